@@ -1,0 +1,145 @@
+// The byte codec of every record: fields one after another, little-endian numbers, fixed
+// text blank-padded, no padding between fields. A record type lists its fields once, in a
+// static `Fields(io, rec)` template, and the same list serves packing, unpacking and sizing.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "model/types.h"
+
+namespace zentor::codec {
+
+// Skips n bytes: reserved space that the record does not model.
+struct Gap {
+  std::size_t n;
+};
+
+class Sizer {
+ public:
+  constexpr void operator()(const Byte&) { n_ += 1; }
+  constexpr void operator()(const Integer&) { n_ += 2; }
+  constexpr void operator()(const Long&) { n_ += 4; }
+  constexpr void operator()(const double&) { n_ += 8; }
+  template <std::size_t N>
+  constexpr void operator()(const FixedText<N>&) { n_ += N; }
+  template <class T, class... D>
+  constexpr void operator()(const VbArray<T, D...>& a) {
+    for (const T& e : a) (*this)(e);
+  }
+  constexpr void operator()(Gap g) { n_ += g.n; }
+  constexpr std::size_t size() const { return n_; }
+
+ private:
+  std::size_t n_ = 0;
+};
+
+class Writer {
+ public:
+  explicit Writer(std::span<std::uint8_t> out) : out_(out) {}
+  void operator()(const Byte& v) { Put(&v, 1); }
+  void operator()(const Integer& v) { PutLe(static_cast<std::uint16_t>(v), 2); }
+  void operator()(const Long& v) { PutLe(static_cast<std::uint32_t>(v), 4); }
+  void operator()(const double& v) { PutLe(std::bit_cast<std::uint64_t>(v), 8); }
+  template <std::size_t N>
+  void operator()(const FixedText<N>& t) {
+    // Written as held: a never-set field stays zero bytes, as the original file had it.
+    Put(t.bytes, N);
+  }
+  template <class T, class... D>
+  void operator()(const VbArray<T, D...>& a) {
+    for (const T& e : a) (*this)(e);
+  }
+  void operator()(Gap g) { pos_ += g.n; }
+  std::size_t position() const { return pos_; }
+
+ private:
+  void Put(const void* src, std::size_t n) {
+    if (pos_ + n <= out_.size()) std::memcpy(out_.data() + pos_, src, n);
+    pos_ += n;
+  }
+  void PutLe(std::uint64_t v, std::size_t n) {
+    std::uint8_t b[8];
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    Put(b, n);
+  }
+  std::span<std::uint8_t> out_;
+  std::size_t pos_ = 0;
+};
+
+// Bytes beyond the end of the input read as zeros, so a short record unpacks as zero numbers
+// and empty text.
+class Reader {
+ public:
+  explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
+  void operator()(Byte& v) { Get(&v, 1); }
+  void operator()(Integer& v) { v = static_cast<Integer>(static_cast<std::uint16_t>(GetLe(2))); }
+  void operator()(Long& v) { v = static_cast<Long>(static_cast<std::uint32_t>(GetLe(4))); }
+  void operator()(double& v) { v = std::bit_cast<double>(GetLe(8)); }
+  template <std::size_t N>
+  void operator()(FixedText<N>& t) {
+    Get(t.bytes, N);
+  }
+  template <class T, class... D>
+  void operator()(VbArray<T, D...>& a) {
+    for (T& e : a) (*this)(e);
+  }
+  void operator()(Gap g) { pos_ += g.n; }
+  std::size_t position() const { return pos_; }
+
+ private:
+  void Get(void* dst, std::size_t n) {
+    auto* d = static_cast<std::uint8_t*>(dst);
+    for (std::size_t i = 0; i < n; ++i, ++pos_) d[i] = pos_ < in_.size() ? in_[pos_] : 0;
+  }
+  std::uint64_t GetLe(std::size_t n) {
+    std::uint8_t b[8] = {};
+    Get(b, n);
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+    return v;
+  }
+  std::span<const std::uint8_t> in_;
+  std::size_t pos_ = 0;
+};
+
+// Packed size of a record type: the used length on file.
+template <class R>
+constexpr std::size_t PackedSize() {
+  Sizer s;
+  const R rec{};
+  R::Fields(s, rec);
+  return s.size();
+}
+
+}  // namespace zentor::codec
+
+namespace zentor {
+
+// Packs the record's used bytes.
+template <class R>
+std::vector<std::uint8_t> Pack(const R& rec) {
+  std::vector<std::uint8_t> out(codec::PackedSize<R>(), 0);
+  codec::Writer w(out);
+  R::Fields(w, rec);
+  return out;
+}
+
+// Unpacks from bytes; a short input leaves the missing fields zero.
+template <class R>
+void Unpack(std::span<const std::uint8_t> in, R& rec) {
+  codec::Reader r(in);
+  R::Fields(r, rec);
+}
+
+template <class R>
+R Unpacked(std::span<const std::uint8_t> in) {
+  R rec{};
+  Unpack(in, rec);
+  return rec;
+}
+
+}  // namespace zentor

@@ -1,0 +1,33 @@
+#include "model/league_state.h"
+
+#include <memory>
+
+namespace zentor {
+namespace {
+
+// Static storage: the store's records are zero-filled pages that the system maps on first use.
+LargeTables g_large;
+LeagueState g_state{g_large};
+
+template <class Group>
+void Reinit(Group& group) {
+  std::destroy_at(&group);
+  std::construct_at(&group);
+}
+
+}  // namespace
+
+LeagueState& State() { return g_state; }
+
+void ResetLeagueState() {
+  Reinit(g_state.sel);
+  Reinit(g_state.tables);
+  Reinit(g_state.large);
+  Reinit(g_state.settings);
+  Reinit(g_state.slots);
+  Reinit(g_state.game);
+  Reinit(g_state.call);
+  Reinit(g_state.text);
+}
+
+}  // namespace zentor

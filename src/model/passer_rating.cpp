@@ -1,0 +1,29 @@
+#include "model/passer_rating.h"
+
+#include <algorithm>
+
+#include "model/arith.h"
+#include "model/league_state.h"
+
+namespace zentor {
+
+double PasserRatingOf(const PlayerStatsRecord& s) {
+  const double A = s.PassAttempts;
+  if (A == 0) return 0;
+  const double C = s.PassCompletions, T = s.PassingTouchdowns, I = s.InterceptionsThrown, Y = s.PassingYards;
+  const double a = std::clamp((100 * C / A - 30) / 47.5 * 2.375, 0.0, 2.375);
+  const double b = std::clamp(100 * T / A * 0.2, 0.0, 2.375);
+  const double c = std::max(9.5 - 100 * I / A, 0.0) / 9.5 * 2.375;
+  const double d = std::clamp((Y / A - 3) / 9.5 * 2.375, 0.0, 2.375);
+  const double r = 100 * (a + b + c + d) / 6;
+  const double rounded = static_cast<double>(Int(r * 10 + 0.5)) / 10;
+  return rounded < 0 ? 0 : rounded;
+}
+
+void PasserRating() {
+  LeagueState& st = State();
+  st.sel.PasserRatingResult =
+      PasserRatingOf(st.slots.PlayerStats(st.sel.LoopIndex, st.sel.TeamSlot, st.sel.StatSet));
+}
+
+}  // namespace zentor

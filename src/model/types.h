@@ -1,0 +1,156 @@
+// The system's value types: whole numbers of the record widths, fixed-length text and arrays
+// that keep their declared index bounds (most count from 1, some from 0).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace zentor {
+
+using Byte = std::uint8_t;
+using Integer = std::int16_t;
+using Long = std::int32_t;
+
+// Fixed-length text as it sits in a record: N bytes of Windows-1252, blank-padded.
+// A field that was never written (all zero bytes) reads as empty.
+template <std::size_t N>
+struct FixedText {
+  static constexpr std::size_t kLength = N;
+  char bytes[N] = {};
+
+  // The text without its trailing padding (blanks or zero bytes): what every comparison uses.
+  std::string str() const {
+    std::size_t n = N;
+    while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
+    std::string out(bytes, n);
+    std::replace(out.begin(), out.end(), '\0', ' ');
+    return out;
+  }
+  // The whole field, blank-padded to its length, as a fixed-length string is read.
+  std::string padded() const {
+    std::string out(bytes, N);
+    if (str().empty()) return std::string(N, ' ');
+    std::replace(out.begin(), out.end(), '\0', ' ');
+    return out;
+  }
+  // Longer text is cut, shorter text padded with blanks.
+  void set(std::string_view text) {
+    std::size_t n = std::min(N, text.size());
+    std::memcpy(bytes, text.data(), n);
+    std::memset(bytes + n, ' ', N - n);
+  }
+  FixedText& operator=(std::string_view text) {
+    set(text);
+    return *this;
+  }
+  bool empty() const { return str().empty(); }
+  bool operator==(std::string_view text) const { return str() == TrimRight(text); }
+  bool operator==(const FixedText& other) const { return str() == other.str(); }
+
+ private:
+  static std::string_view TrimRight(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+    return s;
+  }
+};
+
+template <long Lo, long Hi>
+struct Dim {
+  static_assert(Hi >= Lo);
+  static constexpr long kLo = Lo;
+  static constexpr long kHi = Hi;
+  static constexpr std::size_t kCount = static_cast<std::size_t>(Hi - Lo + 1);
+};
+
+namespace detail {
+// Receives reads and writes through an index outside an array's bounds: the step is
+// skipped, reads see zero, writes go nowhere.
+template <class T>
+T& OutOfRangeSink() {
+  static thread_local T sink{};
+  sink = T{};
+  return sink;
+}
+void CountOutOfRange();
+}  // namespace detail
+
+// Number of array accesses that fell outside their bounds since start (for tests).
+long OutOfRangeCount();
+
+// A fixed-size array with declared bounds per dimension, stored with the first index varying
+// fastest (the order records are packed in), so a linear walk is the file order.
+template <class T, class... Dims>
+class VbArray {
+ public:
+  static constexpr std::size_t kRank = sizeof...(Dims);
+  static constexpr std::size_t kSize = (Dims::kCount * ...);
+  using value_type = T;
+
+  template <class... I>
+  T& operator()(I... idx) {
+    static_assert(sizeof...(I) == kRank, "wrong number of indexes");
+    std::size_t off = 0;
+    if (!Offset(off, static_cast<long>(idx)...)) return Sink();
+    return data_[off];
+  }
+  template <class... I>
+  const T& operator()(I... idx) const {
+    return const_cast<VbArray*>(this)->operator()(idx...);
+  }
+  T& operator[](long i) requires(kRank == 1) { return (*this)(i); }
+  const T& operator[](long i) const requires(kRank == 1) { return (*this)(i); }
+
+  template <class... I>
+  static bool InRange(I... idx) {
+    std::size_t off = 0;
+    return OffsetNoCount(off, static_cast<long>(idx)...);
+  }
+  static constexpr long Lo() requires(kRank == 1) { return (Dims::kLo, ...); }
+  static constexpr long Hi() requires(kRank == 1) { return (Dims::kHi, ...); }
+
+  constexpr T* begin() { return data_; }
+  constexpr T* end() { return data_ + kSize; }
+  constexpr const T* begin() const { return data_; }
+  constexpr const T* end() const { return data_ + kSize; }
+  T* data() { return data_; }
+  const T* data() const { return data_; }
+  static constexpr std::size_t size() { return kSize; }
+  void clear() { std::fill(data_, data_ + kSize, T{}); }
+
+ private:
+  static T& Sink() {
+    detail::CountOutOfRange();
+    return detail::OutOfRangeSink<T>();
+  }
+  template <class... I>
+  static bool Offset(std::size_t& off, I... idx) {
+    return OffsetNoCount(off, idx...);
+  }
+  template <class... I>
+  static bool OffsetNoCount(std::size_t& off, I... idx) {
+    const long indexes[] = {idx...};
+    constexpr long los[] = {Dims::kLo...};
+    constexpr long his[] = {Dims::kHi...};
+    constexpr std::size_t counts[] = {Dims::kCount...};
+    std::size_t stride = 1;
+    off = 0;
+    for (std::size_t d = 0; d < kRank; ++d) {
+      if (indexes[d] < los[d] || indexes[d] > his[d]) return false;
+      off += static_cast<std::size_t>(indexes[d] - los[d]) * stride;
+      stride *= counts[d];
+    }
+    return true;
+  }
+
+  T data_[kSize] = {};
+};
+
+// One-dimensional shorthand: Vb<T, 1, 75> is an array indexed 1..75.
+template <class T, long Lo, long Hi>
+using Vb = VbArray<T, Dim<Lo, Hi>>;
+
+}  // namespace zentor

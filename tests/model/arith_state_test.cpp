@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "model/arith.h"
+#include "model/league_state.h"
+
+namespace zentor {
+namespace {
+
+TEST(Arithmetic, RoundingAndWholeParts) {
+  struct Case {
+    double x;
+    long even, floor, trunc;
+  };
+  const Case cases[] = {{2.5, 2, 2, 2},   {3.5, 4, 3, 3},   {-2.5, -2, -3, -2},
+                        {-0.5, 0, -1, 0}, {2.4999, 2, 2, 2}, {7.0, 7, 7, 7}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.x), c.even) << c.x;
+    EXPECT_EQ(Int(c.x), c.floor) << c.x;
+    EXPECT_EQ(Fix(c.x), c.trunc) << c.x;
+  }
+}
+
+TEST(Arithmetic, NumberText) {
+  EXPECT_EQ(Str(5L), " 5");
+  EXPECT_EQ(Str(-5L), "-5");
+  EXPECT_EQ(Str(0.5), " .5");
+  EXPECT_EQ(Str(12.25), " 12.25");
+  EXPECT_EQ(FormatMask(0.0, "##0.0"), "0.0");
+  EXPECT_EQ(FormatMask(12.345, "##0.0"), "12.3");
+  EXPECT_EQ(FormatMask(0.25, "##0.0"), "0.3");
+  EXPECT_EQ(FormatMask(1234567, "#,##0"), "1,234,567");
+  EXPECT_EQ(FormatMask(-3.14159, "0.00"), "-3.14");
+  EXPECT_EQ(FormatMask(45.6, "##0.0%"), "45.6%");
+  EXPECT_EQ(RatioTenth(10, 3), 3.3);
+  EXPECT_EQ(RatioTenth(5, 0), 0);
+  EXPECT_EQ(PadLeft("7", 3), "  7");
+  EXPECT_EQ(PadRight("ab", 4), "ab  ");
+  EXPECT_EQ(Trim("  QB \0"), "QB");
+  EXPECT_EQ(ClampByte(300), 255);
+  EXPECT_EQ(ClampInteger(-40000), -32768);
+}
+
+TEST(LeagueStateStore, BoundsAndReset) {
+  ResetLeagueState();
+  LeagueState& st = State();
+  st.tables.TeamNames[192] = "Last";
+  st.slots.OffenseLineups(2, 11, 7) = 75;
+  st.large.AgentBios[12000].Age = 30;
+  st.game.Down = 3;
+
+  // An index outside the bounds reads zero and writes nowhere.
+  long before = OutOfRangeCount();
+  st.slots.OffenseLineups(3, 1, 1) = 9;
+  EXPECT_EQ(st.slots.OffenseLineups(3, 1, 1), 0);
+  EXPECT_EQ(st.tables.TeamNames[193], "");
+  EXPECT_GT(OutOfRangeCount(), before);
+  // Element 0 of an array declared from 0 is a harmless spare.
+  EXPECT_EQ(st.slots.OffenseLineups(0, 0, 0), 0);
+
+  ResetLeagueState();
+  EXPECT_EQ(st.tables.TeamNames[192], "");
+  EXPECT_EQ(st.slots.OffenseLineups(2, 11, 7), 0);
+  EXPECT_EQ(st.large.AgentBios[12000].Age, 0);
+  EXPECT_EQ(st.game.Down, 0);
+}
+
+}  // namespace
+}  // namespace zentor
