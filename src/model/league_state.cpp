@@ -28,6 +28,8 @@ void ResetLeagueState() {
   Reinit(g_state.game);
   Reinit(g_state.call);
   Reinit(g_state.text);
+  Reinit(g_state.play);
+  Reinit(g_state.net);
 }
 
 }  // namespace zentor

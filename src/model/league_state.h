@@ -5,7 +5,9 @@
 #include "model/state/game_state.h"
 #include "model/state/large_tables.h"
 #include "model/state/league_tables.h"
+#include "model/state/net_state.h"
 #include "model/state/play_call.h"
+#include "model/state/play_state.h"
 #include "model/state/play_text.h"
 #include "model/state/selectors.h"
 #include "model/state/settings.h"
@@ -25,6 +27,8 @@ struct LeagueState {
   GameState game;
   PlayCall call;
   PlayText text;
+  PlayState play;
+  NetState net;
 };
 
 // The store. It lives for the whole run; its large tables take no memory until used.
