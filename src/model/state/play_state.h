@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/game_records.h"
 #include "model/types.h"
 
 namespace zentor {
@@ -17,6 +18,89 @@ struct PlayState {
   // --- player finders, fumbles, formation roles, penalties, down and distance ---
 
   // --- clock, periods, ticker, statistics, play log, injuries, challenges ---
+
+  // Clock management between snaps.
+  Vb<std::string, 0, 2> TimeoutCalled;  // "Y": that side calls a timeout after this play
+  std::string ClockChoice;              // "N", "T", "1".."5", "8", "9"
+  std::string ClockStopped;             // "Y": the clock stops after this play
+  std::string KeepFormationFlag;        // "Y": the offense hurries without a huddle
+  std::string SubstitutionLocked;       // "Y": no lineup change before the next snap
+  Vb<Long, 0, 2> SidePace;              // 0 normal, 1 faster, 2 hurry-up, 3 slow, 4 slowest
+  Vb<std::string, 0, 2> ShowClock;      // "Y": the side sees the clock dialog after every play
+  Long HalfClockLeft = 0;               // clock in quarter 2 and from quarter 4 on, else 999
+  Long SecondsLeftInGame = 0;
+  Long ScoreDifference = 0;
+  Vb<Long, 0, 2> OvertimePossessions;
+  std::string ZoomTarget;  // "N" or the seconds left in the game at which a zoom ends
+  Long DrivePlays = 0, DriveYards = 0, DriveSeconds = 0;
+  Long ClockManagementShown = 0;  // 1 when the clock dialog appeared during the last clock step
+  Long ClockManagementOpen = 0;   // 1 while the clock dialog is up
+  // Pass-depth tallies by depth 1..5 (screen, short, medium, long, bomb), once by the play
+  // type at the snap and once by the final play type.
+  Vb<Long, 1, 5> SnapDepthPlays, SnapDepthYards, SnapDepthAttempts, SnapDepthCompletions;
+  Vb<Long, 1, 5> SnapDepthInterceptions;
+  Vb<Long, 1, 5> CallDepthPlays, CallDepthYards, CallDepthAttempts, CallDepthCompletions;
+  Vb<Long, 1, 5> CallDepthInterceptions;
+
+  // Periods and overtime.
+  std::string TwoMinuteWarning;                  // "Y": the warning falls on this play
+  Vb<std::string, 0, 10> TwoMinuteWarningGiven;  // per quarter
+  Long TwoMinuteWarningClock = 0;
+  Long OpeningOffense = 0, OpeningDefense = 0, DeferringTeam = 0;
+  std::string OvertimeStartFlag;  // "Y": an overtime period has just begun
+  std::string NewSeriesFlag;
+  std::string GameOver;
+  Long ScheduleIndex = 0;  // schedule entry of the current game, 0 when none
+
+  // Score ticker of automatic play.
+  Long TickerCount = 0;
+  Vb<TickerRecord, 0, 30000> TickerLines;
+  Long TickerMark = 0, TickerMarkCopy = 0;
+
+  // What the play did, as the books read it.
+  Long PlayYards = 0, PassAirYards = 0;
+  std::string PassResult;    // "C", "X", "I", "K", "R", "S"
+  std::string SnapPlayType;  // the play type as run at the snap
+  std::string TouchdownFlag, SafetyFlag;
+  std::string FumbleResult;  // "N", "Y", then "O" or "D"
+  Long FumbleRecoverer = 0, FumbleRecoverySide = 0, FumbleReturnYards = 0;
+  Long BallCarrier = 0, Passer = 0, Tackler = 0, PickedDefender = 0, PassDefender = 0;
+  Long Deflector = 0, PassDeflected = 0, BattingLineman = 0, PassRusher = 0, SecondReceiver = 0;
+  std::string BattedPass, HurryCredited, DroppedPass, BadPitchFumble, PositionMismatch;
+  std::string PasserPressured, WentOutOfBounds, HeadOutOfBoundsOption;
+  Long InterceptionDepth = 0, InterceptionReturnYardage = 0;
+  std::string PuntResult;
+  std::string PenaltyOnPlay, PenaltyAddedToPlay, PenaltyText;
+  Long PenaltyYards = 0;          // positive: a foul by the side without the ball
+  std::string MeasurementResult;  // "GOOD", "SHORT" or empty
+  std::string PlayStands;         // "Y" while the play's result stands
+  std::string FirstDownMade, LineupChanged, DriveStartedFlag;
+  std::string PlayClockStamp;  // m:ss of the play
+  Long KeyedPlayer = 0;
+  Vb<Long, 0, 2> DefenderPicks;
+  Vb<Long, 0, 100> CoveringDefender;  // by offensive player: the defender covering him
+  Long GameTemperature = 0;
+  std::string BigRunLineShown;  // "Y": the long-run line was written
+  Long DeepPassFragmentShown = 0, ShortOutcomeFragmentShown = 0;
+
+  // Injuries, fatigue and fights.
+  Long InjuryFocus = 0;      // 1: a light knock that costs no games
+  Long FatigueCheck = 0;     // 1: the fatigue pass instead of the injury pass
+  std::string InjuryOnPlay;  // "Y": a player must leave
+  Long InjuredSide = 0, InjuredPlayer = 0;
+  Long InjuryLength = 0;       // 0 back in this game, 1 out for this game, n this game and n - 1 more
+  std::string InjuryOccurred;  // "Y" once a player was hurt or tired in this game
+  std::string InjuryText;      // the game's injury list
+  // (player, slot, platoon): the lineup positions a sidelined player held, for his return
+  VbArray<Byte, Dim<0, 75>, Dim<0, 2>, Dim<1, 7>> SavedOffensePlaces, SavedDefensePlaces;
+
+  // Replay challenges.
+  std::string ChallengeKind;  // empty: no challenge offered
+  Long ChallengeTeam = 0;
+  Long ReviewDuration = 0;      // 1..99: how doubtful the call is
+  std::string BoothReview;      // "Y": ordered from the booth, costs nothing
+  std::string ChallengeRuling;  // set by the review
+  Long TallyChallenges = 0;
 
   // --- scrimmage, kickoff, punt and place-kick plays ---
 
