@@ -58,6 +58,11 @@ struct PlayState {
   // --- new game, coin toss, snap loop, human calls, automatic play ---
 
   // --- scouting report and salary value ---
+
+  // --- league files: team loading, settings, free-agent file ---
+  std::string QuickTeamLoad;        // "Y": LoadTeam stops right after reading the players
+  std::string AgentsUpgradeNeeded;  // "Y": the free-agent file is still in the three-record form
+  std::string AgentsLoaded;         // "Y" while the free-agent pool in memory is current
 };
 
 }  // namespace zentor
