@@ -89,7 +89,7 @@ struct PlayState {
   Long TickerMark = 0, TickerMarkCopy = 0;
 
   // What the play did, as the books read it.
-  Long PlayYards = 0, PassAirYards = 0;
+  Long PlayYards = 0;
   std::string PassResult;    // "C", "X", "I", "K", "R", "S"
   std::string SnapPlayType;  // the play type as run at the snap
   std::string TouchdownFlag, SafetyFlag;
