@@ -137,21 +137,11 @@ struct PlayState {
 
   // --- computer coaches ---
   std::string TightGameFlag, BlowoutFlag;  // "Y"/"N"
-  // The calling side's margin: offence minus defence for the offensive coach, defence minus
-  // offence for the defensive one.
-  Long ScoreDifference = 0;
-  Long SecondsLeftInGame = 0;
-  Long HalfClockLeft = 0;
   // (entry 1..10, side): the quarterback's audible table, an audible kind 1..8 or 0 none.
   VbArray<Long, Dim<0, 10>, Dim<0, 2>> CoachBiases;
-  Vb<Long, 0, 2> SidePace;              // pace setting 0..4 per side
-  Vb<std::string, 0, 2> TimeoutCalled;  // "Y": that side calls a timeout after this play
-  std::string LineupChanged;            // "Y": lineups changed since the formations were drawn
-  std::string KeepFormationFlag;        // "Y": keep the previous formation (hurry-up)
-  std::string CoachRefillLineups;       // "Y": the rest step emptied lineup positions
+  std::string CoachRefillLineups;  // "Y": the rest step emptied lineup positions
   std::string CloseGameFlag;
   std::string PrevPlayStoppage;  // "Y": the last play stopped the clock
-  Long DrivePlays = 0;           // plays of the current drive
   // How many of offensive lineup positions 1..5 count as running backs and as receivers.
   Long FormationRBCount = 0, FormationWRCount = 0;
 
