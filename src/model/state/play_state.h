@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/game_records.h"
 #include "model/types.h"
 
 namespace zentor {
@@ -13,14 +14,136 @@ struct PlayState {
   // --- game start, lineups, play state and checks ---
 
   // --- formulas: run, pass, kicks, returns, play summaries ---
+  // Per kept play (index KeptPlayCount + 1, at most 300) the figures the formulas worked with,
+  // for the play review and the match-up board. The kind says which set applies: 1 and 2
+  // scrimmage plays, 3 punt, 4 field goal, 5 kickoff.
+  Vb<Long, 0, 300> PlaySummaryKind;
+  Vb<double, 0, 300> PlaySummaryRun1;  // expected gain
+  Vb<Long, 0, 300> PlaySummaryRun2;    // gain chance, percent
+  Vb<double, 0, 300> PlaySummaryRun3;  // breakaway chance, percent
+  Vb<double, 0, 300> PlaySummaryRun4;  // long-run chance, percent
+  Vb<Long, 0, 300> PlaySummaryRun5;    // worst loss, yards
+  // Completion, incompletion, interception, sack, passer-run and dump-off chances (percent),
+  // then the expected completion length.
+  Vb<double, 0, 300> PlaySummaryPass1, PlaySummaryPass2, PlaySummaryPass3, PlaySummaryPass4;
+  Vb<double, 0, 300> PlaySummaryPass5, PlaySummaryPass6, PlaySummaryPass7;
+  Vb<double, 0, 300> PlaySummaryFumble, PlaySummaryFieldGoal, PlaySummaryPunt, PlaySummaryPuntReturn;
+  Vb<double, 0, 300> PlaySummaryKickoff, PlaySummaryKickReturn;
+  // (kept play, item): the call texts of the kept play and its result text.
+  VbArray<std::string, Dim<0, 300>, Dim<0, 4>> PlaySummaryOffenseCall;
+  VbArray<std::string, Dim<0, 300>, Dim<0, 6>> PlaySummaryDefenseCall;
+  Vb<std::string, 0, 300> PlaySummaryResult;
+
+  std::string DefenseHasSafety, DefenseHasCorner;  // "Y" when a safety / corner blitzes
+  Long BlitzWeight = 0;                            // the blitzers weighed, a little less than one each
+  Long BlitzRushTotal = 0;                         // pass-rush total of the blitzers
+  Long PassDepthFactor = 0;                        // 2 screen, 3 short, 5 medium, 7 long, 8 bomb
+  double PassYardsMean = 0;                        // expected length of a completion
+  Long PassAirYards = 0, RunAfterCatch = 0;
+  Long QbMishapOdds = 0;      // N of the 1-in-N quarterback mishap of a run
+  Long FumbleOdds = 0;        // N of the 1-in-N ball-handling check of a place kick
+  std::string PuntShortened;  // "Y" when the punt was cut short
+  std::string WindDirection;  // "-" against the wind, WithWindCode with it
+  std::string SavedPlayType;  // the call kept while a preview runs
 
   // --- player finders, fumbles, formation roles, penalties, down and distance ---
 
   // --- clock, periods, ticker, statistics, play log, injuries, challenges ---
 
+  // Clock management between snaps.
+  Vb<std::string, 0, 2> TimeoutCalled;  // "Y": that side calls a timeout after this play
+  std::string ClockChoice;              // "N", "T", "1".."5", "8", "9"
+  std::string ClockStopped;             // "Y": the clock stops after this play
+  std::string KeepFormationFlag;        // "Y": the offense hurries without a huddle
+  std::string SubstitutionLocked;       // "Y": no lineup change before the next snap
+  Vb<Long, 0, 2> SidePace;              // 0 normal, 1 faster, 2 hurry-up, 3 slow, 4 slowest
+  Vb<std::string, 0, 2> ShowClock;      // "Y": the side sees the clock dialog after every play
+  Long HalfClockLeft = 0;               // clock in quarter 2 and from quarter 4 on, else 999
+  Long SecondsLeftInGame = 0;
+  Long ScoreDifference = 0;
+  Vb<Long, 0, 2> OvertimePossessions;
+  std::string ZoomTarget;  // "N" or the seconds left in the game at which a zoom ends
+  Long DrivePlays = 0, DriveYards = 0, DriveSeconds = 0;
+  Long ClockManagementShown = 0;  // 1 when the clock dialog appeared during the last clock step
+  Long ClockManagementOpen = 0;   // 1 while the clock dialog is up
+  // Pass-depth tallies by depth 1..5 (screen, short, medium, long, bomb), once by the play
+  // type at the snap and once by the final play type.
+  Vb<Long, 1, 5> SnapDepthPlays, SnapDepthYards, SnapDepthAttempts, SnapDepthCompletions;
+  Vb<Long, 1, 5> SnapDepthInterceptions;
+  Vb<Long, 1, 5> CallDepthPlays, CallDepthYards, CallDepthAttempts, CallDepthCompletions;
+  Vb<Long, 1, 5> CallDepthInterceptions;
+
+  // Periods and overtime.
+  std::string TwoMinuteWarning;                  // "Y": the warning falls on this play
+  Vb<std::string, 0, 10> TwoMinuteWarningGiven;  // per quarter
+  Long TwoMinuteWarningClock = 0;
+  Long OpeningOffense = 0, OpeningDefense = 0, DeferringTeam = 0;
+  std::string OvertimeStartFlag;  // "Y": an overtime period has just begun
+  std::string NewSeriesFlag;
+  std::string GameOver;
+  Long ScheduleIndex = 0;  // schedule entry of the current game, 0 when none
+
+  // Score ticker of automatic play.
+  Long TickerCount = 0;
+  Vb<TickerRecord, 0, 30000> TickerLines;
+  Long TickerMark = 0, TickerMarkCopy = 0;
+
+  // What the play did, as the books read it.
+  Long PlayYards = 0;
+  std::string PassResult;    // "C", "X", "I", "K", "R", "S"
+  std::string SnapPlayType;  // the play type as run at the snap
+  std::string TouchdownFlag, SafetyFlag;
+  std::string FumbleResult;  // "N", "Y", then "O" or "D"
+  Long FumbleRecoverer = 0, FumbleRecoverySide = 0, FumbleReturnYards = 0;
+  Long BallCarrier = 0, Passer = 0, Tackler = 0, PickedDefender = 0, PassDefender = 0;
+  Long Deflector = 0, PassDeflected = 0, BattingLineman = 0, PassRusher = 0, SecondReceiver = 0;
+  std::string BattedPass, HurryCredited, DroppedPass, BadPitchFumble, PositionMismatch;
+  std::string PasserPressured, WentOutOfBounds, HeadOutOfBoundsOption;
+  Long InterceptionDepth = 0, InterceptionReturnYardage = 0;
+  std::string PuntResult;
+  std::string PenaltyOnPlay, PenaltyAddedToPlay, PenaltyText;
+  Long PenaltyYards = 0;          // positive: a foul by the side without the ball
+  std::string MeasurementResult;  // "GOOD", "SHORT" or empty
+  std::string PlayStands;         // "Y" while the play's result stands
+  std::string FirstDownMade, LineupChanged, DriveStartedFlag;
+  std::string PlayClockStamp;  // m:ss of the play
+  Long KeyedPlayer = 0;
+  Vb<Long, 0, 2> DefenderPicks;
+  Vb<Long, 0, 100> CoveringDefender;  // by offensive player: the defender covering him
+  Long GameTemperature = 0;
+  std::string BigRunLineShown;  // "Y": the long-run line was written
+  Long DeepPassFragmentShown = 0, ShortOutcomeFragmentShown = 0;
+
+  // Injuries, fatigue and fights.
+  Long InjuryFocus = 0;      // 1: a light knock that costs no games
+  Long FatigueCheck = 0;     // 1: the fatigue pass instead of the injury pass
+  std::string InjuryOnPlay;  // "Y": a player must leave
+  Long InjuredSide = 0, InjuredPlayer = 0;
+  Long InjuryLength = 0;       // 0 back in this game, 1 out for this game, n this game and n - 1 more
+  std::string InjuryOccurred;  // "Y" once a player was hurt or tired in this game
+  std::string InjuryText;      // the game's injury list
+  // (player, slot, platoon): the lineup positions a sidelined player held, for his return
+  VbArray<Byte, Dim<0, 75>, Dim<0, 2>, Dim<1, 7>> SavedOffensePlaces, SavedDefensePlaces;
+
+  // Replay challenges.
+  std::string ChallengeKind;  // empty: no challenge offered
+  Long ChallengeTeam = 0;
+  Long ReviewDuration = 0;      // 1..99: how doubtful the call is
+  std::string BoothReview;      // "Y": ordered from the booth, costs nothing
+  std::string ChallengeRuling;  // set by the review
+  Long TallyChallenges = 0;
+
   // --- scrimmage, kickoff, punt and place-kick plays ---
 
   // --- computer coaches ---
+  std::string TightGameFlag, BlowoutFlag;  // "Y"/"N"
+  // (entry 1..10, side): the quarterback's audible table, an audible kind 1..8 or 0 none.
+  VbArray<Long, Dim<0, 10>, Dim<0, 2>> CoachBiases;
+  std::string CoachRefillLineups;  // "Y": the rest step emptied lineup positions
+  std::string CloseGameFlag;
+  std::string PrevPlayStoppage;  // "Y": the last play stopped the clock
+  // How many of offensive lineup positions 1..5 count as running backs and as receivers.
+  Long FormationRBCount = 0, FormationWRCount = 0;
 
   // --- end of game, record book, big games, saved game ---
 
@@ -29,6 +152,11 @@ struct PlayState {
   // --- scouting report and salary value ---
   // The report's lines as the viewer shows them, from line 1; line 0 is unused.
   Vb<std::string, 0, 10000> ReportLines;
+
+  // --- league files: team loading, settings, free-agent file ---
+  std::string QuickTeamLoad;        // "Y": LoadTeam stops right after reading the players
+  std::string AgentsUpgradeNeeded;  // "Y": the free-agent file is still in the three-record form
+  std::string AgentsLoaded;         // "Y" while the free-agent pool in memory is current
 };
 
 }  // namespace zentor
