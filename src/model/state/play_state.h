@@ -203,6 +203,8 @@ struct PlayState {
   // --- new game, coin toss, snap loop, human calls, automatic play ---
 
   // --- scouting report and salary value ---
+  // The report's lines as the viewer shows them, from line 1; line 0 is unused.
+  Vb<std::string, 0, 10000> ReportLines;
 
   // --- league files: team loading, settings, free-agent file ---
   std::string QuickTeamLoad;        // "Y": LoadTeam stops right after reading the players
