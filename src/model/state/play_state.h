@@ -100,6 +100,37 @@ struct PlayState {
   std::string SavedPlayType;  // the call kept while a preview runs
 
   // --- player finders, fumbles, formation roles, penalties, down and distance ---
+  // The defenders named for the play (player numbers of the defence; the kicking-play tackler
+  // is the covering side's). 999 marks no assisting tackler on a kicking play.
+  std::string TacklerName;
+  Long AssistTackler1 = 0, AssistTackler2 = 0;
+  Long SecondDefender = 0;  // a second defender for the description
+  std::string SecondDefenderName, DeflectorName, PassRusherName, PickedDefenderName;
+  Long SecondPassRusher = 0;
+  std::string PassTextDefender;  // the defender the pass narrative names
+
+  // Loose balls.
+  std::string LooseBallChangedHands;  // "Y": a scramble for the ball changed sides
+  std::string BlockedKickFumble;      // "Y": the loose ball came from a blocked kick
+
+  // The offensive formation of the snap: tight ends counted, the tailback and the lead
+  // blocker with their lineup positions (0 none), and the role of the last place read.
+  Long FormationTECount = 0;
+  Long Tailback = 0, TailbackSlot = 0, LeadBlocker = 0, LeadBlockerSlot = 0;
+  std::string OffPosition;
+
+  // The foul of the play.
+  Long PenaltyTextLine = 0;    // the narrative line after which the flag shows; 0 none
+  std::string PenaltyCalled;   // the foul's name without its culprit
+  std::string OffsettingFlag;  // "Y": both sides fouled
+  Long PenaltyGainTeam = 0;    // the side that gains from the foul and answers it
+  std::string ReturnFoulFlag;  // "Y": the returning side fouled on a kick
+  Long ReturnFoulSpot = 0;
+  // Culprit candidates drawn before every foul (short names).
+  std::string OffLinemanText, ReceiverText, CarrierName, DefLinemanText, LinebackerText;
+  std::string DefBackText, DefenderName, CulpritName;
+  std::string KickerName;        // the kicker of the play, for a kick out of bounds
+  double EraReceptionScale = 0;  // receptions of a typical target in the target's season
 
   // --- clock, periods, ticker, statistics, play log, injuries, challenges ---
 
