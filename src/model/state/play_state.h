@@ -98,6 +98,13 @@ struct PlayState {
   std::string PuntShortened;  // "Y" when the punt was cut short
   std::string WindDirection;  // "-" against the wind, WithWindCode with it
   std::string SavedPlayType;  // the call kept while a preview runs
+  std::string SpecPosition;   // the special-teams code last matched
+  Long FieldGoalDistance = 0;
+  Vb<Long, 0, 8> BlitzListPlayers;  // the defenders of the blitz list's rows, 0 empty
+  // The match-up board's own situation, used when no game is in progress: 1 when the board's
+  // offence is the home side, and its wind mark.
+  Long BoardOffenseHome = 0;
+  std::string BoardWindDirection;
 
   // --- player finders, fumbles, formation roles, penalties, down and distance ---
   // The defenders named for the play (player numbers of the defence; the kicking-play tackler
