@@ -12,6 +12,7 @@
 #include "model/file_problems.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
+#include "model/position_codes.h"
 #include "model/record_file.h"
 
 namespace zentor {
@@ -190,7 +191,7 @@ void ClearPlayerPlaces(PlayerBioRecord& bio) {
 }
 
 void RepairBio(PlayerBioRecord& bio, long base_year) {
-  if (bio.SpecPositionCode == kLegacyReturnerCode) bio.SpecPositionCode = "RET";
+  if (bio.SpecPositionCode == LegacyReturnerCode) bio.SpecPositionCode = "RET";
   if (bio.InjuryGames > 16) bio.InjuryGames = 0;
   for (auto* code : {&bio.OffPositionCode, &bio.DefPositionCode, &bio.SpecPositionCode}) {
     if (Trim(code->str()) == "-") *code = "";
@@ -203,7 +204,7 @@ void RepairBio(PlayerBioRecord& bio, long base_year) {
   if (bio.HolderFlag > 1) bio.HolderFlag = 0;
   if (bio.SnapperFlag > 1) bio.SnapperFlag = 0;
   if (base_year <= 1928 && bio.OffPositionCode == "HB") bio.OffPositionCode = "RB";
-  if (bio.OffPositionCode == kLegacyOffLineCode) bio.OffPositionCode = "OL";
+  if (bio.OffPositionCode == LegacyOffLineCode) bio.OffPositionCode = "OL";
 }
 
 // Ratings of the early game, when linemen hardly covered passes and backs rarely played the run.

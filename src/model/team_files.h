@@ -12,10 +12,6 @@ inline constexpr short kMiscFormatYear = 2000;
 // The coach record holds a valid program once its marker has this value.
 inline constexpr unsigned char kProgramMarkerValid = 56;
 
-// Position codes of older files that loading rewrites ("RET" and "OL" today).
-inline constexpr std::string_view kLegacyReturnerCode = "KR-PR";
-inline constexpr std::string_view kLegacyOffLineCode = "LINE";
-
 // Default picture names given to names that are not pictures (or would leave their folder).
 inline constexpr std::string_view kDefaultEndZoneImage = "EndZone.jpg";
 inline constexpr std::string_view kDefaultVerticalEndZoneImage = "EndZoneVert.jpg";
