@@ -10,5 +10,7 @@ inline constexpr char LbDbPositionCode[] = "LB-S";
 inline constexpr char SpecialistPositionCode[] = "SPEC";
 // The returner code of older player files; loading a team turns it into "RET".
 inline constexpr char LegacyReturnerCode[] = "R";
+// The offensive-line code of older player files; loading turns it into "OL".
+inline constexpr char LegacyOffLineCode[] = "LINE";
 
 }  // namespace zentor

@@ -98,6 +98,13 @@ struct PlayState {
   std::string PuntShortened;  // "Y" when the punt was cut short
   std::string WindDirection;  // "-" against the wind, WithWindCode with it
   std::string SavedPlayType;  // the call kept while a preview runs
+  std::string SpecPosition;   // the special-teams code last matched
+  Long FieldGoalDistance = 0;
+  Vb<Long, 0, 8> BlitzListPlayers;  // the defenders of the blitz list's rows, 0 empty
+  // The match-up board's own situation, used when no game is in progress: 1 when the board's
+  // offence is the home side, and its wind mark.
+  Long BoardOffenseHome = 0;
+  std::string BoardWindDirection;
 
   // --- player finders, fumbles, formation roles, penalties, down and distance ---
   // The defenders named for the play (player numbers of the defence; the kicking-play tackler
@@ -150,6 +157,8 @@ struct PlayState {
   Long DrivePlays = 0, DriveYards = 0, DriveSeconds = 0;
   Long ClockManagementShown = 0;  // 1 when the clock dialog appeared during the last clock step
   Long ClockManagementOpen = 0;   // 1 while the clock dialog is up
+  Long ClockTurnColour = 0;       // the dialog's turn light: 65280 green, 255 red
+  double PlayPace = 0;            // pause between plays: 0 while zooming or unseen, else GameSpeed
   // Pass-depth tallies by depth 1..5 (screen, short, medium, long, bomb), once by the play
   // type at the snap and once by the final play type.
   Vb<Long, 1, 5> SnapDepthPlays, SnapDepthYards, SnapDepthAttempts, SnapDepthCompletions;
@@ -207,6 +216,7 @@ struct PlayState {
   std::string InjuryOccurred;  // "Y" once a player was hurt or tired in this game
   std::string InjuryText;      // the game's injury list
   // (player, slot, platoon): the lineup positions a sidelined player held, for his return
+  // (the rested players' return knows them as RestOffPositions and RestDefPositions)
   VbArray<Byte, Dim<0, 75>, Dim<0, 2>, Dim<1, 7>> SavedOffensePlaces, SavedDefensePlaces;
 
   // Replay challenges.
