@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "coach/lineups.h"
 #include "coach/offense_play_selection.h"
 #include "coach/play_call.h"
 #include "game/game_screen_services.h"
@@ -109,8 +110,6 @@ void DrawBothFormations() {
   GameScreen().DrawDefenseFormation();
 }
 
-// The lineup filler's seam until it is built.
-void RefillOffenseLineups() {}
 
 // The offence's kicker: his field-goal range and accuracy.
 struct KickingValues {
@@ -648,7 +647,7 @@ void RestAndSubstitute(Long& slot, long m) {
   }
   if (s.play.CoachRefillLineups == "Y") {
     s.sel.TeamSlot = off;
-    RefillOffenseLineups();
+    FillTeamLineups();
     s.play.LineupChanged = "Y";
   }
 }

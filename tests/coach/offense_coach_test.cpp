@@ -274,6 +274,45 @@ TEST_F(OffenseCoachTest, HalfbackPasserNeverThrowsToHimself) {
   EXPECT_GT(halfback_passes, 50);
 }
 
+// A tired back is rested one snap in three: he leaves every platoon and the filler is asked
+// for the empty places (here it only rates the units, so the holes show). A quarterback who
+// never tires (durability 5) leaves without the rest mark.
+TEST_F(OffenseCoachTest, TiredPlayersAreRestedAndTakenOut) {
+  auto& slots = State().slots;
+  auto prepare = [&] {
+    coach_test::LoadTeams();
+    State().game.GameInProgress = "Y";
+    State().play.SkipAutofill = "Y";
+  };
+  int rested = 0;
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    prepare();
+    slots.PlayerFatigue2(coach_test::kTailback, 1) = 1;
+    Call({1, 10, 50}, seed);
+    if (slots.PlayerResting(coach_test::kTailback, 1) != 1) {
+      EXPECT_EQ(slots.OffenseLineups(1, 1, 3), coach_test::kTailback);
+      continue;
+    }
+    ++rested;
+    EXPECT_EQ(State().play.CoachRefillLineups, "Y");
+    EXPECT_EQ(State().play.LineupChanged, "Y");
+    for (long platoon = 1; platoon <= 7; ++platoon) {
+      EXPECT_EQ(slots.OffensePlatoonFlags(coach_test::kTailback, 1, platoon), 0);
+      EXPECT_EQ(slots.OffenseLineups(1, 1, platoon), 0);
+    }
+  }
+  EXPECT_GT(rested, 10);
+  EXPECT_LT(rested, 35);
+
+  prepare();
+  slots.PlayerFatigue3(coach_test::kQuarterback, 1) = 1;  // a tired passer always rests
+  slots.PlayerBio(coach_test::kQuarterback, 1).Durability = 5;
+  Call({1, 10, 50}, 9);
+  EXPECT_EQ(slots.PlayerResting(coach_test::kQuarterback, 1), 0);
+  EXPECT_EQ(slots.OffensePlatoonFlags(coach_test::kQuarterback, 1, 1), 0);
+  EXPECT_EQ(slots.OffenseLineups(1, 6, 1), 0);
+}
+
 TEST_F(OffenseCoachTest, FormationFromTheProgram) {
   CoachRecord& coach = State().slots.CoachRec[1];
   for (std::uint32_t seed = 1; seed <= 40; ++seed) {
