@@ -12,6 +12,59 @@ namespace zentor {
 
 struct PlayState {
   // --- game start, lineups, play state and checks ---
+  // Game start.
+  Long CoinTossReady = 0, FieldArtLoaded = 0, EndZoneArtLoaded = 0;
+  Long CoinTossWinner = 0, CoinTossLoser = 0;
+  Long TossChoiceSide = 0;  // the side that makes the kick/receive choice
+  std::string AutoplayTimerFired;
+  Long BoxScoreSent = 0, GameDataSent = 0;
+  std::string NoTouchdownFlag;     // "Y": a gain to the goal line stops short of a touchdown
+  Vb<Long, 0, 2> QBSpy;            // per defensive side: the defender spying the quarterback
+  Vb<Byte, 0, 2> CornerSwapSides;  // per side: 1 when that defence swaps its corners
+  Long KeptPlayCount = 0;          // plays kept for the game film
+  VbArray<std::string, Dim<0, 250>, Dim<0, 30>> FilmLines;  // (kept play, line 1..20)
+  Vb<Long, 0, 3> TickerShown;  // per moment of the quarter: 1 once its ticker was shown
+  Long OffenseWarningCount = 0;
+  Long KickoffSpot = 0;  // the kicking side's yard line of the coming kickoff
+  std::string PlayerOfGameName;
+  std::string GameStarted;       // "Y" once the play loop has begun the game
+  std::string StandingsChanged;  // "Y": standings, leaders and news need rebuilding
+
+  // Weather of the game.
+  Long WeatherDrawn = 0;  // 1 once drawn; drawn again only when month or stadium change
+  Long GameMonth = 0;     // the chosen month: 1 August .. 6 January, 0 none chosen
+  Long WindSpeed = 0;
+  std::string WindSetting, WeatherSetting;
+  double WeatherEffect = 0;
+  Long Raining = 0, Snowing = 0;
+
+  // Lineups and unit strengths: (slot, platoon).
+  std::string SkipAutofill;  // "Y": FillTeamLineups only rates the units
+  std::string DefPosition;   // the defensive code CheckSlotPosition examines
+  VbArray<Long, Dim<0, 2>, Dim<0, 7>> PlatoonRunBlock, PlatoonPassBlock;
+  VbArray<Long, Dim<1, 2>, Dim<1, 7>> PlatoonRunBlockLeft, PlatoonRunBlockRight;
+  VbArray<Integer, Dim<1, 2>, Dim<1, 7>> PlatoonRunBonus;  // never filled: stays 0
+  VbArray<Long, Dim<0, 2>, Dim<0, 7>> PlatoonRunDefense, PlatoonPassDefense, PlatoonPassRush;
+  VbArray<Long, Dim<0, 2>, Dim<0, 7>> PlatoonDefenseTotal;
+  VbArray<Long, Dim<1, 2>, Dim<1, 7>> PlatoonRunDefLeft, PlatoonRunDefRight, PlatoonRunDefMiddle;
+  VbArray<Long, Dim<1, 2>, Dim<1, 7>> PlatoonCoverage, PlatoonCoverageMedium;
+
+  // Play state and checks.
+  std::string AudibleCalled;  // "Y": the quarterback changed the play at the line
+  std::string InvalidPlayCall;
+  Vb<Long, 0, 11> UnassignedDBSlots;  // defensive positions of backs left without a receiver
+  Long YardLine = 0;
+  Long PuntYardage = 0, PuntReturnYardage = 0, KickoffYards = 0;
+  std::string KickResult;  // "G", "M", "BK", "F"; a single blank before the kick
+  std::string PenaltyAutoFirstDown, PenaltyLossOfDown, PenaltyEnforced;
+  std::string PenaltyAutoDecline;  // "Y": the penalty is declined automatically
+  std::string DeclineBlocked;      // "Y": the penalty cannot be declined
+  std::string PenaltyCategory;     // "OFFPRE", "DEFPRE", "OFF", "DEF", "CLIP", "KICK", "KICKOB"
+  std::string PenaltyName, PenaltyCode;
+  std::string PenaltyDecision;  // "A" accept, "D" decline
+  Long KickoffPenaltyYards = 0;
+  Long TopBlitzer = 0, SecondBlitzer = 0;  // the two best pass rushers of the blitz list
+  std::string MessageText;                 // what the in-game message window shows
 
   // --- formulas: run, pass, kicks, returns, play summaries ---
   // Per kept play (index KeptPlayCount + 1, at most 300) the figures the formulas worked with,
@@ -45,6 +98,13 @@ struct PlayState {
   std::string PuntShortened;  // "Y" when the punt was cut short
   std::string WindDirection;  // "-" against the wind, WithWindCode with it
   std::string SavedPlayType;  // the call kept while a preview runs
+  std::string SpecPosition;   // the special-teams code last matched
+  Long FieldGoalDistance = 0;
+  Vb<Long, 0, 8> BlitzListPlayers;  // the defenders of the blitz list's rows, 0 empty
+  // The match-up board's own situation, used when no game is in progress: 1 when the board's
+  // offence is the home side, and its wind mark.
+  Long BoardOffenseHome = 0;
+  std::string BoardWindDirection;
 
   // --- player finders, fumbles, formation roles, penalties, down and distance ---
   // The defenders named for the play (player numbers of the defence; the kicking-play tackler
