@@ -9,6 +9,7 @@
 
 #include "model/arith.h"
 #include "model/game_records.h"
+#include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
 
@@ -28,19 +29,18 @@ std::chrono::year_month_day Today() {
 }
 
 // N(x): a number with its sign place; T(x): without it.
-std::string N(long x) { return Str(x); }
-std::string T(long x) { return NumText(x); }
+std::string N(long x) {
+  return Str(x);
+}
+std::string T(long x) {
+  return NumText(x);
+}
 
 const char* const kTouchdownWord = " TD";
 const char* const kSacksWord = " Sck";
 const char* const kTacklesForLossWord = " TFL";
 const char* const kRushingYardsWord = " Rush";
 const char* const kPassingYardsWord = " Pass";
-
-std::filesystem::path BigGamesPath() {
-  const std::string& folder = State().sel.LeagueFolder;
-  return std::filesystem::path(folder.empty() ? "." : folder) / kBigGamesFile;
-}
 
 bool AppendBigGame(std::string_view name, long value, std::string_view team, std::string_view opponent,
                    std::string_view text, std::string_view category) {
@@ -54,7 +54,7 @@ bool AppendBigGame(std::string_view name, long value, std::string_view team, std
   rec.BigGameCategory = category;
   rec.Reserved68 = 0;
   // Each record is opened, written and closed by itself, after the last whole record.
-  RecordFile file(BigGamesPath(), kBigGameRecordLength);
+  RecordFile file(LeagueFile(kBigGamesFile), kBigGameRecordLength);
   if (!file.ok()) return false;
   const long n = static_cast<long>(file.ByteLength() / kBigGameRecordLength) + 1;
   return file.Write(n, rec);
@@ -91,84 +91,149 @@ void CheckPlayer(long player, long slot, long set, long entry_offset) {
 
 std::string_view BigGameCategoryWord(long category) {
   static constexpr std::string_view kWords[] = {
-      kPassingBigGameKind, kRushingBigGameKind, kReceivingBigGameKind, kTacklesBigGameKind,
-      kInterceptionsBigGameKind, kSacksBigGameKind, kOffenseBigGameKind, kDefenseBigGameKind};
+      kPassingBigGameKind,       kRushingBigGameKind, kReceivingBigGameKind, kTacklesBigGameKind,
+      kInterceptionsBigGameKind, kSacksBigGameKind,   kOffenseBigGameKind,   kDefenseBigGameKind};
   if (category < 1 || category > kBigGameCategories) return {};
   return kWords[category - 1];
 }
 
 long RecordBookFigure(const PlayerStatsRecord& s, long n) {
   switch (n) {
-    case 1: return s.RushAttempts;
-    case 2: return s.RushYards;
-    case 3: return s.RushTouchdowns;
-    case 4: return s.LongestRun;
-    case 5: return s.Runs10Plus;
-    case 6: return s.RushFirstDowns;
-    case 7: return s.Fumbles;
-    case 8: return s.FumblesRecovered;
-    case 9: return s.FumbleTouchdowns;
-    case 10: return long{s.RushYards} + s.ReceivingYards;
-    case 11: return long{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal;
+    case 1:
+      return s.RushAttempts;
+    case 2:
+      return s.RushYards;
+    case 3:
+      return s.RushTouchdowns;
+    case 4:
+      return s.LongestRun;
+    case 5:
+      return s.Runs10Plus;
+    case 6:
+      return s.RushFirstDowns;
+    case 7:
+      return s.Fumbles;
+    case 8:
+      return s.FumblesRecovered;
+    case 9:
+      return s.FumbleTouchdowns;
+    case 10:
+      return long{s.RushYards} + s.ReceivingYards;
+    case 11:
+      return long{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal;
     case 12:
       return long{s.RushTouchdowns} + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
              s.InterceptionTouchdowns + s.PuntReturnTouchdowns;
-    case 13: return long{s.ExtraPointsMade} + 3L * s.FieldGoalsMade;
-    case 14: return s.Receptions;
-    case 15: return s.ReceivingYards;
-    case 16: return s.LongestReception;
-    case 17: return s.ReceivingTouchdowns;
-    case 18: return s.Receptions25Plus;
-    case 19: return s.ReceivingFirstDowns;
-    case 20: return s.Drops;
-    case 21: return s.PassTargets;
-    case 22: return s.YardsAfterCatch;
-    case 23: return long{s.Fumbles} + s.InterceptionsThrown;
-    case 24: return s.PassAttempts;
-    case 25: return s.PassCompletions;
-    case 26: return s.PassingYards;
-    case 27: return s.InterceptionsThrown;
-    case 28: return s.LongestPass;
-    case 29: return s.PassingTouchdowns;
-    case 30: return s.TimesSacked;
-    case 31: return s.OutOfPositionThrows;
-    case 32: return s.PuntReturns;
-    case 33: return s.PuntReturnYardsTotal;
-    case 34: return s.FairCatches;
-    case 35: return s.LongestPuntReturn;
-    case 36: return s.PuntReturnTouchdowns;
-    case 37: return s.KickReturns;
-    case 38: return s.KickReturnYardsTotal;
-    case 39: return s.LongestKickReturn;
-    case 40: return s.KickReturnTouchdowns;
-    case 41: return s.ExtraPointAttempts;
-    case 42: return s.ExtraPointsMade;
-    case 43: return s.FieldGoalAttempts;
-    case 44: return s.FieldGoalsMade;
-    case 45: return s.LongestFieldGoal;
-    case 46: return s.FieldGoalBands[1];
-    case 47: return s.FieldGoalBands[3];
-    case 48: return s.Interceptions;
-    case 49: return s.InterceptionReturnYardsTotal;
-    case 50: return s.LongestInterceptionReturn;
-    case 51: return s.InterceptionTouchdowns;
-    case 52: return s.Tackles;
-    case 53: return s.Sacks;
-    case 54: return s.SackYardsTotal;
-    case 55: return s.TacklesForLoss;
-    case 56: return s.TackleForLossYards;
-    case 57: return s.PassesDefensed;
-    case 58: return s.Hurries;
-    case 59: return s.Safeties;
-    case 60: return s.Punts;
-    case 61: return s.PuntYards;
-    case 62: return s.PuntsBlocked;
-    case 63: return s.LongestPunt;
-    default: return 0;
+    case 13:
+      return long{s.ExtraPointsMade} + 3L * s.FieldGoalsMade;
+    case 14:
+      return s.Receptions;
+    case 15:
+      return s.ReceivingYards;
+    case 16:
+      return s.LongestReception;
+    case 17:
+      return s.ReceivingTouchdowns;
+    case 18:
+      return s.Receptions25Plus;
+    case 19:
+      return s.ReceivingFirstDowns;
+    case 20:
+      return s.Drops;
+    case 21:
+      return s.PassTargets;
+    case 22:
+      return s.YardsAfterCatch;
+    case 23:
+      return long{s.Fumbles} + s.InterceptionsThrown;
+    case 24:
+      return s.PassAttempts;
+    case 25:
+      return s.PassCompletions;
+    case 26:
+      return s.PassingYards;
+    case 27:
+      return s.InterceptionsThrown;
+    case 28:
+      return s.LongestPass;
+    case 29:
+      return s.PassingTouchdowns;
+    case 30:
+      return s.TimesSacked;
+    case 31:
+      return s.OutOfPositionThrows;
+    case 32:
+      return s.PuntReturns;
+    case 33:
+      return s.PuntReturnYardsTotal;
+    case 34:
+      return s.FairCatches;
+    case 35:
+      return s.LongestPuntReturn;
+    case 36:
+      return s.PuntReturnTouchdowns;
+    case 37:
+      return s.KickReturns;
+    case 38:
+      return s.KickReturnYardsTotal;
+    case 39:
+      return s.LongestKickReturn;
+    case 40:
+      return s.KickReturnTouchdowns;
+    case 41:
+      return s.ExtraPointAttempts;
+    case 42:
+      return s.ExtraPointsMade;
+    case 43:
+      return s.FieldGoalAttempts;
+    case 44:
+      return s.FieldGoalsMade;
+    case 45:
+      return s.LongestFieldGoal;
+    case 46:
+      return s.FieldGoalBands[1];
+    case 47:
+      return s.FieldGoalBands[3];
+    case 48:
+      return s.Interceptions;
+    case 49:
+      return s.InterceptionReturnYardsTotal;
+    case 50:
+      return s.LongestInterceptionReturn;
+    case 51:
+      return s.InterceptionTouchdowns;
+    case 52:
+      return s.Tackles;
+    case 53:
+      return s.Sacks;
+    case 54:
+      return s.SackYardsTotal;
+    case 55:
+      return s.TacklesForLoss;
+    case 56:
+      return s.TackleForLossYards;
+    case 57:
+      return s.PassesDefensed;
+    case 58:
+      return s.Hurries;
+    case 59:
+      return s.Safeties;
+    case 60:
+      return s.Punts;
+    case 61:
+      return s.PuntYards;
+    case 62:
+      return s.PuntsBlocked;
+    case 63:
+      return s.LongestPunt;
+    default:
+      return 0;
   }
 }
 
-bool EqualTakesRecord(long n) { return !((n >= 32 && n <= 47) || (n >= 60 && n <= 63)); }
+bool EqualTakesRecord(long n) {
+  return !((n >= 32 && n <= 47) || (n >= 60 && n <= 63));
+}
 
 void SetRecordBookEntry(long figure) {
   auto& st = State();
@@ -225,13 +290,15 @@ bool WriteBigGames() {
         ok = AppendBigGame(name, value, team, opponent, text, kind) && ok;
       };
       if (s.RushYards >= 100) {
-        add(s.RushYards, N(s.RushAttempts) + "-" + T(s.RushYards) + " " + N(s.RushTouchdowns) + kTouchdownWord,
+        add(s.RushYards,
+            N(s.RushAttempts) + "-" + T(s.RushYards) + " " + N(s.RushTouchdowns) + kTouchdownWord,
             kRushingBigGameKind);
       }
       if (s.ReceivingYards >= 100) {
         const std::string lead = s.Receptions < 10 ? " " : "";
         add(s.ReceivingYards,
-            lead + N(s.Receptions) + "-" + T(s.ReceivingYards) + " " + N(s.ReceivingTouchdowns) + kTouchdownWord,
+            lead + N(s.Receptions) + "-" + T(s.ReceivingYards) + " " + N(s.ReceivingTouchdowns) +
+                kTouchdownWord,
             kReceivingBigGameKind);
       }
       if (s.PassingYards >= 300) {
@@ -241,7 +308,8 @@ bool WriteBigGames() {
             kPassingBigGameKind);
       }
       if (s.Tackles >= 10) {
-        add(s.Tackles, N(s.Sacks) + kSacksWord + N(s.TacklesForLoss) + kTacklesForLossWord, kTacklesBigGameKind);
+        add(s.Tackles, N(s.Sacks) + kSacksWord + N(s.TacklesForLoss) + kTacklesForLossWord,
+            kTacklesBigGameKind);
       }
       if (s.Interceptions >= 2) {
         add(s.Interceptions,
@@ -269,10 +337,12 @@ bool WriteBigGames() {
     const std::string city = st.slots.TeamRec[side].City.padded().substr(0, 10);
     const std::string opponent = st.slots.TeamRec[other].Abbreviation.str();
     if (total_yards(side) >= 400) {
-      ok = AppendBigGame(city, total_yards(side), "", opponent, figures_text(side), kOffenseBigGameKind) && ok;
+      ok =
+          AppendBigGame(city, total_yards(side), "", opponent, figures_text(side), kOffenseBigGameKind) && ok;
     }
     if (total_yards(other) < 200) {
-      ok = AppendBigGame(city, total_yards(other), "", opponent, figures_text(other), kDefenseBigGameKind) && ok;
+      ok = AppendBigGame(city, total_yards(other), "", opponent, figures_text(other), kDefenseBigGameKind) &&
+           ok;
     }
   }
   return ok;
@@ -301,11 +371,13 @@ double SerialDateOfText(std::string_view text) {
 
 namespace testing_today {
 void Set(int year, int month, int day) {
-  g_fixed_today = std::chrono::year_month_day{std::chrono::year{year},
-                                              std::chrono::month{static_cast<unsigned>(month)},
-                                              std::chrono::day{static_cast<unsigned>(day)}};
+  g_fixed_today =
+      std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                  std::chrono::day{static_cast<unsigned>(day)}};
 }
-void Release() { g_fixed_today.reset(); }
+void Release() {
+  g_fixed_today.reset();
+}
 }  // namespace testing_today
 
 }  // namespace zentor

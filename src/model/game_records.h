@@ -71,8 +71,8 @@ struct GameScoreRecord {
   Byte Ties = 0;
   FixedText<1> ImportedFlag;  // "Y" for a game brought in by import
   Integer GameNumber = 0;
-  Byte BoxLayout = 0;  // kCurrentBoxLayout for a game played here
-  Byte Week = 0;       // schedule week in automatic play, else the home team's games played
+  Byte BoxLayout = 0;    // kCurrentBoxLayout for a game played here
+  Byte Week = 0;         // schedule week in automatic play, else the home team's games played
   FixedText<1> NetGame;  // "Y" for an internet game
 
   template <class IO, class Self>

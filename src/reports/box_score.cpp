@@ -37,7 +37,9 @@ ReportText& ReportText::EndLine() {
   return *this;
 }
 
-ReportText& ReportText::Right(std::string_view text, std::size_t width) { return Print(PadLeft(text, width)); }
+ReportText& ReportText::Right(std::string_view text, std::size_t width) {
+  return Print(PadLeft(text, width));
+}
 
 const std::vector<std::string>& ReportText::Lines() {
   if (open_) EndLine();
@@ -69,7 +71,9 @@ constexpr std::string_view kNoInjuries = "None";
 constexpr std::string_view kInterceptionsWord = " int";
 constexpr std::string_view kTouchdownsWord = " td";
 
-std::string T(long x) { return NumText(x); }
+std::string T(long x) {
+  return NumText(x);
+}
 
 bool OfTeam(long player, long slot, long team) {
   return team != 0 && State().slots.PlayerBio(player, slot).TeamByte == team;
@@ -102,7 +106,9 @@ void FillList(BoxList& list, long slot, long team, long set, long limit,
   }
 }
 
-double Ratio(double a, double b) { return b == 0 ? 0 : a / b; }
+double Ratio(double a, double b) {
+  return b == 0 ? 0 : a / b;
+}
 
 // A long figure beyond the field's length, or a game line no game produces, is left out of
 // the team sums.
@@ -223,7 +229,9 @@ void EntryLine(ReportText& out, long slot, const std::vector<std::string>& entri
   out.EndLine();
 }
 
-std::string EntryName(long player, long slot) { return State().slots.PlayerBio(player, slot).ShortName.str(); }
+std::string EntryName(long player, long slot) {
+  return State().slots.PlayerBio(player, slot).ShortName.str();
+}
 
 void SumSlot(long slot) {
   auto& st = State();
@@ -243,36 +251,49 @@ void SumTeamGameStats() {
   const bool game = set == 3;
   using S = const PlayerStatsRecord&;
 
-  FillList(p.BoxRushers, slot, team, set, game ? 99 : 999, [](S s) { return long{s.RushAttempts}; },
-           [](S s) { return double{s.RushYards}; });
-  FillList(p.BoxReceivers, slot, team, set, game ? 50 : 255, [](S s) { return long{s.Receptions}; },
-           [](S s) { return double{s.Receptions}; });
-  FillList(p.BoxPassers, slot, team, set, game ? 99 : 2000, [](S s) { return long{s.PassAttempts}; },
-           [](S s) { return PasserRatingOf(s); });
-  FillList(p.BoxKickReturners, slot, team, set, game ? 30 : 255, [](S s) { return long{s.KickReturns}; },
-           [](S s) { return Ratio(s.KickReturnYardsTotal, s.KickReturns); });
-  FillList(p.BoxPuntReturners, slot, team, set, game ? 20 : 255, [](S s) { return long{s.PuntReturns}; },
-           [](S s) { return Ratio(s.PuntReturnYardsTotal, s.PuntReturns); });
+  FillList(
+      p.BoxRushers, slot, team, set, game ? 99 : 999, [](S s) { return long{s.RushAttempts}; },
+      [](S s) { return static_cast<double>(s.RushYards); });
+  FillList(
+      p.BoxReceivers, slot, team, set, game ? 50 : 255, [](S s) { return long{s.Receptions}; },
+      [](S s) { return static_cast<double>(s.Receptions); });
+  FillList(
+      p.BoxPassers, slot, team, set, game ? 99 : 2000, [](S s) { return long{s.PassAttempts}; },
+      [](S s) { return PasserRatingOf(s); });
+  FillList(
+      p.BoxKickReturners, slot, team, set, game ? 30 : 255, [](S s) { return long{s.KickReturns}; },
+      [](S s) { return Ratio(s.KickReturnYardsTotal, s.KickReturns); });
+  FillList(
+      p.BoxPuntReturners, slot, team, set, game ? 20 : 255, [](S s) { return long{s.PuntReturns}; },
+      [](S s) { return Ratio(s.PuntReturnYardsTotal, s.PuntReturns); });
   FillList(
       p.BoxTacklers, slot, team, set, game ? 50 : 255,
       [](S s) { return std::min<long>(255, long{s.Tackles} + s.Sacks + s.PassesDefensed + s.Hurries); },
-      [](S s) { return double{s.Tackles}; });
-  FillList(p.BoxInterceptors, slot, team, set, game ? 15 : 99, [](S s) { return long{s.Interceptions}; },
-           [](S s) { return double{s.Interceptions}; });
-  FillList(p.BoxFumblers, slot, team, set, game ? 15 : 99, [](S s) { return long{s.Fumbles}; },
-           [](S s) { return double{s.Fumbles}; });
-  FillList(p.BoxSackers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.Sacks}; },
-           [](S s) { return double{s.Sacks}; });
-  FillList(p.BoxHurriers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.Hurries}; },
-           [](S s) { return double{s.Hurries}; });
-  FillList(p.BoxStuffers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.TacklesForLoss}; },
-           [](S s) { return double{s.TacklesForLoss}; });
-  FillList(p.BoxDeflectors, slot, team, set, game ? 30 : 255, [](S s) { return long{s.PassesDefensed}; },
-           [](S s) { return double{s.PassesDefensed}; });
-  FillList(p.BoxCoverage, slot, team, set, game ? 30 : 255, [](S s) { return long{s.ForcedFumbles}; },
-           [](S s) { return double{s.ForcedFumbles}; });
-  FillList(p.BoxFumbleRecoverers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.FumblesRecovered}; },
-           [](S s) { return double{s.FumblesRecovered}; });
+      [](S s) { return static_cast<double>(s.Tackles); });
+  FillList(
+      p.BoxInterceptors, slot, team, set, game ? 15 : 99, [](S s) { return long{s.Interceptions}; },
+      [](S s) { return static_cast<double>(s.Interceptions); });
+  FillList(
+      p.BoxFumblers, slot, team, set, game ? 15 : 99, [](S s) { return long{s.Fumbles}; },
+      [](S s) { return static_cast<double>(s.Fumbles); });
+  FillList(
+      p.BoxSackers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.Sacks}; },
+      [](S s) { return static_cast<double>(s.Sacks); });
+  FillList(
+      p.BoxHurriers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.Hurries}; },
+      [](S s) { return static_cast<double>(s.Hurries); });
+  FillList(
+      p.BoxStuffers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.TacklesForLoss}; },
+      [](S s) { return static_cast<double>(s.TacklesForLoss); });
+  FillList(
+      p.BoxDeflectors, slot, team, set, game ? 30 : 255, [](S s) { return long{s.PassesDefensed}; },
+      [](S s) { return static_cast<double>(s.PassesDefensed); });
+  FillList(
+      p.BoxCoverage, slot, team, set, game ? 30 : 255, [](S s) { return long{s.ForcedFumbles}; },
+      [](S s) { return static_cast<double>(s.ForcedFumbles); });
+  FillList(
+      p.BoxFumbleRecoverers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.FumblesRecovered}; },
+      [](S s) { return static_cast<double>(s.FumblesRecovered); });
 
   BoxTotals& t = p.BoxTeamTotals;
   t = BoxTotals{};
@@ -296,7 +317,7 @@ void DiskPrintGameNotes(ReportText& out) {
   // Heading: the occasion, the date and the stadium, the weather and the player of the game.
   if (st.tables.PlayoffGame == "Y") out.Print(p.PlayoffGameNumber == 15 ? kPlayoffFinalLabel : kPlayoffLabel);
   out.Print(TodayDateText()).Print("   ").Print(st.tables.GamePark.ParkName.str());
-  out.Print(kTemperatureLabel).Print(Str(p.GameTemperature)).Print(" ");
+  out.Print(kTemperatureLabel).Print(Str(long{p.GameTemperature})).Print(" ");
   out.Print(kWindLabel).Print(p.WindSetting).Print(" ");
   if (p.WeatherSetting != "None") out.Print(p.WeatherSetting).Print(" ");
   if (st.net.NetRemoteSide != 0) out.Print(kInternetNote);
@@ -348,14 +369,16 @@ void DiskPrintGameNotes(ReportText& out) {
   both("Penalties", [&](long s) { return T(g.TeamPenalties[s]) + "-" + T(g.TeamPenaltyYards[s]); });
   both("Turnovers", [&](long s) { return T(g.TeamTurnovers[s]); });
   if (misc(1).ChallengesMade[3] > 0 || misc(2).ChallengesMade[3] > 0) {
-    both("Challenges", [&](long s) { return T(misc(s).ChallengesMade[3]) + "-" + T(misc(s).ChallengesWon[3]); });
+    both("Challenges",
+         [&](long s) { return T(misc(s).ChallengesMade[3]) + "-" + T(misc(s).ChallengesWon[3]); });
   }
   both("Possession", [&](long s) { return ClockText(RoundHalfEven(misc(s).TimeOfPossession[3])); });
   both("Third Downs",
        [&](long s) { return T(g.TeamThirdDownConversions[s]) + "-" + T(g.TeamThirdDownAttempts[s]); });
   both("Fourth Downs",
        [&](long s) { return T(g.TeamFourthDownConversions[s]) + "-" + T(g.TeamFourthDownAttempts[s]); });
-  for (long s = 1; s <= 2; ++s) g.TeamNetYards[s] = g.TeamRushYards[s] + g.TeamPassYards[s] - g.TeamSackYardsLost[s];
+  for (long s = 1; s <= 2; ++s)
+    g.TeamNetYards[s] = g.TeamRushYards[s] + g.TeamPassYards[s] - g.TeamSackYardsLost[s];
   both("Net Yards", [&](long s) { return T(g.TeamNetYards[s]); });
 
   out.Line();
@@ -372,7 +395,8 @@ void DiskPrintPlayerLines(ReportText& out) {
   auto stats = [&](long player, long slot) -> const PlayerStatsRecord& {
     return st.slots.PlayerStats(player, slot, 3);
   };
-  auto from_list = [&](long slot, const BoxList& list, const std::function<std::string(const PlayerStatsRecord&)>& f) {
+  auto from_list = [&](long slot, const BoxList& list,
+                       const std::function<std::string(const PlayerStatsRecord&)>& f) {
     std::vector<std::string> entries;
     for (long i = 1; i <= list.Count; ++i) {
       const long pl = list.Players[i];
@@ -394,27 +418,34 @@ void DiskPrintPlayerLines(ReportText& out) {
   out.Line("Rushing");
   for (long slot = 1; slot <= 2; ++slot) {
     SumSlot(slot);
-    EntryLine(out, slot, from_list(slot, p.BoxRushers, [](S s) { return T(s.RushAttempts) + "-" + T(s.RushYards); }),
+    EntryLine(out, slot,
+              from_list(slot, p.BoxRushers, [](S s) { return T(s.RushAttempts) + "-" + T(s.RushYards); }),
               {6, 12, 17});
   }
   out.Line();
   out.Line("Receiving");
   for (long slot = 1; slot <= 2; ++slot) {
     SumSlot(slot);
-    EntryLine(out, slot,
-              from_list(slot, p.BoxReceivers, [](S s) { return T(s.Receptions) + "-" + T(s.ReceivingYards); }),
-              {6, 12, 17});
+    EntryLine(
+        out, slot,
+        from_list(slot, p.BoxReceivers, [](S s) { return T(s.Receptions) + "-" + T(s.ReceivingYards); }),
+        {6, 12, 17});
   }
   out.Line();
   out.Line("Passing");
   for (long slot = 1; slot <= 2; ++slot) {
     SumSlot(slot);
-    EntryLine(out, slot, from_list(slot, p.BoxPassers, [](S s) {
-                std::string e = T(s.PassAttempts) + "-" + T(s.PassCompletions) + "-" + T(s.PassingYards);
-                if (s.InterceptionsThrown > 0) e += " " + T(s.InterceptionsThrown) + std::string(kInterceptionsWord);
-                if (s.PassingTouchdowns > 0) e += " " + T(s.PassingTouchdowns) + std::string(kTouchdownsWord);
-                return e;
-              }),
+    EntryLine(out, slot,
+              from_list(slot, p.BoxPassers,
+                        [](S s) {
+                          std::string e =
+                              T(s.PassAttempts) + "-" + T(s.PassCompletions) + "-" + T(s.PassingYards);
+                          if (s.InterceptionsThrown > 0)
+                            e += " " + T(s.InterceptionsThrown) + std::string(kInterceptionsWord);
+                          if (s.PassingTouchdowns > 0)
+                            e += " " + T(s.PassingTouchdowns) + std::string(kTouchdownsWord);
+                          return e;
+                        }),
               {4, 7});
   }
   out.Line();
@@ -455,7 +486,8 @@ double LeadingNumber(std::string_view text) {
   while (i < text.size() && text[i] == ' ') ++i;
   std::size_t end = i;
   if (end < text.size() && (text[end] == '-' || text[end] == '+')) ++end;
-  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.')) ++end;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.'))
+    ++end;
   const std::string number(text.substr(i, end - i));
   return std::atof(number.c_str());
 }
