@@ -157,6 +157,8 @@ struct PlayState {
   Long DrivePlays = 0, DriveYards = 0, DriveSeconds = 0;
   Long ClockManagementShown = 0;  // 1 when the clock dialog appeared during the last clock step
   Long ClockManagementOpen = 0;   // 1 while the clock dialog is up
+  Long ClockTurnColour = 0;       // the dialog's turn light: 65280 green, 255 red
+  double PlayPace = 0;            // pause between plays: 0 while zooming or unseen, else GameSpeed
   // Pass-depth tallies by depth 1..5 (screen, short, medium, long, bomb), once by the play
   // type at the snap and once by the final play type.
   Vb<Long, 1, 5> SnapDepthPlays, SnapDepthYards, SnapDepthAttempts, SnapDepthCompletions;
@@ -214,6 +216,7 @@ struct PlayState {
   std::string InjuryOccurred;  // "Y" once a player was hurt or tired in this game
   std::string InjuryText;      // the game's injury list
   // (player, slot, platoon): the lineup positions a sidelined player held, for his return
+  // (the rested players' return knows them as RestOffPositions and RestDefPositions)
   VbArray<Byte, Dim<0, 75>, Dim<0, 2>, Dim<1, 7>> SavedOffensePlaces, SavedDefensePlaces;
 
   // Replay challenges.
