@@ -245,7 +245,6 @@ struct PlayState {
   Long ScheduleGameNo = 0;     // schedule entry handled or listed; kept in the box-score header
   Long ScheduleWeek = 0;       // week shown in the schedule's week view
   Long WindSavedValue = 0;
-  double PlayPace = 0;             // delay between plays; 0 while zooming or unseen
   std::string NetGameBox;          // "Y": the game saved or read as a box score is an internet game
   std::string ImportingBoxScore;   // "Y": an imported game is being saved (miscellany from TeamMiscWork)
   GameScoreRecord GameScoreRec;    // the score record last written
