@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/engine_codes.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -303,8 +304,8 @@ void CheckPlayCallCombination() {
   }
   s.game.PlayKind = IsOneOf(call.OffensePlayType,
                             {DirectSnapPlayCode, DrawCode, DiveCode, "TRAP", "OFFTACKLE", EndAroundCode,
-                             ReverseCode, "SWEEP", "PITCH", OverTheTopCode, QbBootlegCode, QbKneelCode,
-                             DoubleReverseCode, TakeSafetyCode, DelayedDrawCode, StretchCode})
+                             ReverseCode, "SWEEP", QbMishapPlayCode, "PITCH", OverTheTopCode, QbBootlegCode,
+                             QbKneelCode, DoubleReverseCode, TakeSafetyCode, DelayedDrawCode, StretchCode})
                         ? 1
                         : 2;
 }
