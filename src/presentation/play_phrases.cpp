@@ -191,7 +191,7 @@ constexpr std::string_view kPhrases[201] = {
     "screen pass to",
     "throws",
     "goes deep to",
-    "hits",
+    "hits his man",
     "looking deep",
     "on the post",
     "along the sideline",
