@@ -7,10 +7,42 @@
 
 namespace zentor {
 
+// The play record sent to the internet peer after each scrimmage play: the sides, their
+// platoons and the eleven players of each side's lineup.
+struct NetPlayRecord {
+  Long OffenseSide = 0, DefenseSide = 0;
+  Long OffensePlatoon = 0, DefensePlatoon = 0;
+  Vb<Long, 0, 11> OffensePlayers, DefensePlayers;
+};
+
 struct NetState {
   // --- internet game ---
+  std::string NetGameFlag;     // "Y" on the host of an internet game
+  std::string InternetClient;  // "Y" on the client
+  std::string NetGameLive;     // "Y" once the internet game has been set up here
+  Long NetLocalSide = 0;       // on both machines the side coached on the client, 0 none
+  Long NetRemoteSide = 0;      // on both machines the side coached on the host, 0 none
+  std::string NetLocalCalls;   // "Y" when the coach at this machine calls next
+  Long NetTryOffenseSide = 0;
+  Long NetRefereePending = 0;  // 1 while the penalty dialog waits for the peer's answer
+  std::string LiveUpdateLine;  // the score or injury line the live-score sender sends
+  NetPlayRecord NetPlayRec;
 
   // --- presentation and display ---
+  Long ReturnerPosition = 0;  // who fields a kick: 1..3 a returner place, else a formation place
+  std::string PbpReviewMode;  // "Y" while an earlier play is shown again
+  // Per-play marks of the narrative.
+  std::string CarrierDowned;        // "Y" when the carrier is described as downed
+  std::string DefenderRemarkShown;  // "Y" when the text carries the remark about a defender
+  Long PenaltyFragmentShown = 0;    // 1 when the pass-penalty phrase was written
+  std::string Phrase157Text, Phrase160Text;
+  // The phrase drawn for each phrase group 1..200 for this play.
+  Vb<std::string, 0, 200> PhraseTable;
+  std::string PasserName;   // short name of the ball carrier or receiver of the play
+  std::string ThrowerName;  // short name of the passer
+  // 1 while the game dialog is up; whoever hides it resets the mark.
+  Long ReportWindowOpen = 0, QuickSubOpen = 0, GameSetupOpen = 0, AudibleOpen = 0;
+  Long PaceFormOpen = 0, RosterFormOpen = 0;
 };
 
 }  // namespace zentor

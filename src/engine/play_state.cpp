@@ -1,0 +1,432 @@
+#include "engine/play_state.h"
+
+#include <array>
+#include <cstdlib>
+#include <initializer_list>
+#include <string_view>
+
+#include "coach/play_call.h"
+#include "engine/engine_codes.h"
+#include "game/game_screen_services.h"
+#include "model/arith.h"
+#include "model/league_state.h"
+#include "model/position_codes.h"
+#include "model/random.h"
+
+namespace zentor {
+namespace {
+
+bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> list) {
+  for (std::string_view item : list)
+    if (value == item) return true;
+  return false;
+}
+
+bool Shown() {
+  return State().game.NoShowFlag != "Y";
+}
+
+Long OffenseLineupPlayer(Long position) {
+  const LeagueState& s = State();
+  return s.slots.OffenseLineups(s.game.OffenseTeam, position, s.game.OffPlatoon);
+}
+
+Long DefenseLineupPlayer(Long position) {
+  const LeagueState& s = State();
+  return s.slots.DefenseLineups(s.game.DefenseTeam, position, s.game.DefPlatoon);
+}
+
+std::string OffenceCode(Long player) {
+  const LeagueState& s = State();
+  return s.slots.PlayerBio(player, s.game.OffenseTeam).OffPositionCode.str();
+}
+
+// The position of an offensive player for the call checks: his code, but "QB" for the man
+// under centre.
+std::string CallPosition(Long player) {
+  if (player == OffenseLineupPlayer(6)) return "QB";
+  return OffenceCode(player);
+}
+
+bool IsWideBack(Long player) {
+  const PlayCall& call = State().call;
+  for (Long k = 1; k <= 2; ++k)
+    if (call.RbWide[k] == 1 && call.RbWidePlayer[k] == player) return true;
+  return false;
+}
+
+bool AnyOtherPlayerAt(Long first, Long last, Long excluded) {
+  for (Long p = first; p <= last; ++p) {
+    const Long player = OffenseLineupPlayer(p);
+    if (player != 0 && player != excluded) return true;
+  }
+  return false;
+}
+
+bool AnyPositionNotHolding(Long first, Long last, Long player) {
+  for (Long p = first; p <= last; ++p)
+    if (OffenseLineupPlayer(p) != player) return true;
+  return false;
+}
+
+// Exchange sort over places 1..n, highest key first; equal keys are never swapped.
+template <std::size_t N>
+void SortHighestFirst(Long n, std::array<Long, N>& keys, std::array<Long, N>& players) {
+  for (Long i = 1; i <= n; ++i)
+    for (Long j = 1; j <= n; ++j)
+      if (keys[i] > keys[j]) {
+        std::swap(keys[i], keys[j]);
+        std::swap(players[i], players[j]);
+      }
+}
+
+constexpr std::array<std::string_view, 8> kOffenceAbbreviations = {"",    "Bs1", "Bs2", "Bs3",
+                                                                   "Ps1", "Ps2", "Rn1", "Rn2"};
+constexpr std::array<std::string_view, 8> kDefenceAbbreviations = {"",    "Bs1", "Bs2", "Nkl",
+                                                                   "Dim", "Qtr", "Rn1", "Rn2"};
+
+constexpr char kFreeBacksLead[] = "Free: ";
+
+}  // namespace
+
+std::string OffensiveRoleBySlot(const std::string& code, Long slot) {
+  if (code == "TE-WR") return slot >= 1 && slot <= 3 ? "WR" : "TE";
+  if (code == "HB") return slot >= 1 && slot <= 2 ? "RB" : "TE";
+  if (code == "RB-WR") return slot >= 3 ? "WR" : "RB";
+  if (code == "QB-RB") return slot == 6 ? "QB" : "RB";
+  if (code == "QB") return slot >= 1 && slot <= 5 ? "RB" : "QB";
+  return code;
+}
+
+std::string DefensiveRoleBySlot(const std::string& code, Long position) {
+  if (code == LbDbPositionCode) return position >= 7 ? "S" : "LB";
+  return code;
+}
+
+std::string OffensePlatoonAbbreviation(Long platoon) {
+  if (platoon < 1 || platoon > 7) return {};
+  return std::string(kOffenceAbbreviations[static_cast<std::size_t>(platoon)]);
+}
+
+std::string DefensePlatoonAbbreviation(Long platoon) {
+  if (platoon < 1 || platoon > 7) return {};
+  return std::string(kDefenceAbbreviations[static_cast<std::size_t>(platoon)]);
+}
+
+void ResetPlayState() {
+  LeagueState& s = State();
+  GameState& game = s.game;
+  PlayCall& call = s.call;
+  PlayState& play = s.play;
+
+  const Long margin = std::abs(game.Score[1] - game.Score[2]);
+  const bool blowout = (game.Quarter >= 3 && margin > 35) || (game.Quarter >= 4 && margin > 28) ||
+                       (game.Quarter >= 4 && game.GameClock < 300 && margin > 21) ||
+                       (game.Quarter >= 4 && game.GameClock < 120 && margin > 16);
+  play.BlowoutFlag = blowout ? "Y" : "N";
+
+  play.PrevPlayStoppage = play.ClockStopped == "Y" ? "Y" : "N";
+  if (play.ClockStopped == "Y") play.KeepFormationFlag = "N";
+  if (call.StrongSide.empty()) call.StrongSide = "R";
+
+  // The call's options.
+  call.PassModifier.clear();
+  for (std::string* option :
+       {&call.RunSafeOption, &call.NoDumpOffOption, &call.RolloutOption, &call.CoachOptionA,
+        &call.CoachOptionB, &call.CoachOptionC, &call.CoachOptionD, &call.QBRunPlay, &call.StayInBoundsOption,
+        &play.HeadOutOfBoundsOption, &call.MaxProtect, &play.AudibleCalled, &call.NoScramble,
+        &play.BattedPass, &play.BadPitchFumble})
+    *option = "N";
+  call.CoverSpread = call.DefenseOption = call.DefenderPickCode = call.CoverageDepth = "NORMAL";
+  call.BlitzCount = 0;
+  call.RbWide.clear();
+  call.RbWidePlayer.clear();
+  call.RbWideSlot.clear();
+
+  // The play's outcome.
+  play.PlayYards = 0;
+  for (std::string* mark :
+       {&play.TouchdownFlag, &play.FumbleResult, &play.WentOutOfBounds, &play.FirstDownMade,
+        &play.PasserPressured, &play.HurryCredited, &play.DroppedPass, &play.PositionMismatch,
+        &play.InjuryOnPlay, &play.LooseBallChangedHands})
+    *mark = "N";
+  play.PassResult.clear();
+  game.PlayKind = 0;
+  play.FumbleReturnYards = play.PuntYardage = play.PuntReturnYardage = play.KickoffYards = 0;
+  play.InterceptionDepth = play.InterceptionReturnYardage = 0;
+  play.PuntResult.clear();
+  call.ReturnType.clear();
+  play.KickResult = " ";
+
+  // The players picked for the play.
+  play.Tackler = play.PassDefender = play.Deflector = play.PickedDefender = play.PassRusher = 0;
+  play.KeyedPlayer = call.DoubledReceiver = 0;
+  play.PassDeflected = 0;
+  play.DefenderPicks.clear();
+
+  // The penalty.
+  for (std::string* mark : {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown,
+                            &play.PenaltyLossOfDown, &play.PenaltyEnforced, &play.PenaltyAutoDecline,
+                            &play.DeclineBlocked, &play.PenaltyCategory, &play.ReturnFoulFlag})
+    *mark = "N";
+  play.PenaltyYards = play.KickoffPenaltyYards = 0;
+  play.PenaltyName.clear();
+  play.PenaltyCode.clear();
+  play.PenaltyDecision.clear();
+
+  // The clock.
+  play.ClockStopped = play.ClockChoice = play.DriveStartedFlag = "N";
+  play.TimeoutCalled[1] = play.TimeoutCalled[2] = "N";
+
+  play.MeasurementResult = "SHORT";
+  play.PlayStands = "Y";
+  play.ChallengeKind.clear();
+
+  // The narrative's marks.
+  NetState& net = s.net;
+  net.CarrierDowned = "N";
+  net.DefenderRemarkShown = "N";
+  net.PenaltyFragmentShown = 0;
+  net.Phrase157Text.clear();
+  net.Phrase160Text.clear();
+  net.PasserName.clear();
+  net.ThrowerName.clear();
+  play.BigRunLineShown = "N";
+  play.DeepPassFragmentShown = play.ShortOutcomeFragmentShown = 0;
+}
+
+void CheckPlayCallCombination() {
+  LeagueState& s = State();
+  PlayCall& call = s.call;
+  PlayState& play = s.play;
+  const std::string& type = call.OffensePlayType;
+
+  play.InvalidPlayCall = "N";
+  const std::string shotgunBefore = call.CoachOptionA;
+  auto invalid = [&] { play.InvalidPlayCall = "Y"; };
+  auto offOptions = [&](std::initializer_list<std::string*> options) {
+    for (std::string* o : options) *o = "N";
+  };
+  std::string position = CallPosition(play.BallCarrier);
+
+  // Routes.
+  if (type == "SHORT" && call.PassModifier == ShovelRoute && position != "RB") invalid();
+  if (type == "MEDIUM" && call.PassModifier == HookAndLadderRoute) {
+    // The draws end only when another player stands in the skill places; without one there is
+    // no second receiver.
+    if (AnyOtherPlayerAt(1, 5, play.BallCarrier)) {
+      Long player = 0;
+      do {
+        player = OffenseLineupPlayer(RandomNumber(5));
+      } while (player == 0 || player == play.BallCarrier);
+      play.SecondReceiver = player;
+    }
+  }
+
+  // By play type.
+  if (type == TrickPassCode) {
+    const std::string thrower = CallPosition(play.Passer);
+    const std::string code = OffenceCode(play.Passer);
+    if (thrower == "QB")
+      call.OffensePlayType = QbTrickPassCode;
+    else if (IsOneOf(code, {"RB", "QB-RB", "QB"}))
+      call.OffensePlayType = HalfbackPassCode;
+    else
+      call.OffensePlayType = ReceiverPassCode;
+    // A formation whose five skill places all hold the thrower offers no target.
+    if (AnyPositionNotHolding(1, 5, play.Passer)) {
+      Long target = 0;
+      do {
+        target = OffenseLineupPlayer(RandomNumber(5));
+      } while (target == play.Passer);
+      play.BallCarrier = target;
+    }
+    offOptions({&call.RolloutOption, &call.CoachOptionA});
+  } else if (type == "HAILMARY") {
+    const Long p = RandomNumber(5);
+    if (RandomNumber(3) < 3) play.BallCarrier = OffenseLineupPlayer(p);
+  } else if (type == DoubleReverseCode) {
+    if (IsOneOf(position, {"RB", "QB", "QB-RB"})) invalid();
+    offOptions({&call.RolloutOption, &call.CoachOptionA});
+  } else if (type == ReverseCode || type == EndAroundCode) {
+    if (IsOneOf(position, {"QB", "QB-RB"})) invalid();
+    if (position == "RB" && !IsWideBack(play.BallCarrier) && call.SpecialPlayFlag != 2) invalid();
+    offOptions({&call.RolloutOption, &call.CoachOptionA});
+  } else if (type == OverTheTopCode || type == DrawCode) {
+    if (IsOneOf(position, {"WR", "TE", "TE-WR"})) invalid();
+    offOptions({&call.RolloutOption, &call.CoachOptionC});
+  } else if (type == DirectSnapPlayCode) {
+    if (position != "RB") invalid();
+    offOptions({&call.RolloutOption, &call.CoachOptionC});
+  } else if (type == "PITCH") {
+    if (IsOneOf(position, {"WR", "TE", "QB"}) && call.SpecialPlayFlag != 5) invalid();
+    if (call.QBRunPlay == "Y" && position == "QB") {
+      play.BallCarrier = OffenseLineupPlayer(1);
+      play.InvalidPlayCall = "N";
+    }
+    offOptions({&call.RolloutOption, &call.CoachOptionC, &call.CoachOptionA});
+  } else if (IsOneOf(type, {DiveCode, "TRAP", "OFFTACKLE", "SWEEP", StretchCode})) {
+    if (IsOneOf(position, {"WR", "TE", "TE-WR"})) invalid();
+    if (position == "RB-WR") {
+      Long platoons = 0;
+      for (Long f = 1; f <= 7; ++f)
+        if (s.slots.OffensePlatoonFlags(play.BallCarrier, s.game.OffenseTeam, f) > 0) ++platoons;
+      if (platoons > 3) invalid();
+    }
+    offOptions({&call.RolloutOption, &call.CoachOptionC, &call.CoachOptionA});
+  }
+
+  // Passes may not go to the thrower.
+  if (IsOneOf(call.OffensePlayType,
+              {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", FleaFlickerCode, "HAILMARY"})) {
+    const Long thrower = OffenseLineupPlayer(call.SpecialPlayFlag == 5 ? 1 : 6);
+    if (play.BallCarrier == thrower) invalid();
+  }
+
+  const bool run = IsOneOf(call.OffensePlayType, {DiveCode, "TRAP", "OFFTACKLE", OverTheTopCode, DrawCode,
+                                                  DelayedDrawCode, "SWEEP", "PITCH", StretchCode});
+  if (run && call.SpecialPlayFlag == 2 && play.BallCarrier != OffenseLineupPlayer(6)) invalid();
+  if (run && IsWideBack(play.BallCarrier)) invalid();
+  if (call.SpecialPlayFlag == 5 && call.OffensePlayType == "PITCH" &&
+      play.BallCarrier == OffenseLineupPlayer(1))
+    invalid();
+
+  if (call.OffensePlayType == QbKneelCode) {
+    play.BallCarrier = OffenseLineupPlayer(6);
+    play.InvalidPlayCall = "N";
+  }
+
+  if (call.CoachOptionA != shotgunBefore && Shown()) GameScreen().DrawOffenseFormation();
+
+  if (play.InvalidPlayCall == "Y") {
+    if (s.game.GameInProgress == "Y")
+      GameScreen().MessageBox("That play does not suit the player you chose.", "Play Call");
+    return;
+  }
+  s.game.PlayKind = IsOneOf(call.OffensePlayType,
+                            {DirectSnapPlayCode, DrawCode, DiveCode, "TRAP", "OFFTACKLE", EndAroundCode,
+                             ReverseCode, "SWEEP", QbMishapPlayCode, "PITCH", OverTheTopCode, QbBootlegCode,
+                             QbKneelCode, DoubleReverseCode, TakeSafetyCode, DelayedDrawCode, StretchCode})
+                        ? 1
+                        : 2;
+}
+
+void AssignFieldPersonnel() {
+  LeagueState& s = State();
+  const Long offence = s.game.OffenseTeam;
+  const Long defence = s.game.DefenseTeam;
+  const Long platoon = s.game.DefPlatoon;
+  PlayState& play = s.play;
+
+  // The receivers, best first.
+  std::array<Long, 7> receivers{}, receiverKeys{};
+  for (Long p = 1; p <= 6; ++p) {
+    const Long player = OffenseLineupPlayer(p);
+    const std::string role = OffensiveRoleBySlot(OffenceCode(player), p);
+    Long key = s.slots.PlayerStats(player, offence, 1).Receptions;
+    if (role == "WR") key += 2000;
+    if (role == "TE") key += 1000;
+    receivers[p] = player;
+    receiverKeys[p] = key;
+  }
+
+  play.FormationWRCount = 0;
+  for (Long p = 1; p <= 5; ++p) {
+    const Long player = OffenseLineupPlayer(p);
+    const std::string role = OffensiveRoleBySlot(OffenceCode(player), p);
+    if (role == "WR" || role == "TE" || s.slots.PlayerStats(player, offence, 1).ReceivingYards > 800)
+      ++play.FormationWRCount;
+  }
+  SortHighestFirst(6, receiverKeys, receivers);
+
+  // The defenders considered.
+  static constexpr Long kFront[] = {0, 4, 4, 5, 6, 7, 3, 2};
+  const Long front = platoon >= 1 && platoon <= 7 ? kFront[platoon] : 0;
+  const Long n = std::min<Long>(10, std::max<Long>(8, 11 - front + play.FormationWRCount));
+  std::array<Long, 12> defenders{}, defenderKeys{};
+  for (Long p = 1; p <= n; ++p) {
+    const Long player = DefenseLineupPlayer(p);
+    const PlayerBioRecord& bio = s.slots.PlayerBio(player, defence);
+    const std::string role = DefensiveRoleBySlot(bio.DefPositionCode.str(), p);
+    Long key = bio.PassDefense;
+    if (role == "CB") key += 400;
+    if (role == "DB") key += 300;
+    if (role == "S") key += 200;
+    if (IsOneOf(role, {"OLB", "ILB", "LB"})) key += 100;
+    const bool nearBack = ((platoon == 1 || platoon == 2) && (p == 8 || p == 9)) ||
+                          (platoon == 3 && (p == 7 || p == 8)) || (platoon == 4 && (p == 6 || p == 7)) ||
+                          (platoon == 5 && (p == 5 || p == 6));
+    if (nearBack) key += 20;
+    defenders[p] = player;
+    defenderKeys[p] = key;
+  }
+  const Long extra = platoon == 3 ? 11 : platoon == 4 ? 10 : platoon == 5 ? 9 : 0;
+  if (extra > 0) {
+    defenders[extra] = DefenseLineupPlayer(extra);
+    defenderKeys[extra] = 400;
+  }
+  SortHighestFirst(11, defenderKeys, defenders);
+
+  for (Long k = 1; k <= 5; ++k)
+    if (defenders[k] != 0) play.CoveringDefender[receivers[k]] = defenders[k];
+  if (play.CornerSwapSides[defence] == 1)
+    std::swap(play.CoveringDefender[receivers[1]], play.CoveringDefender[receivers[2]]);
+
+  if (!Shown()) return;
+  std::string text = kFreeBacksLead;
+  play.UnassignedDBSlots.clear();
+  Long listed = 0;
+  for (Long p = 11; p >= 1; --p) {
+    const Long player = DefenseLineupPlayer(p);
+    const std::string role = DefensiveRoleBySlot(s.slots.PlayerBio(player, defence).DefPositionCode.str(), p);
+    if (!IsOneOf(role, {"DB", "CB", "S"})) continue;
+    bool covers = false;
+    for (Long q = 1; q <= 5; ++q)
+      if (play.CoveringDefender[OffenseLineupPlayer(q)] == player) covers = true;
+    if (covers) continue;
+    play.UnassignedDBSlots[++listed] = p;
+    text += s.slots.PlayerShortNames(player, defence) + " ";
+  }
+  GameScreen().SetFreeSafetyLabel(s.call.CoverageScheme == "ZONE" ? std::string() : text);
+}
+
+void BuildSituationText() {
+  LeagueState& s = State();
+  if (s.net.InternetClient == "Y") return;
+  GameState& game = s.game;
+  ++game.PlayNumber;
+  PlayLogRecord& entry = game.PlayLog[game.PlayNumber];
+
+  entry.DownText =
+      std::to_string(game.Down) + (game.YardsToGo < 10 ? "  " : " ") + std::to_string(game.YardsToGo);
+
+  const Long seconds = game.GameClock % 60;
+  std::string clock =
+      std::to_string(game.GameClock / 60) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
+  if (clock.size() == 4) clock = " " + clock;
+  entry.ClockText = clock;
+
+  s.play.YardLine = game.BallSpot > 50 ? 100 - game.BallSpot : game.BallSpot;
+  if (game.BallSpot == 50)
+    entry.SpotText = "   50";
+  else
+    entry.SpotText = PadLeft((game.BallSpot < 50 ? "opp" : "own") + std::to_string(s.play.YardLine), 5);
+
+  entry.OffensePlatoonText = OffensePlatoonAbbreviation(game.OffPlatoon);
+
+  const PlayCall& call = s.call;
+  auto initial = [](const std::string& text, bool lower) {
+    if (text.empty()) return std::string();
+    const char c = text[0];
+    return std::string(1, lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  };
+  std::string set = Trim(DefensePlatoonAbbreviation(game.DefPlatoon));
+  if (call.CoverageDepth == "NORMAL")
+    set += "  " + initial(call.CoverageScheme, false);
+  else
+    set += " " + initial(call.CoverageDepth, true) + initial(call.CoverageScheme, false);
+  if (call.CoverSpread != "NORMAL") set += initial(call.CoverSpread, true);
+  entry.DefenseSetText = set;
+}
+
+}  // namespace zentor

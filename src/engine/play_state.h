@@ -1,0 +1,35 @@
+// Preparing and describing a play: the per-play reset, the check of a called play against its
+// ball carrier, the man-coverage match-ups and the opening of the play-log entry.
+#pragma once
+
+#include <string>
+
+#include "model/types.h"
+
+namespace zentor {
+
+// Clears the per-play values before a play and decides whether the game is a blowout.
+void ResetPlayState();
+
+// Checks the called play against BallCarrier (and Passer for the trick pass), completes the
+// trick pass, the hook and ladder and the Hail Mary, and sets InvalidPlayCall and PlayKind.
+void CheckPlayCallCombination();
+
+// Works out which defender covers each of the five receivers (CoveringDefender) and, when the
+// game is shown, which defensive backs are left free.
+void AssignFieldPersonnel();
+
+// Opens the play-log entry of the next play: down and distance, clock, spot, platoon and
+// coverage texts.
+void BuildSituationText();
+
+// The position a lineup place gives a player: the offensive code read by slot 1..11 ("HB" in
+// slot 1 counts as "RB", elsewhere as "TE" ...), and the defensive code by position 1..11.
+std::string OffensiveRoleBySlot(const std::string& code, Long slot);
+std::string DefensiveRoleBySlot(const std::string& code, Long position);
+
+// The three-character platoon abbreviations of the play log.
+std::string OffensePlatoonAbbreviation(Long platoon);
+std::string DefensePlatoonAbbreviation(Long platoon);
+
+}  // namespace zentor

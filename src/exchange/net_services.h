@@ -1,0 +1,80 @@
+// What the engine, the coaches and the game flow use of internet play and live scores.
+//
+// The core calls the installed implementation. Every sender does nothing outside an internet
+// game; the headless implementation (installed at start, used by unseen games and tests) sends
+// nothing and keeps only the call-turn bookkeeping, which is the same with or without a peer.
+// The internet windows install their own; a test may install a fake derived from HeadlessNet.
+//
+// To add an operation: declare it here, give HeadlessNet its behaviour without a peer.
+#pragma once
+
+#include <string>
+
+namespace zentor {
+
+class NetServices {
+ public:
+  virtual ~NetServices() = default;
+
+  // Decides whether the coach at this machine calls in the current PlayPhase (NetLocalCalls)
+  // and shows the turn light.
+  virtual void IntSetCallTurn() = 0;
+  // Host: what the client needs to show the next call.
+  virtual void IntSendPlaybox() = 0;
+  // Client: the calls, each followed by emptying PlayPhase and the play list.
+  virtual void IntSendOffenseCall() = 0;
+  virtual void IntSendDefenseCall() = 0;
+  virtual void IntSendSpecialCall() = 0;
+  // The play's text lines, their spots and PenaltyTextLine.
+  virtual void IntSendPlayByPlay() = 0;
+  // Both teams' game statistics.
+  virtual void IntSendStats() = 0;
+  // Clock, down, distance, quarter, drive, scores and hurry-up flag (not after the game).
+  virtual void IntSendScoreboard() = 0;
+  // The clock-management state, so the peer's side can answer the dialog.
+  virtual void IntSendClockState() = 0;
+  // MessageText as a game message.
+  virtual void IntSendGameMessage() = 0;
+  virtual void IntSendGameDone() = 0;
+  // The side's refilled lineups after a player was sidelined.
+  virtual void IntSendLineup() = 0;
+  // The pending foul, and this side's answer to it.
+  virtual void IntSendReferee() = 0;
+  virtual void IntSendRefereeReply() = 0;
+  // Host connection: one message to the connected peer.
+  virtual void HostSend(const std::string& message) = 0;
+  // One live-score line (LiveUpdateLine) to every address-book member marked for it.
+  virtual void SendLiveUpdates() = 0;
+};
+
+class HeadlessNet : public NetServices {
+ public:
+  void IntSetCallTurn() override;
+  void IntSendPlaybox() override {}
+  void IntSendOffenseCall() override {}
+  void IntSendDefenseCall() override {}
+  void IntSendSpecialCall() override {}
+  void IntSendPlayByPlay() override {}
+  void IntSendStats() override {}
+  void IntSendScoreboard() override {}
+  void IntSendClockState() override {}
+  void IntSendGameMessage() override {}
+  void IntSendGameDone() override {}
+  void IntSendLineup() override {}
+  void IntSendReferee() override {}
+  void IntSendRefereeReply() override {}
+  void HostSend(const std::string&) override {}
+  void SendLiveUpdates() override {}
+};
+
+// The implementation in use (the headless one until another is installed).
+NetServices& Net();
+// Installs an implementation that outlives its use; nullptr puts the headless one back.
+void InstallNet(NetServices* services);
+
+// The call-turn rule: NetLocalCalls "Y", then "N" when the side that calls in the current
+// PlayPhase is coached at the other machine; in the offence's phases NetTryOffenseSide takes
+// OffenseTeam. Returns true when PlayPhase is a calling phase (the turn light is then shown).
+bool UpdateCallTurn();
+
+}  // namespace zentor

@@ -1,0 +1,44 @@
+// A team on disk: its team, miscellany and coach records and its player file, loaded into a
+// team slot with every repair and derived value the engine relies on, and saved back.
+#pragma once
+
+#include <string_view>
+
+namespace zentor {
+
+// The format years written by every save.
+inline constexpr short kPlayerFileFormatYear = 2004;
+inline constexpr short kMiscFormatYear = 2000;
+// The coach record holds a valid program once its marker has this value.
+inline constexpr unsigned char kProgramMarkerValid = 56;
+
+// Default picture names given to names that are not pictures (or would leave their folder).
+inline constexpr std::string_view kDefaultEndZoneImage = "EndZone.jpg";
+inline constexpr std::string_view kDefaultVerticalEndZoneImage = "EndZoneVert.jpg";
+inline constexpr std::string_view kDefaultLogoFile = "DefaultLogo.jpg";
+
+// Loads team `TeamNumber` into slot `TeamSlot`.
+void LoadTeam();
+// Writes slot `TeamSlot` back as team `TeamNumber`; nothing when `TeamNumber` is 0.
+void SaveTeam();
+// Rebuilds the slot's lineups and special-team roles from the players' stored places and marks.
+void ResetTeamGameStats();
+// The same routine under the name the game set-up screens and the roster screen use.
+inline void RebuildTeamLineups() {
+  ResetTeamGameStats();
+}
+// Splits every player's full name of the slot into `PlayerShortNames` and `PlayerFirstNames`.
+void SplitPlayerNames();
+
+// Steps of LoadTeam, exposed for the screens and tools that repeat them.
+void ClearTeamGameCounters();
+void RepairTeamRecord();
+void RepairPlayerStatistics();
+void LoadPlayerTexts();
+void LoadPlayerFlags();
+
+// True when the last four characters of the trimmed, upper-cased name are a picture extension
+// and the name stays inside its folder.
+bool IsPictureName(std::string_view name);
+
+}  // namespace zentor
