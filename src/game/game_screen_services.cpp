@@ -1,7 +1,7 @@
 #include "game/game_screen_services.h"
 
+#include "game/replay_ruling.h"
 #include "model/league_state.h"
-#include "model/random.h"
 
 namespace zentor {
 namespace {
@@ -96,7 +96,9 @@ void HeadlessGameScreen::ShowSecondHalf() {
   SecondHalfReceive();
 }
 
-void HeadlessGameScreen::ShowReplayChallenge() {}
+void HeadlessGameScreen::ShowReplayChallenge() {
+  SettleChallengeByDraw();
+}
 
 void HeadlessGameScreen::ShowGameDone() {
   GameDoneActivated();

@@ -7,6 +7,14 @@
 
 namespace zentor {
 
+// The play record sent to the internet peer after each scrimmage play: the sides, their
+// platoons and the eleven players of each side's lineup.
+struct NetPlayRecord {
+  Long OffenseSide = 0, DefenseSide = 0;
+  Long OffensePlatoon = 0, DefensePlatoon = 0;
+  Vb<Long, 0, 11> OffensePlayers, DefensePlayers;
+};
+
 struct NetState {
   // --- internet game ---
   std::string NetGameFlag;     // "Y" on the host of an internet game
@@ -18,6 +26,7 @@ struct NetState {
   Long NetTryOffenseSide = 0;
   Long NetRefereePending = 0;  // 1 while the penalty dialog waits for the peer's answer
   std::string LiveUpdateLine;  // the score or injury line the live-score sender sends
+  NetPlayRecord NetPlayRec;
 
   // --- presentation and display ---
   Long ReturnerPosition = 0;  // who fields a kick: 1..3 a returner place, else a formation place

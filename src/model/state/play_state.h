@@ -157,6 +157,8 @@ struct PlayState {
   Long DrivePlays = 0, DriveYards = 0, DriveSeconds = 0;
   Long ClockManagementShown = 0;  // 1 when the clock dialog appeared during the last clock step
   Long ClockManagementOpen = 0;   // 1 while the clock dialog is up
+  Long ClockTurnColour = 0;       // the dialog's turn light: 65280 green, 255 red
+  double PlayPace = 0;            // pause between plays: 0 while zooming or unseen, else GameSpeed
   // Pass-depth tallies by depth 1..5 (screen, short, medium, long, bomb), once by the play
   // type at the snap and once by the final play type.
   Vb<Long, 1, 5> SnapDepthPlays, SnapDepthYards, SnapDepthAttempts, SnapDepthCompletions;
@@ -214,6 +216,7 @@ struct PlayState {
   std::string InjuryOccurred;  // "Y" once a player was hurt or tired in this game
   std::string InjuryText;      // the game's injury list
   // (player, slot, platoon): the lineup positions a sidelined player held, for his return
+  // (the rested players' return knows them as RestOffPositions and RestDefPositions)
   VbArray<Byte, Dim<0, 75>, Dim<0, 2>, Dim<1, 7>> SavedOffensePlaces, SavedDefensePlaces;
 
   // Replay challenges.
@@ -237,6 +240,44 @@ struct PlayState {
   Long FormationRBCount = 0, FormationWRCount = 0;
 
   // --- end of game, record book, big games, saved game ---
+  std::string GameDoneRun;     // "Y" once the finished game has been booked
+  Long PlayoffGameNumber = 0;  // bracket game 1..15 of a playoff game
+  Long ScheduleGameNo = 0;     // schedule entry handled or listed; kept in the box-score header
+  Long ScheduleWeek = 0;       // week shown in the schedule's week view
+  Long WindSavedValue = 0;
+  std::string NetGameBox;          // "Y": the game saved or read as a box score is an internet game
+  std::string ImportingBoxScore;   // "Y": an imported game is being saved (miscellany from TeamMiscWork)
+  GameScoreRecord GameScoreRec;    // the score record last written
+  BoxScoreStateRecord BoxGameRec;  // the game-state record last packed or read
+  std::string ReportKind;          // what the report viewer is showing
+
+  // The box lists of the slot last summed: player numbers in print order, 1..Count.
+  struct BoxList {
+    Vb<Long, 0, 75> Players;
+    Long Count = 0;
+  };
+  BoxList BoxRushers, BoxReceivers, BoxPassers, BoxKickReturners, BoxPuntReturners, BoxTacklers;
+  BoxList BoxInterceptors, BoxFumblers, BoxSackers, BoxHurriers, BoxStuffers, BoxDeflectors;
+  BoxList BoxCoverage, BoxFumbleRecoverers;
+  // The team totals of the slot last summed, in the statistics set summed (named as the
+  // player statistics they add up).
+  struct BoxTotals {
+    Long RushAttempts = 0, RushYards = 0, RushTouchdowns = 0, LongestRun = 0, Runs10Plus = 0;
+    Long RushFirstDowns = 0;
+    Long Receptions = 0, ReceivingYards = 0, ReceivingTouchdowns = 0, LongestReception = 0;
+    Long Receptions25Plus = 0, ReceivingFirstDowns = 0, Drops = 0;
+    Long PassAttempts = 0, PassCompletions = 0, PassingYards = 0, PassingTouchdowns = 0;
+    Long InterceptionsThrown = 0, LongestPass = 0, TimesSacked = 0, Completions25Plus = 0;
+    Long OutOfPositionThrows = 0;
+    Long KickReturns = 0, KickReturnYardsTotal = 0, LongestKickReturn = 0, KickReturnTouchdowns = 0;
+    Long PuntReturns = 0, PuntReturnYardsTotal = 0, LongestPuntReturn = 0, PuntReturnTouchdowns = 0;
+    Long FairCatches = 0;
+    Long Tackles = 0, Sacks = 0, PassesDefensed = 0, Hurries = 0, TacklesForLoss = 0, ForcedFumbles = 0;
+    Long Interceptions = 0, InterceptionReturnYardsTotal = 0, LongestInterceptionReturn = 0;
+    Long InterceptionTouchdowns = 0;
+    Long Fumbles = 0, FumblesRecovered = 0, FumbleTouchdowns = 0;
+  };
+  BoxTotals BoxTeamTotals;
 
   // --- new game, coin toss, snap loop, human calls, automatic play ---
 

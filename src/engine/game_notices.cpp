@@ -1,0 +1,48 @@
+#include "engine/game_notices.h"
+
+#include "exchange/net_services.h"
+#include "game/game_screen_services.h"
+#include "model/arith.h"
+#include "model/league_state.h"
+
+namespace zentor {
+
+bool GameShown() {
+  return State().game.NoShowFlag != "Y";
+}
+
+void RefreshWhenShown() {
+  if (GameShown()) GameScreen().RefreshGameDisplay();
+}
+
+void ShowGameMessage(std::string_view text) {
+  State().play.MessageText = std::string(text);
+  if (State().net.NetGameFlag == "Y") Net().IntSendGameMessage();
+  GameScreen().ShowMessage();
+}
+
+void AddPlayLine(std::string_view text) {
+  PlayText& t = State().text;
+  t.PlayTextCount += 1;
+  t.PlayTextLines[t.PlayTextCount] = std::string(text);
+}
+
+std::string ShortName(Long player, Long side) {
+  if (player == 0) return "";
+  return Trim(State().slots.PlayerShortNames(player, side));
+}
+
+void AddTo(Byte& counter, long amount) {
+  counter = ClampByte(static_cast<long>(counter) + amount);
+}
+void AddTo(Integer& counter, long amount) {
+  counter = ClampInteger(static_cast<long>(counter) + amount);
+}
+
+std::string ClockStamp(Long seconds) {
+  const Long minutes = seconds / 60;
+  const Long rest = seconds % 60;
+  return Str(static_cast<long>(minutes)) + ":" + (rest < 10 ? "0" : "") + NumText(rest);
+}
+
+}  // namespace zentor

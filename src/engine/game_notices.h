@@ -1,0 +1,30 @@
+// Small shared steps of the clock, period, statistics and injury routines: whether the game is
+// watched, the in-game message, the play's text lines and player names as the lines use them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/types.h"
+
+namespace zentor {
+
+// A game is shown unless it runs unseen.
+bool GameShown();
+// RefreshGameDisplay, only when the game is shown.
+void RefreshWhenShown();
+// The in-game message: MessageText, the peer in an internet game, then the message window.
+void ShowGameMessage(std::string_view text);
+// Appends one line to the play's narrative.
+void AddPlayLine(std::string_view text);
+// A player's short name (trimmed), empty for no player.
+std::string ShortName(Long player, Long side);
+// Adds to a byte or 16-bit counter of a record, saturating at the field's limits instead of
+// wrapping.
+void AddTo(Byte& counter, long amount);
+void AddTo(Integer& counter, long amount);
+
+// The game clock as minutes, ":" and two-digit seconds.
+std::string ClockStamp(Long seconds);
+
+}  // namespace zentor

@@ -1,0 +1,383 @@
+#include "engine/record_book.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+
+#include "model/arith.h"
+#include "model/game_records.h"
+#include "model/league_paths.h"
+#include "model/league_state.h"
+#include "model/record_file.h"
+
+namespace zentor {
+namespace {
+
+std::optional<std::chrono::year_month_day> g_fixed_today;
+
+std::chrono::year_month_day Today() {
+  if (g_fixed_today) return *g_fixed_today;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                     std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                     std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+}
+
+// N(x): a number with its sign place; T(x): without it.
+std::string N(long x) {
+  return Str(x);
+}
+std::string T(long x) {
+  return NumText(x);
+}
+
+const char* const kTouchdownWord = " TD";
+const char* const kSacksWord = " Sck";
+const char* const kTacklesForLossWord = " TFL";
+const char* const kRushingYardsWord = " Rush";
+const char* const kPassingYardsWord = " Pass";
+
+bool AppendBigGame(std::string_view name, long value, std::string_view team, std::string_view opponent,
+                   std::string_view text, std::string_view category) {
+  BigGameRecord rec;
+  rec.BigGameName = name.substr(0, std::min<std::size_t>(name.size(), 10));
+  rec.BigGameValue = ClampInteger(value);
+  rec.BigGameTeam = team;
+  rec.BigGameOpponent = opponent;
+  rec.BigGameDate = SerialDateOfText(TodayDateText());
+  rec.BigGameText = text;
+  rec.BigGameCategory = category;
+  rec.Reserved68 = 0;
+  // Each record is opened, written and closed by itself, after the last whole record.
+  RecordFile file(LeagueFile(kBigGamesFile), kBigGameRecordLength);
+  if (!file.ok()) return false;
+  const long n = static_cast<long>(file.ByteLength() / kBigGameRecordLength) + 1;
+  return file.Write(n, rec);
+}
+
+bool BelongsToSide(long player, long slot) {
+  auto& st = State();
+  return st.slots.PlayerBio(player, slot).TeamByte == st.sel.SlotTeam[slot] && st.sel.SlotTeam[slot] != 0;
+}
+
+// Game records are not kept for a player whose game line cannot be right.
+bool ImplausibleGame(const PlayerStatsRecord& s) {
+  return s.LongestRun > 99 || s.LongestReception > 99 || s.LongestPass > 99 || s.RushAttempts > 99 ||
+         s.Receptions > 99 || s.PassAttempts > 99 || s.ExtraPointAttempts > 19 || s.FieldGoalAttempts > 19 ||
+         s.KickReturns > 19;
+}
+
+void CheckPlayer(long player, long slot, long set, long entry_offset) {
+  auto& st = State();
+  const PlayerStatsRecord& s = st.slots.PlayerStats(player, slot, set);
+  for (long n = 1; n <= kRecordBookFigures; ++n) {
+    const long figure = RecordBookFigure(s, n);
+    const long record = st.tables.LeagueRecords[entry_offset + n].RecordValue;
+    const bool takes = EqualTakesRecord(n) ? figure >= record : figure > record;
+    if (!takes) continue;
+    st.sel.LoopIndex = player;
+    st.sel.TeamSlot = slot;
+    st.sel.LoopIndex8 = entry_offset + n;
+    SetRecordBookEntry(figure);
+  }
+}
+
+}  // namespace
+
+std::string_view BigGameCategoryWord(long category) {
+  static constexpr std::string_view kWords[] = {
+      kPassingBigGameKind,       kRushingBigGameKind, kReceivingBigGameKind, kTacklesBigGameKind,
+      kInterceptionsBigGameKind, kSacksBigGameKind,   kOffenseBigGameKind,   kDefenseBigGameKind};
+  if (category < 1 || category > kBigGameCategories) return {};
+  return kWords[category - 1];
+}
+
+long RecordBookFigure(const PlayerStatsRecord& s, long n) {
+  switch (n) {
+    case 1:
+      return s.RushAttempts;
+    case 2:
+      return s.RushYards;
+    case 3:
+      return s.RushTouchdowns;
+    case 4:
+      return s.LongestRun;
+    case 5:
+      return s.Runs10Plus;
+    case 6:
+      return s.RushFirstDowns;
+    case 7:
+      return s.Fumbles;
+    case 8:
+      return s.FumblesRecovered;
+    case 9:
+      return s.FumbleTouchdowns;
+    case 10:
+      return long{s.RushYards} + s.ReceivingYards;
+    case 11:
+      return long{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal;
+    case 12:
+      return long{s.RushTouchdowns} + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
+             s.InterceptionTouchdowns + s.PuntReturnTouchdowns;
+    case 13:
+      return long{s.ExtraPointsMade} + 3L * s.FieldGoalsMade;
+    case 14:
+      return s.Receptions;
+    case 15:
+      return s.ReceivingYards;
+    case 16:
+      return s.LongestReception;
+    case 17:
+      return s.ReceivingTouchdowns;
+    case 18:
+      return s.Receptions25Plus;
+    case 19:
+      return s.ReceivingFirstDowns;
+    case 20:
+      return s.Drops;
+    case 21:
+      return s.PassTargets;
+    case 22:
+      return s.YardsAfterCatch;
+    case 23:
+      return long{s.Fumbles} + s.InterceptionsThrown;
+    case 24:
+      return s.PassAttempts;
+    case 25:
+      return s.PassCompletions;
+    case 26:
+      return s.PassingYards;
+    case 27:
+      return s.InterceptionsThrown;
+    case 28:
+      return s.LongestPass;
+    case 29:
+      return s.PassingTouchdowns;
+    case 30:
+      return s.TimesSacked;
+    case 31:
+      return s.OutOfPositionThrows;
+    case 32:
+      return s.PuntReturns;
+    case 33:
+      return s.PuntReturnYardsTotal;
+    case 34:
+      return s.FairCatches;
+    case 35:
+      return s.LongestPuntReturn;
+    case 36:
+      return s.PuntReturnTouchdowns;
+    case 37:
+      return s.KickReturns;
+    case 38:
+      return s.KickReturnYardsTotal;
+    case 39:
+      return s.LongestKickReturn;
+    case 40:
+      return s.KickReturnTouchdowns;
+    case 41:
+      return s.ExtraPointAttempts;
+    case 42:
+      return s.ExtraPointsMade;
+    case 43:
+      return s.FieldGoalAttempts;
+    case 44:
+      return s.FieldGoalsMade;
+    case 45:
+      return s.LongestFieldGoal;
+    case 46:
+      return s.FieldGoalBands[1];
+    case 47:
+      return s.FieldGoalBands[3];
+    case 48:
+      return s.Interceptions;
+    case 49:
+      return s.InterceptionReturnYardsTotal;
+    case 50:
+      return s.LongestInterceptionReturn;
+    case 51:
+      return s.InterceptionTouchdowns;
+    case 52:
+      return s.Tackles;
+    case 53:
+      return s.Sacks;
+    case 54:
+      return s.SackYardsTotal;
+    case 55:
+      return s.TacklesForLoss;
+    case 56:
+      return s.TackleForLossYards;
+    case 57:
+      return s.PassesDefensed;
+    case 58:
+      return s.Hurries;
+    case 59:
+      return s.Safeties;
+    case 60:
+      return s.Punts;
+    case 61:
+      return s.PuntYards;
+    case 62:
+      return s.PuntsBlocked;
+    case 63:
+      return s.LongestPunt;
+    default:
+      return 0;
+  }
+}
+
+bool EqualTakesRecord(long n) {
+  return !((n >= 32 && n <= 47) || (n >= 60 && n <= 63));
+}
+
+void SetRecordBookEntry(long figure) {
+  auto& st = State();
+  const long slot = st.sel.TeamSlot;
+  RecordBookEntry& e = st.tables.LeagueRecords[st.sel.LoopIndex8];
+  e.RecordValue = ClampInteger(figure);
+  e.RecordHolder = st.slots.PlayerBio(st.sel.LoopIndex, slot).ShortName.padded().substr(0, 10);
+  e.TeamAbbreviation = Trim(st.slots.TeamRec[slot].Abbreviation.padded().substr(0, 3));
+  e.RecordDate = Trim(TodayDateText()).substr(0, 10);
+  if (st.sel.StatSet == 2) e.RecordDate = N(st.slots.TeamRec[slot].BaseYear);
+}
+
+void CheckRecordBook() {
+  auto& st = State();
+  const Long kept_player = st.sel.LoopIndex, kept_slot = st.sel.TeamSlot, kept_entry = st.sel.LoopIndex8;
+
+  st.sel.StatSet = 3;
+  for (long slot = 1; slot <= 2; ++slot) {
+    for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
+      if (!BelongsToSide(p, slot)) continue;
+      PlayerStatsRecord& game = st.slots.PlayerStats(p, slot, 3);
+      if (ImplausibleGame(game)) continue;
+      PlayerStatsRecord& season = st.slots.PlayerStats(p, slot, 2);
+      if (game.KickReturnYardsTotal > 500) game.KickReturnYardsTotal = 500;
+      if (season.KickReturnYardsTotal > 2500) season.KickReturnYardsTotal = 2500;
+      CheckPlayer(p, slot, 3, 0);
+    }
+  }
+
+  st.sel.StatSet = 2;
+  for (long slot = 1; slot <= 2; ++slot) {
+    for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
+      if (BelongsToSide(p, slot)) CheckPlayer(p, slot, 2, kSeasonRecordOffset);
+    }
+  }
+
+  st.sel.LoopIndex = kept_player;
+  st.sel.TeamSlot = kept_slot;
+  st.sel.LoopIndex8 = kept_entry;
+}
+
+bool WriteBigGames() {
+  auto& st = State();
+  bool ok = true;
+  for (long side = 1; side <= 2; ++side) {
+    const long other = 3 - side;
+    const std::string team = st.slots.TeamRec[side].Abbreviation.str();
+    const std::string opponent = st.slots.TeamRec[other].Abbreviation.str();
+    for (long p = 1; p <= st.slots.RosterSize[side]; ++p) {
+      if (!BelongsToSide(p, side)) continue;
+      const PlayerStatsRecord& s = st.slots.PlayerStats(p, side, 3);
+      const std::string name = st.slots.PlayerBio(p, side).ShortName.padded();
+      auto add = [&](long value, const std::string& text, std::string_view kind) {
+        ok = AppendBigGame(name, value, team, opponent, text, kind) && ok;
+      };
+      if (s.RushYards >= 100) {
+        add(s.RushYards,
+            N(s.RushAttempts) + "-" + T(s.RushYards) + " " + N(s.RushTouchdowns) + kTouchdownWord,
+            kRushingBigGameKind);
+      }
+      if (s.ReceivingYards >= 100) {
+        const std::string lead = s.Receptions < 10 ? " " : "";
+        add(s.ReceivingYards,
+            lead + N(s.Receptions) + "-" + T(s.ReceivingYards) + " " + N(s.ReceivingTouchdowns) +
+                kTouchdownWord,
+            kReceivingBigGameKind);
+      }
+      if (s.PassingYards >= 300) {
+        add(s.PassingYards,
+            N(s.PassAttempts) + "-" + T(s.PassCompletions) + "-" + T(s.PassingYards) + " " +
+                N(s.PassingTouchdowns) + kTouchdownWord,
+            kPassingBigGameKind);
+      }
+      if (s.Tackles >= 10) {
+        add(s.Tackles, N(s.Sacks) + kSacksWord + N(s.TacklesForLoss) + kTacklesForLossWord,
+            kTacklesBigGameKind);
+      }
+      if (s.Interceptions >= 2) {
+        add(s.Interceptions,
+            N(s.Interceptions) + "-" + T(s.InterceptionReturnYardsTotal) + " " + N(s.InterceptionTouchdowns) +
+                kTouchdownWord,
+            kInterceptionsBigGameKind);
+      }
+      if (s.Sacks >= 2) add(s.Sacks, N(s.Sacks) + "-" + T(s.SackYardsTotal), kSacksBigGameKind);
+    }
+  }
+
+  const auto& g = st.game;
+  auto total_yards = [&](long side) {
+    return g.TeamRushYards[side] + g.TeamPassYards[side] - g.TeamSackYardsLost[side];
+  };
+  auto figures_text = [&](long side) {
+    std::string text = g.TeamRushYards[side] < 100 ? " " : "";
+    text += N(g.TeamRushYards[side]) + kRushingYardsWord + " ";
+    if (g.TeamPassYards[side] < 100) text += " ";
+    text += N(g.TeamPassYards[side] - g.TeamSackYardsLost[side]) + kPassingYardsWord;
+    return text;
+  };
+  for (long side = 1; side <= 2; ++side) {
+    const long other = 3 - side;
+    const std::string city = st.slots.TeamRec[side].City.padded().substr(0, 10);
+    const std::string opponent = st.slots.TeamRec[other].Abbreviation.str();
+    if (total_yards(side) >= 400) {
+      ok =
+          AppendBigGame(city, total_yards(side), "", opponent, figures_text(side), kOffenseBigGameKind) && ok;
+    }
+    if (total_yards(other) < 200) {
+      ok = AppendBigGame(city, total_yards(other), "", opponent, figures_text(other), kDefenseBigGameKind) &&
+           ok;
+    }
+  }
+  return ok;
+}
+
+std::string TodayDateText() {
+  const auto d = Today();
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(d.month()),
+                static_cast<unsigned>(d.day()), static_cast<int>(d.year()));
+  return buf;
+}
+
+double SerialDateOfText(std::string_view text) {
+  unsigned month = 0, day = 0;
+  int year = 0;
+  const std::string t(Trim(text));
+  if (std::sscanf(t.c_str(), "%u/%u/%d", &month, &day, &year) != 3) return 0;
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month},
+                                         std::chrono::day{day}};
+  if (!date.ok()) return 0;
+  using std::chrono::sys_days;
+  const sys_days epoch = std::chrono::year{1899} / std::chrono::December / 30;
+  return static_cast<double>((sys_days{date} - epoch).count());
+}
+
+namespace testing_today {
+void Set(int year, int month, int day) {
+  g_fixed_today =
+      std::chrono::year_month_day{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
+                                  std::chrono::day{static_cast<unsigned>(day)}};
+}
+void Release() {
+  g_fixed_today.reset();
+}
+}  // namespace testing_today
+
+}  // namespace zentor

@@ -1,0 +1,95 @@
+#include "engine/replay_challenges.h"
+
+#include "model/league_state.h"
+#include "model/random.h"
+
+namespace zentor {
+
+namespace {
+
+bool Is(const std::string& value, std::string_view code) {
+  return value == code;
+}
+
+}  // namespace
+
+void DrawReplayChallenge() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  GameState& g = s.game;
+
+  p.ChallengeKind.clear();
+  p.ReviewDuration = RandomNumber(33) + RandomNumber(33) + RandomNumber(33);
+  if (RandomNumber(3) == 1) p.ReviewDuration = RandomNumber(50) + RandomNumber(49);
+  {
+    const bool halved = RandomNumber(2) == 1;
+    if (halved && (p.TouchdownFlag == "Y" || g.BallSpot - p.PlayYards == 1))
+      p.ReviewDuration = RandomNumber(35);
+  }
+
+  const bool touchdown = p.TouchdownFlag == "Y";
+  const bool no_fumble = p.FumbleResult == "N";
+  auto offer = [&](std::string_view kind, long side) {
+    p.ChallengeKind = kind;
+    p.ChallengeTeam = side;
+  };
+
+  // Spot of the ball after a measurement.
+  if (RandomNumber(4) == 1 && !p.MeasurementResult.empty() && !touchdown && no_fumble) {
+    offer(SpotChallengeKind, p.MeasurementResult == "SHORT" ? g.OffenseTeam : g.DefenseTeam);
+    if (g.Quarter == 1 && g.BallSpot > 30) p.ChallengeKind.clear();
+  }
+  // A fumble the defense recovered.
+  if (RandomNumber(3) == 1 && p.FumbleResult == "D" && g.PlayKind <= 2 && !touchdown) {
+    offer(LostFumbleChallengeKind, g.OffenseTeam);
+    p.ReviewDuration = RandomNumber(25) + RandomNumber(25) + RandomNumber(25);
+    if (RandomNumber(5) == 1) p.ReviewDuration = RandomNumber(99);
+    if (g.Down == 4 && p.PlayYards < g.YardsToGo) p.ChallengeKind.clear();
+  }
+  // A sack fumble that may have been a throw.
+  if (RandomNumber(3) == 1 && g.PlayKind == 2 && p.PassResult == "K" && p.FumbleResult == "D" && !touchdown) {
+    offer(SackFumbleChallengeKind, g.OffenseTeam);
+    p.ReviewDuration = RandomNumber(25) + RandomNumber(25) + RandomNumber(25);
+    if (RandomNumber(3) == 1) p.ReviewDuration = RandomNumber(99);
+  }
+  // A short touchdown run: did he cross?
+  {
+    const bool chance = RandomNumber(4) == 1;
+    const bool fits = g.PlayKind == 1 && p.BigRunLineShown == "N" && p.PlayYards >= g.BallSpot && no_fumble;
+    const bool short_run = p.PlayYards <= RandomNumber(10);
+    if (chance && fits && short_run) offer(ShortTouchdownRunChallengeKind, g.DefenseTeam);
+  }
+  // A run stopped a yard short of the goal line.
+  {
+    const bool chance = RandomNumber(4) == 1;
+    const bool fits = g.PlayKind == 1 && p.PlayYards + 1 == g.BallSpot && no_fumble;
+    const bool not_long = p.PlayYards < RandomNumber(33) + RandomNumber(33) + RandomNumber(33);
+    if (chance && fits && not_long) offer(OneYardShortChallengeKind, g.OffenseTeam);
+  }
+  if (RandomNumber(7) == 1 && Is(p.PassResult, "C") && p.DeepPassFragmentShown == 1 && no_fumble &&
+      !touchdown) {
+    offer(CatchChallengeKind, g.DefenseTeam);
+  }
+  if (RandomNumber(14) == 1 && Is(p.PassResult, "X") && p.DeepPassFragmentShown == 1 &&
+      p.PositionMismatch != "Y" && p.BattedPass != "Y") {
+    offer(IncompletionChallengeKind, g.OffenseTeam);
+  }
+  if (RandomNumber(11) == 1 && Is(p.PassResult, "I") && p.PassAirYards > 10) {
+    offer(InterceptionChallengeKind, g.OffenseTeam);
+  }
+  if (RandomNumber(150) == 1 && Is(p.PassResult, "X") && p.ShortOutcomeFragmentShown != 1) {
+    offer(RareIncompletionChallengeKind, g.DefenseTeam);
+  }
+
+  if (p.SafetyFlag == "Y" || p.PenaltyOnPlay == "Y") p.ChallengeKind.clear();
+
+  p.BoothReview = ((g.Quarter == 2 && g.GameClock <= 120) || g.Quarter >= 4) ? "Y" : "N";
+
+  if (s.settings.RulesRec.ChallengesPerTeam == 0 || p.PlayStands == "N") p.ChallengeKind.clear();
+  if (p.BoothReview != "Y" &&
+      (g.ChallengesLeft[p.ChallengeTeam] <= 0 || g.TimeoutsLeft[p.ChallengeTeam] <= 0)) {
+    p.ChallengeKind.clear();
+  }
+}
+
+}  // namespace zentor

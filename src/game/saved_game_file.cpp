@@ -1,0 +1,640 @@
+#include "game/saved_game_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "model/arith.h"
+#include "model/file_problems.h"
+#include "model/game_records.h"
+#include "model/league_paths.h"
+#include "model/league_state.h"
+#include "model/record_file.h"
+#include "model/team_records.h"
+#include "reports/box_score.h"
+
+namespace zentor {
+namespace {
+
+constexpr std::size_t kLine = 100;
+constexpr std::size_t kOlderLine = 80;
+constexpr std::size_t kStatsLength = 100;
+constexpr std::size_t kMiscLength = 1000;
+constexpr std::size_t kAnalysisLength = 250;
+// The play log keeps room for its closing line and its end mark before the fixed end line.
+constexpr long kPlayLogEntryRoom = kPlayLogEndLine - 2;
+constexpr long kBoxTextRoom = kBoxTextLines - 1;
+
+// Where each block sits in one of the two layouts.
+struct Layout {
+  std::size_t line_length;
+  std::size_t scoring_at;
+  std::size_t log_at;
+  long log_lines;
+  std::size_t misc_at;
+  std::size_t stats_at;
+  std::size_t analysis_at;  // the first record that may hold a player
+  long analysis_records;
+  bool stop_at_foreign;  // the older layout ends its analysis records at the first foreign one
+};
+
+constexpr Layout kCurrent{kLine,
+                          4 * kLine,
+                          160 * kLine,
+                          kPlayLogLines,
+                          42 * kMiscLength,
+                          440 * kStatsLength,
+                          (kFirstAnalysisRecord - 1) * kAnalysisLength,
+                          kLastAnalysisRecord - kFirstAnalysisRecord + 1,
+                          false};
+constexpr Layout kOlder{kOlderLine,
+                        5 * kOlderLine,
+                        160 * kOlderLine,
+                        220,
+                        28 * kMiscLength,
+                        300 * kStatsLength,
+                        180 * kAnalysisLength,
+                        60,
+                        true};
+static_assert(kCurrent.analysis_at + kCurrent.analysis_records * kAnalysisLength == kSavedGameLayoutLength);
+static_assert(kOlder.analysis_at + kOlder.analysis_records * kAnalysisLength == kOlderGameLayoutLength);
+
+// Everything a game file holds that is read back, parsed before any of it reaches the store.
+struct GameFileContents {
+  BoxScoreHeaderRecord header;
+  std::array<BoxScoreSideRecord, 3> sides;  // 1..2
+  BoxScoreStateRecord state;
+  std::array<std::string, kScoringLines + 1> scoring;  // 1..30
+  std::vector<std::string> log_lines;
+  std::array<TeamMiscRecord, 3> misc;  // 1..2
+  std::vector<PlayerStatsRecord> stats = std::vector<PlayerStatsRecord>(2 * 75);
+  std::vector<PlayerFlagsRecord> analysis;
+};
+
+std::string_view TrimRight(std::string_view s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
+  return s;
+}
+
+std::string FitLine(std::string_view text, std::size_t length) {
+  std::string line(text.substr(0, std::min(length, text.size())));
+  line.resize(length, ' ');
+  return line;
+}
+
+void Put(std::vector<std::uint8_t>& image, std::size_t at, std::span<const std::uint8_t> bytes) {
+  std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>(at));
+}
+
+void PutText(std::vector<std::uint8_t>& image, std::size_t at, std::string_view text, std::size_t length) {
+  const std::string line = FitLine(text, length);
+  std::memcpy(image.data() + at, line.data(), length);
+}
+
+std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t length) {
+  if (at >= bytes.size()) return {};
+  return bytes.subspan(at, std::min(length, bytes.size() - at));
+}
+
+std::string TextAt(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t length) {
+  auto s = Slice(bytes, at, length);
+  return std::string(s.begin(), s.end());
+}
+
+BoxScoreSideRecord PackSide(long side) {
+  auto& st = State();
+  const auto& g = st.game;
+  const auto& p = st.play;
+  BoxScoreSideRecord r;
+  r.TeamScheduleGames = ClampByte(st.slots.TeamScheduleGames[side]);
+  r.TimeoutsLeft = ClampByte(g.TimeoutsLeft[side]);
+  r.SideSpareCount = ClampByte(g.SideSpareCount[side]);
+  r.SlotTeam = ClampByte(st.sel.SlotTeam[side]);
+  r.RosterSize = st.slots.RosterSize[side];
+  r.CoachType = g.CoachTypes[side];
+  r.Fumbles = ClampByte(g.TeamFumbles[side]);
+  r.RushAttempts = ClampByte(g.TeamRushAttempts[side]);
+  r.RushYards = ClampInteger(g.TeamRushYards[side]);
+  r.RushTouchdowns = ClampByte(g.TeamRushTouchdowns[side]);
+  r.PassAttempts = ClampByte(g.TeamPassAttempts[side]);
+  r.PassCompletions = ClampByte(g.TeamPassCompletions[side]);
+  r.PassYards = ClampInteger(g.TeamPassYards[side]);
+  r.TimesSacked = ClampByte(g.TeamTimesSacked[side]);
+  r.InterceptionsThrown = ClampByte(g.TeamInterceptionsThrown[side]);
+  r.PassTouchdowns = ClampByte(g.TeamPassTouchdowns[side]);
+  r.Safeties = ClampByte(g.TeamSafeties[side]);
+  r.ThirdDownConversions = ClampByte(g.TeamThirdDownConversions[side]);
+  r.ThirdDownAttempts = ClampByte(g.TeamThirdDownAttempts[side]);
+  r.NetYards = ClampInteger(g.TeamNetYards[side]);
+  r.Penalties = ClampByte(g.TeamPenalties[side]);
+  r.PenaltyYards = ClampByte(g.TeamPenaltyYards[side]);
+  r.SackYardsLost = ClampByte(g.TeamSackYardsLost[side]);
+  r.Turnovers = ClampByte(g.TeamTurnovers[side]);
+  r.FirstDowns = ClampByte(g.TeamFirstDowns[side]);
+  r.Score = ClampByte(g.Score[side]);
+  r.Punts = ClampByte(g.TeamPunts[side]);
+  r.PuntYards = ClampInteger(g.TeamPuntYards[side]);
+  r.PuntReturns = ClampByte(g.TeamPuntReturns[side]);
+  r.PuntReturnYards = ClampInteger(g.TeamPuntReturnYards[side]);
+  r.KickReturns = ClampByte(g.TeamKickReturns[side]);
+  r.KickReturnYards = ClampInteger(g.TeamKickReturnYards[side]);
+  r.ExtraPointAttempts = ClampByte(g.TeamXPAttempts[side]);
+  r.ExtraPointsMade = ClampByte(g.TeamXPMade[side]);
+  r.FieldGoalAttempts = ClampByte(g.TeamFGAttempts[side]);
+  r.FieldGoalsMade = ClampByte(g.TeamFGMade[side]);
+  for (long k = 1; k <= 5; ++k) r.PeriodPoints[k] = ClampByte(g.PeriodPoints(k, side));
+  r.TimeOfPossession = static_cast<Long>(RoundHalfEven(st.slots.TeamMiscRec[side].TimeOfPossession[3]));
+  r.FourthDownConversions = ClampByte(g.TeamFourthDownConversions[side]);
+  r.FourthDownAttempts = ClampByte(g.TeamFourthDownAttempts[side]);
+  r.ChallengesLeft = ClampByte(g.ChallengesLeft[side]);
+  const std::string injuries = FitLine(p.InjuryText, 80);
+  r.InjuryText = injuries.substr(side == 1 ? 0 : 40, 40);
+  return r;
+}
+
+bool NetGameMarked(bool count_remote_side) {
+  auto& st = State();
+  return st.play.NetGameBox == "Y" || st.net.NetGameFlag == "Y" ||
+         (count_remote_side && st.net.NetRemoteSide > 0);
+}
+
+// The flags image of one player's game-analysis tables: side and player, fourteen tables, the
+// rest blank.
+PlayerFlagsRecord AnalysisImage(long side, long player) {
+  auto& st = State();
+  const PlayerAnalysisARecord& a = st.slots.PlayerAnalysisA(player, side, 3);
+  const PlayerAnalysisBRecord& b = st.slots.PlayerAnalysisB(player, side, 3);
+  PlayerFlagsRecord f;
+  f.Kind = static_cast<Byte>(side);
+  f.PlayerNumber = static_cast<Byte>(player);
+  for (long i = 1; i <= 10; ++i) {
+    f.Flags002[i] = a.PassAttemptsByCall[i];
+    f.Flags022[i] = ClampByte(a.CompletionsByCall[i]);
+    f.Flags032[i] = a.PassYardsByCall[i];
+    f.Flags052[i] = a.PassTouchdownsByCall[i];
+    f.Flags062[i] = a.InterceptionsByCall[i];
+    f.Flags072[i] = a.SacksByCall[i];
+    f.Flags082[i] = b.TargetsByCall[i];
+    f.Flags092[i] = b.ReceptionsByCall[i];
+    f.Flags102[i] = b.ReceivingYardsByCall[i];
+    f.Flags122[i] = b.ReceivingTouchdownsByCall[i];
+    f.Flags132[i] = b.RushesByCall[i];
+    f.Flags142[i] = b.RushYardsByCall[i];
+    f.Flags162[i] = b.RushTouchdownsByCall[i];
+    f.Flags172[i] = b.GainingRunsByCall[i];
+  }
+  f.Text182 = "";
+  return f;
+}
+
+void RestoreAnalysis(long side, long player) {
+  auto& st = State();
+  const PlayerFlagsRecord& f = st.slots.PlayerFlagsRec(player, side, 3);
+  PlayerAnalysisARecord& a = st.slots.PlayerAnalysisA(player, side, 3);
+  PlayerAnalysisBRecord& b = st.slots.PlayerAnalysisB(player, side, 3);
+  for (long i = 1; i <= 10; ++i) {
+    a.PassAttemptsByCall[i] = f.Flags002[i];
+    a.CompletionsByCall[i] = f.Flags022[i];
+    a.PassYardsByCall[i] = f.Flags032[i];
+    a.PassTouchdownsByCall[i] = f.Flags052[i];
+    a.InterceptionsByCall[i] = f.Flags062[i];
+    a.SacksByCall[i] = f.Flags072[i];
+    b.TargetsByCall[i] = f.Flags082[i];
+    b.ReceptionsByCall[i] = f.Flags092[i];
+    b.ReceivingYardsByCall[i] = f.Flags102[i];
+    b.ReceivingTouchdownsByCall[i] = f.Flags122[i];
+    b.RushesByCall[i] = f.Flags132[i];
+    b.RushYardsByCall[i] = f.Flags142[i];
+    b.RushTouchdownsByCall[i] = f.Flags162[i];
+    b.GainingRunsByCall[i] = f.Flags172[i];
+  }
+}
+
+// The text blocks of the game: the box score by style, and the play log as record images.
+std::vector<std::string> BoxTextBlock() {
+  State().sel.StatSet = 3;
+  ReportText out;
+  DiskPrintBoxScore(out);
+  std::vector<std::string> lines = out.TakeLines();
+  if (static_cast<long>(lines.size()) > kBoxTextRoom) lines.resize(kBoxTextRoom);
+  lines.emplace_back(kBoxTextEndMark);
+  lines.resize(kBoxTextLines);
+  return lines;
+}
+
+std::vector<std::string> PlayLogBlock() {
+  const auto& g = State().game;
+  std::vector<std::string> lines;
+  const long entries = std::min<long>({g.PlayNumber, kPlayLogEntryRoom, decltype(g.PlayLog)::Hi()});
+  for (long n = 1; n <= entries; ++n) {
+    const PlayLogRecord& e = g.PlayLog[n];
+    if (LeadingNumber(e.ClockText.padded()) < 0) break;
+    PlayLogRecord copy = e;
+    // Never-written fields go to the file as blanks, as a printed line would.
+    copy.DownText = e.DownText.padded();
+    copy.SpotText = e.SpotText.padded();
+    copy.ClockText = e.ClockText.padded();
+    copy.PlayText = e.PlayText.padded();
+    copy.OffensePlatoonText = e.OffensePlatoonText.padded();
+    copy.OffenseCallText = e.OffenseCallText.padded();
+    copy.DefenseSetText = e.DefenseSetText.padded();
+    copy.DefenseCallText = e.DefenseCallText.padded();
+    copy.ScoreAfterPlay = e.ScoreAfterPlay.padded();
+    const auto bytes = Pack(copy);
+    lines.emplace_back(bytes.begin(), bytes.end());
+  }
+  lines.emplace_back(kGameLogClosingLine);
+  lines.emplace_back(kPlayLogEndMark);
+  lines.resize(kPlayLogLines);
+  lines[kPlayLogEndLine - 1] = std::string(kPlayLogEndMark);
+  return lines;
+}
+
+TeamMiscRecord MiscWithInjuries(long side) {
+  auto& st = State();
+  TeamMiscRecord m =
+      st.play.ImportingBoxScore == "Y" ? st.slots.TeamMiscWork[side] : st.slots.TeamMiscRec[side];
+  for (long p = 1; p <= 75; ++p) {
+    m.GamePlayerListA[p] = st.slots.PlayerBio(p, side).InjuryGames;
+    m.GamePlayerListB[p] = ClampByte(st.slots.PlayerGameInjury(p, side));
+  }
+  return m;
+}
+
+// --- reading ---
+
+bool ParseGameFile(std::span<const std::uint8_t> bytes, const Layout& layout, GameFileContents& c) {
+  Unpack(Slice(bytes, 0, kLine), c.header);
+  Unpack(Slice(bytes, kLine, kLine), c.sides[1]);
+  Unpack(Slice(bytes, 2 * kLine, kLine), c.sides[2]);
+  Unpack(Slice(bytes, 3 * kLine, kLine), c.state);
+  for (long side = 1; side <= 2; ++side) {
+    const auto& s = c.sides[side];
+    if (s.RosterSize > 75 || s.SlotTeam < 1 || s.SlotTeam > 192) return false;
+  }
+  if (c.state.Down > 4 || c.state.OffPlatoon > 7 || c.state.DefPlatoon > 7 || c.state.ScoringCount > 100 ||
+      c.state.Quarter > 20 || c.header.OffenseTeam > 2 || c.header.DefenseTeam > 2) {
+    return false;
+  }
+  for (long i = 1; i <= kScoringLines; ++i) {
+    c.scoring[i] =
+        TrimRight(TextAt(bytes, layout.scoring_at + (i - 1) * layout.line_length, layout.line_length));
+  }
+  for (long i = 1; i <= layout.log_lines; ++i) {
+    c.log_lines.push_back(TextAt(bytes, layout.log_at + (i - 1) * layout.line_length, layout.line_length));
+  }
+  for (long side = 1; side <= 2; ++side) {
+    Unpack(Slice(bytes, layout.misc_at + (side - 1) * kMiscLength, kMiscLength), c.misc[side]);
+  }
+  for (std::size_t i = 0; i < c.stats.size(); ++i) {
+    Unpack(Slice(bytes, layout.stats_at + i * kStatsLength, kStatsLength), c.stats[i]);
+  }
+  for (long r = 0; r < layout.analysis_records; ++r) {
+    const std::size_t at = layout.analysis_at + static_cast<std::size_t>(r) * kAnalysisLength;
+    if (at >= bytes.size()) break;
+    PlayerFlagsRecord f;
+    Unpack(Slice(bytes, at, kAnalysisLength), f);
+    const bool ours = (f.Kind == 1 || f.Kind == 2) && f.PlayerNumber >= 1 && f.PlayerNumber <= 75;
+    if (!ours) {
+      if (layout.stop_at_foreign) break;
+      continue;
+    }
+    c.analysis.push_back(f);
+  }
+  return true;
+}
+
+void ApplyState(const BoxScoreHeaderRecord& h, const std::array<BoxScoreSideRecord, 3>& sides,
+                const BoxScoreStateRecord& r) {
+  auto& st = State();
+  auto& g = st.game;
+  auto& p = st.play;
+  if (g.ResumedGame == "Y") {
+    g.GameKind = h.GameKind.str();
+    g.PlayPhase = h.PlayPhase.str();
+    g.AutoplayOn = h.AutoplayOn.str();
+    p.ScheduleGameNo = h.ScheduleGameNo;
+    p.ScheduleIndex = h.ScheduleIndex;
+    st.call.OffensePlayType = h.OffensePlayType.str();
+    st.call.DefenseAlignment = h.DefenseAlignment.str();
+    g.OffenseTeam = h.OffenseTeam;
+    g.DefenseTeam = h.DefenseTeam;
+    p.CoinTossWinner = h.CoinTossWinner;
+    st.tables.GameParkNumber = h.GameParkNumber;
+    p.WindSetting = h.WindSetting.str();
+    p.WeatherSetting = h.WeatherSetting.str();
+    p.GameTemperature = h.GameTemperature;
+    p.WindSpeed = static_cast<Long>(RoundHalfEven(h.WindSpeed));
+    p.WeatherEffect = h.WeatherEffect;
+  }
+
+  p.NetGameBox = r.NetGame.str();
+  st.tables.PlayoffGame = r.PlayoffGame.str();
+  p.PlayoffGameNumber = r.PlayoffGameNumber;
+  g.CoachTypes[1] = r.CoachTypes[1].str();
+  g.CoachTypes[2] = r.CoachTypes[2].str();
+  g.PlayNumber = r.PlayNumber;
+  g.GameKind = r.GameKind.str();
+  g.Down = r.Down;
+  g.YardsToGo = r.YardsToGo;
+  p.TwoMinuteWarningGiven[2] = r.TwoMinuteWarningGiven2.str();
+  p.TwoMinuteWarningGiven[4] = r.TwoMinuteWarningGiven4.str();
+  g.ScoringCount = r.ScoringCount;
+  p.GameStarted = r.GameStarted.str();
+  g.OffPlatoon = r.OffPlatoon;
+  g.DefPlatoon = r.DefPlatoon;
+  g.BallSpot = r.BallSpot;
+  g.AutoplayOn = Trim(r.AutoplayOn.str());
+  p.ScheduleIndex = r.ScheduleIndex;
+  g.Quarter = r.Quarter;
+  g.GameClock = r.GameClock;
+  p.WeatherEffect = r.WeatherEffect;
+  p.WindSpeed = r.WindSpeed;
+  p.Raining = r.Raining;
+  p.Snowing = r.Snowing;
+  p.WindSavedValue = r.WindSavedValue;
+  p.OpeningDefense = r.OpeningDefense;
+  p.OpeningOffense = r.OpeningOffense;
+  p.DeferringTeam = (r.DeferringTeam == 1 || r.DeferringTeam == 2) ? r.DeferringTeam : p.OpeningDefense;
+  p.PlayPace = r.PlayPace;
+  p.GameTemperature = r.GameTemperature;
+  p.WindSetting = r.WindSetting.str();
+  p.PlayerOfGameName = r.PlayerOfGameName.str();
+  p.ScheduleWeek = r.Week;
+  p.InjuryText = std::string(TrimRight(sides[1].InjuryText.padded() + sides[2].InjuryText.padded()));
+
+  for (long side = 1; side <= 2; ++side) {
+    const BoxScoreSideRecord& s = sides[side];
+    g.ChallengesLeft[side] = s.ChallengesLeft;
+    g.TimeoutsLeft[side] = s.TimeoutsLeft;
+    g.SideSpareCount[side] = s.SideSpareCount;
+    st.sel.SlotTeam[side] = s.SlotTeam;
+    st.slots.RosterSize[side] = s.RosterSize;
+    g.TeamFumbles[side] = s.Fumbles;
+    g.TeamRushAttempts[side] = s.RushAttempts;
+    g.TeamRushYards[side] = s.RushYards;
+    g.TeamRushTouchdowns[side] = s.RushTouchdowns;
+    g.TeamPassAttempts[side] = s.PassAttempts;
+    g.TeamPassCompletions[side] = s.PassCompletions;
+    g.TeamPassYards[side] = s.PassYards;
+    g.TeamTimesSacked[side] = s.TimesSacked;
+    g.TeamInterceptionsThrown[side] = s.InterceptionsThrown;
+    g.TeamPassTouchdowns[side] = s.PassTouchdowns;
+    g.TeamSafeties[side] = s.Safeties;
+    g.TeamThirdDownConversions[side] = s.ThirdDownConversions;
+    g.TeamThirdDownAttempts[side] = s.ThirdDownAttempts;
+    g.TeamNetYards[side] = s.NetYards;
+    g.TeamPenalties[side] = s.Penalties;
+    g.TeamPenaltyYards[side] = s.PenaltyYards;
+    g.TeamSackYardsLost[side] = s.SackYardsLost;
+    g.TeamTurnovers[side] = s.Turnovers;
+    g.TeamFirstDowns[side] = s.FirstDowns;
+    g.Score[side] = s.Score;
+    g.TeamPunts[side] = s.Punts;
+    g.TeamPuntYards[side] = s.PuntYards;
+    g.TeamPuntReturns[side] = s.PuntReturns;
+    g.TeamPuntReturnYards[side] = s.PuntReturnYards;
+    g.TeamKickReturns[side] = s.KickReturns;
+    g.TeamKickReturnYards[side] = s.KickReturnYards;
+    g.TeamXPAttempts[side] = s.ExtraPointAttempts;
+    g.TeamXPMade[side] = s.ExtraPointsMade;
+    g.TeamFGAttempts[side] = s.FieldGoalAttempts;
+    g.TeamFGMade[side] = s.FieldGoalsMade;
+    g.TeamFourthDownConversions[side] = s.FourthDownConversions;
+    g.TeamFourthDownAttempts[side] = s.FourthDownAttempts;
+    st.slots.TeamMiscRec[side].TimeOfPossession[3] = s.TimeOfPossession;
+    for (long k = 1; k <= 5; ++k) g.PeriodPoints(k, side) = s.PeriodPoints[k];
+  }
+  p.BoxGameRec = r;
+}
+
+void ApplyContents(const GameFileContents& c) {
+  auto& st = State();
+  auto& g = st.game;
+  ApplyState(c.header, c.sides, c.state);
+  for (long i = 1; i <= kScoringLines; ++i) g.ScoringSummary[i] = c.scoring[i];
+
+  g.PlayLog.clear();
+  const long entries = std::min<long>(g.PlayNumber, static_cast<long>(c.log_lines.size()));
+  for (long n = 1; n <= entries; ++n) {
+    const std::string_view line = TrimRight(c.log_lines[n - 1]);
+    if (line == kGameLogClosingLine || line == kPlayLogEndMark) break;
+    // An older 80-character line leaves the last 20 characters of the entry blank.
+    g.PlayLog[n] = Unpacked<PlayLogRecord>(
+        std::span(reinterpret_cast<const std::uint8_t*>(FitLine(c.log_lines[n - 1], kLine).data()), kLine));
+  }
+
+  for (long side = 1; side <= 2; ++side) {
+    st.slots.TeamMiscRec[side] = c.misc[side];
+    for (long p = 1; p <= 75; ++p) {
+      st.slots.PlayerBio(p, side).InjuryGames = c.misc[side].GamePlayerListA[p];
+      st.slots.PlayerGameInjury(p, side) = c.misc[side].GamePlayerListB[p];
+      st.slots.PlayerStats(p, side, 3) = c.stats[static_cast<std::size_t>((side - 1) * 75 + (p - 1))];
+    }
+  }
+  for (long side = 1; side <= 2; ++side) {
+    for (long p = 0; p <= 76; ++p) st.slots.PlayerFlagsRec(p, side, 3) = PlayerFlagsRecord{};
+  }
+  for (const PlayerFlagsRecord& f : c.analysis) st.slots.PlayerFlagsRec(f.PlayerNumber, f.Kind, 3) = f;
+  for (long side = 1; side <= 2; ++side) {
+    for (long p = 1; p <= 75; ++p) RestoreAnalysis(side, p);
+  }
+}
+
+std::string CorruptMessage() {
+  return "The game file " + State().game.SavedGameFile + " is corrupt!";
+}
+
+bool Refuse(std::string* problem) {
+  const std::string message = CorruptMessage();
+  ReportFileProblem(message);
+  if (problem) *problem = message;
+  return false;
+}
+
+bool ReadWithLayout(const Layout& layout, std::size_t min_length, std::size_t max_length,
+                    std::string* problem) {
+  const auto path = GameFilePath(State().game.SavedGameFile);
+  if (path.empty()) return Refuse(problem);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return Refuse(problem);
+  const auto bytes = ReadWholeFile(path);
+  if (bytes.size() < min_length || bytes.size() > max_length) return Refuse(problem);
+  GameFileContents contents;
+  if (!ParseGameFile(bytes, layout, contents)) return Refuse(problem);
+  ApplyContents(contents);
+  return true;
+}
+
+// An older file ends after its last analysis record; it always holds the statistics.
+constexpr std::size_t kOlderMinimumLength = 180 * kAnalysisLength;
+
+}  // namespace
+
+std::string SavedGameName() {
+  auto& st = State();
+  return Trim(st.slots.TeamRec[1].Abbreviation.str()) + " @ " + st.slots.TeamRec[2].Abbreviation.str() +
+         ".VUV";
+}
+
+std::string QuarterCopyName(long quarter) {
+  return "Quarter" + Str(quarter) + ".VUV";
+}
+
+std::string GameBoxFile(long game_number) {
+  return "GAME" + NumText(game_number) + ".BOX";
+}
+
+std::filesystem::path GameFilePath(std::string_view name) {
+  return ConfinedPath(LeagueFolderPath(), name);
+}
+
+std::vector<std::uint8_t> PackGameState() {
+  auto& st = State();
+  const auto& g = st.game;
+  auto& p = st.play;
+
+  BoxScoreHeaderRecord h;
+  h.ScoreLine = ToUpper(Trim(st.slots.TeamRec[1].Abbreviation.str())) + " " + NumText(g.Score[1]) + " " +
+                ToUpper(Trim(st.slots.TeamRec[2].Abbreviation.str())) + " " + NumText(g.Score[2]);
+  h.PlayPhase = g.PlayPhase;
+  h.AutoplayOn = g.AutoplayOn;
+  h.ScheduleGameNo = ClampInteger(p.ScheduleGameNo);
+  h.ScheduleIndex = ClampInteger(p.ScheduleIndex);
+  h.GameKind = g.GameKind;
+  h.OffensePlayType = st.call.OffensePlayType;
+  h.DefenseAlignment = st.call.DefenseAlignment;
+  h.OffenseTeam = ClampByte(g.OffenseTeam);
+  h.DefenseTeam = ClampByte(g.DefenseTeam);
+  h.CoinTossWinner = ClampByte(p.CoinTossWinner);
+  h.GameParkNumber = ClampInteger(st.tables.GameParkNumber);
+  h.WindSetting = p.WindSetting;
+  h.WeatherSetting = p.WeatherSetting;
+  h.GameTemperature = ClampInteger(p.GameTemperature);
+  h.WindSpeed = p.WindSpeed;
+  h.WeatherEffect = p.WeatherEffect;
+  h.NetGame = NetGameMarked(false) ? "Y" : "N";
+
+  BoxScoreStateRecord r;
+  r.GameKind = g.GameKind;
+  r.CoachTypes[1] = g.CoachTypes[1];
+  r.CoachTypes[2] = g.CoachTypes[2];
+  r.Down = ClampByte(g.Down);
+  r.YardsToGo = ClampByte(g.YardsToGo);
+  r.TwoMinuteWarningGiven2 = p.TwoMinuteWarningGiven[2];
+  r.TwoMinuteWarningGiven4 = p.TwoMinuteWarningGiven[4];
+  r.ScoringCount = ClampByte(g.ScoringCount);
+  r.GameStarted = p.GameStarted;
+  r.OffPlatoon = ClampByte(g.OffPlatoon);
+  r.DefPlatoon = ClampByte(g.DefPlatoon);
+  r.BallSpot = ClampByte(g.BallSpot);
+  r.AutoplayOn = g.AutoplayOn;
+  r.Quarter = ClampByte(g.Quarter);
+  r.GameClock = ClampInteger(g.GameClock);
+  r.WeatherEffect = p.WeatherEffect;
+  r.WindSpeed = ClampByte(p.WindSpeed);
+  r.WindSavedValue = ClampByte(p.WindSavedValue);
+  r.OpeningDefense = ClampByte(p.OpeningDefense);
+  r.OpeningOffense = ClampByte(p.OpeningOffense);
+  r.PlayPace = p.PlayPace;
+  r.GameTemperature = ClampInteger(p.GameTemperature);
+  r.WindSetting = p.WindSetting;
+  r.WeatherSetting = p.WeatherSetting;
+  r.PlayerOfGameName = p.PlayerOfGameName;
+  r.Snowing = ClampByte(p.Snowing);
+  r.Raining = ClampByte(p.Raining);
+  r.Week = p.GameScoreRec.Week;
+  r.PlayNumber = ClampByte(g.PlayNumber);
+  r.ScheduleIndex = ClampInteger(p.ScheduleIndex);
+  r.NetGame = NetGameMarked(true) ? "Y" : "N";
+  r.PlayoffGame = st.tables.PlayoffGame;
+  r.PlayoffGameNumber = ClampByte(p.PlayoffGameNumber);
+  r.DeferringTeam = ClampByte(p.DeferringTeam);
+  p.BoxGameRec = r;
+
+  std::vector<std::uint8_t> out(4 * kLine, 0);
+  Put(out, 0, Pack(h));
+  Put(out, kLine, Pack(PackSide(1)));
+  Put(out, 2 * kLine, Pack(PackSide(2)));
+  Put(out, 3 * kLine, Pack(r));
+  return out;
+}
+
+void UnpackGameState(std::span<const std::uint8_t> records) {
+  BoxScoreHeaderRecord h;
+  std::array<BoxScoreSideRecord, 3> sides;
+  BoxScoreStateRecord r;
+  Unpack(Slice(records, 0, kLine), h);
+  Unpack(Slice(records, kLine, kLine), sides[1]);
+  Unpack(Slice(records, 2 * kLine, kLine), sides[2]);
+  Unpack(Slice(records, 3 * kLine, kLine), r);
+  ApplyState(h, sides, r);
+}
+
+std::vector<std::uint8_t> BuildGameFileImage() {
+  auto& st = State();
+  std::vector<std::uint8_t> image(kSavedGameLayoutLength, 0);
+  Put(image, 0, PackGameState());
+
+  for (long i = 1; i <= kScoringLines; ++i) {
+    PutText(image, kCurrent.scoring_at + (i - 1) * kLine, st.game.ScoringSummary[i], kLine);
+  }
+  const std::vector<std::string> box = BoxTextBlock();
+  for (long i = 0; i < kBoxTextLines; ++i) PutText(image, (34 + i) * kLine, box[i], kLine);
+  const std::vector<std::string> log = PlayLogBlock();
+  for (long i = 0; i < kPlayLogLines; ++i) PutText(image, kCurrent.log_at + i * kLine, log[i], kLine);
+
+  for (long side = 1; side <= 2; ++side) {
+    Put(image, kCurrent.misc_at + (side - 1) * kMiscLength, Pack(MiscWithInjuries(side)));
+    for (long p = 1; p <= 75; ++p) {
+      const std::size_t at =
+          kCurrent.stats_at + static_cast<std::size_t>((side - 1) * 75 + (p - 1)) * kStatsLength;
+      Put(image, at, Pack(st.slots.PlayerStats(p, side, 3)));
+    }
+  }
+
+  std::fill(image.begin() + static_cast<long>(kCurrent.analysis_at), image.end(), ' ');
+  long record = kFirstAnalysisRecord;
+  for (long side = 1; side <= 2; ++side) {
+    for (long p = 1; p <= 75; ++p) {
+      const PlayerStatsRecord& s = st.slots.PlayerStats(p, side, 3);
+      if (s.RushAttempts <= 0 && s.PassAttempts <= 0 && s.Receptions <= 0) continue;
+      // The 60th and later players share the last record.
+      record = std::min(record + 1, kLastAnalysisRecord);
+      Put(image, static_cast<std::size_t>(record - 1) * kAnalysisLength, Pack(AnalysisImage(side, p)));
+    }
+  }
+  return image;
+}
+
+bool SaveGameAndBoxScore() {
+  auto& st = State();
+  const auto path = GameFilePath(st.game.SavedGameFile);
+  if (path.empty()) {
+    ReportFileProblem("The game file name \"" + st.game.SavedGameFile + "\" is not a plain file name.");
+    return false;
+  }
+  if (!WriteFileAtomically(path, BuildGameFileImage())) {
+    ReportFileProblem("The game file " + st.game.SavedGameFile + " could not be written.");
+    return false;
+  }
+  return true;
+}
+
+bool WriteSavedBoxScore(std::string* problem) {
+  return ReadWithLayout(kCurrent, kSavedGameLayoutLength, kSavedGameLayoutLength, problem);
+}
+
+bool WriteSavedBoxScoreAll(std::string* problem) {
+  return ReadWithLayout(kOlder, kOlderMinimumLength, kOlderGameLayoutLength, problem);
+}
+
+bool ReadGameFile(std::string* problem) {
+  const auto path = GameFilePath(State().game.SavedGameFile);
+  std::error_code ec;
+  const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+  if (!ec && size == kSavedGameLayoutLength) return WriteSavedBoxScore(problem);
+  return WriteSavedBoxScoreAll(problem);
+}
+
+}  // namespace zentor
