@@ -1,5 +1,6 @@
 #include "game/game_screen_services.h"
 
+#include "game/saved_game_file.h"
 #include "model/league_state.h"
 #include "model/random.h"
 
@@ -97,6 +98,8 @@ void HeadlessGameScreen::ShowSecondHalf() {
 }
 
 void HeadlessGameScreen::ShowReplayChallenge() {}
+
+void HeadlessGameScreen::SaveGameAndBoxScore() { ::zentor::SaveGameAndBoxScore(); }
 
 void HeadlessGameScreen::ShowGameDone() {
   GameDoneActivated();
