@@ -1,8 +1,8 @@
 #include "game/game_screen_services.h"
 
+#include "game/replay_ruling.h"
 #include "game/saved_game_file.h"
 #include "model/league_state.h"
-#include "model/random.h"
 
 namespace zentor {
 namespace {
@@ -97,7 +97,9 @@ void HeadlessGameScreen::ShowSecondHalf() {
   SecondHalfReceive();
 }
 
-void HeadlessGameScreen::ShowReplayChallenge() {}
+void HeadlessGameScreen::ShowReplayChallenge() {
+  SettleChallengeByDraw();
+}
 
 void HeadlessGameScreen::SaveGameAndBoxScore() { ::zentor::SaveGameAndBoxScore(); }
 

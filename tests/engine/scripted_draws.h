@@ -34,3 +34,12 @@ inline void AllOnes() {
 }
 
 }  // namespace zentor::testing_draws
+
+namespace zentor::testing_draws {
+
+// The scripted draws first, then the generator (for routines whose callees also draw).
+inline void ScriptThenFree(const std::vector<Draw>& draws) {
+  testing_random::Script(Faces(draws), false);
+}
+
+}  // namespace zentor::testing_draws

@@ -1,0 +1,908 @@
+#include "coach/defense_coach.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "coach/offense_coach.h"
+#include "coach/play_call.h"
+#include "game/game_screen_services.h"
+#include "model/arith.h"
+#include "model/league_state.h"
+#include "model/position_codes.h"
+#include "model/random.h"
+
+namespace zentor {
+namespace {
+
+using coaching::All;
+using coaching::Any;
+
+using coaching::D;
+
+LeagueState& S() {
+  return State();
+}
+Long Off() {
+  return S().game.OffenseTeam;
+}
+Long Def() {
+  return S().game.DefenseTeam;
+}
+long SecondsLeft() {
+  return S().play.SecondsLeftInGame;
+}
+
+// The cells of the defence's program for this snap's situation.
+struct Situation {
+  long d = 0, y = 0, z = 0, s = 0, t = 0;
+  long margin = 0;         // m: defence's score minus the offence's
+  Long entry_platoon = 0;  // DefPlatoon when the call began
+  double q = 0;            // the offence's pass share of this game
+  double n = 0;            // its plays of this game, plus 4
+};
+
+const CoachRecord& Coach() {
+  return S().slots.CoachRec[Def()];
+}
+long OptionPct(const Situation& sit, long table) {
+  return Coach().DefenseOptionTables(sit.d, sit.y, sit.z, table);
+}
+constexpr long kManCoverage = 1, kBlitz1 = 2, kBlitz2 = 3, kBlitz3 = 4, kLineSlants = 5, kVaryDepth = 6,
+               kKeyRunners = 7, kDoubleReceivers = 8;
+
+// --- the alignment ---
+std::string& Alignment() {
+  return S().call.DefenseAlignment;
+}
+bool Is(const char* code) {
+  return Alignment() == code;
+}
+bool IsRun() {
+  return Is(RunDefenseCode);
+}
+bool IsPass() {
+  return Is(PassDefenseCode);
+}
+bool IsPrevent() {
+  return Is("PREVENT");
+}
+bool IsGoalLine() {
+  return Is("GOALLINE");
+}
+void SetAlignment(const char* code) {
+  Alignment() = code;
+}
+void Basic() {
+  SetAlignment(BasicDefenseCode);
+}
+void Run() {
+  SetAlignment(RunDefenseCode);
+}
+void Pass() {
+  SetAlignment(PassDefenseCode);
+}
+
+Long& Platoon() {
+  return S().game.DefPlatoon;
+}
+
+double YardsPerCarry(const PlayerStatsRecord& st) {
+  return st.RushAttempts > 0 ? static_cast<double>(st.RushYards) / st.RushAttempts : 0.0;
+}
+
+bool ListedBack(const std::string& code) {
+  return code == "RB" || code == "QB-RB" || code == "RB-WR";
+}
+
+// A backfield with this many running backs left behind the line.
+long BacksInBackfield() {
+  const auto& call = S().call;
+  return S().play.FormationRBCount - call.RbWide[1] - call.RbWide[2];
+}
+
+void SetUp(Situation& sit) {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  long receivers = 0;
+  for (long k = 1; k <= 5; ++k) {
+    const std::string code = Trim(coaching::OffenceCode(coaching::OffensePlayerAt(k)));
+    if (code == "WR" || code == "TE-WR") ++receivers;
+  }
+  s.play.FormationWRCount = receivers;
+  s.play.SecondsLeftInGame = g.Quarter < 4 ? 901 : g.GameClock;
+  s.play.HalfClockLeft = g.Quarter == 2 ? g.GameClock : 901;
+  s.play.ScoreDifference = g.Score[Def()] - g.Score[Off()];
+  sit.margin = s.play.ScoreDifference;
+  sit.entry_platoon = g.DefPlatoon;
+  sit.d = coaching::DownClass(g.Down);
+  sit.y = coaching::DistanceClass(g.YardsToGo);
+  sit.z = coaching::FieldZone(g.BallSpot);
+  sit.s = coaching::ScoreClass(-sit.margin, 8);
+  sit.t = g.Quarter > 4 ? 0 : coaching::TimeClass(g.Quarter, g.GameClock);
+
+  const auto& misc = s.slots.TeamMiscRec[Off()];
+  const double passes = misc.PassPlayTally[3];
+  const double runs = misc.RunPlayTally[3];
+  sit.n = 4 + passes + runs;
+  sit.q = (2 + passes) / sit.n;
+}
+
+void PlatoonFromCode(long code) {
+  Long& platoon = Platoon();
+  if (code >= 0 && code <= 6) {
+    platoon = code + 1;
+  } else if (code == 7) {
+    platoon = 2 + D(2);
+  } else if (code == 8) {
+    platoon = 2 + D(3);
+  } else if (code == 9) {
+    platoon = 3 + D(2);
+  } else if (code == 10) {
+    platoon = 5 + D(2);
+  } else if (code >= 11 && code <= 14) {
+    static const Long kPairs[] = {3, 4, 6, 7};
+    platoon = 1;
+    if (D(2) == 1) platoon = kPairs[code - 11];
+  } else {
+    platoon = 1;
+  }
+}
+
+void PlatoonOverride(long code) {
+  Long& platoon = Platoon();
+  if (code >= 1 && code <= 7) {
+    platoon = code;
+  } else if (code == 8 || code == 10) {
+    platoon = 3;
+    if (D(2) == 1) platoon = 4;
+  } else if (code == 9) {
+    platoon = 3;
+    if (D(3) == 1) {
+      platoon = 4;
+      if (D(3) == 1) platoon = 5;
+    }
+  } else if (code == 11) {
+    platoon = 5 + D(2);
+  } else if (code >= 12 && code <= 15) {
+    static const Long kPairs[] = {3, 4, 6, 7};
+    platoon = 1;
+    if (D(2) == 1) platoon = kPairs[code - 12];
+  }
+}
+
+void ChoosePlatoon(const Situation& sit) {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  Long& platoon = Platoon();
+  const long year = s.slots.TeamRec[Def()].BaseYear;
+
+  PlatoonFromCode(Coach().DefenseSituationTable(sit.d, sit.y, sit.z, 6));
+
+  if (year > 1972) {
+    if (sit.n > 10 && sit.q > 0.85 && platoon < 3) platoon = 3;
+    if (sit.n > 10 && sit.q < 0.15 && platoon < 6) platoon = 6;
+    if (sit.n > 30 && sit.q < 0.25 && platoon < 6) platoon = 6;
+  }
+
+  const bool old = year < 1972;
+  switch (s.play.FormationWRCount) {
+    case 0:
+      if (platoon >= 3 && platoon <= 5) platoon = 1;
+      if (All({g.YardsToGo < 7 + D(10), D(2) == 1, old})) platoon = 6;
+      break;
+    case 1:
+      if (Any({platoon == 3, platoon == 4, All({platoon == 5, D(2) == 1})})) platoon = 1;
+      if (All({g.YardsToGo < 5 + D(10), D(2) == 1, old})) platoon = 6;
+      break;
+    case 3:
+      if (platoon > 5) platoon = 1;
+      if (All({g.YardsToGo > 3 + D(10), D(2) == 1, old})) platoon = 3;
+      if (All({g.YardsToGo > 7 + D(10), D(2) == 1, old})) platoon = 3;
+      break;
+    case 4:
+    case 5:
+      if (platoon > 5) platoon = 3;
+      if (D(2) == 1) platoon = 3;
+      if (All({g.YardsToGo > 3 + D(10), D(7) < 7, old})) platoon = 2 + D(3);
+      break;
+    default:
+      break;
+  }
+
+  if (g.Quarter == 4 && g.GameClock < 150 && sit.margin > 7 && g.BallSpot > 10 && platoon > 5 &&
+      year > 1972) {
+    platoon = 3;
+  }
+  if (s.play.KeepFormationFlag == "Y") platoon = sit.entry_platoon;
+  if (platoon != sit.entry_platoon) s.play.LineupChanged = "Y";
+}
+
+// The five call weights of the cell after the score-time adjustment.
+struct CallWeights {
+  double basic = 0, run = 0, pass = 0, prevent = 0, goal_line = 0;
+};
+
+CallWeights AdjustedWeights(const Situation& sit) {
+  const CoachRecord& coach = Coach();
+  CallWeights w;
+  w.basic = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 0);
+  w.run = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 1);
+  w.pass = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 2);
+  w.prevent = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 3);
+  w.goal_line = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 4);
+
+  PlatoonOverride(coach.DefenseScoreTimeTable(sit.t, sit.s, 0));
+
+  const double t = w.basic + w.run + w.pass + w.prevent + w.goal_line;
+  const long code = coach.DefenseScoreTimeTable(sit.t, sit.s, 1);
+  if (code >= 1 && code <= 3) {
+    w.run += 0.11 * code * t;
+  } else if (code >= 4 && code <= 6) {
+    w.pass += 0.11 * (code - 3) * t;
+  } else if (code == 7) {
+    w.basic = w.pass = w.prevent = 0;
+    w.run += 1;
+  } else if (code == 8 || code == 9) {
+    const double f = code == 8 ? 0.9 : 0.8;
+    w.run += (t / f) * (t + w.run) / (w.run + 1);
+  } else if (code == 10) {
+    w.basic = w.run = 0;
+    w.pass += 1;
+  } else if (code == 11 || code == 12) {
+    const double f = code == 11 ? 0.9 : 0.8;
+    w.pass += (t / f) * (t + w.pass) / (w.pass + 1);
+  }
+  w.run = std::min(w.run, 300.0);
+  w.pass = std::min(w.pass, 300.0);
+  return w;
+}
+
+void KeyedOrDoubledBasic(const Situation& sit) {
+  const auto& g = S().game;
+  const long m = sit.margin;
+  const long by_d3 = D(3);
+  if (by_d3 == 1) SetAlignment(BasicDoubleDefenseCode);
+  if (by_d3 == 2) SetAlignment(BasicKeyDefenseCode);
+  if (OptionPct(sit, kKeyRunners) > D(100)) SetAlignment(BasicKeyDefenseCode);
+  if (OptionPct(sit, kDoubleReceivers) > D(100)) SetAlignment(BasicDoubleDefenseCode);
+  if (Is(BasicDoubleDefenseCode) && m < 0 && SecondsLeft() < 240) Basic();
+  if (Is(BasicKeyDefenseCode)) {
+    const bool long_yardage = (g.Down >= 3 && g.YardsToGo >= 7) || (g.Down == 2 && g.YardsToGo >= 11) ||
+                              (g.Down == 1 && g.YardsToGo >= 14);
+    if (long_yardage) Basic();
+  }
+  if (Is(BasicKeyDefenseCode) && g.Quarter == 4 && m < -8) Basic();
+}
+
+void ChooseCall(const Situation& sit, const CallWeights& w) {
+  const auto& g = S().game;
+  const long m = sit.margin;
+  const double total = w.basic + w.run + w.pass + w.prevent + w.goal_line;
+  const double x = coaching::DrawOverWeights(total);
+  Basic();
+  if (total <= 0) return;
+  if (x <= w.basic) {
+    KeyedOrDoubledBasic(sit);
+  } else if (x <= w.basic + w.run) {
+    Run();
+  } else if (x <= w.basic + w.run + w.pass) {
+    Pass();
+    if (m < 0 && SecondsLeft() < 120) Basic();
+  } else if (x <= w.basic + w.run + w.pass + w.prevent) {
+    SetAlignment("PREVENT");
+    S().call.CoverageScheme = "ZONE";
+    if (g.YardsToGo < 11) Pass();
+    if (m < 0 && SecondsLeft() < 120) Basic();
+  } else {
+    SetAlignment("GOALLINE");
+  }
+}
+
+void ByDown(const Situation& sit) {
+  const auto& g = S().game;
+  const long togo = g.YardsToGo;
+  const bool tendency = sit.n > 10;
+  const double q = sit.q;
+  if (g.Down == 1) {
+    if (togo >= 20) Pass();
+    if (All({togo <= D(2), D(4) == 1})) Run();
+    if (!tendency) return;
+    if (q > 0.85) {
+      if (All({togo >= 8, D(10) <= 9})) Pass();
+    } else if (q > 0.75) {
+      if (All({togo >= 8, D(10) <= 7})) Pass();
+    } else if (q < 0.25) {
+      if (All({togo <= 3 + D(5), D(10) <= 6})) Run();
+    } else if (q < 0.35) {
+      if (All({togo <= 3 + D(5), D(10) <= 5})) Run();
+    } else if (q < 0.51) {
+      if (All({togo <= 3 + D(5), D(10) <= 3})) Run();
+    }
+  } else if (g.Down == 2) {
+    if (togo >= 10 + D(5)) Pass();
+    if (All({togo <= D(2), D(4) == 1})) Run();
+    if (!tendency) return;
+    if (q > 0.85) {
+      if (togo > 3 + D(2)) Pass();
+    } else if (q > 0.75) {
+      if (togo > 4 + D(2)) Pass();
+    } else if (q < 0.25) {
+      if (togo < 4 + D(2)) Run();
+    } else if (q < 0.35) {
+      if (togo < 3 + D(2)) Run();
+    } else if (q < 0.45) {
+      if (togo < 2 + D(2)) Run();
+    }
+  } else {
+    if (All({togo <= D(2), D(3) == 1})) Run();
+    if (togo >= 3 + D(4)) Pass();
+    if (!tendency) return;
+    if (q > 0.85) {
+      if (togo > 2 + D(2)) Pass();
+    } else if (q > 0.75) {
+      if (togo > 3 + D(2)) Pass();
+    } else if (q < 0.25) {
+      if (togo < 3 + D(2)) Run();
+    } else if (q < 0.35) {
+      if (togo < 2 + D(2)) Run();
+    } else if (q < 0.45) {
+      if (togo < 1 + D(2)) Run();
+    }
+  }
+}
+
+void ReadTheOffence(const Situation& sit) {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  const long stretch = g.Down * g.YardsToGo;
+  const long m = sit.margin;
+  Long& platoon = Platoon();
+
+  if (SecondsLeft() > 500) {
+    if (All({D(5) == 1, stretch < 10, g.PlayKind == 1})) {
+      Run();
+      if (platoon < 6) platoon = 1;
+    }
+    if (All({D(5) == 1, stretch > 30, g.PlayKind == 2, !IsPass() && !IsPrevent()})) {
+      Pass();
+      if (platoon > 5) platoon = 1;
+    }
+  }
+
+  if (All({SecondsLeft() < 120 + D(420), g.BallSpot > 5 + D(10)})) {
+    if (m > 14 && !IsPrevent()) Pass();
+    if (All({m > 8, g.YardsToGo > D(5), !IsPrevent()})) Pass();
+    if (m < -14 && stretch < 27) {
+      Run();
+      platoon = 1;
+    }
+    if (m < -8 && stretch < 17) {
+      Run();
+      platoon = 1;
+    }
+    if (g.BallSpot > 60 && g.GameClock < 60 && m > 0) SetAlignment("PREVENT");
+    if ((IsPass() || IsPrevent()) && m < 0 && SecondsLeft() < 120) Basic();
+  }
+
+  if (All({g.BallSpot <= D(3), D(3) == 1, g.Down <= D(4)})) SetAlignment("GOALLINE");
+  if (All({g.BallSpot < D(10), g.Down <= D(3), D(3) == 1})) SetAlignment("GOALLINE");
+  if (All({g.YardsToGo <= 1, g.BallSpot<D(10), D(3) == 1, SecondsLeft()> 360})) SetAlignment("GOALLINE");
+
+  if (IsPrevent() && m < -14 && g.YardsToGo < 20) Pass();
+  if (IsPrevent() && g.Quarter == 4 && m < -8) Pass();
+  if (IsPass() && m < -14 && g.Quarter >= 3) Basic();
+  if (IsRun() && m > 14 && g.Quarter >= 3) Basic();
+  if (IsRun() && m > 8 && SecondsLeft() < 240) Basic();
+  if (IsRun() && m < 0 && SecondsLeft() < 60 && g.BallSpot > 50) Basic();
+
+  if ((platoon == 6 || platoon == 7) && (IsPass() || IsPrevent())) {
+    Basic();
+    if (D(10) == 1) Run();
+  }
+  if (platoon >= 2 && platoon <= 4 && (IsRun() || IsGoalLine() || Is(RunDefenseVariantCode))) {
+    Basic();
+    if (D(10) == 1) Pass();
+  }
+}
+
+// One round of the key search: draws a candidate and keys him when his running says so; a
+// round gives up (99) with chance 1 in 100.
+void KeyRound() {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  Long& keyed = s.play.KeyedPlayer;
+  const Long carrier = s.play.BallCarrier;
+  const long backs = s.play.FormationRBCount;
+
+  long k = D(5);
+  if (D(100) == 1) k = 6;
+  Long c = coaching::OffensePlayerAt(k);
+
+  if (backs >= 1) {
+    const auto& real = coaching::OffenceStats(carrier, 1);
+    const auto& game = coaching::OffenceStats(carrier, 3);
+    if (All({D(backs) == 1, real.RushAttempts > 100 + D(100)})) c = carrier;
+    if (All({D(2) == 1, real.RushAttempts > 100 + D(100)})) c = carrier;
+    if (All({D(2) == 1, game.RushAttempts > 10 + D(40)})) c = carrier;
+    if (All({D(2) == 1, game.RushAttempts > 20 + D(20)})) c = carrier;
+    if (All({D(2) == 1, game.RushYards > 100 + D(100)})) c = carrier;
+    if (All({D(2) == 1, game.RushYards > 200})) c = carrier;
+    if (All({backs == 1, real.RushAttempts > 50 + D(100)})) c = carrier;
+  }
+
+  const Long first = coaching::OffensePlayerAt(1);
+  if (s.call.SpecialPlayFlag == 1 && coaching::OffenceStats(first, 1).RushAttempts > 100) keyed = first;
+
+  auto key = [&](bool holds) {
+    if (holds) keyed = c;
+  };
+  auto a1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).RushAttempts); };
+  auto a2 = [&] { return static_cast<double>(coaching::OffenceStats(c, 2).RushAttempts); };
+  auto a3 = [&] { return static_cast<double>(coaching::OffenceStats(c, 3).RushAttempts); };
+
+  key(a3() > 15 + D(25));
+  const bool listed_back = ListedBack(Trim(coaching::OffenceCode(c)));
+  key(All({listed_back, Any({All({D(10) == 1, a1() > 100 + D(100)}), All({D(100) == 1, a1() > 50})})}));
+  if (All({!listed_back, D(10) <= 9})) c = 0;
+  if (All({D(10) <= 6, g.PlayKind == 1, c == carrier})) {
+    key(a1() > 50 + D(200));
+    key(a2() > 50 + D(200));
+    key(All({g.Quarter == 1, a3() > 3 + D(3)}));
+    key(All({g.Quarter == 2, a3() > 5 + D(5)}));
+    key(All({g.Quarter == 3, a3() > 10 + D(5)}));
+  }
+  key(a3() > 10 + D(10));
+  key(a3() > 20 + D(10));
+  for (int twice = 0; twice < 2; ++twice) {
+    key(a1() > 100 + D(200));
+    key(a2() > 100 + D(200));
+  }
+  {
+    const bool busy = a1() > 50 + D(50);
+    const double ypc = a1() > 25 + D(25) ? YardsPerCarry(coaching::OffenceStats(c, 1)) : 0.0;
+    const double u = UniformDraw();
+    key(busy && ypc > 5 + 3 * u);
+  }
+  key(All({D(5) == 1, a1() > 50 + D(50)}));
+  key(All({D(5) == 1, a2() > 50 + D(50)}));
+  key(All({D(10000) == 1, a1() > D(10), k<3, c> 0}));
+  key(All({Trim(coaching::OffenceCode(c)) == "RB", D(10000) == 1}));
+  key(All({s.slots.TeamRec[Off()].BaseYear < 1940, D(50) == 1, k<3, c> 0}));
+
+  if (D(100) == 1) keyed = 99;
+}
+
+void KeyRunner(const Situation& sit) {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  Long& keyed = s.play.KeyedPlayer;
+  const auto& call = s.call;
+
+  while (keyed == 0) KeyRound();
+
+  if (All({OptionPct(sit, kKeyRunners) < D(100), keyed < 75})) {
+    if (coaching::OffenceStats(keyed, 3).RushAttempts < 4.5 * g.Quarter + D(3)) {
+      keyed = 0;
+      if (Is(BasicKeyDefenseCode)) Basic();
+    }
+  }
+
+  long runners = 0;
+  for (long k = 1; k <= 6; ++k) {
+    const auto& real = coaching::OffenceStats(coaching::OffensePlayerAt(k), 1);
+    const auto& game = coaching::OffenceStats(coaching::OffensePlayerAt(k), 3);
+    const bool heavy = real.RushAttempts > 100 + D(100);
+    const bool busy = game.RushAttempts > 10 + D(10);
+    const bool steady = real.RushAttempts > 50 + D(50);
+    const double u1 = UniformDraw();
+    const double u2 = UniformDraw();
+    if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+  }
+  if (runners >= 2) keyed = 0;
+
+  for (long k = 1; k <= 2; ++k) {
+    if (keyed == call.RbWidePlayer[k] && call.RbWide[k] == 1) keyed = 0;
+  }
+  if (keyed == 99) {
+    keyed = 0;
+    Basic();
+  }
+  if (All({g.YardsToGo <= D(2), g.BallSpot < 20 + D(80), D(10) == 1})) {
+    SetAlignment(RunDefenseVariantCode);
+    keyed = 0;
+  }
+}
+
+void DoubleRound() {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  Long& pick = s.play.DefenderPicks[1];
+  const Long carrier = s.play.BallCarrier;
+
+  const long k = D(5);
+  Long c = coaching::OffensePlayerAt(k);
+  {
+    const auto& game = coaching::OffenceStats(carrier, 3);
+    if (All({D(2) == 1, game.Receptions > 5 + D(15)})) pick = carrier;
+    if (All({D(2) == 1, game.ReceivingYards > 100 + D(200)})) pick = carrier;
+    if (g.Quarter <= 2) {
+      if (All({D(2) == 1, game.Receptions > 4 + D(10)})) pick = carrier;
+      if (All({D(2) == 1, game.ReceivingYards > 100 + D(100)})) pick = carrier;
+    }
+  }
+
+  auto r1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).Receptions); };
+  if (Trim(coaching::OffenceCode(c)) == "WR") {
+    if (All({r1() > 10 + D(10), D(100) == 1})) pick = c;
+  } else if (r1() < D(40)) {
+    c = 0;
+  }
+
+  const auto& real = coaching::OffenceStats(c, 1);
+  const double w = static_cast<double>(real.ReceivingYards) / (1.0 + real.Receptions);
+  const double R1 = real.Receptions;
+  const double R2 = coaching::OffenceStats(c, 2).Receptions;
+  const double R3 = coaching::OffenceStats(c, 3).Receptions;
+  const long late = std::clamp<long>(g.Quarter, 1, 4);
+  auto pick_c = [&](bool holds) {
+    if (holds) pick = c;
+  };
+  pick_c(All({R1 > 10 + D(20), w > 8 + D(5)}));
+  pick_c(All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}));
+  pick_c(All({D(2) == 1, R3 > D(4 * g.Quarter)}));
+  pick_c(All({R2 > 15 + D(80), w > 8 + D(5)}));
+  pick_c(R3 > late + D(3));
+  if (All({g.PlayKind == 2, D(3) == 1})) {
+    pick_c(R1 > 30 + D(100));
+    pick_c(All({c == carrier, R3 > late + D(2)}));
+  }
+  pick_c(R1 > 25 + D(50));
+  pick_c(All({D(1000) == 1, R1 > 15 + D(100)}));
+  pick_c(All({D(1000) == 1, R1 > 13 + D(5)}));
+  pick_c(All({s.slots.TeamRec[Off()].BaseYear < 1940, D(50) == 1}));
+
+  if (D(100) == 1) pick = 99;
+}
+
+void DoubleReceiver(const Situation& sit) {
+  LeagueState& s = S();
+  auto& picks = s.play.DefenderPicks;
+  auto clear = [&] {
+    picks[1] = 0;
+    picks[2] = 0;
+  };
+  auto clear_and_undouble = [&] {
+    clear();
+    if (Is(BasicDoubleDefenseCode)) Basic();
+  };
+
+  if (s.call.CoverageScheme == "ZONE") {
+    clear();
+    s.call.TwoReceiversDoubled = "N";
+    return;
+  }
+  if (s.call.CoverageScheme != ManCoverageCode) return;
+
+  clear();
+  while (picks[1] == 0) DoubleRound();
+
+  if (picks[1] == 99) clear_and_undouble();
+  if (BacksInBackfield() == 1) {
+    const long a = D(10);
+    const long b = D(7);
+    if (a <= b) clear_and_undouble();
+    const long c = D(10);
+    const long e = D(9);
+    if (c <= e) clear_and_undouble();
+  }
+  if (s.play.FormationWRCount > 3) clear();
+  if (D(2) == 1) clear();
+  if (OptionPct(sit, kDoubleReceivers) < D(100)) clear();
+  long receivers = 0;
+  for (long k = 1; k <= 6; ++k) {
+    const Long p = coaching::OffensePlayerAt(k);
+    if (Any({coaching::OffenceStats(p, 1).Receptions > 30 + D(50),
+             coaching::OffenceStats(p, 3).Receptions > 3 + D(3)}))
+      ++receivers;
+  }
+  if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
+  if (picks[1] == 0 && picks[2] == 0 && Is(BasicDoubleDefenseCode)) Basic();
+}
+
+void DepthFromPassMix() {
+  LeagueState& s = S();
+  auto& depth = s.call.CoverageDepth;
+  const auto& misc = s.slots.TeamMiscRec[Off()];
+  const double passes = misc.PassPlayTally[3];
+  if (passes <= 3) return;
+  const double f = (misc.PassDepthTally(1, 3) + misc.PassDepthTally(2, 3)) / passes;
+  if (f > 0.75) {
+    depth = "SHORT";
+    if (D(2) == 1) depth = TightCoverageCode;
+  } else if (f > 0.69) {
+    depth = "SHORT";
+    if (D(4) == 1) depth = TightCoverageCode;
+  } else if (f > 0.63) {
+    depth = "SHORT";
+    if (D(6) == 1) depth = TightCoverageCode;
+  } else if (f > 0.57) {
+    if (D(2) == 1) depth = "SHORT";
+  } else if (f > 0.51) {
+    if (D(4) == 1) depth = "SHORT";
+  } else if (f > 0.45) {
+  } else if (f > 0.39) {
+    if (D(2) == 1) depth = "DEEP";
+  } else if (f > 0.33) {
+    depth = "DEEP";
+    if (D(2) == 1) depth = VeryDeepCoverageCode;
+  } else if (f > 0.27) {
+    depth = "DEEP";
+    if (D(4) == 1) depth = VeryDeepCoverageCode;
+  } else if (f > 0.21) {
+    depth = "DEEP";
+    if (D(6) == 1) depth = VeryDeepCoverageCode;
+  } else {
+    depth = "DEEP";
+    if (D(2) == 1) depth = VeryDeepCoverageCode;
+  }
+  if (misc.PassDepthTally(5, 3) / passes > 0.7) depth = VeryDeepCoverageCode;
+  if (misc.PassDepthTally(1, 3) / passes > 0.7) depth = TightCoverageCode;
+}
+
+void CoverageDepth(const Situation& sit) {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  auto& depth = s.call.CoverageDepth;
+  const long togo = g.YardsToGo;
+  depth = "NORMAL";
+  if (!(D(100) <= OptionPct(sit, kVaryDepth))) return;
+
+  depth = "SHORT";
+  if (D(2) == 1) depth = "DEEP";
+  if (D(20) == 1) depth = TightCoverageCode;
+  if (D(20) == 2) depth = VeryDeepCoverageCode;
+
+  DepthFromPassMix();
+
+  if (depth == TightCoverageCode) {
+    if (togo > 10) depth = "DEEP";
+    if (togo > 13) depth = VeryDeepCoverageCode;
+  } else if (depth == "SHORT") {
+    if (togo > 12) depth = "DEEP";
+    if (togo > 15) depth = VeryDeepCoverageCode;
+  } else if (depth == "DEEP") {
+    if (togo < 9) depth = "SHORT";
+    if (togo < 7) depth = TightCoverageCode;
+  } else if (depth == VeryDeepCoverageCode) {
+    if (togo < 11) depth = "DEEP";
+    if (togo < 9) depth = "SHORT";
+  }
+
+  if (All({depth == TightCoverageCode, togo >= 7 + D(3)})) depth = "SHORT";
+  if (togo < 3 + D(5)) depth = "SHORT";
+  if (All({togo < 1 + D(3), D(3) == 1})) depth = TightCoverageCode;
+  if (togo >= 10 + D(5)) depth = "DEEP";
+  if (All({togo > 12 + D(5), D(3) == 1})) depth = VeryDeepCoverageCode;
+  if (All({togo < D(3), g.BallSpot < D(20)})) depth = "SHORT";
+  if (All({togo < D(3), g.BallSpot < D(10), D(3) == 1})) depth = TightCoverageCode;
+  if (All({depth == "DEEP", togo <= 8 + D(3)})) depth = "NORMAL";
+
+  if (sit.margin < 0 && SecondsLeft() < 120) {
+    depth = "SHORT";
+    if (D(3) == 1) depth = TightCoverageCode;
+    if (togo > 10) depth = "NORMAL";
+  }
+}
+
+void SpreadAndDepthFixes(const Situation& sit) {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  auto& call = s.call;
+  auto& depth = call.CoverageDepth;
+
+  if (SecondsLeft() < 60 + D(120)) {
+    if (All({sit.margin > 0, D(3) == 1})) call.CoverSpread = "OUT";
+    if (All({sit.margin < 0, D(3) == 1})) call.CoverSpread = InsideSpreadCode;
+  }
+
+  if (g.YardsToGo * g.Down > 35 && depth == "SHORT") {
+    depth = VeryDeepCoverageCode;
+    if (D(4) < 4) depth = "DEEP";
+  }
+  if (All({g.BallSpot < D(10), D(2) == 1})) depth = "SHORT";
+  if (IsGoalLine()) depth = TightCoverageCode;
+  if (IsPrevent()) {
+    depth = VeryDeepCoverageCode;
+    call.CoverageScheme = "ZONE";
+  }
+}
+
+void LineSlant(const Situation& sit) {
+  auto& call = S().call;
+  call.DefenseOption = "NORMAL";
+  if (!(D(100) <= OptionPct(sit, kLineSlants))) return;
+  const long slant = D(3);
+  if (slant == 1) {
+    call.DefenseOption = LeftLineCode;
+    if (D(2) == 1) call.DefenseOption = RightLineCode;
+  } else if (slant == 2) {
+    call.DefenseOption = OutsideLineCode;
+  } else {
+    call.DefenseOption = InsideLineCode;
+  }
+  if (D(3) == 1) {
+    if (call.RunDirection == "L") call.DefenseOption = RightLineCode;
+    if (call.RunDirection == "R") call.DefenseOption = LeftLineCode;
+  }
+}
+
+bool IsLineman(const std::string& code) {
+  return code == "DE" || code == "DT" || code == "DL";
+}
+
+// Marks the blitzers. Only a lineman can never be picked, so a platoon whose positions 4..11
+// hold linemen alone sends nobody (the draw would otherwise go on for ever).
+void Blitzers(const Situation& sit) {
+  LeagueState& s = S();
+  auto& call = s.call;
+  const Long def = Def();
+  const bool old = s.slots.TeamRec[def].BaseYear < 1940;
+  auto player_at = [&](long k) -> Long { return s.slots.DefenseLineups(def, k, s.game.DefPlatoon); };
+  auto code_of = [&](Long p) { return Trim(s.slots.PlayerBio(p, def).DefPositionCode.str()); };
+
+  if (OptionPct(sit, kBlitz1) >= D(100)) call.BlitzCount = 1;
+  if (OptionPct(sit, kBlitz2) >= D(100)) call.BlitzCount = 2;
+  if (OptionPct(sit, kBlitz3) >= D(100)) call.BlitzCount = 3;
+  if (IsPrevent() || IsGoalLine()) call.BlitzCount = 0;
+  if (call.BlitzCount <= 0) return;
+
+  bool anyone = false;
+  for (long k = 4; k <= 11; ++k) anyone = anyone || !IsLineman(code_of(player_at(k)));
+  if (!anyone) {
+    call.BlitzCount = 0;
+    return;
+  }
+
+  long picks = 0;
+  auto pick = [&](Long p) {
+    call.PlayerDefenderPick[p] = 1;
+    ++picks;
+  };
+  while (picks < call.BlitzCount) {
+    const Long p = player_at(3 + D(8));
+    const std::string code = code_of(p);
+    const long rush = s.slots.PlayerBio(p, def).PassRush;
+    if (IsLineman(code)) continue;
+    if (code == "DE-LB" || code == "LB" || code == "OLB" || code == "ILB") {
+      if (D(33) <= 3 * rush + 1) pick(p);
+    } else if (code == "DB" || code == "S" || code == "CB" || code == LbDbPositionCode) {
+      if (All({D(3) == 1, D(10) <= rush})) pick(p);
+    }
+    if (code == "LB" || code == "DB" || code == "S") {
+      if (Any({D(100) == 1, All({old, D(3) == 1})})) pick(p);
+    } else if (Any({D(1000) == 1, All({old, D(3) == 1})})) {
+      pick(p);
+    }
+  }
+}
+
+void ChooseStyle(const Situation& sit) {
+  const auto& g = S().game;
+  auto& style = S().call.DefenderPickCode;
+  const long m = sit.margin;
+  if (g.Quarter == 4) {
+    if (SecondsLeft() < 120 + D(600)) {
+      if (All({m < -14, D(5) == 1})) style = AggressiveStyleCode;
+      if (All({m < -7, D(5) == 1})) style = AggressiveStyleCode;
+      if (All({m > 14, D(10) == 1})) style = ConservativeStyleCode;
+      if (All({m > 7, D(10) == 1})) style = ConservativeStyleCode;
+    }
+    return;
+  }
+  if (D(250) == 1) style = ConservativeStyleCode;
+  if (D(250) == 1) style = AggressiveStyleCode;
+  if (Any({SecondsLeft() < 100 + D(200), g.Quarter == 2 && g.GameClock < 120})) {
+    if (All({m < 7, D(50) == 1})) style = AggressiveStyleCode;
+    if (All({m > 6, D(50) == 1})) style = ConservativeStyleCode;
+  }
+}
+
+void NearTheGoal() {
+  LeagueState& s = S();
+  auto& call = s.call;
+  const long spot = s.game.BallSpot;
+  if (call.CoverageDepth == "DEEP" && spot < 11) call.CoverageDepth = "NORMAL";
+  if (call.CoverageDepth == VeryDeepCoverageCode && spot < 21) call.CoverageDepth = "DEEP";
+  if (IsPrevent() || IsGoalLine()) {
+    call.BlitzCount = 0;
+    call.PlayerDefenderPick.clear();
+  }
+  if (IsPrevent() && spot < 30) Pass();
+}
+
+// With no running back left to fear the run defence gives way to the pass.
+void NoBackToFear() {
+  LeagueState& s = S();
+  Long& platoon = Platoon();
+  if (!(s.call.SpecialPlayFlag == 2 || BacksInBackfield() <= 0)) return;
+  if (IsRun() || Is(RunDefenseVariantCode)) {
+    Basic();
+    if (D(2) == 1) {
+      Pass();
+      if (platoon >= 6) platoon = 3;
+    }
+  } else if (Is(BasicDefenseCode) || Is(BasicKeyDefenseCode) || Is(BasicDoubleDefenseCode)) {
+    if (D(2) == 1) {
+      Pass();
+      if (platoon >= 6) platoon = 3;
+    }
+  }
+}
+
+void SetBlowoutFlag() {
+  LeagueState& s = S();
+  const auto& g = s.game;
+  const long margin = std::labs(g.Score[Def()] - g.Score[Off()]);
+  s.play.BlowoutFlag = "N";
+  if ((g.Quarter >= 3 && margin > 35) || (g.Quarter >= 4 && margin > 28) ||
+      (g.Quarter >= 4 && g.GameClock < 300 && margin > 21) ||
+      (g.Quarter >= 4 && g.GameClock < 120 && margin > 16)) {
+    s.play.BlowoutFlag = "Y";
+  }
+}
+
+}  // namespace
+
+void CallDefensivePlay(Long& /*unused*/) {
+  LeagueState& s = S();
+  auto& g = s.game;
+  auto& call = s.call;
+  Situation sit;
+
+  SetUp(sit);
+  ChoosePlatoon(sit);
+
+  call.CoverageScheme = "ZONE";
+  if (OptionPct(sit, kManCoverage) > D(100)) call.CoverageScheme = ManCoverageCode;
+
+  const CallWeights weights = AdjustedWeights(sit);
+  ChooseCall(sit, weights);
+  ByDown(sit);
+  ReadTheOffence(sit);
+
+  if (IsRun() || Is(BasicKeyDefenseCode)) KeyRunner(sit);
+  if (IsPass() || Is(BasicDoubleDefenseCode)) DoubleReceiver(sit);
+
+  CoverageDepth(sit);
+  SpreadAndDepthFixes(sit);
+  LineSlant(sit);
+
+  const long m = sit.margin;
+  if (m < 0 && g.Quarter > 3 && SecondsLeft() < 130 && g.TimeoutsLeft[Def()] > 0)
+    s.play.TimeoutCalled[Def()] = "Y";
+  if (g.CoachTypes[Def()] != "C") s.play.TimeoutCalled[Def()] = "N";
+
+  if (g.DefPlatoon < 1 || g.DefPlatoon > 7) g.DefPlatoon = 1;
+  if (g.DefPlatoon != sit.entry_platoon) s.play.LineupChanged = "Y";
+  if (s.play.KeepFormationFlag == "Y") g.DefPlatoon = sit.entry_platoon;
+
+  if (g.DefPlatoon >= 3 && g.DefPlatoon <= 5 && IsRun()) Basic();
+  if (g.DefPlatoon >= 6 && g.DefPlatoon <= 7 && (IsPass() || IsPrevent())) Basic();
+  if (IsPrevent() && g.BallSpot < 30) Pass();
+
+  Blitzers(sit);
+  ChooseStyle(sit);
+  NearTheGoal();
+  NoBackToFear();
+
+  if (m > 0 && g.Quarter == 4 && g.BallSpot > 40 && g.GameClock < 10) {
+    SetAlignment("PREVENT");
+    call.CoverageDepth = VeryDeepCoverageCode;
+  }
+  SetBlowoutFlag();
+
+  if (g.NoShowFlag != "Y") GameScreen().SelectCoverageOption(call.CoverageScheme == ManCoverageCode ? 2 : 1);
+}
+
+}  // namespace zentor

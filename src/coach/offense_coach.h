@@ -1,0 +1,62 @@
+// The computer's offensive call: situation, kicking decision, formation and rest; the play
+// itself is chosen in offense_play_selection.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "model/team_records.h"
+#include "model/types.h"
+
+namespace zentor {
+
+// Makes the offence's whole call for the next snap and leaves it in the shared state. The
+// argument is only a loop counter; nothing comes in through it. After a punt or field-goal
+// decision it returns with PlayPhase set.
+void CallOffensivePlay(Long& loop_counter);
+
+namespace coaching {
+
+// Every part of a condition is evaluated, left to right, before its result is known, so the
+// draws inside it are always made. A braced list guarantees that order.
+inline bool All(std::initializer_list<bool> parts) {
+  bool result = true;
+  for (bool part : parts) result = result && part;
+  return result;
+}
+inline bool Any(std::initializer_list<bool> parts) {
+  bool result = false;
+  for (bool part : parts) result = result || part;
+  return result;
+}
+
+// The situation classes that index the coach programs.
+long DownClass(long down);
+long DistanceClass(long yards_to_go);
+long FieldZone(long ball_spot);
+// Score class of a margin; beyond_range is the class of a margin outside -99..99.
+long ScoreClass(long margin, long beyond_range);
+// Time class of the offence; the defence counts overtime as class 0.
+long TimeClass(long quarter, long game_clock);
+
+// A draw over a weight total: the total becomes a whole number (at least 1) and is drawn; a
+// total beyond the generator's integer range is drawn on a scale of 32,767 and the result
+// given back in weight units. A slot is chosen when the running sum of weights reaches it.
+double DrawOverWeights(double total);
+
+// The role of an offensive lineup slot 1..6 from the player's position code: slot 6 is the
+// quarterback when force_quarterback is set; otherwise two-way codes settle by the slot.
+std::string SlotRole(long slot, const std::string& position_code, bool force_quarterback = true);
+
+// The player in offensive lineup position k of the offence's current platoon.
+Long OffensePlayerAt(long position);
+// The offence's player p: his statistics of a set (1 real-life season, 2 computer season,
+// 3 this game) and his offensive position code.
+const PlayerStatsRecord& OffenceStats(Long p, long set);
+std::string OffenceCode(Long p);
+
+// dN: a whole number 1..N.
+long D(long n);
+
+}  // namespace coaching
+}  // namespace zentor

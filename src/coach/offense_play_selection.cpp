@@ -1,0 +1,867 @@
+#include "coach/offense_play_selection.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "coach/offense_coach.h"
+#include "coach/play_call.h"
+#include "model/arith.h"
+#include "model/league_state.h"
+#include "model/random.h"
+
+namespace zentor::coaching {
+namespace {
+
+// Redraws of the carrier while no running back stands in slot 1; each one is taken with
+// chance 99 in 100, so this many in a row never happens in play.
+constexpr int kCarrierRedraws = 1000;
+
+LeagueState& S() {
+  return State();
+}
+Long Off() {
+  return S().game.OffenseTeam;
+}
+Long Def() {
+  return S().game.DefenseTeam;
+}
+const PlayerBioRecord& Bio(Long p) {
+  return S().slots.PlayerBio(p, Off());
+}
+long Margin() {
+  return S().play.ScoreDifference;
+}
+long SecondsLeft() {
+  return S().play.SecondsLeftInGame;
+}
+bool OffenceHasTimeouts() {
+  return S().game.TimeoutsLeft[Off()] > 0;
+}
+bool DefenceHasTimeouts() {
+  return S().game.TimeoutsLeft[Def()] > 0;
+}
+bool Exhibition() {
+  return S().game.GameKind == "E";
+}
+
+const CoachRecord& Coach() {
+  return S().slots.CoachRec[Off()];
+}
+long MotionPct() {
+  return Coach().OffenseOptions[1];
+}
+long FakeHandoffPct() {
+  return Coach().OffenseOptions[2];
+}
+long ShotgunPct() {
+  return Coach().OffenseOptions[3];
+}
+long TrickPct() {
+  return Coach().OffenseOptions[4];
+}
+long CounterPct() {
+  return Coach().OffenseOptions[5];
+}
+
+// A season rate: total / games, 0 when no games were played.
+double Rate(double total, double games) {
+  return games > 0 ? total / games : 0.0;
+}
+
+// --- run share ---
+
+void UsageOfLineup(double& p) {
+  const auto& g = S().game;
+  for (long slot = 1; slot <= 6; ++slot) {
+    const Long player = OffensePlayerAt(slot);
+    const std::string role = SlotRole(slot, OffenceCode(player), false);
+    const auto& real = OffenceStats(player, 1);
+    const auto& season = OffenceStats(player, 2);
+    const auto& game = OffenceStats(player, 3);
+    const bool both_played = real.GamesPlayed > 0 && season.GamesPlayed > 0;
+    if (role == "RB") {
+      if (All({real.RushAttempts > 10 + D(25), both_played})) {
+        const double r1 = Rate(real.RushAttempts, real.GamesPlayed);
+        const double r2 = Rate(season.RushAttempts, season.GamesPlayed);
+        if (r1 > r2) p *= 1.2;
+        if (r1 < r2) p *= 0.8;
+        if (game.RushAttempts > r1) p *= 0.8;
+        if (g.Quarter <= 2 && game.RushAttempts > 0.5 * r1) p *= 0.9;
+      }
+    } else if (role == "WR" || role == "TE") {
+      if (All({real.Receptions > 5 + D(10), both_played})) {
+        const double r1 = Rate(real.Receptions, real.GamesPlayed);
+        const double r2 = Rate(season.Receptions, season.GamesPlayed);
+        if (r1 > r2) p *= 0.8;
+        if (r1 < r2) p *= 1.1;
+        if (game.Receptions > r1) p *= 1.1;
+        if (g.Quarter <= 2 && game.Receptions > 0.5 * r1) p *= 1.1;
+      }
+    } else if (role == "QB") {
+      const Byte tired = S().slots.PlayerFatigue3(player, Off());
+      if (tired > 0) p *= 1 + 0.1 * tired;
+      if (All({real.PassAttempts > 50 + D(50), both_played})) {
+        const double r1 = Rate(real.PassAttempts, real.GamesPlayed);
+        const double r2 = Rate(season.PassAttempts, season.GamesPlayed);
+        if (r1 > r2) p *= 0.8;
+        if (r1 < r2) p *= 1.1;
+        if (game.PassAttempts > r1) p *= 1.1;
+        if (g.Quarter <= 2 && game.PassAttempts > 0.5 * r1) p *= 1.1;
+      }
+    }
+  }
+}
+
+void ApplyRunShareCode(long code, double& p) {
+  if (code >= 1 && code <= 3) p += 10.0 * code;
+  if (code >= 4 && code <= 6) p -= 10.0 * (code - 3);
+  if (code >= 7 && code <= 9) p = 100.0 - 10.0 * (code - 7);
+  if (code >= 10 && code <= 12) p = 10.0 * (code - 10);
+}
+
+void AgainstHumanDefence(double& p) {
+  const auto& g = S().game;
+  if (g.CoachTypes[Def()] != "H") return;
+  const auto& tally = S().slots.TeamMiscRec[Def()].DefPlatoonTally;
+  const double n = tally(3, 3) + tally(4, 3) + tally(5, 3);
+  const double t = 1 + n + tally(6, 3) + tally(7, 3) + tally(1, 3) + tally(2, 3);
+  if (SecondsLeft() > 300 && g.Down < 4 && g.YardsToGo * g.Down < 15 && std::labs(Margin()) < 14 && t > 10) {
+    if (n / t > 0.51) {
+      p *= 1.7;
+    } else if (n / t > 0.35) {
+      p *= 1.5;
+    } else if (n / t > 0.21) {
+      p *= 1.2;
+    }
+  }
+}
+
+void FixedRunShares(double& p) {
+  const auto& g = S().game;
+  const long m = Margin();
+  const long left = SecondsLeft();
+  const long spot = g.BallSpot;
+  if (All({left<90 + D(90), m> 7})) p = 100;
+  if (left < 180 && m > 0 && g.Down < 3) p = 100;
+  if (left < 120 && spot > 5 && m < -3) p = 0;
+  if (All({left < 120 + D(60), m < -7})) p = 0;
+  if (All({left < 240 + D(60), m < -14})) p = 0;
+  if (left < 60 && m > 0 && !DefenceHasTimeouts()) p = 100;
+  if (left < 60 && spot > 35 && m < 0) p = 0;
+  if (g.Quarter >= 4 && m < -30 && p < 35) p = 35;
+  if (g.Quarter == 2 && spot > 70 && g.GameClock < 30) p = 99;
+  if (g.Quarter == 2 && spot > 65 && g.Down >= 3 && g.YardsToGo >= 5 && g.GameClock < 50) p = 99;
+  if (left < 20 && m <= 0 && spot >= 21 && spot <= 64) p = 0;
+  if (All({g.Down == 4, g.YardsToGo >= 5 + D(5), m <= 0})) p = 0;
+}
+
+// --- run ---
+
+bool IsInsideKind(const std::string& type, const OffenseSituation& sit) {
+  return type == sit.inside_kind;
+}
+
+void ChooseRunKind(const OffenseSituation& sit) {
+  auto& call = S().call;
+  const auto& g = S().game;
+  const CoachRecord& coach = Coach();
+  const long draw = coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, 0);
+  const long inside = coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, 1);
+  const long outside = coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, 2);
+  const double x = DrawOverWeights(draw + inside + outside);
+  if (x <= draw) {
+    call.OffensePlayType = DrawCode;
+    if (D(30) == 1) call.OffensePlayType = DelayedDrawCode;
+    if (Any({All({g.Down == 1, g.YardsToGo <= 10, D(10) <= 9}),
+             All({g.Down == 2, g.YardsToGo <= 5, D(10) <= 9}), g.Down >= 3 && g.YardsToGo <= 1})) {
+      call.OffensePlayType = sit.inside_kind;
+    }
+  } else if (x <= draw + inside) {
+    call.OffensePlayType = sit.inside_kind;
+  } else {
+    call.OffensePlayType = sit.outside_kind;
+  }
+
+  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long backs = S().play.FormationRBCount;
+  if (All({backs >= 1, year >= 2005, D(1000) == 1})) call.OffensePlayType = DirectSnapPlayCode;
+  if (All({backs >= 1, D(3000) == 1})) call.OffensePlayType = DirectSnapPlayCode;
+  if (All({sit.margin >= 14, g.Quarter >= 3, D(2) == 1})) call.OffensePlayType = sit.inside_kind;
+  if (All({D(2) == 1, g.YardsToGo > 15})) call.OffensePlayType = DrawCode;
+}
+
+// The carrier weight of the player in slot k for the run called.
+double CarrierWeight(long slot, const OffenseSituation& sit) {
+  const auto& g = S().game;
+  const auto& call = S().call;
+  const Long p = OffensePlayerAt(slot);
+  const auto& real = OffenceStats(p, 1);
+  const auto& season = OffenceStats(p, 2);
+  const auto& game = OffenceStats(p, 3);
+  const double a1 = real.RushAttempts, a2 = season.RushAttempts, a3 = game.RushAttempts;
+  const double r1 = Rate(a1, real.GamesPlayed);
+  const double r2 = Rate(a2, season.GamesPlayed);
+  const std::string& type = call.OffensePlayType;
+
+  double w = 1.1 * S().slots.RealLifeScale[Off()] * a1 - a2 - a3;
+  w = std::max(w, 0.1 * a1);
+  if (Exhibition()) w = a1;
+
+  if (a3 > D(10 * g.Quarter)) w *= 0.25;
+  if (a3 > 25 + D(15)) w *= 0.25;
+  if (game.RushYards > 150 + D(50)) w *= 0.25;
+
+  if (All({r1 > 0, r2 > 0, season.GamesPlayed > 2 + D(3)})) {
+    if (r2 / r1 > 1) w *= 0.5;
+    if (r2 / r1 < 1) w *= 1.5;
+  }
+
+  if (a3 > 1.3 * r1 + 2.5 * g.Quarter) w *= 0.5;
+  if (g.Quarter <= 2 && a3 > 0.7 * r1 + g.Quarter) w *= 0.5;
+  if (game.RushYards > 150 + D(100)) w *= 0.25;
+  if (S().slots.PlayerFatigue2(p, Off()) > 0) w *= 0.3;
+
+  const bool inside_call = IsInsideKind(type, sit);
+  const bool outside_call = type == sit.outside_kind;
+  const std::string style = Bio(p).RunnerStyle.str();
+  if (style == "I") {
+    if (outside_call) w *= 0.001;
+    if (inside_call) w *= 1.5;
+  } else if (style == "O") {
+    if (inside_call) w *= 0.001;
+    if (outside_call) w *= 1.5;
+  }
+
+  if (slot == 6) {
+    if (S().settings.RulesLevel != "COLLEGE") {
+      w *= 0.25;
+    } else if (a1 < 100) {
+      w *= 0.05;
+    }
+  }
+
+  const std::string role = SlotRole(slot, OffenceCode(p));
+  if (role == "QB") w *= 0.5;
+  if (role == "WR") {
+    w *= 3.5;
+    if (g.BallSpot < 15) w *= 0.01;
+  }
+  w = w * Bio(p).RushingUsage / 3.0 * 10.0;
+
+  if (role == "QB") {
+    if (type == DrawCode) w *= 1.5;
+    if (type == "PITCH") w = 0;
+  } else if (role == "WR" || role == "TE") {
+    if (type == DrawCode || type == DelayedDrawCode || type == DirectSnapPlayCode || inside_call) {
+      w = 0;
+    } else if (D(3) == 1) {
+      w = 0;
+    }
+  } else if (role == "RB") {
+    w = std::max(w, 1.0);
+  } else {
+    w = static_cast<double>(D(2));
+  }
+  return w;
+}
+
+void ChooseCarrier(const OffenseSituation& sit) {
+  const Long first = OffensePlayerAt(1);
+  for (int round = 0; round <= kCarrierRedraws; ++round) {
+    double weights[7] = {};
+    double sum = 0;
+    for (long slot = 1; slot <= 6; ++slot) {
+      weights[slot] = CarrierWeight(slot, sit);
+      sum += weights[slot];
+    }
+    const double x = DrawOverWeights(1 + sum);
+    double running = 0;
+    for (long slot = 1; slot <= 6; ++slot) {
+      running += weights[slot];
+      if (running >= x) {
+        S().play.BallCarrier = OffensePlayerAt(slot);
+        return;
+      }
+    }
+    const std::string code = Trim(OffenceCode(first));
+    if (code == "RB" || code == "RB-WR" || code == "QB-RB") break;
+    if (!(D(100) < 100)) break;
+  }
+  S().play.BallCarrier = first;
+}
+
+void RunPlay(const OffenseSituation& sit) {
+  auto& call = S().call;
+  const auto& g = S().game;
+  ChooseRunKind(sit);
+  ChooseCarrier(sit);
+
+  const Long carrier = S().play.BallCarrier;
+  const std::string code = carrier == OffensePlayerAt(6) ? "QB" : Trim(OffenceCode(carrier));
+  if (code == "QB") {
+    if (D(3) == 1) call.OffensePlayType = QbBootlegCode;
+  } else if (code == "WR" || code == "TE" || code == "TE-WR") {
+    call.OffensePlayType = EndAroundCode;
+    if (D(10) == 1) call.OffensePlayType = ReverseCode;
+    if (TrickPct() >= D(100)) call.OffensePlayType = ReverseCode;
+  }
+
+  if (All({g.YardsToGo <= 1, D(3) == 1, IsInsideKind(call.OffensePlayType, sit)})) {
+    call.OffensePlayType = OverTheTopCode;
+  }
+  if (All({call.OffensePlayType == DrawCode, ShotgunPct() >= D(100)})) call.CoachOptionA = "Y";
+  if (call.SpecialPlayFlag == 2) {
+    call.OffensePlayType = DrawCode;
+    S().play.BallCarrier = OffensePlayerAt(6);
+  }
+}
+
+// --- pass ---
+
+void ShortRoute(long r) {
+  auto& route = S().call.PassModifier;
+  if (r <= 2) {
+    route = "OUT";
+  } else if (r <= 4) {
+    route = SlantRoute;
+  } else if (r == 5) {
+    route = S().game.BallSpot < 10 ? "OUT" : FlatRoute;
+  } else if (r <= 7) {
+    route = HitchRoute;
+  } else {
+    route = CrossRoute;
+  }
+}
+
+void MediumRoute(long r) {
+  auto& route = S().call.PassModifier;
+  if (r == 1) {
+    route = "OUT";
+  } else if (r == 2) {
+    route = StraightRoute;
+  } else if (r <= 4) {
+    route = SlantRoute;
+  } else if (r == 6 || r == 7) {
+    route = HitchRoute;
+  } else {
+    route = CrossRoute;
+  }
+}
+
+void LongRoute(long r) {
+  auto& route = S().call.PassModifier;
+  if (r == 1) {
+    route = "OUT";
+  } else if (r == 3 || r == 4) {
+    route = SlantRoute;
+  } else if (r == 5 || r == 6) {
+    route = HitchRoute;
+  } else if (r == 7 || r == 8) {
+    route = StraightRoute;
+  } else {
+    route = CrossRoute;
+  }
+}
+
+void SetPass(const char* type, const char* route) {
+  S().call.OffensePlayType = type;
+  S().call.PassModifier = route;
+}
+
+bool FourthAndLong() {
+  const auto& g = S().game;
+  return All({g.Down == 4, g.YardsToGo >= 10 + D(3)});
+}
+
+void ChoosePassKind(const OffenseSituation& sit) {
+  auto& call = S().call;
+  const auto& g = S().game;
+  const CoachRecord& coach = Coach();
+  auto cell = [&](long e) -> long {
+    return coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, e);
+  };
+  const long screen = cell(3), shorts = cell(4), medium = cell(5), longs = cell(6), bomb = cell(7);
+  const double x = DrawOverWeights(screen + shorts + medium + longs + bomb);
+  const long spot = g.BallSpot;
+
+  if (x <= screen) {
+    SetPass("SCREEN", "");
+    if (Any({spot<20 + D(10), spot> 90 + D(5)})) SetPass("MEDIUM", HitchRoute);
+    if (FourthAndLong()) SetPass("LONG", HitchRoute);
+  } else if (x <= screen + shorts) {
+    call.OffensePlayType = "SHORT";
+    ShortRoute(D(10));
+    if (All({D(2) == 1, TrickPct() >= D(100)})) call.PassModifier = ShovelRoute;
+    if (FourthAndLong()) SetPass("LONG", HitchRoute);
+  } else if (x <= screen + shorts + medium) {
+    call.OffensePlayType = "MEDIUM";
+    MediumRoute(D(10));
+    if (All({spot < D(20), D(10) == 1})) call.PassModifier = CornerFadeRoute;
+    if (All({D(10) == 1, TrickPct() >= D(100)})) call.OffensePlayType = TrickPlayCode;
+    if (FourthAndLong()) call.OffensePlayType = "LONG";
+  } else if (x <= screen + shorts + medium + longs) {
+    call.OffensePlayType = "LONG";
+    LongRoute(D(10));
+    if (D(100) <= TrickPct()) call.OffensePlayType = FleaFlickerCode;
+    if (spot < 20) SetPass("MEDIUM", HitchRoute);
+  } else {
+    SetPass("BOMB", PostRoute);
+    if (D(2) == 1) call.PassModifier = FlyRoute;
+    if (spot < 30) SetPass("MEDIUM", HitchRoute);
+  }
+}
+
+void SidelineRoutes() {
+  auto& call = S().call;
+  const auto& g = S().game;
+  const std::string& type = call.OffensePlayType;
+  if (type != "SHORT" && type != "MEDIUM" && type != "LONG") return;
+  const long m = Margin();
+  const long left = SecondsLeft();
+  const long half = S().play.HalfClockLeft;
+  const long spot = g.BallSpot;
+  const long timeouts = g.TimeoutsLeft[Off()];
+  auto& route = call.PassModifier;
+
+  if (All({m < 0, left < 180, D(4) == 1})) route = "OUT";
+  if (All({m < 0, timeouts <= 0, left < 30 + D(30)})) route = "OUT";
+  if (All({half < 120, D(3) == 1, spot < 60 + D(20), D(2) == 1})) route = "OUT";
+  if (All({spot < 60, timeouts < D(3), half < 120, D(2) == 1})) route = "OUT";
+  if (All({spot < 60, timeouts <= 0, half < 90, D(2) == 1})) route = "OUT";
+  if (All({spot < 60, timeouts <= 0, half < 45, D(2) == 1})) route = "OUT";
+
+  if (All({route == "OUT", Any({All({m > D(30), g.Quarter == 4}), All({m > 0, left < 300 + D(300)})})})) {
+    route = SlantRoute;
+    if (D(2) == 1) route = HitchRoute;
+  }
+}
+
+void EndOfHalfAndGamePasses() {
+  auto& call = S().call;
+  const auto& g = S().game;
+  const long spot = g.BallSpot;
+  if (g.Quarter == 2 && spot >= 31 && spot <= 59 && g.GameClock < 15) SetPass("BOMB", PostRoute);
+  if (g.Quarter == 2 && g.GameClock < 10 && spot >= 21 && spot <= 49) {
+    SetPass("LONG", SlantRoute);
+    if (D(2) == 1) call.PassModifier = "OUT";
+    if (spot > 25 + D(10)) SetPass("BOMB", PostRoute);
+  }
+  if (SecondsLeft() < 10 && Margin() < -3 && spot > 30) {
+    SetPass("LONG", "OUT");
+    if (D(2) == 1) {
+      SetPass("BOMB", FlyRoute);
+      if (D(2) == 1) call.PassModifier = PostRoute;
+    }
+  }
+}
+
+void AdjustDepth() {
+  auto& call = S().call;
+  const auto& g = S().game;
+  const long m = Margin();
+  const long left = SecondsLeft();
+  const long spot = g.BallSpot;
+  const bool no_timeouts = !OffenceHasTimeouts();
+
+  if (All({call.OffensePlayType == "LONG",
+           Any({D(10) == 1, All({g.YardsToGo < D(7), D(3) == 1, g.Quarter < 4})})})) {
+    if (D(100) <= 15) {
+      call.OffensePlayType = "SHORT";
+      ShortRoute(D(10));
+    }
+    if (m < 0 && no_timeouts && left < 120) call.PassModifier = "OUT";
+  }
+
+  const std::string& type = call.OffensePlayType;
+  if (All({type == "SCREEN" || type == "SHORT", D(2) == 1, g.Down * g.YardsToGo >= 21})) {
+    call.OffensePlayType = "MEDIUM";
+    MediumRoute(D(10));
+  }
+  if (All({type == "LONG" || type == "BOMB", D(2) == 1, g.Down >= 3, g.YardsToGo <= 9 + D(2)})) {
+    call.OffensePlayType = "MEDIUM";
+    MediumRoute(D(10));
+  }
+
+  if (D(4) == 1) {
+    const long abs_margin = std::labs(m);
+    const bool go_long =
+        Any({All({m<-14, abs_margin> D(30), left < D(480)}), All({m < -7, left < D(200)}),
+             m < 0 && left < 60 && spot > 60, g.Down >= 3 && g.YardsToGo > 13 && g.Quarter < 4,
+             m < -7 && g.YardsToGo > 15 && g.Down > 2 && g.Quarter > 2,
+             All({g.Down >= 3, g.YardsToGo > 15 + D(5), m > 0}),
+             spot < 90 && g.YardsToGo > 15 && g.Down > 2 && m < 9});
+    if (go_long && spot >= 20) {
+      call.OffensePlayType = "LONG";
+      const long r = D(10);
+      if (r == 1) {
+        call.PassModifier = SlantRoute;
+      } else if (r == 2) {
+        call.PassModifier = CrossRoute;
+      } else if (r <= 4) {
+        call.PassModifier = HitchRoute;
+      } else {
+        call.PassModifier = "OUT";
+      }
+    }
+  }
+
+  const long abs_margin = std::labs(m);
+  if (Any({All({D(3) == 1, m > 14, abs_margin > D(30), left < D(240)}),
+           All({D(3) == 1, m > 7, left < D(120)})})) {
+    call.OffensePlayType = "SHORT";
+    const long r = D(10);
+    if (r <= 2) {
+      call.PassModifier = SlantRoute;
+    } else if (r <= 4) {
+      call.PassModifier = CrossRoute;
+    } else if (r <= 7) {
+      call.PassModifier = HitchRoute;
+    } else {
+      call.PassModifier = FlatRoute;
+    }
+  }
+
+  if (m < 0 && left < 60 && no_timeouts && spot > 50) call.OffensePlayType = "LONG";
+  if (m < 0 && left < 30 && spot > 40) {
+    SetPass("BOMB", FlyRoute);
+    if (D(2) == 1) call.PassModifier = PostRoute;
+  }
+}
+
+double TargetWeight(long slot, Long passer) {
+  const auto& g = S().game;
+  const auto& call = S().call;
+  const Long p = OffensePlayerAt(slot);
+  const auto& bio = Bio(p);
+  const auto& real = OffenceStats(p, 1);
+  const auto& season = OffenceStats(p, 2);
+  const auto& game = OffenceStats(p, 3);
+  const double R1 = real.Receptions, R2 = season.Receptions, R3 = game.Receptions;
+  const double r1 = R1 / (1.0 + real.GamesPlayed);
+  const double c = R1 > 0 ? real.ReceivingYards / R1 : 7.0;
+  const Byte tired = S().slots.PlayerFatigue1(p, Off());
+  const std::string role = SlotRole(slot, OffenceCode(p));
+  const long year = S().slots.TeamRec[Off()].BaseYear;
+
+  double w = S().slots.RealLifeScale[Off()] * R1 - R2 - R3;
+  w = std::max(w, 0.1 * R1);
+  if (Exhibition()) w = R1;
+
+  if (tired >= 1) w *= 0.05;
+  if (tired >= 2) w *= 0.05;
+  if (tired >= 3) w *= 0.05;
+
+  if (bio.OffensePlatoonPositions[1] == 0) w *= 2;
+  if (bio.OffensePlatoonPositions[3] == 0) w *= 2;
+  if (R1 > 100 + D(50)) w *= 1.5;
+
+  if (R3 > r1) w *= 0.25;
+  if (R3 > 0.5 * r1 && g.Quarter <= 2) w *= 0.25;
+  if (R3 > 0.75 * r1 && g.Quarter == 3) w *= 0.25;
+
+  if (role == "RB" && year > 1956) w *= 0.4;
+  if (w < 0) w = 0;
+  w = w * bio.ReceivingUsage / 3.0;
+
+  if (R1 > 1) {
+    if (tired > 0) w = 1;
+    double limit = 0;
+    if (R1 > 120 + D(30)) {
+      limit = 12 + D(5);
+    } else if (R1 > 90 + D(30)) {
+      limit = 10 + D(5);
+    } else if (R1 > 60 + D(30)) {
+      limit = 6 + D(5);
+    } else if (R1 <= D(20)) {
+      limit = 2 + D(5);
+    } else {
+      limit = 4 + D(5);
+    }
+    if (R3 > limit) w = 1;
+    if (!Exhibition()) {
+      if (R2 > R1) w = 1;
+      const bool enough_games = S().slots.TeamGamesPlayed[Off()] > 3 + D(5);
+      // A real-life season without games leaves nothing to compare against.
+      if (real.GamesPlayed > 0 && enough_games &&
+          (R2 + R3) / (1.0 + season.GamesPlayed) > R1 / real.GamesPlayed) {
+        w *= 0.1;
+      }
+    }
+    if (w < 1) w = 1;
+  }
+
+  const std::string& type = call.OffensePlayType;
+  if (type == "SCREEN") {
+    if (role != "RB") {
+      w *= 0.25;
+      if (c > 10 + D(10)) w *= 0.1;
+    }
+  } else if (type == "SHORT") {
+    if (c > 10 + D(10)) {
+      w *= 0.5;
+    } else if (c < 3 + D(6)) {
+      w *= 0.5;
+    }
+  } else if (type == "LONG" || type == "BOMB") {
+    const bool bomb = type == "BOMB";
+    if (c < (bomb ? 10 : 9)) {
+      w *= 0.05;
+    } else if (c < 9 + D(4)) {
+      w *= 0.5;
+    } else if (c > 9 + D(4)) {
+      w *= 3;
+    }
+    if (role == "RB") w *= bomb ? 0.5 : 0.75;
+  } else {
+    if (c < 7 + D(5)) w *= 0.25;
+    if (role == "RB") w *= 0.75;
+  }
+
+  if (p == passer) w = 0;
+  return w;
+}
+
+void ChooseThrowerAndTarget() {
+  auto& call = S().call;
+  const auto& g = S().game;
+  const long year = S().slots.TeamRec[Off()].BaseYear;
+
+  S().play.Passer = OffensePlayerAt(6);
+  for (long slot = 1; slot <= 5; ++slot) {
+    const Long p = OffensePlayerAt(slot);
+    if (All({D(3) == 1, S().slots.PlayerFatigue3(p, Off()) == 0, OffenceStats(p, 1).PassAttempts > D(100),
+             year > 1940})) {
+      S().play.Passer = p;
+      call.OffensePlayType = HalfbackPassCode;
+      break;
+    }
+  }
+
+  double weights[6] = {};
+  double sum = 0;
+  for (long slot = 1; slot <= 5; ++slot) {
+    weights[slot] = TargetWeight(slot, S().play.Passer);
+    sum += weights[slot];
+  }
+  const double x = DrawOverWeights(std::max(sum, 1.0));
+  double running = 0;
+  bool found = false;
+  for (long slot = 1; slot <= 5 && !found; ++slot) {
+    running += weights[slot];
+    if (running >= x) {
+      S().play.BallCarrier = OffensePlayerAt(slot);
+      found = true;
+    }
+  }
+  while (!found) {
+    const Long p = OffensePlayerAt(D(5));
+    const bool taken =
+        Any({OffenceStats(p, 1).Receptions >= D(10) - 1, D(100) == 1, All({year < 1949, D(10) == 1})});
+    // The thrower of a halfback pass is never his own target.
+    if (taken && p != S().play.Passer) {
+      S().play.BallCarrier = p;
+      found = true;
+    }
+  }
+
+  if (ShotgunPct() >= 1 + D(100)) call.CoachOptionA = "Y";
+  if (All({g.YardsToGo < D(4), FakeHandoffPct() >= D(100)})) call.CoachOptionC = "Y";
+  if (All({g.YardsToGo < D(3), D(10) == 1})) call.CoachOptionC = "Y";
+  if (call.CoachOptionA == "Y" || call.OffensePlayType == FleaFlickerCode) call.CoachOptionC = "N";
+}
+
+// --- options for every play ---
+
+bool IsCoachRun(const std::string& type) {
+  static const char* const kRuns[] = {DrawCode,          DelayedDrawCode,   DiveCode,      "TRAP",
+                                      "OFFTACKLE",       "SWEEP",           "PITCH",       StretchCode,
+                                      OverTheTopCode,    QbBootlegCode,     EndAroundCode, ReverseCode,
+                                      DoubleReverseCode, DirectSnapPlayCode};
+  return std::any_of(std::begin(kRuns), std::end(kRuns), [&](const char* run) { return type == run; });
+}
+
+void FinishCall(const OffenseSituation& sit) {
+  LeagueState& s = S();
+  auto& call = s.call;
+  auto& g = s.game;
+  auto& play = s.play;
+  const long m = Margin();
+  const long left = SecondsLeft();
+  const long half = play.HalfClockLeft;
+  const Long off = Off();
+
+  if (MotionPct() >= D(100)) call.CoachOptionB = "Y";
+  if (call.CoachOptionA == "Y") play.LineupChanged = "Y";
+  if (m > 0 && left < 120) call.CoachOptionA = "N";
+  if (g.Quarter == 4 && m > 13) call.CoachOptionA = "N";
+  if (g.Quarter == 4 && g.GameClock < 500 && m > 8) call.CoachOptionA = "N";
+
+  if (m <= 0) {
+    if (half < 120 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
+    if (half < 180) play.KeepFormationFlag = "Y";
+  }
+  if (half < 110 && g.BallSpot < 80 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
+  play.CloseGameFlag = "N";
+
+  if (IsCoachRun(call.OffensePlayType)) {
+    g.PlayKind = 1;
+    if (left < 60 && m > 0 && !DefenceHasTimeouts()) {
+      call.OffensePlayType = QbKneelCode;
+      S().play.BallCarrier = OffensePlayerAt(6);
+    }
+  } else {
+    g.PlayKind = 2;
+  }
+
+  if (All({left < 60 + D(60), m < 0})) {
+    const std::string& type = call.OffensePlayType;
+    if (type == "LONG" || type == "BOMB" || type == "HAILMARY") {
+      call.NoDumpOffOption = "Y";
+      if (left < 60) call.NoScramble = "Y";
+    }
+    if (All({type == "MEDIUM", g.BallSpot > 20, D(2) == 1, left < 60})) {
+      call.NoDumpOffOption = "Y";
+      if (D(2) == 1) call.NoScramble = "Y";
+    }
+  }
+
+  if (Any({All({g.PlayKind == 2, D(3) < 3, half < 150, g.BallSpot < 80}),
+           All({g.PlayKind == 2, D(3) < 3, left < 240, m <= 0})})) {
+    call.PassModifier = "OUT";
+    S().play.HeadOutOfBoundsOption = "Y";
+  }
+
+  if (All({left<120 + D(120), m> 0})) {
+    call.StayInBoundsOption = call.OffensePlayType == QbKneelCode ? "N" : "Y";
+  }
+  if (m <= 0 && left < 120 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
+
+  if (play.DrivePlays == 0) play.KeepFormationFlag = "N";
+  if (g.OffPlatoon < 1 || g.OffPlatoon > 7) g.OffPlatoon = 1;
+  if (g.OffPlatoon != sit.entry_platoon) play.LineupChanged = "Y";
+  if (play.PrevPlayStoppage == "Y") play.KeepFormationFlag = "N";
+  if (S().play.BallCarrier == 0) S().play.BallCarrier = OffensePlayerAt(1);
+  if (g.CoachTypes[off] != "C") play.TimeoutCalled[off] = "N";
+
+  if (MotionPct() == 0) call.CoachOptionB = "N";
+  if (ShotgunPct() == 0) call.CoachOptionA = "N";
+  if (call.SpecialPlayFlag == 1) call.CoachOptionA = "N";
+  call.CoachOptionD = "N";
+  {
+    const std::string& type = call.OffensePlayType;
+    const bool counter_run = type == "TRAP" || type == "OFFTACKLE" || type == "SWEEP" || type == "PITCH";
+    if (All({counter_run, CounterPct() > D(100)})) call.CoachOptionD = "Y";
+  }
+
+  if (g.Quarter == 2 && g.GameClock < 20 && g.BallSpot > 70 && g.Down < 4 && !DefenceHasTimeouts()) {
+    g.PlayKind = 1;
+    S().play.BallCarrier = OffensePlayerAt(6);
+    call.OffensePlayType = QbKneelCode;
+    S().play.HeadOutOfBoundsOption = "N";
+    call.StayInBoundsOption = "N";
+    call.CoachOptionA = "N";
+    call.CoachOptionB = "N";
+  }
+
+  if ((g.Quarter == 4 && m < 0 && g.GameClock < 10 && g.BallSpot > 40) ||
+      (g.Quarter == 2 && g.GameClock < 5 && g.BallSpot > 40)) {
+    // A run turned into a throw needs its thrower (the one left from an earlier snap may no
+    // longer be on the field), and a quarterback who was to carry cannot throw to himself.
+    if (g.PlayKind != 2) S().play.Passer = OffensePlayerAt(6);
+    if (S().play.BallCarrier == S().play.Passer) S().play.BallCarrier = OffensePlayerAt(1);
+    call.OffensePlayType = "HAILMARY";
+    g.PlayKind = 2;
+  }
+
+  if (call.RbWide[1] == 1 || call.RbWide[2] == 1) call.SpecialPlayFlag = 0;
+  if (call.SpecialPlayFlag != 0) play.LineupChanged = "Y";
+}
+
+}  // namespace
+
+double RunShare(const OffenseSituation& sit) {
+  const auto& g = S().game;
+  const CoachRecord& coach = Coach();
+  const long m = sit.margin;
+  double wr = 0, wp = 0;
+  for (long e = 0; e <= 2; ++e)
+    wr += coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, e);
+  for (long e = 3; e <= 7; ++e)
+    wp += coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, e);
+  if (wr + wp < 1) {
+    wr = 45;
+    wp = 55;
+  }
+  double p = static_cast<double>(Int(100.0 * wr / (wr + wp) + 0.5));
+
+  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long spot = g.BallSpot;
+  p *= 0.985;
+  if (spot <= D(7)) p *= 1.08;
+  if (All({year <= 1965 + D(20), spot <= D(9)})) p *= 0.8;
+
+  if (year <= 1929) {
+    p *= 0.98;
+    if (spot < D(10)) p *= 1.8;
+  } else if (year <= 1939) {
+    p *= 1.35;
+  } else if (year <= 1949) {
+    p *= 1.22;
+  } else if (year <= 1959) {
+    p *= 1.18;
+  } else if (year <= 1970) {
+    p *= 1.11;
+  } else if (year <= 1980) {
+    p *= 1.05;
+  } else if (year <= 1986) {
+    p *= 1.03;
+  }
+
+  UsageOfLineup(p);
+  ApplyRunShareCode(coach.OffenseScoreTimeTable(sit.time_class, sit.score_class, 1), p);
+  AgainstHumanDefence(p);
+
+  if (All({g.Down >= 3, g.YardsToGo >= 3 + D(3)})) p *= 0.8;
+  if (All({g.Down >= 3, g.YardsToGo >= 5 + D(3)})) p *= 0.8;
+  if (g.Down <= 2 && g.YardsToGo >= 11) p *= 0.8;
+
+  const Long qb = OffensePlayerAt(6);
+  const auto& qb_real = OffenceStats(qb, 1);
+  if (All({qb_real.PassAttempts<30 + D(30), qb_real.GamesPlayed> 2})) p *= 1.25;
+  if (All({qb_real.PassAttempts<D(30), qb_real.GamesPlayed> 2})) p *= 1.5;
+  if (g.YardsToGo <= 1) p *= 1.05;
+
+  if (year > 1940 + D(10)) {
+    const long stretch = g.YardsToGo * g.Down;
+    if (stretch >= 27) p *= 0.5;
+    if (stretch >= 37) p *= 0.5;
+    if (g.Quarter == 2 && g.GameClock < 120 && spot >= 11 && spot <= 59) p -= 20;
+    if (SecondsLeft() < 60 && m == 0 && spot >= 26 && spot <= 49) p -= 40;
+  }
+
+  if (spot >= 95 + D(5)) p += 5;
+  if (g.Quarter == 3 && m >= 20) p *= 1.5;
+  if (g.Quarter == 4 && m >= 14) p *= 1.3;
+  if (SecondsLeft() < 400 && m > 14) p *= 1.3;
+
+  FixedRunShares(p);
+  p = std::clamp(p, 0.0, 100.0);
+  if (S().call.SpecialPlayFlag == 2) p *= 0.25;
+  return p;
+}
+
+void SelectOffensivePlay(const OffenseSituation& sit) {
+  const double p = RunShare(sit);
+  if (D(100) <= p) {
+    RunPlay(sit);
+  } else {
+    ChoosePassKind(sit);
+    SidelineRoutes();
+    EndOfHalfAndGamePasses();
+    AdjustDepth();
+    ChooseThrowerAndTarget();
+  }
+  FinishCall(sit);
+}
+
+}  // namespace zentor::coaching

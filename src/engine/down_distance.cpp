@@ -1,0 +1,208 @@
+#include "engine/down_distance.h"
+
+#include <cstdlib>
+
+#include "engine/field_players.h"
+#include "game/game_screen_services.h"
+#include "model/arith.h"
+#include "model/league_state.h"
+
+namespace zentor {
+namespace {
+
+bool Shown() {
+  return State().game.NoShowFlag != "Y";
+}
+
+bool HadFumble() {
+  return IsOneOf(State().play.FumbleResult, {"Y", "O", "D"});
+}
+
+void FirstAndTen() {
+  auto& g = State().game;
+  g.Down = 1;
+  g.YardsToGo = 10;
+}
+
+// College and high-school overtime give each side its possessions in turn.
+void CountOvertimePossession(long side) {
+  auto& s = State();
+  const bool counted_rules = s.settings.RulesLevel == "COLLEGE" || s.settings.RulesRec.HighSchoolRules == 1;
+  if (counted_rules && s.game.Quarter >= 5) s.play.OvertimePossessions[side] += 1;
+}
+
+void ChangePossession() {
+  auto& s = State();
+  auto& g = s.game;
+  auto& p = s.play;
+  const long offence = g.OffenseTeam;
+  g.OffenseTeam = g.DefenseTeam;
+  g.DefenseTeam = offence;
+  g.OffPlatoon = 1;
+  g.DefPlatoon = 1;
+  p.DrivePlays = 0;
+  p.DriveYards = 0;
+  p.DriveSeconds = 0;
+  s.call.SpecialPlayFlag = 0;
+  p.LineupChanged = "Y";
+  p.DriveStartedFlag = "Y";
+  s.call.CoverageScheme = "ZONE";
+  if (Shown()) GameScreen().SelectCoverageOption(1);
+  // In college overtime every possession starts at the 25.
+  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter > 4) {
+    g.BallSpot = 25;
+    g.PlayPhase = "OFFENSE";
+  }
+}
+
+}  // namespace
+
+void UpdateDownAndDistance() {
+  auto& s = State();
+  auto& g = s.game;
+  auto& p = s.play;
+  const bool intercepted = p.PassResult == "I";
+  const bool incomplete = p.PassResult == "X";
+
+  if (incomplete || intercepted) p.PlayYards = 0;
+  g.OffenseTeam = 3 - g.DefenseTeam;
+  if (p.TouchdownFlag == "Y" && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
+
+  // Third- and fourth-down tallies, counted once however the line was reached.
+  {
+    const long off = g.OffenseTeam;
+    const bool converted =
+        p.PlayYards > g.YardsToGo || p.MeasurementResult == "GOOD" || p.TouchdownFlag == "Y";
+    if (g.Down == 3) {
+      g.TeamThirdDownAttempts[off] += 1;
+      if (converted) g.TeamThirdDownConversions[off] += 1;
+    }
+    if (g.Down == 4 && (g.PlayKind == 1 || g.PlayKind == 2)) {
+      g.TeamFourthDownAttempts[off] += 1;
+      if (converted) {
+        auto& tally = s.slots.TeamMiscRec[off].FourthDownConversions[3];
+        tally = ClampInteger(static_cast<long>(tally) + 1);
+        g.TeamFourthDownConversions[off] += 1;
+      }
+    }
+  }
+
+  // Interception: the other side takes over where the return ended.
+  if (intercepted) {
+    CountOvertimePossession(g.OffenseTeam);
+    g.BallSpot = 100 - g.BallSpot + p.InterceptionDepth - p.InterceptionReturnYardage;
+    if (g.BallSpot < 0) g.BallSpot = 0;
+    if (g.BallSpot > 99) g.BallSpot = 80;
+    FirstAndTen();
+    if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
+    ChangePossession();
+    p.KeepFormationFlag = "N";
+    p.SubstitutionLocked = "N";
+  }
+
+  // The ball is placed.
+  if (incomplete) p.FumbleResult = "N";
+  if (p.FumbleResult == "O") {
+    p.LineupChanged = "Y";
+    g.BallSpot -= p.PlayYards + p.FumbleReturnYards + p.PuntYardage - p.PuntReturnYardage + p.PenaltyYards;
+    if (g.BallSpot < 0) g.BallSpot = 0;
+    g.YardsToGo -= p.PlayYards + p.FumbleReturnYards + p.PenaltyYards;
+    g.Down += 1;
+    if (p.PuntYardage > 0) FirstAndTen();
+  } else if (p.FumbleResult == "D") {
+    CountOvertimePossession(g.OffenseTeam);
+    g.BallSpot = 100 - g.BallSpot - p.FumbleReturnYards + p.PlayYards + p.PuntYardage - p.PuntReturnYardage -
+                 p.PenaltyYards;
+    if (g.BallSpot >= 100) g.BallSpot = 80;
+    if (g.BallSpot < 0) {
+      g.BallSpot = 0;
+      p.TouchdownFlag = "Y";
+    }
+    FirstAndTen();
+    p.ClockStopped = "Y";
+    if (p.TouchdownFlag != "Y") ChangePossession();
+  } else {
+    g.BallSpot -= p.PlayYards + p.PenaltyYards;
+    if (g.BallSpot < 0) g.BallSpot = 0;
+    g.YardsToGo -= p.PlayYards + p.PenaltyYards;
+    if (p.PenaltyEnforced != "Y" || p.PenaltyLossOfDown == "Y") g.Down += 1;
+    if (intercepted) g.Down = 1;
+  }
+
+  // First downs.
+  if (p.LooseBallChangedHands == "Y") {
+    FirstAndTen();
+  } else if (g.YardsToGo < 0) {
+    FirstAndTen();
+    p.FirstDownMade = "Y";
+  } else if (g.YardsToGo == 0) {
+    // Exactly on the line: only the chains say whether it is a first down.
+    p.LineupChanged = "Y";
+    if (p.PenaltyEnforced == "Y") {
+      FirstAndTen();
+      p.FirstDownMade = "Y";
+    } else if (incomplete) {
+    } else if (!Shown()) {
+      if (p.MeasurementResult == "GOOD") {
+        FirstAndTen();
+        p.FirstDownMade = "Y";
+      }
+    } else if (p.TouchdownFlag != "Y") {
+      p.KeepFormationFlag = "N";
+      p.SubstitutionLocked = "N";
+      if (p.MeasurementResult == "GOOD") {
+        FirstAndTen();
+        p.FirstDownMade = "Y";
+      }
+    }
+  }
+
+  if (p.PenaltyAutoFirstDown == "Y") {
+    if (g.YardsToGo > 0) p.FirstDownMade = "Y";
+    FirstAndTen();
+  }
+  if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
+
+  // Turnover on downs. The spot is turned round before the new offence takes over, so
+  // that a college overtime possession still starts at the 25.
+  if (g.Down == 5 && p.TouchdownFlag != "Y") {
+    CountOvertimePossession(g.OffenseTeam);
+    g.BallSpot = std::labs(100 - static_cast<long>(g.BallSpot));
+    if (p.SafetyFlag != "Y") ChangePossession();
+    p.ClockStopped = "Y";
+    FirstAndTen();
+    if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
+  }
+
+  if (p.TouchdownFlag == "Y" && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
+  if (p.FirstDownMade == "Y") {
+    const long off = g.OffenseTeam;
+    auto& misc = s.slots.TeamMiscRec[off];
+    auto bump = [](Integer& tally) { tally = ClampInteger(static_cast<long>(tally) + 1); };
+    g.TeamFirstDowns[off] += 1;
+    if (p.PenaltyEnforced != "Y") {
+      if (g.PlayKind == 1) {
+        AddToByte(StatsOf(p.BallCarrier, off, 3).RushFirstDowns, 1);
+        bump(misc.RunFirstDowns[3]);
+      }
+      if (g.PlayKind == 2) {
+        bump(misc.PassFirstDowns[3]);
+        if (p.PassResult == "C") AddToByte(StatsOf(p.BallCarrier, off, 3).ReceivingFirstDowns, 1);
+      }
+    } else {
+      bump(misc.PenaltyFirstDowns[3]);
+    }
+  }
+
+  if (p.TouchdownFlag == "Y") p.LineupChanged = "Y";
+  if (Shown()) {
+    GameScreen().DrawOffenseFormation();
+    GameScreen().DrawDefenseFormation();
+    GameScreen().RefreshGameDisplay();
+  }
+  g.OffenseTeam = 3 - g.DefenseTeam;
+  if (g.BallSpot < 0) g.BallSpot = 0;
+  if (g.BallSpot > 99) g.BallSpot = 99;
+}
+
+}  // namespace zentor

@@ -1,0 +1,64 @@
+#include "engine/field_players.h"
+
+#include "model/arith.h"
+#include "model/league_state.h"
+#include "model/random.h"
+
+namespace zentor {
+
+Long OffensePlayerAt(long k) {
+  auto& s = State();
+  return s.slots.OffenseLineups(s.game.OffenseTeam, k, s.game.OffPlatoon);
+}
+
+Long DefensePlayerAt(long k) {
+  auto& s = State();
+  return s.slots.DefenseLineups(s.game.DefenseTeam, k, s.game.DefPlatoon);
+}
+
+PlayerBioRecord& BioOf(long player, long side) {
+  return State().slots.PlayerBio(player, side);
+}
+
+PlayerStatsRecord& StatsOf(long player, long side, long set) {
+  return State().slots.PlayerStats(player, side, set);
+}
+
+std::string TrimRight(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string ShortNameOf(long player, long side) {
+  return TrimRight(State().slots.PlayerShortNames(player, side));
+}
+
+bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
+  for (std::string_view c : choices)
+    if (value == c) return true;
+  return false;
+}
+
+bool IsLinemanCode(std::string_view code) {
+  return IsOneOf(code, {"DE", "DT", "DL"});
+}
+bool IsLinebackerCode(std::string_view code) {
+  return IsOneOf(code, {"LB", "OLB", "ILB"});
+}
+bool IsDefBackCode(std::string_view code) {
+  return IsOneOf(code, {"CB", "S", "DB"});
+}
+
+long DrawUpTo(double n) {
+  return RandomNumber(RoundHalfEven(n));
+}
+
+bool OneIn(long n) {
+  return RandomNumber(n) == 1;
+}
+
+void AddToByte(Byte& counter, long amount) {
+  counter = ClampByte(static_cast<long>(counter) + amount);
+}
+
+}  // namespace zentor

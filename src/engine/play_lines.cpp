@@ -1,0 +1,17 @@
+#include "engine/play_lines.h"
+
+#include "model/league_state.h"
+
+namespace zentor {
+
+void AddPlayTextLine(const std::string& text) {
+  auto& t = State().text;
+  ++t.PlayTextCount;
+  t.PlayTextLines[t.PlayTextCount] = text;
+}
+
+void ReplacePlayTextLine(long n, const std::string& text) {
+  State().text.PlayTextLines[n] = text;
+}
+
+}  // namespace zentor
