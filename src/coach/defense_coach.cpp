@@ -17,7 +17,6 @@ namespace {
 
 using coaching::All;
 using coaching::Any;
-
 using coaching::D;
 
 LeagueState& S() {

@@ -96,7 +96,6 @@ namespace {
 
 using coaching::All;
 using coaching::Any;
-
 using coaching::D;
 
 std::string OtherSide(const std::string& side) {
@@ -109,7 +108,6 @@ void DrawBothFormations() {
   GameScreen().DrawOffenseFormation();
   GameScreen().DrawDefenseFormation();
 }
-
 
 // The offence's kicker: his field-goal range and accuracy.
 struct KickingValues {

@@ -65,6 +65,11 @@ constexpr std::array<std::string_view, 53> kOffenseCaptions = {
     "81 Take Safety",
 };
 
+constexpr std::array<std::string_view, 8> kOffensePlatoons = {
+    "", "P1 Basic 1", "P2 Basic 2", "P3 Basic 3", "P4 Pass 1", "P5 Pass 2", "P6 Run 1", "P7 Run 2"};
+constexpr std::array<std::string_view, 8> kDefensePlatoons = {
+    "", "P1 Basic 1", "P2 Basic 2", "P3 Nickel", "P4 Dime", "P5 Quarter", "P6 Run 1", "P7 Run 2"};
+
 // "R", or "L" when a d2 comes up 1.
 std::string DrawnDirection() {
   return RandomNumber(2) == 1 ? "L" : "R";
@@ -85,6 +90,16 @@ struct FixedPlay {
 };
 
 }  // namespace
+
+std::string_view OffensePlatoonName(Long platoon) {
+  if (platoon < 1 || platoon > 7) return {};
+  return kOffensePlatoons[static_cast<std::size_t>(platoon)];
+}
+
+std::string_view DefensePlatoonName(Long platoon) {
+  if (platoon < 1 || platoon > 7) return {};
+  return kDefensePlatoons[static_cast<std::size_t>(platoon)];
+}
 
 std::string_view OffensePlayCaption(Long number) {
   if (number < 1 || number >= static_cast<Long>(kOffenseCaptions.size())) return {};

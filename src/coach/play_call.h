@@ -85,6 +85,12 @@ inline constexpr char FieldGoalReturnChoice2Code[] = "FGRETURN";
 inline constexpr char OffenseCalledPhase[] = "OFFCALLED";
 inline constexpr char TryOffenseCalledPhase[] = "TRYCALLED";
 
+// --- platoons ---
+
+// The names of offensive and defensive platoons 1..7 ("" outside).
+std::string_view OffensePlatoonName(Long platoon);
+std::string_view DefensePlatoonName(Long platoon);
+
 // --- numbering of a human call ---
 
 // Offensive play numbers with a fixed meaning outside the table's plays.

@@ -151,6 +151,7 @@ TEST_F(OffenseCoachTest, EveryCallIsCompleteAcrossSituations) {
       {1, 10, 60, 2, 25},
       {3, 20, 90, 3, 400, 21},
   };
+  const long out_of_range = OutOfRangeCount();
   for (const Snap& snap : snaps) {
     SCOPED_TRACE(testing::Message() << "down " << snap.down << " and " << snap.yards_to_go << " at "
                                     << snap.ball_spot);
@@ -160,6 +161,7 @@ TEST_F(OffenseCoachTest, EveryCallIsCompleteAcrossSituations) {
       ExpectCompleteScrimmageCall();
     }
   }
+  EXPECT_EQ(OutOfRangeCount(), out_of_range) << "an index fell outside its table";
 }
 
 // With every other factor neutral (first and 10 at midfield in the first quarter, a modern

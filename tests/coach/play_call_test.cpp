@@ -134,6 +134,9 @@ TEST_F(PlayCallTest, ScreenPositionsGiveTheNumbersOfTheirCaptions) {
   EXPECT_EQ(PlayNumberOfSpecialButton(1), kCornerFadePlay);
   EXPECT_EQ(PlayNumberOfSpecialButton(15), kTakeSafetyPlay);
   EXPECT_EQ(OffensePlayCaption(kTakeSafetyPlay), "81 Take Safety");
+  EXPECT_EQ(OffensePlatoonName(4), "P4 Pass 1");
+  EXPECT_EQ(DefensePlatoonName(5), "P5 Quarter");
+  EXPECT_EQ(DefensePlatoonName(8), "");
 }
 
 TEST_F(PlayCallTest, DefensiveCallsAndPlatoonRefusals) {
