@@ -1,5 +1,6 @@
 #include "model/file_problems.h"
 
+#include <system_error>
 #include <utility>
 
 namespace zentor {
@@ -11,6 +12,14 @@ std::vector<std::string>& Problems() {
 }
 
 }  // namespace
+
+std::string KeepOriginalCopy(const std::filesystem::path& path) {
+  std::filesystem::path keep = path;
+  keep += ".damaged";
+  std::error_code ec;
+  if (!std::filesystem::exists(keep, ec)) std::filesystem::copy_file(path, keep, ec);
+  return keep.filename().string();
+}
 
 void ReportFileProblem(std::string message) {
   auto& problems = Problems();

@@ -2,6 +2,7 @@
 // message here, which the main menu shows and tests read.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ namespace zentor {
 
 // Records one problem with a league file, in words a user can act on.
 void ReportFileProblem(std::string message);
+
+// Keeps a copy of a damaged or oversized file beside it (name + ".damaged", made once) before
+// a later save rewrites it; returns the copy's name.
+std::string KeepOriginalCopy(const std::filesystem::path& path);
 
 // The problems recorded since the last call, oldest first; the list is emptied.
 std::vector<std::string> TakeFileProblems();

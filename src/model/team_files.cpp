@@ -124,14 +124,11 @@ void CheckRecordWhole(const fs::path& path, std::size_t length, std::size_t used
 
 // Keeps the bytes of a damaged player file before a later save rewrites it, and says so.
 void ReportDamagedPlayerFile(const fs::path& path, long team, std::uint64_t size, const std::string& why) {
-  fs::path keep = path;
-  keep += ".damaged";
-  std::error_code ec;
-  if (!fs::exists(keep, ec)) fs::copy_file(path, keep, ec);
+  const std::string keep = KeepOriginalCopy(path);
   ReportFileProblem("The player file " + path.filename().string() + " of team " + std::to_string(team) +
                     " is damaged (" + why + ", " + std::to_string(size) +
                     " bytes). The players that could be read were loaded; the original file was kept as " +
-                    keep.filename().string() + ".");
+                    keep + ".");
 }
 
 // --- loading steps ---------------------------------------------------------------------------

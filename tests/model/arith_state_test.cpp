@@ -11,7 +11,7 @@ TEST(Arithmetic, RoundingAndWholeParts) {
     double x;
     long even, floor, trunc;
   };
-  const Case cases[] = {{2.5, 2, 2, 2},   {3.5, 4, 3, 3},   {-2.5, -2, -3, -2},
+  const Case cases[] = {{2.5, 2, 2, 2},   {3.5, 4, 3, 3},    {-2.5, -2, -3, -2},
                         {-0.5, 0, -1, 0}, {2.4999, 2, 2, 2}, {7.0, 7, 7, 7}};
   for (const auto& c : cases) {
     EXPECT_EQ(RoundHalfEven(c.x), c.even) << c.x;

@@ -74,14 +74,13 @@ struct RatingCase {
 
 TEST(PasserRating, KnownCasesAndLimits) {
   const RatingCase cases[] = {
-      {20, 10, 150, 1, 1, 70.8},     // a = b = 1.0, c = d = 1.125
-      {40, 31, 500, 5, 0, 158.3},    // every term at its upper limit
-      {100, 100, 2000, 20, 0, 158.3},  // far past the limits
-      {10, 0, 0, 0, 10, 0.0},        // every term at its lower limit
-      {10, 3, 30, 0, 0, 39.6},       // a = 0, b = 0, c = 2.375, d = 0
-      {0, 5, 200, 3, 1, 0.0},        // no attempts: 0 whatever else
-      {1, 1, 99, 1, 0, 158.3},
-      {33, 20, 240, 2, 1, 90.5},    // 1.5303 + 1.2121 + 1.6174 + 1.0682
+      {20, 10, 150, 1, 1, 70.8},                                  // a = b = 1.0, c = d = 1.125
+      {40, 31, 500, 5, 0, 158.3},                                 // every term at its upper limit
+      {100, 100, 2000, 20, 0, 158.3},                             // far past the limits
+      {10, 0, 0, 0, 10, 0.0},                                     // every term at its lower limit
+      {10, 3, 30, 0, 0, 39.6},                                    // a = 0, b = 0, c = 2.375, d = 0
+      {0, 5, 200, 3, 1, 0.0},                                     // no attempts: 0 whatever else
+      {1, 1, 99, 1, 0, 158.3},        {33, 20, 240, 2, 1, 90.5},  // 1.5303 + 1.2121 + 1.6174 + 1.0682
   };
   for (const auto& c : cases) {
     PlayerStatsRecord s;

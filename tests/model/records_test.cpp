@@ -120,12 +120,12 @@ TEST(PlayerBlockLayout, MatchesHandBuiltImage) {
 
   // Statistics: integers at odd offsets.
   std::vector<std::uint8_t> stats(100, 0);
-  PutI16(stats, 4, 381);    // RushAttempts
-  PutI16(stats, 6, 1551);   // RushYards
-  PutI16(stats, 9, 72);     // LongestRun (odd offset)
-  PutI16(stats, 61, 3);     // PuntReturns (odd offset)
-  stats[91] = 135;          // StatsYear
-  stats[98] = 2;            // ForcedFumbles
+  PutI16(stats, 4, 381);   // RushAttempts
+  PutI16(stats, 6, 1551);  // RushYards
+  PutI16(stats, 9, 72);    // LongestRun (odd offset)
+  PutI16(stats, 61, 3);    // PuntReturns (odd offset)
+  stats[91] = 135;         // StatsYear
+  stats[98] = 2;           // ForcedFumbles
   PlayerStatsRecord s;
   s.RushAttempts = 381;
   s.RushYards = 1551;

@@ -10,31 +10,15 @@
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
-#include "support/fixture_league.h"
+#include "support/league_folder_test.h"
 
 namespace zentor {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string TestTag() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(info->test_suite_name()) + "_" + info->name();
-}
-
-class TeamFilesTest : public ::testing::Test {
+class TeamFilesTest : public fixture::LeagueFolderTest {
  protected:
-  void SetUp() override {
-    ResetLeagueState();
-    TakeFileProblems();
-    folder_ = fixture::TempFolder(TestTag());
-    fixture::UseFolder(folder_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-
   // Clears the store as a fresh program start would, keeping the folders and the team list.
   void Restart() {
     auto names = State().tables.TeamNames;
@@ -42,8 +26,6 @@ class TeamFilesTest : public ::testing::Test {
     fixture::UseFolder(folder_);
     State().tables.TeamNames = names;
   }
-
-  fs::path folder_;
 };
 
 PlayerBioRecord Player(long team, std::string_view full, std::string_view short_name, std::string_view off,

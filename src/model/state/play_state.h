@@ -289,6 +289,9 @@ struct PlayState {
   std::string QuickTeamLoad;        // "Y": LoadTeam stops right after reading the players
   std::string AgentsUpgradeNeeded;  // "Y": the free-agent file is still in the three-record form
   std::string AgentsLoaded;         // "Y" while the free-agent pool in memory is current
+  // Spare items of the settings text files, written back as they were read.
+  Vb<std::string, 1, 5> PrefsSpareTexts;
+  Vb<std::string, 1, 2> RulesSpareTexts;
 };
 
 }  // namespace zentor

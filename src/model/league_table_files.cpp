@@ -1,0 +1,258 @@
+#include "model/league_table_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/arith.h"
+#include "model/file_problems.h"
+#include "model/league_paths.h"
+#include "model/league_state.h"
+#include "model/record_file.h"
+#include "presentation/play_phrases.h"
+
+namespace zentor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr long kMaxGames = 4000;
+constexpr long kMaxParks = 3000;
+constexpr long kRecordBookEntries = 200;
+constexpr long kDraftRounds = 75;
+
+// The bytes of record n (from 1) of a whole file image; what lies past the end is missing.
+std::span<const std::uint8_t> RecordOf(const std::vector<std::uint8_t>& image, std::size_t length, long n) {
+  const std::size_t start = static_cast<std::size_t>(n - 1) * length;
+  if (n < 1 || start >= image.size()) return {};
+  return std::span<const std::uint8_t>(image).subspan(start, std::min(length, image.size() - start));
+}
+
+// A whole file of records, each packed into its slot of `length` bytes.
+template <class R>
+std::vector<std::uint8_t> Image(const std::vector<R>& records, std::size_t length) {
+  std::vector<std::uint8_t> image(records.size() * length, 0);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto bytes = Pack(records[i]);
+    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>(i * length));
+  }
+  return image;
+}
+
+void Rewrite(const fs::path& path, const std::vector<std::uint8_t>& image) {
+  if (!WriteFileAtomically(path, image)) {
+    ReportFileProblem("The league file " + path.filename().string() +
+                      " could not be written; the file on disk was left as it was.");
+  }
+}
+
+template <class R>
+void WriteRecord(std::string_view name, const fs::path& path, std::size_t length, long n, const R& record) {
+  RecordFile file(path, length);
+  if (!file.Write(n, record)) {
+    ReportFileProblem("The league file " + std::string(name) + " could not be written.");
+  }
+}
+
+bool TeamIsListed(long team) {
+  return !State().tables.TeamNames[team].empty();
+}
+
+// A game of a team that has left the team list is marked erased.
+void MarkErasedGames() {
+  auto& t = State().tables;
+  for (long g = 1; g <= t.ScheduleCount; ++g) {
+    ScheduleRecord& game = t.ScheduleGames[g];
+    if (!TeamIsListed(game.HomeTeam) || !TeamIsListed(game.VisitorTeam)) game.GameStatus = "E";
+  }
+}
+
+// More games than the table holds: the first ones load, the file is kept whole beside them.
+long BoundGames(const fs::path& path, long count) {
+  if (count <= kMaxGames) return count;
+  const std::string keep = KeepOriginalCopy(path);
+  ReportFileProblem("The schedule file " + path.filename().string() + " holds " + std::to_string(count) +
+                    " games; the first 4000 were loaded and the whole file was kept as " + keep + ".");
+  return kMaxGames;
+}
+
+}  // namespace
+
+void LoadSchedule() {
+  auto& t = State().tables;
+  const fs::path path = LeagueFile(kScheduleFile);
+  { RecordFile create(path, kScheduleRecordLength); }
+  std::vector<std::uint8_t> image = ReadWholeFile(path);
+
+  if (Unpacked<ScheduleRecord>(RecordOf(image, kScheduleRecordLength, 1)).FormatYear != kScheduleFormatYear) {
+    // The older 15-byte form is converted in place.
+    const long old_count = BoundGames(path, Int(image.size() / 15.0 + 0.75));
+    for (auto& game : t.ScheduleGames) game = ScheduleRecord{};
+    std::vector<ScheduleRecord> games;
+    for (long g = 1; g <= old_count; ++g) {
+      const auto old = Unpacked<OldScheduleRecord>(RecordOf(image, kOldScheduleRecordLength, g));
+      ScheduleRecord game;
+      game.FormatYear = kScheduleFormatYear;
+      for (long i : {1, 2, 3, 5}) game.GameTexts[i] = "";
+      game.GameStatus = old.GameStatus;
+      game.GameWeek = old.GameWeek;
+      game.HomeTeam = old.HomeTeam;
+      game.HomeCoachKind = old.HomeCoachKind;
+      game.VisitorTeam = old.VisitorTeam;
+      game.VisitorCoachKind = old.VisitorCoachKind;
+      game.ResultScore = old.ResultScore;
+      games.push_back(game);
+    }
+    image = Image(games, kScheduleRecordLength);
+    Rewrite(path, image);
+  }
+
+  const long count = BoundGames(path, Int(image.size() / static_cast<double>(kScheduleRecordLength) + 0.75));
+  t.ScheduleCount = count;
+  for (long g = 1; g <= count; ++g)
+    t.ScheduleGames[g] = Unpacked<ScheduleRecord>(RecordOf(image, kScheduleRecordLength, g));
+  MarkErasedGames();
+}
+
+void SaveSchedule() {
+  auto& t = State().tables;
+  t.ScheduleCount = std::clamp<Long>(t.ScheduleCount, 0, kMaxGames);
+  for (long g = 1; g <= t.ScheduleCount; ++g) t.ScheduleGames[g].FormatYear = kScheduleFormatYear;
+  MarkErasedGames();
+  // Written sorted by week, each week's games in table order; erased games drop out.
+  std::vector<ScheduleRecord> games;
+  for (long week = 1; week <= 30; ++week) {
+    for (long g = 1; g <= t.ScheduleCount; ++g) {
+      const ScheduleRecord& game = t.ScheduleGames[g];
+      const std::string status = game.GameStatus.str();
+      if (game.GameWeek == week && (status == "P" || status == "U" || status == "N")) games.push_back(game);
+    }
+  }
+  Rewrite(LeagueFile(kScheduleFile), Image(games, kScheduleRecordLength));
+}
+
+void LoadParks() {
+  auto& t = State().tables;
+  const fs::path path = ProgramFile(kParksFile);
+  ParkRecord park;
+  park.ParkName = kDefaultParkName;
+  park.ParkCity = kDefaultParkCity;
+  park.ParkSurface = park.ParkPrecipLevel = park.ParkWindLevel = park.ParkHomeAdvantage = 3;
+  static constexpr Byte kTemperatures[6] = {82, 67, 55, 45, 30, 25};
+  for (long m = 1; m <= 6; ++m) park.ParkTemperatures[m] = kTemperatures[m - 1];
+  WriteRecord(kParksFile, path, kParkRecordLength, 1, park);
+
+  const std::vector<std::uint8_t> image = ReadWholeFile(path);
+  t.ParkCount =
+      std::min<long>(RoundHalfEven(image.size() / static_cast<double>(kParkRecordLength)), kMaxParks);
+  for (long n = 1; n <= t.ParkCount; ++n)
+    t.Parks[n] = Unpacked<ParkRecord>(RecordOf(image, kParkRecordLength, n));
+}
+
+void SaveParks() {
+  auto& t = State().tables;
+  t.ParkCount = std::clamp<Long>(t.ParkCount, 0, kMaxParks);
+  RecordFile file(ProgramFile(kParksFile), kParkRecordLength);
+  for (long n = 1; n <= t.ParkCount; ++n) {
+    if (!file.Write(n, t.Parks[n])) {
+      ReportFileProblem("The stadium file " + std::string(kParksFile) + " could not be written.");
+      return;
+    }
+  }
+}
+
+void LoadRecords() {
+  auto& t = State().tables;
+  RecordFile file(LeagueFile(kRecordsFile), kRecordBookRecordLength);
+  for (long n = 1; n <= kRecordBookEntries; ++n) file.Read(n, t.LeagueRecords[n]);
+}
+
+void SaveRecords() {
+  auto& t = State().tables;
+  RecordFile file(LeagueFile(kRecordsFile), kRecordBookRecordLength);
+  for (long n = 1; n <= kRecordBookEntries; ++n) {
+    if (!file.Write(n, t.LeagueRecords[n])) {
+      ReportFileProblem("The record book " + std::string(kRecordsFile) + " could not be written.");
+      return;
+    }
+  }
+}
+
+void LoadPlayoffs() {
+  RecordFile(LeagueFile(kPlayoffsFile), kPlayoffRecordLength).Read(1, State().tables.PlayoffData);
+}
+
+void SavePlayoffs() {
+  WriteRecord(kPlayoffsFile, LeagueFile(kPlayoffsFile), kPlayoffRecordLength, 1, State().tables.PlayoffData);
+}
+
+void LoadAddressBook() {
+  RecordFile(LeagueFile(kAddressBookFile), kAddressBookRecordLength).Read(1, State().tables.AddressBook[1]);
+}
+
+void SaveAddressBook() {
+  WriteRecord(kAddressBookFile, LeagueFile(kAddressBookFile), kAddressBookRecordLength, 1,
+              State().tables.AddressBook[1]);
+}
+
+void LoadDraftFiles() {
+  auto& t = State().tables;
+  RecordFile(LeagueFile(kDraftStateRecordFile), kDraftStateRecordLength).Read(1, t.DraftRec);
+  RecordFile picks(LeagueFile(kDraftPicksFile), kDraftPickRecordLength);
+  for (long n = 1; n <= kDraftRounds; ++n) picks.Read(n, t.DraftPicks[n]);
+  if (t.DraftRec.DraftFormatMark != 99) {
+    t.DraftRec.DraftListChoice = 0;
+    t.DraftRec.Reserved5 = 0;
+    t.DraftRec.DraftFormatMark = 99;
+  }
+}
+
+void SaveDraftFiles() {
+  auto& t = State().tables;
+  WriteRecord(kDraftStateRecordFile, LeagueFile(kDraftStateRecordFile), kDraftStateRecordLength, 1,
+              t.DraftRec);
+  RecordFile picks(LeagueFile(kDraftPicksFile), kDraftPickRecordLength);
+  for (long n = 1; n <= kDraftRounds; ++n) {
+    if (!picks.Write(n, t.DraftPicks[n])) {
+      ReportFileProblem("The draft picks file " + std::string(kDraftPicksFile) + " could not be written.");
+      return;
+    }
+  }
+}
+
+void LoadPlayByPlayText() {
+  auto& t = State().tables;
+  LoadPlayPhrases();
+  const fs::path path = ProgramFile(kPhraseFile);
+  { RecordFile create(path, kPhraseRecordLength); }
+  const std::vector<std::uint8_t> image = ReadWholeFile(path);
+  for (long g = 1; g <= 200; ++g) {
+    for (long v = 1; v <= 20; ++v) {
+      const std::string text =
+          Trim(Unpacked<PhraseRecord>(RecordOf(image, kPhraseRecordLength, (g - 1) * 20 + v)).Text.str());
+      // The built-in phrase stands for variant 1 and for any variant too short to be one.
+      if (v == 1 || text.size() < 5) {
+        t.PlayByPlayText(g, v) = t.PbpDescriptions[g];
+      } else {
+        t.PlayByPlayText(g, v) = text;
+      }
+    }
+  }
+}
+
+void SavePlayByPlayText() {
+  auto& t = State().tables;
+  std::vector<PhraseRecord> records;
+  records.reserve(4000);
+  for (long g = 1; g <= 200; ++g) {
+    for (long v = 1; v <= 20; ++v) {
+      PhraseRecord r;
+      r.Text = t.PlayByPlayText(g, v).str();
+      records.push_back(r);
+    }
+  }
+  Rewrite(ProgramFile(kPhraseFile), Image(records, kPhraseRecordLength));
+}
+
+}  // namespace zentor

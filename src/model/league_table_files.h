@@ -1,0 +1,28 @@
+// The league tables on file: schedule, stadiums, record book, playoffs, address book, draft
+// state and picks, and the play-by-play phrases. League-folder files are found through
+// `LeagueFolder`, the stadiums and phrases in the program folder.
+#pragma once
+
+#include <string_view>
+
+namespace zentor {
+
+inline constexpr std::string_view kDefaultParkName = "Memorial Stadium";
+inline constexpr std::string_view kDefaultParkCity = "Anycity";
+
+void LoadSchedule();
+void SaveSchedule();
+void LoadParks();
+void SaveParks();
+void LoadRecords();
+void SaveRecords();
+void LoadPlayoffs();
+void SavePlayoffs();
+void LoadAddressBook();
+void SaveAddressBook();
+void LoadDraftFiles();
+void SaveDraftFiles();
+void LoadPlayByPlayText();
+void SavePlayByPlayText();
+
+}  // namespace zentor

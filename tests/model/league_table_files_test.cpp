@@ -1,0 +1,220 @@
+#include "model/league_table_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/file_problems.h"
+#include "model/league_paths.h"
+#include "model/league_state.h"
+#include "model/record_file.h"
+#include "presentation/play_phrases.h"
+#include "support/league_folder_test.h"
+
+namespace zentor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LeagueTablesTest : public fixture::LeagueFolderTest {
+ protected:
+  void SetUp() override {
+    LeagueFolderTest::SetUp();
+    for (long n = 1; n <= 12; ++n) State().tables.TeamNames[n] = "Team " + std::to_string(n);
+  }
+};
+
+ScheduleRecord Game(long week, long home, long visitor, const char* status = "U") {
+  ScheduleRecord g;
+  g.GameStatus = status;
+  g.GameWeek = static_cast<Byte>(week);
+  g.HomeTeam = static_cast<Byte>(home);
+  g.VisitorTeam = static_cast<Byte>(visitor);
+  g.HomeCoachKind = "C";
+  g.VisitorCoachKind = "H";
+  g.FormatYear = 2005;
+  return g;
+}
+
+TEST_F(LeagueTablesTest, ScheduleCountsAShortLastRecord) {
+  {
+    RecordFile file(LeagueFile(kScheduleFile), 350);
+    for (long n = 1; n <= 3; ++n) file.Write(n, Game(n, 1, 2));
+  }
+  ASSERT_EQ(fs::file_size(LeagueFile(kScheduleFile)), 1045u);
+  LoadSchedule();
+  EXPECT_EQ(State().tables.ScheduleCount, 3);
+  EXPECT_EQ(State().tables.ScheduleGames[3].GameWeek, 3);
+}
+
+TEST_F(LeagueTablesTest, OlderScheduleIsConvertedInPlace) {
+  std::vector<std::uint8_t> image;
+  for (long n = 1; n <= 20; ++n) {
+    OldScheduleRecord old;
+    old.GameStatus = n % 2 ? "P" : "U";
+    old.GameWeek = static_cast<Byte>(n);
+    old.HomeTeam = 1;
+    old.VisitorTeam = 2;
+    old.HomeCoachKind = "C";
+    old.VisitorCoachKind = "C";
+    old.ResultScore = n % 2 ? "14-7" : "";
+    old.Reserved11 = "xxxx";
+    const auto bytes = Pack(old);
+    image.insert(image.end(), bytes.begin(), bytes.end());
+  }
+  WriteFileAtomically(LeagueFile(kScheduleFile), image);
+  LoadSchedule();
+  auto& t = State().tables;
+  EXPECT_EQ(fs::file_size(LeagueFile(kScheduleFile)), 20u * 350);
+  ASSERT_EQ(t.ScheduleCount, 20);
+  for (long n = 1; n <= 20; ++n) {
+    EXPECT_EQ(t.ScheduleGames[n].FormatYear, 2005);
+    EXPECT_EQ(t.ScheduleGames[n].GameWeek, n);
+    EXPECT_TRUE(t.ScheduleGames[n].GameTexts[1].empty());
+  }
+  EXPECT_EQ(t.ScheduleGames[1].ResultScore.str(), "14-7");
+  EXPECT_EQ(t.ScheduleGames[2].GameStatus.str(), "U");
+}
+
+TEST_F(LeagueTablesTest, ScheduleIsSavedByWeekAndDropsErasedGames) {
+  auto& t = State().tables;
+  t.ScheduleGames[1] = Game(3, 1, 2);
+  t.ScheduleGames[2] = Game(1, 3, 4, "P");
+  t.ScheduleGames[3] = Game(3, 5, 6, "N");
+  t.ScheduleGames[4] = Game(2, 7, 8);
+  t.ScheduleGames[5] = Game(1, 9, 10, "E");
+  t.ScheduleGames[6] = Game(31, 1, 3);
+  t.ScheduleGames[7] = Game(1, 11, 12);
+  t.ScheduleGames[7].GameTexts[5] = "four touchdowns";
+  t.ScheduleCount = 7;
+  SaveSchedule();
+  EXPECT_EQ(t.ScheduleGames[1].HomeTeam, 1);  // memory keeps its order
+
+  t.TeamNames[7].clear();  // team 7 leaves the league
+  LoadSchedule();
+  ASSERT_EQ(t.ScheduleCount, 5);
+  const long homes[] = {3, 11, 7, 1, 5};
+  for (long n = 1; n <= 5; ++n) EXPECT_EQ(t.ScheduleGames[n].HomeTeam, homes[n - 1]) << n;
+  EXPECT_EQ(t.ScheduleGames[2].GameTexts[5].str(), "four touchdowns");
+  EXPECT_EQ(t.ScheduleGames[3].GameStatus.str(), "E");
+  EXPECT_EQ(t.ScheduleGames[5].GameStatus.str(), "N");
+}
+
+TEST_F(LeagueTablesTest, StadiumOneIsAlwaysTheDefault) {
+  LoadParks();
+  auto& t = State().tables;
+  ASSERT_EQ(t.ParkCount, 1);
+  EXPECT_EQ(t.Parks[1].ParkName.str(), kDefaultParkName);
+  EXPECT_EQ(t.Parks[1].ParkCity.str(), "Anycity");
+  EXPECT_EQ(t.Parks[1].ParkTemperatures[6], 25);
+  t.Parks[1].ParkName = "Edited";
+  t.Parks[2].ParkName = "North Field";
+  t.Parks[2].ParkSurface = 1;
+  t.ParkCount = 2;
+  SaveParks();
+  LoadParks();
+  EXPECT_EQ(t.ParkCount, 2);
+  EXPECT_EQ(t.Parks[1].ParkName.str(), kDefaultParkName);
+  EXPECT_EQ(t.Parks[2].ParkName.str(), "North Field");
+  EXPECT_EQ(t.Parks[2].ParkSurface, 1);
+}
+
+TEST_F(LeagueTablesTest, RecordBookPlayoffsAddressBookAndDraftRoundTrip) {
+  auto& t = State().tables;
+  LoadRecords();
+  LoadPlayoffs();
+  LoadAddressBook();
+  LoadDraftFiles();
+  EXPECT_EQ(t.LeagueRecords[1].RecordValue, 0);
+  EXPECT_EQ(t.PlayoffData.PlayoffWinner[15], 0);
+  EXPECT_EQ(t.AddressBook[1].MemberInUse[1], 0);
+  EXPECT_EQ(t.DraftRec.DraftFormatMark, 99);  // a first load marks the draft state
+
+  t.LeagueRecords[163].RecordValue = 88;
+  t.LeagueRecords[163].RecordHolder = "Booter";
+  t.PlayoffData.PlayoffWinner[15] = 7;
+  t.PlayoffData.PlayoffStatsUpdate = 1;
+  t.AddressBook[1].MemberNames[3] = "Member Three";
+  t.AddressBook[1].MemberInUse[3] = 1;
+  t.DraftRec.DraftRounds = 7;
+  t.DraftRec.DraftPickTeam(2, 5) = 12;
+  t.DraftPicks[75].DraftPickText[192] = "Last pick";
+  SaveRecords();
+  SavePlayoffs();
+  SaveAddressBook();
+  SaveDraftFiles();
+  EXPECT_EQ(fs::file_size(LeagueFile(kRecordsFile)), 199u * 30 + 27);
+
+  ResetLeagueState();
+  fixture::UseFolder(folder_);
+  LoadRecords();
+  LoadPlayoffs();
+  LoadAddressBook();
+  LoadDraftFiles();
+  EXPECT_EQ(t.LeagueRecords[163].RecordValue, 88);
+  EXPECT_EQ(t.LeagueRecords[163].RecordHolder.str(), "Booter");
+  EXPECT_EQ(t.PlayoffData.PlayoffWinner[15], 7);
+  EXPECT_EQ(t.PlayoffData.PlayoffStatsUpdate, 1);
+  EXPECT_EQ(t.AddressBook[1].MemberNames[3].str(), "Member Three");
+  EXPECT_EQ(t.DraftRec.DraftRounds, 7);
+  EXPECT_EQ(t.DraftRec.DraftPickTeam(2, 5), 12);
+  EXPECT_EQ(t.DraftPicks[75].DraftPickText[192].str(), "Last pick");
+}
+
+TEST_F(LeagueTablesTest, DraftStateOfAnOlderFormatIsResetOnce) {
+  DraftStateRecord d;
+  d.DraftListChoice = 9;
+  d.Reserved5 = 4;
+  d.DraftRounds = 3;
+  RecordFile(LeagueFile(kDraftStateRecordFile), 30000).Write(1, d);
+  LoadDraftFiles();
+  auto& r = State().tables.DraftRec;
+  EXPECT_EQ(r.DraftListChoice, 0);
+  EXPECT_EQ(r.Reserved5, 0);
+  EXPECT_EQ(r.DraftRounds, 3);
+  EXPECT_EQ(r.DraftFormatMark, 99);
+  // In memory only: the file keeps its bytes until the draft screens save.
+  EXPECT_EQ(RecordFile(LeagueFile(kDraftStateRecordFile), 30000).Read<DraftStateRecord>(1).DraftListChoice,
+            9);
+}
+
+TEST_F(LeagueTablesTest, PhraseTableFallsBackToTheBuiltInPhrases) {
+  LoadPlayByPlayText();
+  auto& t = State().tables;
+  EXPECT_TRUE(fs::exists(ProgramFile(kPhraseFile)));
+  EXPECT_EQ(t.PlayByPlayText(2, 1).str(), "nailed by");
+  EXPECT_EQ(t.PlayByPlayText(2, 20).str(), "nailed by");
+  EXPECT_EQ(t.PlayByPlayText(190, 7).str(), "just shaken up");
+
+  t.PlayByPlayText(2, 1) = "my own first";
+  t.PlayByPlayText(2, 2) = "hammered by";
+  t.PlayByPlayText(2, 3) = "hit";  // too short to stand on its own
+  t.PlayByPlayText(200, 20) = "  the very last one  ";
+  SavePlayByPlayText();
+  EXPECT_EQ(fs::file_size(ProgramFile(kPhraseFile)), 4000u * 30);
+  LoadPlayByPlayText();
+  EXPECT_EQ(t.PlayByPlayText(2, 1).str(), "nailed by");
+  EXPECT_EQ(t.PlayByPlayText(2, 2).str(), "hammered by");
+  EXPECT_EQ(t.PlayByPlayText(2, 3).str(), "nailed by");
+  EXPECT_EQ(t.PlayByPlayText(200, 20).str(), "the very last one");
+}
+
+TEST(PlayPhrases, EveryGroupHasAFragmentThatFitsItsRecord) {
+  ResetLeagueState();
+  LoadPlayPhrases();
+  for (long g = 1; g <= 200; ++g) {
+    const std::string_view phrase = DefaultPlayPhrase(g);
+    EXPECT_GE(phrase.size(), 5u) << g;
+    EXPECT_LE(phrase.size(), 30u) << g;
+    EXPECT_NE(phrase.front(), ' ') << g;
+    EXPECT_NE(phrase.back(), ' ') << g;
+    EXPECT_EQ(State().tables.PbpDescriptions[g].str(), phrase);
+  }
+  EXPECT_EQ(DefaultPlayPhrase(13), "he's gone");
+  EXPECT_EQ(DefaultPlayPhrase(74), "fires");
+  EXPECT_EQ(DefaultPlayPhrase(148), "they're blitzing");
+}
+
+}  // namespace
+}  // namespace zentor
