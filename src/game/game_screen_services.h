@@ -79,6 +79,8 @@ class GameScreenServices {
   virtual void ShowReplayChallenge() = 0;
   // GAMEDONEFORM: the end-of-game dialog.
   virtual void ShowGameDone() = 0;
+  // Sets the end-of-game dialog's height (twips) before it is shown.
+  virtual void SetGameDoneHeight(long twips) = 0;
   // GAMESETUP shown modally during a game (when a zoom ends).
   virtual void ShowGameSetup() = 0;
   // Hides a dialog that is up; the caller resets its open mark.
@@ -126,9 +128,11 @@ class HeadlessGameScreen : public GameScreenServices {
   void ShowReplayChallenge() override;
   // Closing the dialog: the game ends and the standings are marked changed.
   void ShowGameDone() override;
+  void SetGameDoneHeight(long) override {}
   void ShowGameSetup() override {}
   void HideDialog(GameDialog) override {}
-  void SaveGameAndBoxScore() override {}
+  // The file is written as by the windows: it is no drawing.
+  void SaveGameAndBoxScore() override;
 };
 
 // The implementation in use (the headless one until another is installed).
