@@ -7,9 +7,28 @@
 #include <string_view>
 
 #include "model/league_state.h"
+#include "model/random.h"
 #include "model/types.h"
 
 namespace zentor::formula {
+
+// dN and U as the formulas write them.
+inline long D(long n) {
+  return RandomNumber(n);
+}
+inline double U() {
+  return UniformDraw();
+}
+// s x U - s x U, the two draws in that order.
+inline double Scatter(double s) {
+  const double up = U();
+  return s * up - s * U();
+}
+// dN - dN, the two draws in that order.
+inline long DiceDifference(long n) {
+  const long up = D(n);
+  return up - D(n);
+}
 
 // A record code compared as the system compares it: trailing blanks removed. No allocation.
 template <std::size_t N>

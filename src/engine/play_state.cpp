@@ -145,9 +145,10 @@ void ResetPlayState() {
 
   // The play's outcome.
   play.PlayYards = 0;
-  for (std::string* mark : {&play.TouchdownFlag, &play.FumbleResult, &play.WentOutOfBounds,
-                            &play.FirstDownMade, &play.PasserPressured, &play.HurryCredited,
-                            &play.DroppedPass, &play.PositionMismatch, &play.InjuryOnPlay})
+  for (std::string* mark :
+       {&play.TouchdownFlag, &play.FumbleResult, &play.WentOutOfBounds, &play.FirstDownMade,
+        &play.PasserPressured, &play.HurryCredited, &play.DroppedPass, &play.PositionMismatch,
+        &play.InjuryOnPlay, &play.LooseBallChangedHands})
     *mark = "N";
   play.PassResult.clear();
   game.PlayKind = 0;
@@ -164,9 +165,9 @@ void ResetPlayState() {
   play.DefenderPicks.clear();
 
   // The penalty.
-  for (std::string* mark :
-       {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown, &play.PenaltyLossOfDown,
-        &play.PenaltyEnforced, &play.PenaltyAutoDecline, &play.DeclineBlocked, &play.PenaltyCategory})
+  for (std::string* mark : {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown,
+                            &play.PenaltyLossOfDown, &play.PenaltyEnforced, &play.PenaltyAutoDecline,
+                            &play.DeclineBlocked, &play.PenaltyCategory, &play.ReturnFoulFlag})
     *mark = "N";
   play.PenaltyYards = play.KickoffPenaltyYards = 0;
   play.PenaltyName.clear();

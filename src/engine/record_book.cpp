@@ -53,10 +53,11 @@ bool AppendBigGame(std::string_view name, long value, std::string_view team, std
   rec.BigGameText = text;
   rec.BigGameCategory = category;
   rec.Reserved68 = 0;
-  // Each record is opened, written and closed by itself, after the last whole record.
+  // Each record is opened, written and closed by itself, after the last one: the last record
+  // fills only the used part of its slot, so a partly filled slot counts as taken.
   RecordFile file(LeagueFile(kBigGamesFile), kBigGameRecordLength);
   if (!file.ok()) return false;
-  const long n = static_cast<long>(file.ByteLength() / kBigGameRecordLength) + 1;
+  const long n = static_cast<long>((file.ByteLength() + kBigGameRecordLength - 1) / kBigGameRecordLength) + 1;
   return file.Write(n, rec);
 }
 

@@ -16,29 +16,16 @@ namespace zentor {
 namespace {
 
 using formula::Bio;
+using formula::D;
+using formula::DiceDifference;
 using formula::Game;
 using formula::IsAny;
 using formula::IsAnyCode;
 using formula::IsCode;
 using formula::Real;
+using formula::Scatter;
 using formula::Season;
-
-long D(long n) {
-  return RandomNumber(n);
-}
-double U() {
-  return UniformDraw();
-}
-// s x U - s x U, the two draws in that order.
-double Scatter(double s) {
-  const double up = U();
-  return s * up - s * U();
-}
-// dN - dN, the two draws in that order.
-long DiceDifference(long n) {
-  const long up = D(n);
-  return up - D(n);
-}
+using formula::U;
 
 // Early-era bonus on the expected gain, by the offence's season.
 constexpr std::pair<long, double> kEarlyEraBonus[] = {{1920, 1.1}, {1921, 1},   {1922, 1},

@@ -1,6 +1,7 @@
 #include "game/game_screen_services.h"
 
 #include "game/replay_ruling.h"
+#include "game/saved_game_file.h"
 #include "model/league_state.h"
 
 namespace zentor {
@@ -99,6 +100,8 @@ void HeadlessGameScreen::ShowSecondHalf() {
 void HeadlessGameScreen::ShowReplayChallenge() {
   SettleChallengeByDraw();
 }
+
+void HeadlessGameScreen::SaveGameAndBoxScore() { ::zentor::SaveGameAndBoxScore(); }
 
 void HeadlessGameScreen::ShowGameDone() {
   GameDoneActivated();

@@ -42,6 +42,9 @@ class GameScreenServices {
   virtual void ShowGameForm() = 0;
   // The busy pointer over the game screen, or the default pointer.
   virtual void SetBusyPointer(bool busy) = 0;
+  // A short wait while the game is shown (the busy pointer of an internet play, the pause
+  // before a special-teams result goes to the peer).
+  virtual void Pause(double seconds) = 0;
   virtual void SetClockLabel(const std::string& text) = 0;
   // Selects coverage option 1 (zone) or 2 (man) without running its click behaviour.
   virtual void SelectCoverageOption(int element) = 0;
@@ -79,6 +82,8 @@ class GameScreenServices {
   virtual void ShowReplayChallenge() = 0;
   // GAMEDONEFORM: the end-of-game dialog.
   virtual void ShowGameDone() = 0;
+  // Sets the end-of-game dialog's height (twips) before it is shown.
+  virtual void SetGameDoneHeight(long twips) = 0;
   // GAMESETUP shown modally during a game (when a zoom ends).
   virtual void ShowGameSetup() = 0;
   // Hides a dialog that is up; the caller resets its open mark.
@@ -100,6 +105,8 @@ class HeadlessGameScreen : public GameScreenServices {
   void RefreshGameForm() override {}
   void ShowGameForm() override {}
   void SetBusyPointer(bool) override {}
+  // Nobody watches: no wait.
+  void Pause(double) override {}
   void SetClockLabel(const std::string&) override {}
   void SelectCoverageOption(int) override {}
   void SetFreeSafetyLabel(const std::string&) override {}
@@ -126,9 +133,11 @@ class HeadlessGameScreen : public GameScreenServices {
   void ShowReplayChallenge() override;
   // Closing the dialog: the game ends and the standings are marked changed.
   void ShowGameDone() override;
+  void SetGameDoneHeight(long) override {}
   void ShowGameSetup() override {}
   void HideDialog(GameDialog) override {}
-  void SaveGameAndBoxScore() override {}
+  // The file is written as by the windows: it is no drawing.
+  void SaveGameAndBoxScore() override;
 };
 
 // The implementation in use (the headless one until another is installed).

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/play_state.h"
 #include "engine/snap_fixture.h"
 
 namespace zentor {
@@ -297,6 +298,18 @@ TEST_F(DownDistanceTest, CollegeOvertimePossessions) {
   EXPECT_EQ(g.OffenseTeam, 2);
   EXPECT_EQ(g.BallSpot, 25);
   EXPECT_EQ(s.play.OvertimePossessions[1], 1);
+}
+
+// The mark of a scramble for the ball lasts one play: the next short gain is no new series.
+TEST_F(DownDistanceTest, ScrambleMarkLastsOnePlay) {
+  auto& s = State();
+  s.play.LooseBallChangedHands = "Y";
+  ResetPlayState();
+  s.game.Down = 2;
+  Gain(3);
+  UpdateDownAndDistance();
+  EXPECT_EQ(s.game.Down, 3);
+  EXPECT_EQ(s.game.YardsToGo, 7);
 }
 
 }  // namespace
