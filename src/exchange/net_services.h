@@ -8,9 +8,16 @@
 // To add an operation: declare it here, give HeadlessNet its behaviour without a peer.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace zentor {
+
+// A player named in a special-teams result: his number (0 none) and side.
+struct SpecialParticipant {
+  long player = 0;
+  long side = 0;
+};
 
 class NetServices {
  public:
@@ -41,6 +48,9 @@ class NetServices {
   // The pending foul, and this side's answer to it.
   virtual void IntSendReferee() = 0;
   virtual void IntSendRefereeReply() = 0;
+  // Host: the special-teams result after a kick-off or a punt, with the game statistics of
+  // five participants (player, side; player 0 = an empty entry), the fifth the recoverer.
+  virtual void IntSendSpecialResult(const std::array<SpecialParticipant, 5>& participants) = 0;
   // Host connection: one message to the connected peer.
   virtual void HostSend(const std::string& message) = 0;
   // One live-score line (LiveUpdateLine) to every address-book member marked for it.
@@ -63,6 +73,7 @@ class HeadlessNet : public NetServices {
   void IntSendLineup() override {}
   void IntSendReferee() override {}
   void IntSendRefereeReply() override {}
+  void IntSendSpecialResult(const std::array<SpecialParticipant, 5>&) override {}
   void HostSend(const std::string&) override {}
   void SendLiveUpdates() override {}
 };

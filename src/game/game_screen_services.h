@@ -42,6 +42,9 @@ class GameScreenServices {
   virtual void ShowGameForm() = 0;
   // The busy pointer over the game screen, or the default pointer.
   virtual void SetBusyPointer(bool busy) = 0;
+  // A short wait while the game is shown (the busy pointer of an internet play, the pause
+  // before a special-teams result goes to the peer).
+  virtual void Pause(double seconds) = 0;
   virtual void SetClockLabel(const std::string& text) = 0;
   // Selects coverage option 1 (zone) or 2 (man) without running its click behaviour.
   virtual void SelectCoverageOption(int element) = 0;
@@ -102,6 +105,8 @@ class HeadlessGameScreen : public GameScreenServices {
   void RefreshGameForm() override {}
   void ShowGameForm() override {}
   void SetBusyPointer(bool) override {}
+  // Nobody watches: no wait.
+  void Pause(double) override {}
   void SetClockLabel(const std::string&) override {}
   void SelectCoverageOption(int) override {}
   void SetFreeSafetyLabel(const std::string&) override {}

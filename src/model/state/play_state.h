@@ -228,6 +228,31 @@ struct PlayState {
   Long TallyChallenges = 0;
 
   // --- scrimmage, kickoff, punt and place-kick plays ---
+  // The snap.
+  Long PassTarget = 0;          // the called receiver of a pass
+  Long DumpOffReceiver = 0;     // the second receiver of a dump-off, 0 while sought
+  std::string WrongPlayCalled;  // "Y": the quarterback ran the wrong play
+  Long DefenseJumped = 0;       // 1: a defender jumped (encroachment)
+  Long EncroachmentTextLine = 0;
+  Long PreSnapOdds = 0;       // N of the 1-in-N offence timeout before the snap
+  Long PlayClockSeconds = 0;  // seconds left on the play clock, 999 not running
+  // The call as it stood at the snap (the play type is SnapPlayType).
+  std::string SnapPassModifier;
+  Long SnapBallCarrier = 0;
+  double EraCountScale = 0;      // the defence's era scale of interceptions
+  std::string PassDefenderName;  // short name of the interceptor or covering defender
+  // Per narrative line 0..25: the ball spot reached at that line (999 none), 1 where the line
+  // sets a spot of its own, and the sound effect 1..8 (0 none).
+  Vb<Long, 0, 25> TextLineBallSpot, TextLineSpotFlags, SoundKinds;
+
+  // After the result: the penalty chance of the play (per mille) and the era shift of it.
+  Long PenaltyEraShift = 0, OffensePenaltyShare = 0, PenaltyChance = 0;
+  std::string RestReturnCheck;  // "Y": resting players may come back
+
+  // Kicks.
+  std::string ReturnerName, PunterName;
+  std::string ShortKickoffFlag;  // "Y": the kickoff goes out of bounds
+  Long KickerMaxRange = 0;       // the longest field goal the kicker may try
 
   // --- computer coaches ---
   std::string TightGameFlag, BlowoutFlag;  // "Y"/"N"
