@@ -403,6 +403,10 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   const long block_records = new_format ? kNewBlockRecords : kOldBlockRecords;
   const std::size_t block_bytes = static_cast<std::size_t>(block_records) * kPlayerRecordLength;
 
+  if (team < 1) {
+    slots.RosterSize[slot] = 0;  // no team number, no player file
+    return;
+  }
   const fs::path path = PlayerFilePath(team);
   { RecordFile create(path, kPlayerRecordLength); }  // a missing player file is created, empty
   const std::vector<std::uint8_t> image = ReadWholeFile(path);
