@@ -84,8 +84,17 @@ bool ListFilter(Control& control, bool& changedByPress, QObject* watched, QEvent
 
 namespace {
 
+// Faces of the fixed-pitch kind keep that kind where the face itself is not installed.
+void HintFace(QFont& font) {
+  const QString face = font.family();
+  for (const char* fixed : {"Courier", "Console", "Mono", "Fixed", "Terminal"}) {
+    if (face.contains(QLatin1String(fixed), Qt::CaseInsensitive)) font.setStyleHint(QFont::TypeWriter);
+  }
+}
+
 QFont DesignFont(const ControlDef& def) {
   QFont font(def.fontName.empty() ? QStringLiteral("DejaVu Sans") : ToQString(def.fontName));
+  HintFace(font);
   font.setPointSizeF(def.fontSize > 0 ? def.fontSize : 8.0);
   font.setBold(def.fontBold);
   font.setItalic(def.fontItalic);
@@ -243,6 +252,8 @@ std::string Control::FontName() const {
 
 void Control::SetFontName(const std::string& face) {
   font_.setFamily(ToQString(face));
+  font_.setStyleHint(QFont::AnyStyle);
+  HintFace(font_);
   ApplyFont();
 }
 void Control::SetFontSize(double points) {

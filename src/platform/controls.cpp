@@ -691,7 +691,8 @@ bool Timer::Running() const {
 
 void Timer::Restart() {
   timer_->stop();
-  if (detail::TestMode() || Detached()) return;
+  // A timer runs once its form is loaded, and never by itself in tests.
+  if (detail::TestMode() || Detached() || !ParentForm().Loaded()) return;
   if (Enabled() && def_.interval > 0) timer_->start(def_.interval);
 }
 

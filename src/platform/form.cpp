@@ -488,6 +488,18 @@ void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
   Form_Load();
+  for (Control* c : order_) {
+    if (auto* timer = dynamic_cast<Timer*>(c)) timer->SetEnabled(timer->Enabled());
+  }
+}
+
+void Form::Unload() {
+  bool cancel = false;
+  Form_QueryUnload(cancel, kUnloadFromCode);
+  if (cancel) return;
+  Form_Unload();
+  Hide();
+  detail::ReleaseInstance(this);
 }
 
 void Form::ShowWindow() {

@@ -57,6 +57,9 @@ class Form {
   void Hide();
   // As the close box: asks QueryUnload, then hides the form (or releases it, see FormDef).
   void Close();
+  // Asks QueryUnload (from code), runs Unload, hides the form and drops the instance that
+  // TheForm keeps, so that the next use builds it anew.
+  void Unload();
   bool Visible() const;
   bool ShownModally() const { return modalLoop_ != nullptr; }
   bool IsActive() const;

@@ -131,6 +131,15 @@ TEST_F(FormTest, AModalFormWithoutAnAnswerIsAFailureAndDoesNotHang) {
   tp::Reset();
 }
 
+TEST_F(FormTest, AnUnloadedFormIsBuiltAnewOnItsNextUse) {
+  AskForm* first = &TheForm<AskForm>();
+  first->answer = "kept until unloaded";
+  first->Show();
+  first->Unload();
+  EXPECT_FALSE(FormExists<AskForm>());
+  EXPECT_EQ(TheForm<AskForm>().answer, "");
+}
+
 TEST_F(FormTest, TheCloseBoxHidesUnlessTheFormRefuses) {
   TestForm form;
   form.Show();
