@@ -637,4 +637,8 @@ bool ReadGameFile(std::string* problem) {
   return WriteSavedBoxScoreAll(problem);
 }
 
+bool ReadGameFileOfLayout(int layout_byte, std::string* problem) {
+  return layout_byte == kCurrentBoxLayout ? WriteSavedBoxScore(problem) : WriteSavedBoxScoreAll(problem);
+}
+
 }  // namespace zentor
