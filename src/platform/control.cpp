@@ -1,7 +1,9 @@
 #include "platform/control.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -277,6 +279,25 @@ void Control::SetFontUnderline(bool underline) {
 void Control::SetToolTipText(const std::string& text) {
   tooltip_ = text;
   if (widget_) widget_->setToolTip(ToQString(text));
+}
+
+int Control::BorderStyle() const {
+  const bool framedKind = def_.kind == Kind::PictureBox || def_.kind == Kind::TextBox ||
+                          def_.kind == Kind::ListBox || def_.kind == Kind::Grid;
+  return Bordered(framedKind) ? 1 : 0;
+}
+
+void Control::SetBorderStyle(int style) {
+  def_.borderStyle = style == 0 ? 0 : 1;
+  if (!widget_) return;
+  if (auto* line = qobject_cast<QLineEdit*>(widget_.data())) {
+    line->setFrame(def_.borderStyle == 1);
+  } else if (auto* frame = qobject_cast<QFrame*>(widget_.data())) {
+    const int framed =
+        def_.kind == Kind::Label ? (QFrame::Box | QFrame::Plain) : (QFrame::StyledPanel | QFrame::Sunken);
+    frame->setFrameStyle(def_.borderStyle == 0 ? QFrame::NoFrame : framed);
+  }
+  widget_->update();
 }
 
 void Control::SetFocus() {

@@ -110,6 +110,7 @@ CommandButton::CommandButton(Form& form, ControlDef def, Control* container)
   button_->setDefault(def_.isDefault);
   QObject::connect(button_, &QPushButton::clicked, [this] { Fire(kClick); });
   Attach(button_);
+  if (!def_.picture.empty()) SetPicture(LoadPicture(ArtworkFolder(), def_.picture));
 }
 
 void CommandButton::SetCaption(const std::string& caption) {

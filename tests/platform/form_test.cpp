@@ -156,6 +156,16 @@ TEST_F(FormTest, TheCloseBoxHidesUnlessTheFormRefuses) {
   EXPECT_EQ(form.TeamList.ListCount(), 1);
 }
 
+TEST_F(FormTest, TheFormItselfReportsMouseButtonsOutsideItsControls) {
+  TestForm form;
+  form.Show();
+  form.log.clear();
+  tp::ClickForm(form, 2, 4920, 60);
+  tp::ClickForm(form, 1, 4920, 60);
+  EXPECT_EQ(form.log,
+            (std::vector<std::string>{"MouseDown 2 at 4920,60", "MouseDown 1 at 4920,60", "Click"}));
+}
+
 TEST_F(FormTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
   TestForm form;
   std::vector<std::string> pressed;

@@ -111,6 +111,11 @@ class TestForm : public Form {
     cancel = cancelClose;
   }
   void Form_Resize() override { log.push_back("Resize"); }
+  void Form_MouseDown(int button, int, int x, int y) override {
+    log.push_back("MouseDown " + std::to_string(button) + " at " + std::to_string(x) + "," +
+                  std::to_string(y));
+  }
+  void Form_Click() override { log.push_back("Click"); }
 };
 
 // A question in a window of its own: Ok or Cancel hides it and leaves the answer.
