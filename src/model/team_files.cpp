@@ -64,10 +64,11 @@ void ForEachTally(TeamMiscRecord& m, bool with_down_distance, F&& f) {
   f(m.OpponentTimeOfPossession);
 }
 
+// Written as "not inside" so that a damaged double that is not a number is cleared too.
 template <class A, class V>
 void ZeroOutside(A& tally, V lo, V hi) {
   for (auto& v : tally) {
-    if (v < lo || v > hi) v = 0;
+    if (!(v >= lo && v <= hi)) v = 0;
   }
 }
 
@@ -692,22 +693,7 @@ void LoadPlayerFlags() {
     const PlayerFlagsRecord& f = slots.PlayerFlagsRec(p, slot, 2);
     PlayerAnalysisARecord& a = slots.PlayerAnalysisA(p, slot, 2);
     PlayerAnalysisBRecord& b = slots.PlayerAnalysisB(p, slot, 2);
-    for (long i = 1; i <= 10; ++i) {
-      a.PassAttemptsByCall[i] = f.Flags002[i];
-      a.CompletionsByCall[i] = f.Flags022[i];
-      a.PassYardsByCall[i] = f.Flags032[i];
-      a.PassTouchdownsByCall[i] = f.Flags052[i];
-      a.InterceptionsByCall[i] = f.Flags062[i];
-      a.SacksByCall[i] = f.Flags072[i];
-      b.TargetsByCall[i] = f.Flags082[i];
-      b.ReceptionsByCall[i] = f.Flags092[i];
-      b.ReceivingYardsByCall[i] = f.Flags102[i];
-      b.ReceivingTouchdownsByCall[i] = f.Flags122[i];
-      b.RushesByCall[i] = f.Flags132[i];
-      b.RushYardsByCall[i] = f.Flags142[i];
-      b.RushTouchdownsByCall[i] = f.Flags162[i];
-      b.GainingRunsByCall[i] = f.Flags172[i];
-    }
+    FlagsToAnalysis(f, a, b);
   }
 }
 

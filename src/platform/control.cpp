@@ -1,7 +1,9 @@
 #include "platform/control.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 #include <algorithm>
@@ -44,13 +46,12 @@ void NoteOutOfRange() {
 }
 
 bool ClickFilter(Control& control, bool& pressed, QObject* watched, QEvent* event) {
-  const auto* me = static_cast<QMouseEvent*>(event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      pressed = me->button() == Qt::LeftButton;
+      pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
       break;
     case QEvent::MouseButtonRelease:
-      if (pressed && me->button() == Qt::LeftButton) {
+      if (const auto* me = static_cast<QMouseEvent*>(event); pressed && me->button() == Qt::LeftButton) {
         pressed = false;
         auto* w = qobject_cast<QWidget*>(watched);
         const bool inside = w != nullptr && w->rect().contains(me->position().toPoint());
@@ -84,8 +85,17 @@ bool ListFilter(Control& control, bool& changedByPress, QObject* watched, QEvent
 
 namespace {
 
+// Faces of the fixed-pitch kind keep that kind where the face itself is not installed.
+void HintFace(QFont& font) {
+  const QString face = font.family();
+  for (const char* fixed : {"Courier", "Console", "Mono", "Fixed", "Terminal"}) {
+    if (face.contains(QLatin1String(fixed), Qt::CaseInsensitive)) font.setStyleHint(QFont::TypeWriter);
+  }
+}
+
 QFont DesignFont(const ControlDef& def) {
   QFont font(def.fontName.empty() ? QStringLiteral("DejaVu Sans") : ToQString(def.fontName));
+  HintFace(font);
   font.setPointSizeF(def.fontSize > 0 ? def.fontSize : 8.0);
   font.setBold(def.fontBold);
   font.setItalic(def.fontItalic);
@@ -243,6 +253,8 @@ std::string Control::FontName() const {
 
 void Control::SetFontName(const std::string& face) {
   font_.setFamily(ToQString(face));
+  font_.setStyleHint(QFont::AnyStyle);
+  HintFace(font_);
   ApplyFont();
 }
 void Control::SetFontSize(double points) {
@@ -266,6 +278,25 @@ void Control::SetFontUnderline(bool underline) {
 void Control::SetToolTipText(const std::string& text) {
   tooltip_ = text;
   if (widget_) widget_->setToolTip(ToQString(text));
+}
+
+int Control::BorderStyle() const {
+  const bool framedKind = def_.kind == Kind::PictureBox || def_.kind == Kind::TextBox ||
+                          def_.kind == Kind::ListBox || def_.kind == Kind::Grid;
+  return Bordered(framedKind) ? 1 : 0;
+}
+
+void Control::SetBorderStyle(int style) {
+  def_.borderStyle = style == 0 ? 0 : 1;
+  if (!widget_) return;
+  if (auto* line = qobject_cast<QLineEdit*>(widget_.data())) {
+    line->setFrame(def_.borderStyle == 1);
+  } else if (auto* frame = qobject_cast<QFrame*>(widget_.data())) {
+    const int framed =
+        def_.kind == Kind::Label ? (QFrame::Box | QFrame::Plain) : (QFrame::StyledPanel | QFrame::Sunken);
+    frame->setFrameStyle(def_.borderStyle == 0 ? QFrame::NoFrame : framed);
+  }
+  widget_->update();
 }
 
 void Control::SetFocus() {

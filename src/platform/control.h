@@ -108,6 +108,10 @@ class Control {
   const std::string& Tag() const { return tag_; }
   void SetTag(const std::string& tag) { tag_ = tag; }
 
+  // 0 no frame, 1 a thin frame.
+  int BorderStyle() const;
+  void SetBorderStyle(int style);
+
   void SetFocus();
   bool HasFocus() const;
   // Repaints now, not at the next turn of the event loop.

@@ -110,6 +110,7 @@ CommandButton::CommandButton(Form& form, ControlDef def, Control* container)
   button_->setDefault(def_.isDefault);
   QObject::connect(button_, &QPushButton::clicked, [this] { Fire(kClick); });
   Attach(button_);
+  if (!def_.picture.empty()) SetPicture(LoadPicture(ArtworkFolder(), def_.picture));
 }
 
 void CommandButton::SetCaption(const std::string& caption) {
@@ -691,7 +692,8 @@ bool Timer::Running() const {
 
 void Timer::Restart() {
   timer_->stop();
-  if (detail::TestMode() || Detached()) return;
+  // A timer runs once its form is loaded, and never by itself in tests.
+  if (detail::TestMode() || Detached() || !ParentForm().Loaded()) return;
   if (Enabled() && def_.interval > 0) timer_->start(def_.interval);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 
@@ -206,9 +207,27 @@ void DirList::Fill() {
   quiet_ = false;
 }
 
+namespace detail {
+// The folder last open on each drive: choosing a drive opens that folder, as a bare drive
+// does on the system the lists come from.
+std::map<std::string, std::string>& DriveFolders() {
+  static std::map<std::string, std::string> folders;
+  return folders;
+}
+}  // namespace detail
+
+bool DirList::SetDrive(const std::string& drive) {
+  const std::string root = Normal(drive);
+  if (root.empty()) return false;
+  if (DriveOf(path_) == root) return SetPath(path_);
+  auto it = detail::DriveFolders().find(root);
+  return SetPath(it != detail::DriveFolders().end() && FolderReadable(it->second) ? it->second : root);
+}
+
 bool DirList::SetPath(const std::string& path) {
   const std::string p = Normal(path);
   if (p.empty() || !FolderReadable(p) || !OnReadableDrive(p)) return false;
+  detail::DriveFolders()[DriveOf(p)] = p;
   if (p == path_) {
     Fill();
     return true;

@@ -51,6 +51,9 @@ class DirList : public Control {
   std::string Path() const { return path_; }
   // Opens the folder (runs Change when it differs); false and no change when it cannot be read.
   bool SetPath(const std::string& path);
+  // Opens the folder last open on the drive (its root the first time), as a drive list's
+  // change asks; false and no change when it cannot be read.
+  bool SetDrive(const std::string& drive);
   int ListCount() const { return static_cast<int>(subfolders_.size()); }
   std::string List(int index) const;
   int ListIndex() const { return listIndex_; }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
@@ -37,9 +38,20 @@ class ClientArea : public QWidget {
     p.fillRect(rect(), ToQColor(form_->BackColor()));
   }
   void resizeEvent(QResizeEvent*) override { form_->ClientResized(); }
+  void mousePressEvent(QMouseEvent* event) override {
+    pressed_ = event->button() == Qt::LeftButton;
+    form_->ClientMouse(event, false);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    form_->ClientMouse(event, click);
+  }
 
  private:
   Form* form_;
+  bool pressed_ = false;
 };
 
 class FormWindow : public QMainWindow {
@@ -488,6 +500,18 @@ void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
   Form_Load();
+  for (Control* c : order_) {
+    if (auto* timer = dynamic_cast<Timer*>(c)) timer->SetEnabled(timer->Enabled());
+  }
+}
+
+void Form::Unload() {
+  bool cancel = false;
+  Form_QueryUnload(cancel, kUnloadFromCode);
+  if (cancel) return;
+  Form_Unload();
+  Hide();
+  detail::ReleaseInstance(this);
 }
 
 void Form::ShowWindow() {
@@ -582,6 +606,21 @@ void Form::Activated() {
 
 void Form::RouteKeyPress(int& key) {
   Form_KeyPress(key);
+}
+
+void Form::ClientMouse(QMouseEvent* event, bool click) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    int button = 0;
+    if (event->button() == Qt::LeftButton) button = 1;
+    if (event->button() == Qt::RightButton) button = 2;
+    if (event->button() == Qt::MiddleButton) button = 4;
+    const auto mods = event->modifiers();
+    const int shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
+                      (mods & Qt::AltModifier ? 4 : 0);
+    Form_MouseDown(button, shift, static_cast<int>(std::lround(event->position().x() / scaleX_)),
+                   static_cast<int>(std::lround(event->position().y() / scaleY_)));
+  }
+  if (click) Form_Click();
 }
 
 std::string Form::Caption() const {

@@ -20,6 +20,7 @@
 
 class QEventLoop;
 class QMainWindow;
+class QMouseEvent;
 
 namespace zentor::platform {
 
@@ -57,6 +58,9 @@ class Form {
   void Hide();
   // As the close box: asks QueryUnload, then hides the form (or releases it, see FormDef).
   void Close();
+  // Asks QueryUnload (from code), runs Unload, hides the form and drops the instance that
+  // TheForm keeps, so that the next use builds it anew.
+  void Unload();
   bool Visible() const;
   bool ShownModally() const { return modalLoop_ != nullptr; }
   bool IsActive() const;
@@ -124,6 +128,8 @@ class Form {
   void WindowClosing(bool& accept);
   void WindowHidden();
   void RouteKeyPress(int& key);
+  // A mouse press or release on the form itself, outside its controls.
+  void ClientMouse(QMouseEvent* event, bool click);
   void Activated();
   // Builds one control of the row's kind (the form's lists are not touched).
   std::unique_ptr<Control> MakeControl(const ControlDef& def, Control* container) {
@@ -146,6 +152,14 @@ class Form {
   virtual void Form_Unload() {}
   virtual void Form_Resize() {}
   virtual void Form_KeyPress(int& key) { (void)key; }
+  // The mouse on the form itself, outside its controls; positions in design twips.
+  virtual void Form_MouseDown(int button, int shift, int x, int y) {
+    (void)button;
+    (void)shift;
+    (void)x;
+    (void)y;
+  }
+  virtual void Form_Click() {}
 
  private:
   void Build(const std::vector<ControlDef>& layout);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ void UnregisterWindow(QWidget* window);
 void InstallEventRouting();
 // Drives that tests put in place of the mounted ones.
 std::optional<std::vector<DriveEntry>>& DrivesOverride();
+std::map<std::string, std::string>& DriveFolders();
 // Click as labels, frames, images and picture boxes give it: the left button pressed and let
 // go over the control. Also delivers the control's other mouse and key events.
 bool ClickFilter(Control& control, bool& pressed, QObject* watched, QEvent* event);

@@ -245,6 +245,7 @@ void Reset() {
   detail::Clock().now = 0;
   detail::Clock().pauses.clear();
   detail::DrivesOverride().reset();
+  detail::DriveFolders().clear();
   SetScreenPointer(kDefaultPointer);
 }
 
@@ -343,6 +344,15 @@ void MouseClick(Control& control, int button, int x, int y) {
   const QPoint pos(static_cast<int>(x * control.ParentForm().PixelsPerTwipX()),
                    static_cast<int>(y * control.ParentForm().PixelsPerTwipY()));
   ClickAt(control.Widget(), pos, ButtonOf(button));
+}
+
+void ClickForm(Form& form, int button, int x, int y) {
+  if (!form.Visible()) {
+    detail::RecordFailure("click on form " + form.Name() + ", which is not shown");
+    return;
+  }
+  const QPoint pos(static_cast<int>(x * form.PixelsPerTwipX()), static_cast<int>(y * form.PixelsPerTwipY()));
+  ClickAt(form.Client(), pos, ButtonOf(button));
 }
 
 namespace {

@@ -80,6 +80,8 @@ void DoubleClick(Control& control);
 void MouseClick(Control& control, int button, int x, int y);
 // A row of a list box, file list or folder list; an item of a combo box's list.
 void ClickItem(Control& list, int index);
+// A mouse button pressed and let go on the form itself, at a point in its design twips.
+void ClickForm(Form& form, int button, int x, int y);
 void DoubleClickItem(Control& list, int index);
 void ClickCell(Grid& grid, int row, int col, int button = 1);
 void DoubleClickCell(Grid& grid, int row, int col);

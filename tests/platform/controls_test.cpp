@@ -1,8 +1,11 @@
 // The controls: a value set from code runs the change or click handler exactly when the value
 // changes, as a user's change does; control arrays keep their index ranges; tab pages own their
 // controls; menus, timers and keys reach their handlers.
+#include <QFontInfo>
 #include <string>
 #include <vector>
+
+#include "platform/text.h"
 
 #include "platform/ui_test.h"
 #include "platform/wait.h"
@@ -58,6 +61,20 @@ TEST_F(ControlsTest, ListsKeepItemDataAndSortedListsPlaceItemsByText) {
   tp::ClickItem(combo, 2);
   EXPECT_EQ(combo.Text(), "2006");
   EXPECT_EQ(events, (std::vector<std::string>{"combo", "combo"}));
+}
+
+TEST_F(ControlsTest, AListWithCheckBoxesReportsEachChangedMark) {
+  auto& list = form->BlitzList;
+  list.On(kItemCheck, [&](EventArgs& e) {
+    events.push_back(std::to_string(e.item) + (list.Selected(e.item) ? " on" : " off"));
+  });
+  for (const char* who : {"LB 52", "CB 24", "S 20"}) list.AddItem(who);
+  list.SetSelected(2, true);
+  list.SetSelected(2, true);
+  list.SetSelected(0, false);
+  list.SetSelected(2, false);
+  EXPECT_EQ(events, (std::vector<std::string>{"2 on", "2 off"}));
+  EXPECT_EQ(list.SelCount(), 0);
 }
 
 TEST_F(ControlsTest, TextBoxChangeRunsForCodeAndTypingAndTypingKeepsTheMaximumLength) {
@@ -212,6 +229,10 @@ TEST_F(ControlsTest, TimersTickOnlyByHandInTestsAndNotWhenDisabled) {
 
 TEST_F(ControlsTest, APictureBoxKeepsWhatWasDrawnUntilCleared) {
   auto& pic = form->FieldPicture;
+  // Fixed-column text keeps a fixed-pitch face where the named one is not installed.
+  pic.SetFontName("Courier New");
+  EXPECT_TRUE(QFontInfo(pic.Widget()->font()).fixedPitch());
+  EXPECT_TRUE(QFontInfo(FixedPitchFont(10)).fixedPitch());
   pic.SetCurrentX(100);
   pic.SetCurrentY(50);
   pic.Print("1st and 10");

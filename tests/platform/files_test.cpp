@@ -110,9 +110,22 @@ TEST_F(FilesTest, ADriveThatCannotBeReadIsRefused) {
   ASSERT_TRUE(form->Drive1.SetDrive((dir / "Seasons").string()));
   EXPECT_EQ(form->Drive1.Drive(), dir.string());
   // The drive list takes the drive; the folder list refuses it and the caller says so.
-  EXPECT_FALSE(form->Dir1.SetPath(form->Drive1.Drive()));
+  EXPECT_FALSE(form->Dir1.SetDrive(form->Drive1.Drive()));
   EXPECT_NE(form->Dir1.Path(), dir.string());
   EXPECT_FALSE(form->Drive1.SetDrive(""));
+}
+
+TEST_F(FilesTest, ADriveOpensAtTheFolderLastOpenOnIt) {
+  tp::SetDrives({{"/", true}, {dir.string(), true}});
+  form = std::make_unique<TestForm>();
+  auto& folders = form->Dir1;
+  ASSERT_TRUE(folders.SetPath((dir / "Seasons" / "1985").string()));
+  ASSERT_TRUE(folders.SetDrive("/"));
+  EXPECT_NE(folders.Path().rfind(dir.string(), 0), 0u);  // left the drive
+  ASSERT_TRUE(folders.SetDrive(dir.string()));
+  EXPECT_EQ(folders.Path(), (dir / "Seasons" / "1985").string());
+  ASSERT_TRUE(folders.SetPath(dir.string()));  // its root, asked for by name
+  EXPECT_EQ(folders.Path(), dir.string());
 }
 
 TEST_F(FilesTest, PicturesLoadByNameWithoutRegardToCaseAndFailuresLeaveThemEmpty) {

@@ -131,6 +131,15 @@ TEST_F(FormTest, AModalFormWithoutAnAnswerIsAFailureAndDoesNotHang) {
   tp::Reset();
 }
 
+TEST_F(FormTest, AnUnloadedFormIsBuiltAnewOnItsNextUse) {
+  AskForm* first = &TheForm<AskForm>();
+  first->answer = "kept until unloaded";
+  first->Show();
+  first->Unload();
+  EXPECT_FALSE(FormExists<AskForm>());
+  EXPECT_EQ(TheForm<AskForm>().answer, "");
+}
+
 TEST_F(FormTest, TheCloseBoxHidesUnlessTheFormRefuses) {
   TestForm form;
   form.Show();
@@ -145,6 +154,16 @@ TEST_F(FormTest, TheCloseBoxHidesUnlessTheFormRefuses) {
   form.TeamList.AddItem("Bears");
   form.Show();
   EXPECT_EQ(form.TeamList.ListCount(), 1);
+}
+
+TEST_F(FormTest, TheFormItselfReportsMouseButtonsOutsideItsControls) {
+  TestForm form;
+  form.Show();
+  form.log.clear();
+  tp::ClickForm(form, 2, 4920, 60);
+  tp::ClickForm(form, 1, 4920, 60);
+  EXPECT_EQ(form.log,
+            (std::vector<std::string>{"MouseDown 2 at 4920,60", "MouseDown 1 at 4920,60", "Click"}));
 }
 
 TEST_F(FormTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {

@@ -29,6 +29,7 @@ inline std::vector<ControlDef> TestLayout() {
       row::Label("TitleLabel", {120, 120, 2400, 300}, "Title").On(kClick | kMouseDown).Tip("Click here."),
       row::TextBox("NameText", {120, 540, 2400, 330}).MaxLength(8).On(kChange | kKeyPress),
       row::ListBox("TeamList", {120, 960, 2400, 1440}).On(kClick | kDblClick),
+      row::ListBox("BlitzList", {2700, 2760, 2100, 200}).Style(1).Hidden().On(kItemCheck),
       row::ComboBox("YearCombo", {120, 2520, 2400, 330}).Style(2).Items({"1970", "1985", "2006"}).On(kClick),
       row::Frame("Frame2", {2700, 120, 2100, 1140}, "Coverage"),
       row::OptionButton("CoverageOption", 1, {120, 300, 1800, 300}, "01 Zone")
@@ -73,6 +74,7 @@ class TestForm : public Form {
   platform::Label& TitleLabel{Ctl<platform::Label>("TitleLabel")};
   platform::TextBox& NameText{Ctl<platform::TextBox>("NameText")};
   platform::ListBox& TeamList{Ctl<platform::ListBox>("TeamList")};
+  platform::ListBox& BlitzList{Ctl<platform::ListBox>("BlitzList")};
   platform::ComboBox& YearCombo{Ctl<platform::ComboBox>("YearCombo")};
   platform::Frame& Frame2{Ctl<platform::Frame>("Frame2")};
   ControlArray<platform::OptionButton>& CoverageOption{Arr<platform::OptionButton>("CoverageOption")};
@@ -109,6 +111,11 @@ class TestForm : public Form {
     cancel = cancelClose;
   }
   void Form_Resize() override { log.push_back("Resize"); }
+  void Form_MouseDown(int button, int, int x, int y) override {
+    log.push_back("MouseDown " + std::to_string(button) + " at " + std::to_string(x) + "," +
+                  std::to_string(y));
+  }
+  void Form_Click() override { log.push_back("Click"); }
 };
 
 // A question in a window of its own: Ok or Cancel hides it and leaves the answer.
