@@ -24,6 +24,17 @@ inline double Scatter(double s) {
   const double up = U();
   return s * up - s * U();
 }
+// s x U + s x U, the two draws in that order.
+inline double Spread(double s) {
+  const double first = U();
+  return s * first + s * U();
+}
+// The product of n uniform draws.
+inline double UniformProduct(int n) {
+  double product = 1;
+  for (int k = 0; k < n; ++k) product *= U();
+  return product;
+}
 // dN - dN, the two draws in that order.
 inline long DiceDifference(long n) {
   const long up = D(n);

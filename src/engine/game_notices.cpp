@@ -21,12 +21,6 @@ void ShowGameMessage(std::string_view text) {
   GameScreen().ShowMessage();
 }
 
-void AddPlayLine(std::string_view text) {
-  PlayText& t = State().text;
-  t.PlayTextCount += 1;
-  t.PlayTextLines[t.PlayTextCount] = std::string(text);
-}
-
 std::string ShortName(Long player, Long side) {
   if (player == 0) return "";
   return Trim(State().slots.PlayerShortNames(player, side));

@@ -1,5 +1,5 @@
 // Small shared steps of the clock, period, statistics and injury routines: whether the game is
-// watched, the in-game message, the play's text lines and player names as the lines use them.
+// watched, the in-game message, record counters and player names as the play's lines use them.
 #pragma once
 
 #include <string>
@@ -15,8 +15,6 @@ bool GameShown();
 void RefreshWhenShown();
 // The in-game message: MessageText, the peer in an internet game, then the message window.
 void ShowGameMessage(std::string_view text);
-// Appends one line to the play's narrative.
-void AddPlayLine(std::string_view text);
 // A player's short name (trimmed), empty for no player.
 std::string ShortName(Long player, Long side);
 // Adds to a byte or 16-bit counter of a record, saturating at the field's limits instead of

@@ -4,6 +4,7 @@
 
 #include "coach/lineups.h"
 #include "engine/game_notices.h"
+#include "engine/play_lines.h"
 #include "exchange/net_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -246,12 +247,12 @@ void InjuryPass() {
   if (static_cast<long>(Trim(p.InjuryText).size()) > 30 + RandomNumber(20)) {
     line = RandomNumber(10) <= 3 ? "yet another injury on the field" : "another injury on the field";
   }
-  AddPlayLine(line);
+  AddPlayTextLine(line);
   const TeamRecord& team = s.slots.TeamRec[side];
-  AddPlayLine("It's " + name + " from " + team.City.str());
-  if (length >= 2 + RandomNumber(3)) AddPlayLine("this looks bad");
-  AddPlayLine(outcome);
-  AddPlayLine("");
+  AddPlayTextLine("It's " + name + " from " + team.City.str());
+  if (length >= 2 + RandomNumber(3)) AddPlayTextLine("this looks bad");
+  AddPlayTextLine(outcome);
+  AddPlayTextLine("");
   p.ClockStopped = "Y";
 
   if (length > 0) {
@@ -420,25 +421,25 @@ void FatiguePass() {
   const std::string name = ShortName(player, side);
   const long first = RandomNumber(10);
   if (first <= 4) {
-    AddPlayLine(name + " from " + s.slots.TeamRec[side].City.str() + " is tired");
+    AddPlayTextLine(name + " from " + s.slots.TeamRec[side].City.str() + " is tired");
   } else if (first <= 6) {
-    AddPlayLine(name + " looks fatigued");
+    AddPlayTextLine(name + " looks fatigued");
   } else if (first <= 8) {
-    AddPlayLine(name + " needs a breather");
+    AddPlayTextLine(name + " needs a breather");
   } else {
-    AddPlayLine(name + " looks tired");
+    AddPlayTextLine(name + " looks tired");
   }
   const long second = RandomNumber(10);
   if (second == 1) {
-    AddPlayLine("he'll sit a few plays");
+    AddPlayTextLine("he'll sit a few plays");
   } else if (second == 2) {
-    AddPlayLine("he'll need to sit awhile");
+    AddPlayTextLine("he'll need to sit awhile");
   } else if (second <= 4) {
-    AddPlayLine("he'll rest a few plays");
+    AddPlayTextLine("he'll rest a few plays");
   } else if (second <= 6) {
-    AddPlayLine("he'll sit awhile");
+    AddPlayTextLine("he'll sit awhile");
   } else {
-    AddPlayLine("he'll need to sit a few plays");
+    AddPlayTextLine("he'll need to sit a few plays");
   }
   p.InjuryOccurred = "Y";
   s.slots.PlayerGameInjury(player, side) = 1;
@@ -490,7 +491,7 @@ void CheckInjuryAndFatigue() {
   p.InjuryOnPlay = "N";
   p.InjuredPlayer = 0;
   if (State().text.PlayTextCount > 17) return;
-  AddPlayLine("");
+  AddPlayTextLine("");
   if (p.FatigueCheck == 1) {
     FatiguePass();
   } else {
@@ -506,11 +507,11 @@ void ReplaceSidelinedPlayers() {
 void CheckFight() {
   LeagueState& s = State();
   const GameState& g = s.game;
-  AddPlayLine("");
+  AddPlayTextLine("");
   const long opening = RandomNumber(10);
-  AddPlayLine(opening == 1   ? "fists are flying"
-              : opening == 2 ? "some pushing and shoving going on"
-                             : "there is a fight on the field");
+  AddPlayTextLine(opening == 1   ? "fists are flying"
+                  : opening == 2 ? "some pushing and shoving going on"
+                                 : "there is a fight on the field");
   Long ejections = 0;
   const long r = RandomNumber(100);
   if (r == 1) {
@@ -521,9 +522,9 @@ void CheckFight() {
   } else if (r <= 70) {
     ejections = 2;
   }
-  if (ejections >= 2) AddPlayLine("nasty one!");
+  if (ejections >= 2) AddPlayTextLine("nasty one!");
   if (ejections == 0) {
-    AddPlayLine("no ejections");
+    AddPlayTextLine("no ejections");
     return;
   }
   for (Long n = 0; n < ejections; ++n) {
@@ -539,15 +540,15 @@ void CheckFight() {
     const std::string name = ShortName(player, side);
     const long line = RandomNumber(10);
     if (line == 1) {
-      AddPlayLine(name + " is being tossed!");
+      AddPlayTextLine(name + " is being tossed!");
     } else if (line == 2) {
-      AddPlayLine(name + " is being asked to leave!");
+      AddPlayTextLine(name + " is being asked to leave!");
     } else if (line == 3) {
-      AddPlayLine(name + " is done for the day!");
+      AddPlayTextLine(name + " is done for the day!");
     } else if (line == 4) {
-      AddPlayLine("they're ejecting " + name);
+      AddPlayTextLine("they're ejecting " + name);
     } else {
-      AddPlayLine(name + " is being ejected!");
+      AddPlayTextLine(name + " is being ejected!");
     }
     s.sel.TeamSlot = side;
     s.sel.LoopIndex9 = player;

@@ -21,6 +21,7 @@ using formula::IsCode;
 using formula::Real;
 using formula::Scatter;
 using formula::U;
+using formula::UniformProduct;
 
 // How the coverage depth stretches or shrinks the expected length of a screen, short, long and
 // bomb: yards x factor + shift.
@@ -245,7 +246,7 @@ void Completion::breakawayTerms() {
     const long up = D(5);
     length += up - D(5);
   }
-  if (doubled()) length *= U() * U() * U();
+  if (doubled()) length *= UniformProduct(3);
   length = std::min(length, static_cast<double>(game.BallSpot));
 
   breakaway = passer().PassAttempts > 0 ? 1.3 * 100 * passer().PassingTouchdowns / passer().PassAttempts : 1;
@@ -361,7 +362,7 @@ void Completion::breakawayTerms() {
   if (shorten == 1)
     length *= U();
   else if (shorten == 2)
-    length *= U() * U();
+    length *= UniformProduct(2);
   length = std::min(length, static_cast<double>(game.BallSpot));
   length = std::max(length, mean);
 }

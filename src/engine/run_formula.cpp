@@ -25,7 +25,9 @@ using formula::IsCode;
 using formula::Real;
 using formula::Scatter;
 using formula::Season;
+using formula::Spread;
 using formula::U;
+using formula::UniformProduct;
 
 // Early-era bonus on the expected gain, by the offence's season.
 constexpr std::pair<long, double> kEarlyEraBonus[] = {{1920, 1.1}, {1921, 1},   {1922, 1},
@@ -798,10 +800,10 @@ void Run::breakawayLength() {
 
   switch (D(10)) {
     case 1:
-      lng *= 0.25 * U() * U();
+      lng *= 0.25 * UniformProduct(2);
       break;
     case 2:
-      lng *= 0.5 * U() * U();
+      lng *= 0.5 * UniformProduct(2);
       break;
     case 3:
       lng *= 0.5 * U();
@@ -843,7 +845,7 @@ double Run::draw() {
   if (r >= 1 && r <= RoundHalfEven(breakaway)) {
     yards = lng;
   } else if (r <= RoundHalfEven(breakaway + loss)) {
-    yards = lossDepth * U() + lossDepth * U();
+    yards = Spread(lossDepth);
     if (D(5) == 1) yards = lossDepth + Scatter(3);
   } else if (r <= RoundHalfEven(breakaway + loss + noGain)) {
     yards = 0;

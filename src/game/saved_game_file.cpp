@@ -167,22 +167,7 @@ PlayerFlagsRecord AnalysisImage(long side, long player) {
   PlayerFlagsRecord f;
   f.Kind = static_cast<Byte>(side);
   f.PlayerNumber = static_cast<Byte>(player);
-  for (long i = 1; i <= 10; ++i) {
-    f.Flags002[i] = a.PassAttemptsByCall[i];
-    f.Flags022[i] = ClampByte(a.CompletionsByCall[i]);
-    f.Flags032[i] = a.PassYardsByCall[i];
-    f.Flags052[i] = a.PassTouchdownsByCall[i];
-    f.Flags062[i] = a.InterceptionsByCall[i];
-    f.Flags072[i] = a.SacksByCall[i];
-    f.Flags082[i] = b.TargetsByCall[i];
-    f.Flags092[i] = b.ReceptionsByCall[i];
-    f.Flags102[i] = b.ReceivingYardsByCall[i];
-    f.Flags122[i] = b.ReceivingTouchdownsByCall[i];
-    f.Flags132[i] = b.RushesByCall[i];
-    f.Flags142[i] = b.RushYardsByCall[i];
-    f.Flags162[i] = b.RushTouchdownsByCall[i];
-    f.Flags172[i] = b.GainingRunsByCall[i];
-  }
+  AnalysisToFlags(a, b, f);
   f.Text182 = "";
   return f;
 }
@@ -192,22 +177,7 @@ void RestoreAnalysis(long side, long player) {
   const PlayerFlagsRecord& f = st.slots.PlayerFlagsRec(player, side, 3);
   PlayerAnalysisARecord& a = st.slots.PlayerAnalysisA(player, side, 3);
   PlayerAnalysisBRecord& b = st.slots.PlayerAnalysisB(player, side, 3);
-  for (long i = 1; i <= 10; ++i) {
-    a.PassAttemptsByCall[i] = f.Flags002[i];
-    a.CompletionsByCall[i] = f.Flags022[i];
-    a.PassYardsByCall[i] = f.Flags032[i];
-    a.PassTouchdownsByCall[i] = f.Flags052[i];
-    a.InterceptionsByCall[i] = f.Flags062[i];
-    a.SacksByCall[i] = f.Flags072[i];
-    b.TargetsByCall[i] = f.Flags082[i];
-    b.ReceptionsByCall[i] = f.Flags092[i];
-    b.ReceivingYardsByCall[i] = f.Flags102[i];
-    b.ReceivingTouchdownsByCall[i] = f.Flags122[i];
-    b.RushesByCall[i] = f.Flags132[i];
-    b.RushYardsByCall[i] = f.Flags142[i];
-    b.RushTouchdownsByCall[i] = f.Flags162[i];
-    b.GainingRunsByCall[i] = f.Flags172[i];
-  }
+  FlagsToAnalysis(f, a, b);
 }
 
 // The text blocks of the game: the box score by style, and the play log as record images.
@@ -635,6 +605,10 @@ bool ReadGameFile(std::string* problem) {
   const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
   if (!ec && size == kSavedGameLayoutLength) return WriteSavedBoxScore(problem);
   return WriteSavedBoxScoreAll(problem);
+}
+
+bool ReadGameFileOfLayout(int layout_byte, std::string* problem) {
+  return layout_byte == kCurrentBoxLayout ? WriteSavedBoxScore(problem) : WriteSavedBoxScoreAll(problem);
 }
 
 }  // namespace zentor

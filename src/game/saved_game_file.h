@@ -61,6 +61,9 @@ bool WriteSavedBoxScore(std::string* problem = nullptr);
 bool WriteSavedBoxScoreAll(std::string* problem = nullptr);
 // Reads `SavedGameFile` by the layout its size tells.
 bool ReadGameFile(std::string* problem = nullptr);
+// Reads `SavedGameFile` by the layout byte of the game's score record: 3 the current layout,
+// anything else the older one.
+bool ReadGameFileOfLayout(int layout_byte, std::string* problem = nullptr);
 
 // The whole image SaveGameAndBoxScore writes (for the exchange of games and for tests).
 std::vector<std::uint8_t> BuildGameFileImage();

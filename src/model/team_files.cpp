@@ -403,6 +403,10 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   const long block_records = new_format ? kNewBlockRecords : kOldBlockRecords;
   const std::size_t block_bytes = static_cast<std::size_t>(block_records) * kPlayerRecordLength;
 
+  if (team < 1) {
+    slots.RosterSize[slot] = 0;  // no team number, no player file
+    return;
+  }
   const fs::path path = PlayerFilePath(team);
   { RecordFile create(path, kPlayerRecordLength); }  // a missing player file is created, empty
   const std::vector<std::uint8_t> image = ReadWholeFile(path);
@@ -688,22 +692,7 @@ void LoadPlayerFlags() {
     const PlayerFlagsRecord& f = slots.PlayerFlagsRec(p, slot, 2);
     PlayerAnalysisARecord& a = slots.PlayerAnalysisA(p, slot, 2);
     PlayerAnalysisBRecord& b = slots.PlayerAnalysisB(p, slot, 2);
-    for (long i = 1; i <= 10; ++i) {
-      a.PassAttemptsByCall[i] = f.Flags002[i];
-      a.CompletionsByCall[i] = f.Flags022[i];
-      a.PassYardsByCall[i] = f.Flags032[i];
-      a.PassTouchdownsByCall[i] = f.Flags052[i];
-      a.InterceptionsByCall[i] = f.Flags062[i];
-      a.SacksByCall[i] = f.Flags072[i];
-      b.TargetsByCall[i] = f.Flags082[i];
-      b.ReceptionsByCall[i] = f.Flags092[i];
-      b.ReceivingYardsByCall[i] = f.Flags102[i];
-      b.ReceivingTouchdownsByCall[i] = f.Flags122[i];
-      b.RushesByCall[i] = f.Flags132[i];
-      b.RushYardsByCall[i] = f.Flags142[i];
-      b.RushTouchdownsByCall[i] = f.Flags162[i];
-      b.GainingRunsByCall[i] = f.Flags172[i];
-    }
+    FlagsToAnalysis(f, a, b);
   }
 }
 

@@ -501,6 +501,10 @@ struct PlayerFlagsRecord {
   }
 };
 
+// The flags record's fourteen tables mirror the two analysis records table by table.
+void FlagsToAnalysis(const PlayerFlagsRecord& f, PlayerAnalysisARecord& a, PlayerAnalysisBRecord& b);
+void AnalysisToFlags(const PlayerAnalysisARecord& a, const PlayerAnalysisBRecord& b, PlayerFlagsRecord& f);
+
 static_assert(codec::PackedSize<TeamRecord>() == 420);
 static_assert(codec::PackedSize<TeamMiscRecord>() == 1000);
 static_assert(codec::PackedSize<CoachRecord>() == 1353);

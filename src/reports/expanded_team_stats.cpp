@@ -126,6 +126,7 @@ void SixColumns(ReportText& out, const BoxList& list,
 
 void DiskPrintTeamStats(ReportText& out) {
   auto& st = State();
+  if (st.game.GameInProgress == "Y") st.sel.TeamNumber = st.sel.SlotTeam[st.sel.TeamSlot];
   SumTeamGameStats();
   const auto& p = st.play;
   const BoxTotals& t = p.BoxTeamTotals;

@@ -40,6 +40,7 @@ inline std::filesystem::path SetUp(std::string_view tag) {
     t.BaseYear = 2004;
     t.TeamType = "P";
     st.slots.RosterSize[slot] = kPlayers;
+    st.slots.TeamMiscRec[slot].MiscInitialised = 1;
     st.tables.TeamNames[teams[slot]] = cities[slot];
     for (long p = 1; p <= kPlayers; ++p) {
       PlayerBioRecord& b = st.slots.PlayerBio(p, slot);

@@ -359,6 +359,8 @@ TEST(SavedGameFile, TheOlderLayoutIsRead) {
   State().game.SavedGameFile = "OLD.BOX";
   ASSERT_TRUE(WriteFileAtomically(GameFilePath("OLD.BOX"), old));
   State().slots.PlayerAnalysisA(1, 2, 3) = PlayerAnalysisARecord{};
+  EXPECT_FALSE(ReadGameFileOfLayout(kCurrentBoxLayout));  // the score record's byte says current
+  ASSERT_TRUE(ReadGameFileOfLayout(0));
   ASSERT_TRUE(ReadGameFile());
   EXPECT_EQ(State().game.ScoringSummary[1], "1 BOS TD old layout");
   EXPECT_EQ(State().game.PlayLog[2].PlayText.str(), "V3 run 4");

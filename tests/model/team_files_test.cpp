@@ -326,6 +326,14 @@ TEST_F(TeamFilesTest, DamagedPlayerFileIsReportedKeptAndTheOtherFilesStayUntouch
   SaveTeam();
   EXPECT_EQ(fs::file_size(damaged), 3u * 700);
   EXPECT_EQ(Bytes(fs::path(damaged.string() + ".damaged")), original);
+
+  // A team record cut short loads what it holds and names its file.
+  fs::resize_file(LeagueFile(kTeamsFile), 5 * 420 - 100);
+  LoadTeam();
+  problems = TakeFileProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("TEAMS"), std::string::npos);
+  EXPECT_EQ(State().slots.TeamRec[1].City.str(), "Testville");
 }
 
 TEST_F(TeamFilesTest, LoadingRepairsOutOfRangeValues) {
@@ -584,6 +592,33 @@ TEST_F(TeamFilesTest, LineupsAreRebuiltFromTheStoredPlaces) {
   s.OffensePlatoonFlags(1, 1, 3) = 0;
   ResetTeamGameStats();
   for (long k = 1; k <= 7; ++k) EXPECT_EQ(s.OffenseLineups(1, 6, k), 0) << k;
+}
+
+TEST_F(TeamFilesTest, QuickLoadStopsAfterThePlayers) {
+  BuildTeam(2);
+  State().slots.CoachRec[1].ProgramMarker = 0;  // a program the full load would rebuild
+  SaveTeam();
+  Restart();
+  auto& st = State();
+  st.play.QuickTeamLoad = "Y";
+  st.sel.TeamSlot = 1;
+  st.sel.TeamNumber = 2;
+  LoadTeam();
+  EXPECT_EQ(st.slots.RosterSize[1], 3);
+  EXPECT_EQ(st.slots.PlayerBio(2, 1).ShortName.str(), "Runner");
+  EXPECT_EQ(st.slots.PlayerShortNames(2, 1), "");
+  EXPECT_EQ(st.slots.CoachRec[1].ProgramMarker, 0);
+
+  st.play.QuickTeamLoad = "N";
+  LoadTeam();
+  EXPECT_EQ(st.slots.PlayerShortNames(2, 1), "Runner");
+  EXPECT_EQ(st.slots.CoachRec[1].ProgramMarker, 56);
+
+  // No team number: an empty team and no player file of its own.
+  st.sel.TeamNumber = 0;
+  LoadTeam();
+  EXPECT_EQ(st.slots.RosterSize[1], 0);
+  EXPECT_FALSE(std::filesystem::exists(PlayerFilePath(0)));
 }
 
 TEST(PictureNames, OnlyPicturesInsideTheirFolderAreKept) {

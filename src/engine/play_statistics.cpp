@@ -1,0 +1,610 @@
+#include "engine/play_statistics.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "coach/play_call.h"
+#include "engine/engine_codes.h"
+#include "engine/game_notices.h"
+#include "engine/player_finders.h"
+#include "exchange/net_services.h"
+#include "model/arith.h"
+#include "model/game_start.h"
+#include "model/league_state.h"
+#include "model/random.h"
+
+namespace zentor {
+
+namespace {
+
+// A trick play's throw is not the passer's own: it never becomes his longest pass.
+constexpr const char* GadgetPlayCode = TrickPlayCode;
+
+// A tackle counts at most this many times in one game.
+constexpr long kMaxGameTackles = 250;
+
+// The wording of the play log, the scoring summary and the live-score notes.
+constexpr char kSackedBy[] = "sacked by ";
+constexpr char kIntercepted[] = " int ";
+constexpr char kIncomplete[] = " inc";
+constexpr char kTouchdownMark[] = " TD";
+constexpr char kFumbleMark[] = " fum";
+constexpr char kPenaltyMark[] = " pen ";
+constexpr char kScoreBy[] = " ";
+constexpr char kSafetyText[] = " safety by ";
+constexpr char kRunTouchdown[] = " yd run";
+constexpr char kPassTouchdown[] = " yd pass to ";
+constexpr char kInterceptionReturn[] = " yd interception return";
+constexpr char kFumbleReturn[] = " yd fumble return";
+constexpr char kFumbleRecovery[] = " fumble recovery";
+constexpr char kTouchdownWord[] = "TD";
+constexpr char kInterceptionsWord[] = "INT";
+constexpr char kRushingClose[] = " rushing";
+constexpr char kReceivingClose[] = " receiving";
+constexpr char kInterceptionsNote[] = " interceptions";
+constexpr char kZeroScore[] = " 0";
+
+PlayerStatsRecord& GameStats(Long player, Long side) {
+  return State().slots.PlayerStats(player, side, 3);
+}
+
+void AddTackle(Byte& tackles) {
+  if (tackles < kMaxGameTackles) AddTo(tackles, 1);
+}
+
+void KeepLongest(Integer& longest, long value) {
+  if (value > longest) longest = ClampInteger(value);
+}
+
+std::string Abbreviation(Long side) {
+  return State().slots.TeamRec[side].Abbreviation.str();
+}
+
+// Run index of the play analysis: 1 dive, 2 draw, 3 trap, 4 off tackle, 5 sweep, 6 pitch, 7 other.
+long RunIndex(const std::string& type) {
+  if (type == DiveCode) return 1;
+  if (type == DrawCode) return 2;
+  if (type == "TRAP") return 3;
+  if (type == "OFFTACKLE") return 4;
+  if (type == "SWEEP") return 5;
+  if (type == "PITCH") return 6;
+  return 7;
+}
+
+// Pass index: 1 screen, 2 short, 3 medium, 4 long, 5 bomb, 6 other.
+long PassIndex(const std::string& type) {
+  static const char* const kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
+  for (long i = 0; i < 5; ++i) {
+    if (type == kDepths[i]) return i + 1;
+  }
+  return 6;
+}
+
+bool TwoReceiverCall() {
+  const PlayCall& c = State().call;
+  return c.OffensePlayType + c.PassModifier == TwoReceiverCallCode;
+}
+
+void BookRunAnalysis(PlayerAnalysisBRecord& b, long index, bool touchdown) {
+  const PlayState& p = State().play;
+  AddTo(b.RushesByCall[index], 1);
+  AddTo(b.RushYardsByCall[index], p.PlayYards);
+  if (p.PlayYards > 0) AddTo(b.GainingRunsByCall[index], 1);
+  if (touchdown) AddTo(b.RushTouchdownsByCall[index], 1);
+}
+
+void BookAnalysis(Long set) {
+  LeagueState& s = State();
+  const PlayState& p = s.play;
+  const GameState& g = s.game;
+  const Long side = g.OffenseTeam;
+  const bool touchdown = p.TouchdownFlag == "Y" && p.FumbleResult != "O" && p.FumbleResult != "D";
+  auto a_of = [&](Long player) -> PlayerAnalysisARecord& {
+    return s.slots.PlayerAnalysisA(player, side, set);
+  };
+  auto b_of = [&](Long player) -> PlayerAnalysisBRecord& {
+    return s.slots.PlayerAnalysisB(player, side, set);
+  };
+
+  if (g.PlayKind == 1) {
+    BookRunAnalysis(b_of(p.BallCarrier), RunIndex(s.call.OffensePlayType), touchdown);
+    return;
+  }
+  if (g.PlayKind != 2) return;
+  // A passer who ran is booked once as a run.
+  if (p.PassResult == "R") {
+    BookRunAnalysis(b_of(p.BallCarrier), 7, touchdown);
+    return;
+  }
+  long indexes[3] = {PassIndex(s.call.OffensePlayType), 0, 0};
+  int count = 1;
+  if (g.Down == 3) indexes[count++] = 7;
+  if (g.Quarter == 4) indexes[count++] = 8;
+  for (int i = 0; i < count; ++i) {
+    const long k = indexes[i];
+    PlayerAnalysisARecord& passer = a_of(p.Passer);
+    PlayerAnalysisBRecord& target = b_of(p.BallCarrier);
+    if (p.PassResult == "K") {
+      AddTo(passer.SacksByCall[k], 1);
+    } else if (p.PassResult == "X") {
+      AddTo(passer.PassAttemptsByCall[k], 1);
+      AddTo(target.TargetsByCall[k], 1);
+    } else if (p.PassResult == "C") {
+      AddTo(passer.PassAttemptsByCall[k], 1);
+      AddTo(passer.CompletionsByCall[k], 1);
+      AddTo(passer.PassYardsByCall[k], p.PlayYards);
+      if (touchdown) AddTo(passer.PassTouchdownsByCall[k], 1);
+      AddTo(target.TargetsByCall[k], 1);
+      AddTo(target.ReceptionsByCall[k], 1);
+      AddTo(target.ReceivingYardsByCall[k], p.PlayYards);
+      if (touchdown) AddTo(target.ReceivingTouchdownsByCall[k], 1);
+    } else if (p.PassResult == "I") {
+      AddTo(passer.PassAttemptsByCall[k], 1);
+      AddTo(passer.InterceptionsByCall[k], 1);
+    }
+  }
+}
+
+// The score of a scoring-summary line: the visitor's points right-aligned in two characters,
+// "-", the home side's points.
+std::string ScorePair() {
+  const GameState& g = State().game;
+  const std::string visitor = g.Score[1] == 0 ? kZeroScore : PadLeft(NumText(g.Score[1]), 2);
+  return visitor + "-" + NumText(g.Score[2]);
+}
+
+// Points for a side: the score, the points of the period and a new scoring-summary line.
+void Score(Long side, Long points, const std::string& line) {
+  GameState& g = State().game;
+  g.Score[side] += points;
+  g.PeriodPoints(g.Quarter, side) += points;
+  g.ScoringCount += 1;
+  g.ScoringSummary[g.ScoringCount] = line;
+}
+
+std::string QuarterText() {
+  return NumText(State().game.Quarter);
+}
+
+void ClearDrive() {
+  PlayState& p = State().play;
+  p.DrivePlays = 0;
+  p.DriveYards = 0;
+  p.DriveSeconds = 0;
+}
+
+void SendNote(const std::string& note) {
+  State().net.LiveUpdateLine = note;
+  Net().SendLiveUpdates();
+}
+
+// A touchdown by the player who recovered a loose ball.
+void FumbleTouchdown(bool on_run, bool clear_drive) {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  GameState& g = s.game;
+  const Long side = p.FumbleResult == "D" ? g.DefenseTeam : g.OffenseTeam;
+  const std::string name = ShortName(p.FumbleRecoverer, side);
+  AddTo(GameStats(p.FumbleRecoverer, side).FumbleTouchdowns, 1);
+  std::string line = QuarterText() + " " + Abbreviation(side) + kScoreBy + name;
+  if (on_run) line += " " + NumText(p.FumbleReturnYards) + kFumbleReturn;
+  line += kFumbleRecovery;
+  Score(side, 6, line);
+  s.net.LiveUpdateLine = Abbreviation(side) + kScoreBy + name + kFumbleRecovery;
+  if (side == g.DefenseTeam) {
+    std::swap(g.OffenseTeam, g.DefenseTeam);
+    if (clear_drive) ClearDrive();
+  }
+}
+
+// Milestones of a game figure: the marks passed on this play.
+bool Reached(long before, long after, std::initializer_list<long> marks) {
+  for (long mark : marks) {
+    if (before < mark && after >= mark) return true;
+  }
+  return false;
+}
+
+// --- usage fatigue ---
+
+double Share(Long real_games) {
+  return std::clamp(real_games / 16.0, 0.06, 1.0);
+}
+
+Byte SeasonLevel(double r) {
+  const RulesRecord& rules = State().settings.RulesRec;
+  for (long level = 3; level >= 1; --level) {
+    if (r > (100.0 + 5.0 * rules.SeasonUsageLevels[level]) / 100.0) return static_cast<Byte>(level);
+  }
+  return 0;
+}
+
+Byte GameLevel(double g) {
+  const RulesRecord& rules = State().settings.RulesRec;
+  for (long level = 3; level >= 1; --level) {
+    if (g > 0.05 + 0.05 * (1 + rules.GameUsageLevels[level])) return static_cast<Byte>(level);
+  }
+  return 0;
+}
+
+bool RuleOn(const std::string& rule) {
+  return rule == "YES" || rule == "Y";
+}
+
+enum class Usage { Receiving, Rushing, Passing };
+
+// Raises one usage level of a player under the league's season and game rules; a level never
+// falls here.
+void RaiseUsageLevel(Long player, Long side, Usage usage) {
+  LeagueState& s = State();
+  if (player == 0) return;
+  const PlayerStatsRecord& real = s.slots.PlayerStats(player, side, 1);
+  const PlayerStatsRecord& season = s.slots.PlayerStats(player, side, 2);
+  const PlayerStatsRecord& game = s.slots.PlayerStats(player, side, 3);
+  const double scale = s.slots.RealLifeScale[side];
+  Byte* level = nullptr;
+  double factor = 0;
+  long real_count = 0, season_count = 0, game_count = 0;
+  bool too_few = false;
+  switch (usage) {
+    case Usage::Receiving:
+      level = &s.slots.PlayerFatigue1(player, side);
+      factor = 0.9801;
+      real_count = real.Receptions, season_count = season.Receptions, game_count = game.Receptions;
+      too_few = real.Receptions < 5;
+      break;
+    case Usage::Rushing:
+      level = &s.slots.PlayerFatigue2(player, side);
+      factor = 1.0001;
+      real_count = real.RushAttempts, season_count = season.RushAttempts, game_count = game.RushAttempts;
+      too_few = real.RushAttempts < 10;
+      break;
+    case Usage::Passing:
+      level = &s.slots.PlayerFatigue3(player, side);
+      factor = 0.9901;
+      real_count = real.PassAttempts, season_count = season.PassAttempts, game_count = game.PassAttempts;
+      too_few = real.PassAttempts < 10 && s.slots.OffenseLineups(side, 6, s.game.OffPlatoon) != player;
+      break;
+  }
+  auto raise = [&](Byte computed) {
+    if (too_few) computed = 3;
+    if (computed > *level) *level = computed;
+  };
+  if (s.game.GameKind == "L" && RuleOn(s.settings.SeasonUsageRule)) {
+    raise(SeasonLevel(factor * (game_count + season_count) / (1 + real_count * scale)));
+  }
+  const bool game_rule = usage != Usage::Passing || s.settings.RulesRec.QbGameUsage == 1;
+  if (RuleOn(s.settings.GameUsageRule) && game_rule) {
+    raise(GameLevel(Share(real.GamesPlayed) * game_count / (1 + real_count)));
+  }
+}
+
+// --- the play kinds ---
+
+void BookRun() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  GameState& g = s.game;
+  const Long offense = g.OffenseTeam;
+  const Long defense = g.DefenseTeam;
+  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
+  const Long runner =
+      s.call.OffensePlayType == FakePuntRunCode ? s.slots.SpecialSlot2[offense] : p.BallCarrier;
+
+  PlayerStatsRecord& tackler = GameStats(p.Tackler, defense);
+  if (p.TouchdownFlag != "Y") AddTackle(tackler.Tackles);
+  if (fumble) AddTo(tackler.ForcedFumbles, 1);
+  if (p.PlayYards < 0) {
+    AddTo(tackler.TacklesForLoss, 1);
+    AddTo(tackler.TackleForLossYards, -p.PlayYards);
+  }
+
+  PlayerStatsRecord& st = GameStats(runner, offense);
+  const long yards_before = st.RushYards;
+  AddTo(st.RushYards, p.PlayYards);
+  AddTo(st.RushAttempts, 1);
+  g.TeamRushAttempts[offense] += 1;
+  g.TeamRushYards[offense] += p.PlayYards;
+  KeepLongest(st.LongestRun, p.PlayYards);
+  if (p.PlayYards >= 10) AddTo(st.Runs10Plus, 1);
+
+  const std::string name = ShortName(runner, offense);
+  if (p.TouchdownFlag != "Y") {
+    if (Reached(yards_before, st.RushYards, {100, 200, 300})) {
+      std::string note =
+          Abbreviation(offense) + " " + name + " " + NumText(st.RushAttempts) + "-" + NumText(st.RushYards);
+      if (st.RushTouchdowns >= 1) note += " " + NumText(st.RushTouchdowns) + " " + kTouchdownWord;
+      SendNote(note + kRushingClose);
+    }
+  } else if (fumble) {
+    FumbleTouchdown(true, true);
+  } else {
+    AddTo(GameStats(p.BallCarrier, offense).RushTouchdowns, 1);
+    g.TeamRushTouchdowns[offense] += 1;
+    Score(offense, 6,
+          QuarterText() + " " + Abbreviation(offense) + kScoreBy + name +
+              Str(static_cast<long>(p.PlayYards)) + kRunTouchdown);
+    s.net.LiveUpdateLine =
+        Abbreviation(offense) + kScoreBy + name + Str(static_cast<long>(p.PlayYards)) + kRunTouchdown;
+  }
+  RaiseUsageLevel(p.BallCarrier, offense, Usage::Rushing);
+}
+
+void BookPass() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  GameState& g = s.game;
+  const Long offense = g.OffenseTeam;
+  const Long defense = g.DefenseTeam;
+  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
+  const Long passer_no = s.call.OffensePlayType == "FAKEPASS" ? s.slots.SpecialSlot2[offense] : p.Passer;
+  PlayerStatsRecord& passer = GameStats(passer_no, offense);
+  PlayerStatsRecord& target = GameStats(p.BallCarrier, offense);
+  const std::string passer_name = ShortName(passer_no, offense);
+
+  if (p.PassResult != "K") AddTo(target.PassTargets, 1);
+  if (p.PassDeflected == 1) AddTo(GameStats(p.Deflector, defense).PassesDefensed, 1);
+  if (p.BattedPass == "Y") AddTo(GameStats(p.BattingLineman, defense).PassesDefensed, 1);
+  if (p.PassResult == "K") p.HurryCredited = "N";
+  if (p.HurryCredited == "Y") AddTo(GameStats(p.PassRusher, defense).Hurries, 1);
+  if (p.PositionMismatch == "Y") AddTo(passer.OutOfPositionThrows, 1);
+
+  if (p.PassResult == "I") {
+    ClearDrive();
+    AddTo(passer.InterceptionsThrown, 1);
+    AddTo(passer.PassAttempts, 1);
+    g.TeamInterceptionsThrown[offense] += 1;
+    g.TeamPassAttempts[offense] += 1;
+    g.TeamTurnovers[offense] += 1;
+    PlayerStatsRecord& picker = GameStats(p.PassDefender, defense);
+    AddTo(picker.Interceptions, 1);
+    AddTo(picker.InterceptionReturnYardsTotal, p.InterceptionReturnYardage);
+    g.TeamInterceptionReturnYards[defense] += p.InterceptionReturnYardage;
+    KeepLongest(picker.LongestInterceptionReturn, p.InterceptionReturnYardage);
+    if (p.TouchdownFlag == "Y") {
+      AddTo(picker.InterceptionTouchdowns, 1);
+      const std::string name = ShortName(p.PassDefender, defense);
+      const std::string yards = Str(static_cast<long>(p.InterceptionReturnYardage));
+      Score(defense, 6,
+            QuarterText() + " " + Abbreviation(defense) + kScoreBy + name + yards + kInterceptionReturn);
+      s.net.LiveUpdateLine = Abbreviation(defense) + kScoreBy + name + yards + kInterceptionReturn;
+    } else if (passer.InterceptionsThrown >= 3) {
+      SendNote(Abbreviation(offense) + " " + passer_name +
+               Str(static_cast<long>(passer.InterceptionsThrown)) + kInterceptionsNote);
+    }
+  } else if (p.PassResult == "X") {
+    AddTo(passer.PassAttempts, 1);
+    g.TeamPassAttempts[offense] += 1;
+    if (p.DroppedPass == "Y") AddTo(target.Drops, 1);
+  } else if (p.PassResult == "K") {
+    PlayerStatsRecord& sacker = GameStats(p.PickedDefender, defense);
+    const long lost = -p.PlayYards;
+    AddTo(sacker.Sacks, 1);
+    if (s.settings.RulesLevel != "COLLEGE") {
+      g.TeamSackYardsLost[offense] += lost;
+    } else {
+      AddTo(passer.RushAttempts, 1);
+      AddTo(passer.RushYards, p.PlayYards);
+      g.TeamRushAttempts[offense] += 1;
+      g.TeamRushYards[offense] += p.PlayYards;
+    }
+    AddTo(passer.TimesSacked, 1);
+    g.TeamTimesSacked[offense] += 1;
+    AddTackle(sacker.Tackles);
+    if (fumble) AddTo(sacker.ForcedFumbles, 1);
+    AddTo(sacker.SackYardsTotal, lost);
+    if (p.TouchdownFlag == "Y" && fumble) FumbleTouchdown(false, true);
+    s.sel.TeamSlot = defense;
+    s.sel.LoopIndex = p.PickedDefender;
+  } else if (p.PassResult == "C") {
+    const long after_catch = p.PlayYards - p.PassAirYards;
+    const long receiving_before = target.ReceivingYards;
+    const long passing_before = passer.PassingYards;
+    if (TwoReceiverCall()) {
+      AddTo(GameStats(p.SecondReceiver, offense).ReceivingYards, after_catch);
+      AddTo(target.ReceivingYards, p.PlayYards - after_catch);
+    } else {
+      AddTo(target.ReceivingYards, p.PlayYards);
+    }
+    AddTo(passer.PassingYards, p.PlayYards);
+    AddTo(passer.PassAttempts, 1);
+    AddTo(passer.PassCompletions, 1);
+    g.TeamPassAttempts[offense] += 1;
+    g.TeamPassCompletions[offense] += 1;
+    if (s.call.OffensePlayType != GadgetPlayCode) KeepLongest(passer.LongestPass, p.PlayYards);
+    if (p.PlayYards >= 25) {
+      AddTo(target.Receptions25Plus, 1);
+      AddTo(passer.Completions25Plus, 1);
+    }
+    PlayerStatsRecord& tackler = GameStats(p.Tackler, defense);
+    if (p.TouchdownFlag != "Y") AddTackle(tackler.Tackles);
+    if (fumble) AddTo(tackler.ForcedFumbles, 1);
+    AddTo(target.Receptions, 1);
+    AddTo(target.YardsAfterCatch, after_catch);
+    g.TeamPassYards[offense] += p.PlayYards;
+    KeepLongest(target.LongestReception, p.PlayYards);
+
+    if (p.TouchdownFlag != "Y") {
+      if (Reached(passing_before, passer.PassingYards, {200, 300, 400, 500})) {
+        std::string note = Abbreviation(offense) + " " + passer_name + " " + NumText(passer.PassAttempts) +
+                           "-" + NumText(passer.PassCompletions) + "-" + NumText(passer.PassingYards);
+        if (passer.PassingTouchdowns > 0)
+          note += " " + NumText(passer.PassingTouchdowns) + " " + kTouchdownWord;
+        if (passer.InterceptionsThrown > 0)
+          note += " " + NumText(passer.InterceptionsThrown) + " " + kInterceptionsWord;
+        SendNote(note);
+      }
+      if (Reached(receiving_before, target.ReceivingYards, {100, 200, 300})) {
+        std::string note = Abbreviation(offense) + " " + ShortName(p.BallCarrier, offense) + " " +
+                           NumText(target.Receptions) + "-" + NumText(target.ReceivingYards);
+        if (target.ReceivingTouchdowns >= 1)
+          note += " " + NumText(target.ReceivingTouchdowns) + " " + kTouchdownWord;
+        SendNote(note + kReceivingClose);
+      }
+    }
+  }
+
+  if (p.TouchdownFlag == "Y" && p.PassResult != "I" && p.PassResult != "K") {
+    if (fumble) {
+      FumbleTouchdown(false, true);
+    } else {
+      AddTo(passer.PassingTouchdowns, 1);
+      g.TeamPassTouchdowns[offense] += 1;
+      const Long scorer = TwoReceiverCall() ? p.SecondReceiver : p.BallCarrier;
+      if (p.PassResult == "C") AddTo(GameStats(scorer, offense).ReceivingTouchdowns, 1);
+      const std::string text =
+          Str(static_cast<long>(p.PlayYards)) + kPassTouchdown + ShortName(scorer, offense);
+      Score(offense, 6, QuarterText() + " " + Abbreviation(offense) + kScoreBy + passer_name + text);
+      s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + passer_name + text;
+    }
+  }
+  if (p.PassResult == "C") {
+    RaiseUsageLevel(p.BallCarrier, offense, Usage::Receiving);
+    RaiseUsageLevel(passer_no, offense, Usage::Passing);
+  }
+}
+
+std::string PlayLogText() {
+  const LeagueState& s = State();
+  const PlayState& p = s.play;
+  const GameState& g = s.game;
+  const Long offense = g.OffenseTeam;
+  std::string text;
+  if (g.PlayKind == 1) {
+    text = Abbreviation(offense) + " " + ShortName(p.BallCarrier, offense) + " " + NumText(p.PlayYards);
+  } else if (g.PlayKind == 2) {
+    text = Abbreviation(offense) + " ";
+    const std::string passer = ShortName(p.Passer, offense).substr(0, 7);
+    if (p.PassResult == "K") {
+      const std::string sign = p.PlayYards < 0 ? "" : "+";
+      text += kSackedBy + ShortName(p.PickedDefender, g.DefenseTeam) + " " + sign + NumText(p.PlayYards);
+    } else if (p.PassResult == "I") {
+      text += passer + kIntercepted + ShortName(p.PassDefender, g.DefenseTeam);
+    } else {
+      text += passer + "-" + ShortName(p.BallCarrier, offense).substr(0, 8);
+      if (p.PassResult == "X") text += kIncomplete;
+      if (p.PassResult == "C") text += " " + NumText(p.PlayYards);
+    }
+  } else {
+    return g.PlayLog[g.PlayNumber].PlayText.str();
+  }
+  if (p.TouchdownFlag == "Y") text = Trim(text) + kTouchdownMark;
+  if (p.FumbleResult == "O" || p.FumbleResult == "D") text = Trim(text) + kFumbleMark;
+  return text;
+}
+
+void BookSafety() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  GameState& g = s.game;
+  const Long defense = g.DefenseTeam;
+  // A safety on a sack or an unexpected result goes to the defender the play picked.
+  Long credited = p.PickedDefender;
+  if (p.PassResult == " ") {
+    PickDefender();
+    credited = p.PickedDefender;
+  } else if (p.PassResult.empty()) {
+    credited = p.Tackler;
+  }
+  AddTo(GameStats(credited, defense).Safeties, 1);
+  const std::string name = ShortName(credited, defense);
+  std::string line =
+      QuarterText() + " " + Abbreviation(defense) + kSafetyText + name + " " + Trim(p.PlayClockStamp);
+  Score(defense, 2, line);
+  ScoreText();
+  line = PadRight(line, 74).substr(0, 74) + " " + ScorePair();
+  g.ScoringSummary[g.ScoringCount] = line;
+  SendNote(Abbreviation(defense) + kSafetyText + name);
+}
+
+}  // namespace
+
+void UpdatePlayStats() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  GameState& g = s.game;
+  TeamSlots& t = s.slots;
+  const Long offense = g.OffenseTeam;
+  const Long defense = g.DefenseTeam;
+
+  if (s.net.NetGameFlag == "Y") {
+    NetPlayRecord& r = s.net.NetPlayRec;
+    r.OffenseSide = offense;
+    r.DefenseSide = defense;
+    r.OffensePlatoon = g.OffPlatoon;
+    r.DefensePlatoon = g.DefPlatoon;
+    for (Long k = 1; k <= 11; ++k) {
+      r.OffensePlayers[k] = t.OffenseLineups(offense, k, g.OffPlatoon);
+      r.DefensePlayers[k] = t.DefenseLineups(defense, k, g.DefPlatoon);
+    }
+  }
+
+  BookAnalysis(2);
+  BookAnalysis(3);
+
+  if (p.PlayYards >= g.BallSpot) p.FumbleResult = "N";
+  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
+  if (fumble || p.PassResult == "I") p.LineupChanged = "Y";
+
+  g.PlayLog[g.PlayNumber].PlayText = PlayLogText();
+  p.PlayClockStamp = ClockStamp(g.GameClock);
+
+  if (p.SafetyFlag == "Y") BookSafety();
+
+  for (Long k = 1; k <= 11; ++k) {
+    const Long o = t.OffenseLineups(offense, k, g.OffPlatoon);
+    const Long d = t.DefenseLineups(defense, k, g.DefPlatoon);
+    if (o != 0) GameStats(o, offense).GamesPlayed = 1;
+    if (d != 0) GameStats(d, defense).GamesPlayed = 1;
+  }
+
+  if (p.PlayYards > g.YardsToGo) p.FirstDownMade = "Y";
+  p.DrivePlays += 1;
+  p.DriveYards += p.PlayYards;
+  if (s.settings.SeasonUsageRule != "NO") s.settings.SeasonUsageRule = "YES";
+
+  if (fumble) {
+    Long fumbler = p.BallCarrier;
+    if (g.PlayKind == 1) {
+      fumbler = p.BallCarrier;
+    } else if (g.PlayKind == 2) {
+      fumbler = p.PassResult == "C" ? p.BallCarrier : p.Passer;
+    } else if (g.PlayKind == 4) {
+      fumbler = t.SpecialSlot6[offense];
+    } else if (s.call.OffensePlayType == "FUMBLEPUNT") {
+      fumbler = t.SpecialSlot2[offense];
+    }
+    if (p.BadPitchFumble == "Y") fumbler = t.OffenseLineups(offense, 6, g.OffPlatoon);
+    {
+      const bool long_gain = p.PlayYards > 10 + RandomNumber(4);
+      if (TwoReceiverCall() && long_gain) fumbler = p.SecondReceiver;
+    }
+    AddTo(GameStats(fumbler, offense).Fumbles, 1);
+    g.TeamFumbles[offense] += 1;
+    if (p.FumbleResult == "O") {
+      AddTo(GameStats(p.FumbleRecoverer, offense).FumblesRecovered, 1);
+    } else {
+      AddTo(GameStats(p.FumbleRecoverer, defense).FumblesRecovered, 1);
+      g.TeamTurnovers[offense] += 1;
+      ClearDrive();
+    }
+  }
+
+  if (g.PlayKind == 1) BookRun();
+  if (g.PlayKind == 2) BookPass();
+  if (g.PlayKind > 2 && p.PuntResult == "BK") {
+    AddTo(GameStats(t.SpecialSlot2[offense], offense).PuntsBlocked, 1);
+    if (p.TouchdownFlag == "Y") FumbleTouchdown(false, false);
+  }
+
+  if (p.PenaltyOnPlay == "Y" && p.PenaltyAddedToPlay == "Y" && p.PenaltyYards != 0) {
+    PlayLogRecord& entry = g.PlayLog[g.PlayNumber];
+    entry.PlayText =
+        entry.PlayText.str() + kPenaltyMark + NumText(std::labs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
+  }
+  if (s.net.NetGameFlag == "Y") Net().IntSendStats();
+}
+
+}  // namespace zentor

@@ -1,0 +1,124 @@
+// The grid: sorting as numbers or as text, clicks that report their cell, heading clicks that
+// select a column, cell formatting that moves with its row, and an edit box laid over a cell.
+#include <string>
+#include <vector>
+
+#include "platform/ui_test.h"
+#include "test_form.h"
+
+namespace zentor::platform {
+namespace {
+
+namespace tp = testing_platform;
+
+class GridTest : public test::OnTestForm {
+ protected:
+  // A column's scrollable cells, top to bottom.
+  std::vector<std::string> Column(int col) {
+    std::vector<std::string> out;
+    for (int r = grid().FixedRows(); r < grid().Rows(); ++r) out.push_back(grid().TextMatrix(r, col));
+    return out;
+  }
+  Grid& grid() { return form->StatsGrid; }
+};
+
+TEST_F(GridTest, SortsByNumberOrByTextAsAsked) {
+  const std::vector<std::string> keys = {"10", "9", "100", " 9.5", "abc", "Abd"};
+  grid().SetRows(1);
+  for (const std::string& k : keys) grid().AddItem("name\t" + k);
+  ASSERT_EQ(grid().Rows(), 7);
+  const struct {
+    GridSort order;
+    std::vector<std::string> expected;
+  } cases[] = {
+      // Text that is no number counts 0 and keeps its place among the equal keys.
+      {GridSort::NumericAscending, {"abc", "Abd", "9", " 9.5", "10", "100"}},
+      {GridSort::NumericDescending, {"100", "10", " 9.5", "9", "abc", "Abd"}},
+      {GridSort::TextAscending, {" 9.5", "10", "100", "9", "Abd", "abc"}},
+      {GridSort::TextAscendingNoCase, {" 9.5", "10", "100", "9", "abc", "Abd"}},
+      {GridSort::GenericAscending, {"9", " 9.5", "10", "100", "abc", "Abd"}},
+      {GridSort::GenericDescending, {"Abd", "abc", "100", "10", " 9.5", "9"}},
+  };
+  for (const auto& c : cases) {
+    for (int r = 1; r <= 6; ++r) grid().SetTextMatrix(r, 1, keys[static_cast<std::size_t>(r - 1)]);
+    grid().Sort(c.order, 1);
+    EXPECT_EQ(Column(1), c.expected) << static_cast<int>(c.order);
+  }
+}
+
+TEST_F(GridTest, SortingMovesWholeRowsWithTheirFormattingAndLeavesHeadingsAlone) {
+  grid().SetTextMatrix(0, 1, "Yards");
+  for (int r = 1; r <= 5; ++r) {
+    grid().SetTextMatrix(r, 0, "P" + std::to_string(r));
+    grid().SetTextMatrix(r, 1, std::to_string(r * 7 % 5));
+  }
+  grid().SetCellFontBold(2, 0, true);  // P2, key 4
+  grid().SetCellBackColor(2, 1, kRed);
+  grid().Sort(GridSort::NumericDescending, 1);
+  EXPECT_EQ(grid().TextMatrix(0, 1), "Yards");
+  EXPECT_EQ(grid().TextMatrix(1, 0), "P2");
+  EXPECT_TRUE(grid().CellFontBold(1, 0));
+  EXPECT_EQ(grid().CellBackColor(1, 1), kRed);
+  EXPECT_FALSE(grid().CellFontBold(2, 0));
+}
+
+TEST_F(GridTest, ClicksReportTheirCellAndMoveTheCurrentCell) {
+  std::vector<std::string> events;
+  auto cell = [](EventArgs& e) { return std::to_string(e.row) + "," + std::to_string(e.col); };
+  grid().On(kClick, [&](EventArgs& e) { events.push_back("click " + cell(e)); });
+  grid().On(kDblClick, [&](EventArgs& e) { events.push_back("dbl " + cell(e)); });
+  grid().On(kMouseDown,
+            [&](EventArgs& e) { events.push_back("down " + std::to_string(e.button) + " " + cell(e)); });
+  tp::ClickCell(grid(), 3, 2);
+  EXPECT_EQ(grid().Row(), 3);
+  EXPECT_EQ(grid().Col(), 2);
+  // The right button reports the cell but leaves the current cell where it was.
+  tp::ClickCell(grid(), 4, 1, 2);
+  EXPECT_EQ(grid().Row(), 3);
+  EXPECT_EQ(grid().MouseRow(), 4);
+  tp::DoubleClickCell(grid(), 2, 3);
+  EXPECT_EQ(events, (std::vector<std::string>{"down 1 3,2", "click 3,2", "down 2 4,1", "down 1 2,3",
+                                              "click 2,3", "dbl 2,3"}));
+}
+
+TEST_F(GridTest, AHeadingClickSelectsItsColumnAndAHiddenColumnTakesNoClick) {
+  tp::ClickCell(grid(), 0, 2);
+  EXPECT_EQ(grid().Col(), 2);
+  EXPECT_EQ(grid().Row(), 1);
+  EXPECT_EQ(grid().RowSel(), grid().Rows() - 1);
+  grid().SetColWidth(3, 0);
+  tp::ClickCell(grid(), 2, 3);
+  EXPECT_EQ(tp::Failures().size(), 1u);
+  tp::Reset();
+}
+
+TEST_F(GridTest, ColumnWidthsAreTwipsAndAnEditBoxCanBeLaidOverACell) {
+  grid().SetColWidth(0, 300);
+  grid().SetColWidth(1, 1500);
+  grid().SetRow(2);
+  grid().SetCol(1);
+  TextBox& editor = form->NameText;
+  grid().PlaceEditor(editor);
+  EXPECT_EQ(editor.Left(), grid().CellLeft());
+  EXPECT_EQ(editor.Width(), 1500);
+  EXPECT_EQ(grid().CellLeft(2, 1), grid().CellLeft(2, 0) + 300);
+  EXPECT_TRUE(editor.Visible());
+  EXPECT_TRUE(editor.HasFocus());
+}
+
+TEST_F(GridTest, RowsGrowByAddItemAndOutOfRangeCellsAreSkipped) {
+  grid().SetRows(1);
+  grid().AddItem("a\tb\tc\td\te");  // the fifth cell has no column
+  grid().AddItem("first", 1);
+  EXPECT_EQ(grid().Rows(), 3);
+  EXPECT_EQ(grid().TextMatrix(1, 0), "first");
+  EXPECT_EQ(grid().TextMatrix(2, 3), "d");
+  grid().SetTextMatrix(9, 9, "nowhere");
+  EXPECT_EQ(grid().TextMatrix(9, 9), "");
+  grid().Clear();
+  EXPECT_EQ(grid().TextMatrix(2, 3), "");
+  EXPECT_EQ(grid().Rows(), 3);
+}
+
+}  // namespace
+}  // namespace zentor::platform
