@@ -241,7 +241,7 @@ void BuildDefenseProgram() {
 
   long sacks = 0;
   for (long p = 1; p <= slots.RosterSize[slot]; ++p) {
-    const std::string code = slots.PlayerBio(p, slot).DefPositionCode.str();
+    const std::string code = Trim(slots.PlayerBio(p, slot).DefPositionCode.str());
     if (code != "DL" && code != "DE" && code != "DT") sacks += slots.PlayerStats(p, slot, 1).Sacks;
   }
   const long blitz_base = std::max(sacks, 1L);

@@ -705,8 +705,9 @@ void SpreadAndDepthFixes(const Situation& sit) {
     if (All({sit.margin < 0, D(3) == 1})) call.CoverSpread = InsideSpreadCode;
   }
 
-  if (g.YardsToGo * g.Down > 35 && depth == "SHORT") {
-    depth = VeryDeepCoverageCode;
+  if (g.YardsToGo * g.Down > 35) {
+    if (depth == "SHORT") depth = VeryDeepCoverageCode;
+    // Long yardage mostly plays deep, whatever the depth so far.
     if (D(4) < 4) depth = "DEEP";
   }
   if (All({g.BallSpot < D(10), D(2) == 1})) depth = "SHORT";
@@ -831,7 +832,9 @@ void NoBackToFear() {
       Pass();
       if (platoon >= 6) platoon = 3;
     }
-  } else if (Is(BasicDefenseCode) || Is(BasicKeyDefenseCode) || Is(BasicDoubleDefenseCode)) {
+  }
+  // A run call just turned basic gets this second chance at the pass as well.
+  if (Is(BasicDefenseCode) || Is(BasicKeyDefenseCode) || Is(BasicDoubleDefenseCode)) {
     if (D(2) == 1) {
       Pass();
       if (platoon >= 6) platoon = 3;

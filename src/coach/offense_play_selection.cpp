@@ -657,8 +657,10 @@ void ChooseThrowerAndTarget() {
     const Long p = OffensePlayerAt(D(5));
     const bool taken =
         Any({OffenceStats(p, 1).Receptions >= D(10) - 1, D(100) == 1, All({year < 1949, D(10) == 1})});
-    // The thrower of a halfback pass is never his own target.
-    if (taken && p != S().play.Passer) {
+    // The thrower of a halfback pass is never his own target; an empty place is no thrower,
+    // so a lineup without players still ends the search.
+    const Long passer = S().play.Passer;
+    if (taken && (p != passer || passer == 0)) {
       S().play.BallCarrier = p;
       found = true;
     }

@@ -225,9 +225,10 @@ void CheckPlayCallCombination() {
 
   // By play type.
   if (type == TrickPassCode) {
-    const std::string thrower = CallPosition(play.Passer);
+    // Only the man under centre throws the quarterback's trick pass; a quarterback lined up
+    // elsewhere throws it as a back.
     const std::string code = OffenceCode(play.Passer);
-    if (thrower == "QB")
+    if (play.Passer == OffenseLineupPlayer(6))
       call.OffensePlayType = QbTrickPassCode;
     else if (IsOneOf(code, {"RB", "QB-RB", "QB"}))
       call.OffensePlayType = HalfbackPassCode;

@@ -1,5 +1,7 @@
 #include "game/game_screen_services.h"
 
+#include "engine/player_finders.h"
+#include "engine/replay_challenges.h"
 #include "game/replay_ruling.h"
 #include "game/saved_game_file.h"
 #include "model/league_state.h"
@@ -98,10 +100,15 @@ void HeadlessGameScreen::ShowSecondHalf() {
 }
 
 void HeadlessGameScreen::ShowReplayChallenge() {
+  // The dialog names the defender who may have caught a rare incompletion before the draw,
+  // and that search draws too.
+  if (State().play.ChallengeKind == RareIncompletionChallengeKind) FindPassDefender();
   SettleChallengeByDraw();
 }
 
-void HeadlessGameScreen::SaveGameAndBoxScore() { ::zentor::SaveGameAndBoxScore(); }
+void HeadlessGameScreen::SaveGameAndBoxScore() {
+  ::zentor::SaveGameAndBoxScore();
+}
 
 void HeadlessGameScreen::ShowGameDone() {
   GameDoneActivated();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "game/game_screen_services.h"
+#include "game/saved_game_file.h"
 #include "model/arith.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -333,16 +334,14 @@ void SaveGameInProgress() {
   if (s.net.InternetClient == "Y" || s.game.NoShowFlag == "Y") return;
   if (s.game.CoachTypes[1] == "C" && s.game.CoachTypes[2] == "C") return;
   s.game.SavingGame = "Y";
-  s.game.SavedGameFile = Trim(s.slots.TeamRec[1].Abbreviation.str()) + " @ " +
-                         Trim(s.slots.TeamRec[2].Abbreviation.str()) + ".VUV";
+  s.game.SavedGameFile = SavedGameName();
   const fs::path folder = LeagueFolderPath();
   // The abbreviations come from league data: a name that would leave the folder is not copied.
-  const fs::path saved = ConfinedPath(folder, s.game.SavedGameFile);
+  const fs::path saved = GameFilePath(s.game.SavedGameFile);
   std::error_code ec;
   if (!saved.empty() && fs::is_regular_file(saved, ec) && fs::file_size(saved, ec) > 100) {
-    CopyFileWhole(saved, folder / "Previous Play.VUV");
-    if (s.game.GameClock <= 40)
-      CopyFileWhole(saved, folder / ("Quarter" + Str(static_cast<long>(s.game.Quarter)) + ".VUV"));
+    CopyFileWhole(saved, folder / kPreviousPlayFile);
+    if (s.game.GameClock <= 40) CopyFileWhole(saved, folder / QuarterCopyName(s.game.Quarter));
   }
   GameScreen().SaveGameAndBoxScore();
   s.game.SavingGame = "N";

@@ -53,9 +53,17 @@ bool RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
+  // A folder where a file should be opens as a stream on some systems and fails on the first
+  // read by throwing; it is as unreadable as a missing file.
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return {};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  try {
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {
+    return {};
+  }
 }
 
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {

@@ -285,6 +285,13 @@ void CorrectRules() {
   }
 }
 
+// The 18 division names, one a line.
+std::string DivisionNamesText() {
+  std::string text;
+  for (long d = 1; d <= kDivisions; ++d) text += DelimitedLine().Text(State().tables.DivisionNames[d]).str();
+  return text;
+}
+
 }  // namespace
 
 void LoadPreferences() {
@@ -433,13 +440,17 @@ void SaveLeagueRules() {
 void LoadDivisionNames() {
   auto& st = State();
   const fs::path folder = LeagueFolderPath();
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) {
-    // The league folder is gone: start again from the program folder and default preferences.
-    ReportFileProblem("The league folder " + folder.string() +
-                      " could not be used; the program folder is the league folder again.");
+  // A league folder that is gone, or whose division file cannot be written back, is given up:
+  // the program folder becomes the league folder and the preferences start from defaults.
+  auto give_up = [&](const std::string& why) {
+    ReportFileProblem("The league folder " + folder.string() + " could not be used (" + why +
+                      "); the program folder is the league folder again.");
     WriteFileAtomically(ProgramFile(kPreferenceFile), std::string_view(""));
     st.sel.LeagueFolder = st.sel.ProgramFolder;
+  };
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    give_up("it does not exist");
     return;
   }
   const fs::path path = LeagueFile(kDivisionFile);
@@ -451,13 +462,11 @@ void LoadDivisionNames() {
   // The defaults follow whatever the file holds, as if appended to it.
   std::vector<TextItem> items = Flatten(ReadDelimitedLines(ReadText(path) + "\r\n" + defaults.str()));
   for (long d = 1; d <= kDivisions; ++d) st.tables.DivisionNames[d] = items[d - 1].text;
-  SaveDivisionNames();
+  if (!WriteFileAtomically(path, DivisionNamesText())) give_up("its division names could not be written");
 }
 
 void SaveDivisionNames() {
-  std::string text;
-  for (long d = 1; d <= kDivisions; ++d) text += DelimitedLine().Text(State().tables.DivisionNames[d]).str();
-  RewriteText(LeagueFile(kDivisionFile), text);
+  RewriteText(LeagueFile(kDivisionFile), DivisionNamesText());
 }
 
 void LoadTeamList() {

@@ -64,10 +64,11 @@ void ForEachTally(TeamMiscRecord& m, bool with_down_distance, F&& f) {
   f(m.OpponentTimeOfPossession);
 }
 
+// Written as "not inside" so that a damaged double that is not a number is cleared too.
 template <class A, class V>
 void ZeroOutside(A& tally, V lo, V hi) {
   for (auto& v : tally) {
-    if (v < lo || v > hi) v = 0;
+    if (!(v >= lo && v <= hi)) v = 0;
   }
 }
 

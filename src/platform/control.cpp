@@ -46,13 +46,12 @@ void NoteOutOfRange() {
 }
 
 bool ClickFilter(Control& control, bool& pressed, QObject* watched, QEvent* event) {
-  const auto* me = static_cast<QMouseEvent*>(event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      pressed = me->button() == Qt::LeftButton;
+      pressed = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
       break;
     case QEvent::MouseButtonRelease:
-      if (pressed && me->button() == Qt::LeftButton) {
+      if (const auto* me = static_cast<QMouseEvent*>(event); pressed && me->button() == Qt::LeftButton) {
         pressed = false;
         auto* w = qobject_cast<QWidget*>(watched);
         const bool inside = w != nullptr && w->rect().contains(me->position().toPoint());

@@ -128,6 +128,14 @@ TEST(DefaultDefense, CallsOptionsAndPlatoons) {
   EXPECT_EQ(c.DefenseScoreTimeTable(1, 3, 1), 6);
 }
 
+TEST(DefaultDefense, LinemenAreKnownByTheirCodeWithoutSurroundingBlanks) {
+  Roster(1990, 300, 100, 0, 20);
+  State().slots.PlayerBio(4, 1).DefPositionCode = " DE";
+  BuildDefenseProgram();
+  // The end's sacks do not count: blitz 1 starts from 1, first and 5-8 in the open field.
+  EXPECT_EQ(State().slots.CoachRec[1].DefenseOptionTables(0, 2, 0, 2), 1);
+}
+
 TEST(DefaultDefense, ManySacksAreHeldToTheTableLimit) {
   Roster(1990, 300, 100, 200, 0);
   State().slots.PlayerStats(2, 1, 1).Sacks = 100;  // 300 sacks would not fit a byte

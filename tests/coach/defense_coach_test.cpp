@@ -268,6 +268,50 @@ TEST_F(DefenseCoachTest, ManCoverageDoublesAReceiverOrTheCallTurnsBasic) {
   EXPECT_GT(doubled, 0);
 }
 
+// Against an offence without a running back to fear, a run call turns basic and then gets
+// two chances at the pass: its own draw and the one every basic call gets.
+TEST_F(DefenseCoachTest, NoBackToFearTurnsMostRunCallsToThePass) {
+  coach_test::ProgramDefence({0, 100, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0});
+  constexpr int kCalls = 800;
+  int passes = 0;
+  for (int i = 1; i <= kCalls; ++i) {
+    coach_test::SetSnap({1, 5, 50});
+    State().game.PlayPhase = "DEFENSE";
+    State().game.PlayKind = 1;
+    State().play.BallCarrier = coach_test::kQuarterback;
+    State().call.SpecialPlayFlag = 2;
+    testing_random::Seed(static_cast<std::uint32_t>(i));
+    Long unused = 0;
+    CallDefensivePlay(unused);
+    const std::string& call = State().call.DefenseAlignment;
+    EXPECT_NE(call, RunDefenseCode);
+    EXPECT_NE(call, RunDefenseVariantCode);
+    if (call == PassDefenseCode) ++passes;
+  }
+  EXPECT_NEAR(static_cast<double>(passes) / kCalls, 0.75, 0.06);
+}
+
+// Long yardage (down times distance above 35) plays deep three times in four even when the
+// program never varies the depth.
+TEST_F(DefenseCoachTest, LongYardagePlaysDeepWithoutVariedDepth) {
+  coach_test::ProgramDefence({100, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0});
+  constexpr int kCalls = 800;
+  int deep = 0;
+  for (int i = 1; i <= kCalls; ++i) {
+    Call({3, 15, 50}, static_cast<std::uint32_t>(i));
+    const std::string& depth = State().call.CoverageDepth;
+    EXPECT_TRUE(depth == "DEEP" || depth == "NORMAL") << depth;
+    if (depth == "DEEP") ++deep;
+  }
+  EXPECT_NEAR(static_cast<double>(deep) / kCalls, 0.75, 0.06);
+
+  // Short of that product the depth stays normal.
+  for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+    Call({3, 11, 50}, seed);
+    EXPECT_EQ(State().call.CoverageDepth, "NORMAL");
+  }
+}
+
 TEST_F(DefenseCoachTest, BlowoutMargins) {
   struct Case {
     Long quarter, clock, margin;

@@ -276,6 +276,22 @@ TEST_F(OffenseCoachTest, HalfbackPasserNeverThrowsToHimself) {
   EXPECT_GT(halfback_passes, 50);
 }
 
+// A platoon whose skill places and quarterback are all empty still ends its pass call: the
+// target search takes an empty place rather than going round for ever.
+TEST_F(OffenseCoachTest, PassCallEndsWithAnEmptyBackfield) {
+  coach_test::ProgramOffence({0, 0, 0, 0, 50, 50, 0, 0});
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    coach_test::SetSnap({1, 10, 50});
+    for (long k = 1; k <= 6; ++k) State().slots.OffenseLineups(1, k, 1) = 0;
+    State().play.KeepFormationFlag = "Y";  // no rest step, so nothing refills the places
+    testing_random::Seed(seed);
+    Long counter = 0;
+    CallOffensivePlay(counter);
+    EXPECT_EQ(State().game.PlayKind, 2);
+    EXPECT_EQ(State().play.BallCarrier, 0);
+  }
+}
+
 // A tired back is rested one snap in three: he leaves every platoon and the filler is asked
 // for the empty places (here it only rates the units, so the holes show). A quarterback who
 // never tires (durability 5) leaves without the rest mark.

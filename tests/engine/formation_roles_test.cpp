@@ -21,12 +21,6 @@ class FormationRolesTest : public SnapTest {
       bio.RunBlock = static_cast<Byte>(blocks[k - 1]);
     }
   }
-  static bool Has(const std::string& text) {
-    const auto& t = State().text;
-    for (long i = 1; i <= t.PlayTextCount; ++i)
-      if (t.PlayTextLines[i].find(text) != std::string::npos) return true;
-    return false;
-  }
 };
 
 TEST_F(FormationRolesTest, FormationCountsTailbackAndLeadBlocker) {

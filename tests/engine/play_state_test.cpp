@@ -237,7 +237,10 @@ TEST_F(PlayStateTest, TrickPassTakesTheThrowersKindAndATargetOtherThanHim) {
     Long passer;
     const char* kind;
   };
-  const Case cases[] = {{6, QbTrickPassCode}, {1, HalfbackPassCode}, {3, ReceiverPassCode}};
+  // Player 12, a quarterback off the field, throws as a back.
+  State().slots.PlayerBio(12, 1).OffPositionCode = "QB";
+  const Case cases[] = {
+      {6, QbTrickPassCode}, {1, HalfbackPassCode}, {12, HalfbackPassCode}, {3, ReceiverPassCode}};
   for (const Case& c : cases) {
     State().call.OffensePlayType = TrickPassCode;
     State().play.Passer = c.passer;

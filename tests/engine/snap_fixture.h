@@ -142,6 +142,13 @@ class SnapTest : public ::testing::Test {
     InstallGameScreen(nullptr);
   }
 
+  // Whether a line of the play's narrative contains the text.
+  static bool Has(const std::string& text) {
+    const auto& t = State().text;
+    for (long i = 1; i <= t.PlayTextCount; ++i)
+      if (t.PlayTextLines[i].find(text) != std::string::npos) return true;
+    return false;
+  }
   static void SetRun(long yards) {
     auto& s = State();
     s.game.PlayKind = 1;

@@ -156,5 +156,22 @@ TEST_F(ReplayRulingTest, NobodyAtTheScreenLeavesItToTheDraw) {
   EXPECT_EQ(play.ChallengeRuling, CallReversedRuling);
 }
 
+TEST_F(ReplayRulingTest, TheDialogLooksForTheDefenderOfARareIncompletion) {
+  LeagueState& s = State();
+  for (Long k = 1; k <= 11; ++k) s.slots.DefenseLineups(2, k, 1) = 21;
+  s.slots.PlayerBio(21, 2).DefPositionCode = "CB";
+  s.game.DefPlatoon = 1;
+  s.call.OffensePlayType = "SHORT";
+  s.play.ChallengeTeam = 2;
+  s.play.ChallengeKind = RareIncompletionChallengeKind;
+  s.play.PassResult = "X";
+  s.play.ReviewDuration = 100;
+  testing_random::Seed(3);
+  GameScreen().ShowReplayChallenge();
+  EXPECT_EQ(s.play.PassDefender, 21);
+  EXPECT_EQ(s.play.ChallengeRuling, CallReversedRuling);
+  EXPECT_EQ(s.play.PassResult, "I");
+}
+
 }  // namespace
 }  // namespace zentor

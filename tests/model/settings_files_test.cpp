@@ -212,6 +212,16 @@ TEST_F(SettingsFilesTest, DivisionNamesOfANewLeagueAndAMissingFolder) {
   EXPECT_EQ(State().sel.LeagueFolder, State().sel.ProgramFolder);
   EXPECT_EQ(Text(ProgramFile(kPreferenceFile)), "");
   EXPECT_EQ(TakeFileProblems().size(), 1u);
+
+  // A league folder whose division file cannot be written back is given up the same way.
+  const fs::path league = folder_ / "league";
+  fs::create_directories(league / kDivisionFile);
+  WriteText(ProgramFile(kPreferenceFile), "\"somewhere\"\r\n");
+  State().sel.LeagueFolder = league.string();
+  LoadDivisionNames();
+  EXPECT_EQ(State().sel.LeagueFolder, State().sel.ProgramFolder);
+  EXPECT_EQ(Text(ProgramFile(kPreferenceFile)), "");
+  EXPECT_EQ(TakeFileProblems().size(), 1u);
 }
 
 TEST_F(SettingsFilesTest, TeamListIsExtendedAndRoundTrips) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -345,8 +346,10 @@ TEST_F(TeamFilesTest, LoadingRepairsOutOfRangeValues) {
   s.TeamMiscRec[1].LogoFile = "logo.txt";
   s.TeamMiscRec[1].EndZoneImages[1] = "..";
   s.TeamMiscRec[1].RunSideTally(1, 2) = 1001;
-  s.TeamMiscRec[1].RunPlayTally[3] = 9;  // a current-game tally: cleared on load
-  s.TeamMiscRec[1].NetWins = 9;          // more internet wins than wins
+  s.TeamMiscRec[1].RunPlayTally[3] = 9;                 // a current-game tally: cleared on load
+  s.TeamMiscRec[1].NetWins = 9;                         // more internet wins than wins
+  s.TeamMiscRec[1].TimeOfPossession[2] = std::nan("");  // damaged bytes: not a number at all
+  s.TeamMiscRec[1].OpponentTimeOfPossession[2] = 100000;
   s.TeamRec[1].PenaltyLevel = 9;
   s.TeamRec[1].CollegeLevel = 0;
   s.TeamRec[1].TeamType = "X";
@@ -389,6 +392,8 @@ TEST_F(TeamFilesTest, LoadingRepairsOutOfRangeValues) {
   EXPECT_EQ(m.RunSideTally(1, 2), 0);
   EXPECT_EQ(m.RunPlayTally[3], 0);
   EXPECT_EQ(m.NetWins, 0);
+  EXPECT_EQ(m.TimeOfPossession[2], 0.0);
+  EXPECT_EQ(m.OpponentTimeOfPossession[2], 0.0);
   const TeamRecord& r = s.TeamRec[1];
   EXPECT_EQ(r.PenaltyLevel, 3);
   EXPECT_EQ(r.CollegeLevel, 5);
