@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "coach/lineups.h"
@@ -84,9 +85,10 @@ class WholePlaysTest : public ::testing::Test {
     testing_random::Release();
   }
 
-  static Snapshot Take() {
+  // On the heap: the groups are too large for the stack.
+  static std::unique_ptr<Snapshot> Take() {
     const LeagueState& s = State();
-    return Snapshot{s.game, s.play, s.call, s.slots, s.text, s.net, s.settings};
+    return std::make_unique<Snapshot>(Snapshot{s.game, s.play, s.call, s.slots, s.text, s.net, s.settings});
   }
   static void Restore(const Snapshot& snap) {
     LeagueState& s = State();
@@ -103,9 +105,9 @@ class WholePlaysTest : public ::testing::Test {
   // Returns the seed, 0 when none of them did.
   static long FirstSeedWhere(const std::function<void()>& play, const std::function<bool()>& wanted,
                              long tries = 3000) {
-    const Snapshot start = Take();
+    const std::unique_ptr<Snapshot> start = Take();
     for (long seed = 1; seed <= tries; ++seed) {
-      Restore(start);
+      Restore(*start);
       testing_random::Seed(static_cast<std::uint32_t>(seed));
       play();
       if (wanted()) return seed;
@@ -392,9 +394,11 @@ struct Referee : HeadlessGameScreen {
   bool accept = true;
   int asked = 0;
   bool declinable = false;
+  bool acceptable = false;
   void ShowReferee() override {
     ++asked;
     declinable = State().play.DeclineBlocked != "Y";
+    acceptable = State().play.PenaltyAutoDecline != "Y";
     AnswerReferee(accept);
   }
 };
@@ -409,20 +413,22 @@ TEST_F(WholePlaysTest, FoulAcceptedOrDeclinedOnTheSamePlay) {
   InstallGameScreen(&referee);
   InstallPresentation(&narrative);
   s.game.NoShowFlag = "N";
+  s.game.CoachTypes[1] = "H";  // the side that gains answers the referee itself
   CallSnap("MEDIUM", 60);
   const Long passer = Off(6);
-  const Snapshot start = Take();
+  const std::unique_ptr<Snapshot> start = Take();
 
-  // A completion long enough that the hold may be declined.
+  // A completion after which the hold may be accepted or declined.
   referee.accept = false;
-  const long seed = FirstSeedWhere([] { RunScrimmagePlay(); }, [&] { return referee.declinable; });
+  const long seed =
+      FirstSeedWhere([] { RunScrimmagePlay(); }, [&] { return referee.declinable && referee.acceptable; });
   ASSERT_NE(seed, 0);
   const long gain = GameStats(passer, 1).PassingYards;
   EXPECT_GT(gain, 0) << "the declined foul leaves the completion booked";
   EXPECT_EQ(s.game.TeamPenalties[2], 0);
   EXPECT_EQ(s.game.BallSpot, std::max<long>(0, 60 - gain));
 
-  Restore(start);
+  Restore(*start);
   referee.accept = true;
   testing_random::Seed(static_cast<std::uint32_t>(seed));
   RunScrimmagePlay();
