@@ -253,6 +253,7 @@ struct PlayState {
   std::string ReturnerName, PunterName;
   std::string ShortKickoffFlag;  // "Y": the kickoff goes out of bounds
   Long KickerMaxRange = 0;       // the longest field goal the kicker may try
+  std::string PointSpreadText;   // the point spread the game set-up screen shows
 
   // --- computer coaches ---
   std::string TightGameFlag, BlowoutFlag;  // "Y"/"N"
