@@ -226,7 +226,8 @@ void AppendScoreRecords(long game_number) {
   auto& st = State();
   auto& g = st.game;
   RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength);
-  long record = static_cast<long>(scores.ByteLength() / kGameScoreRecordLength) + 1;
+  // The last record of the file is only as long as the record's fields: it counts whole.
+  long record = scores.RecordCount() + 1;
   const bool scheduled = g.AutoplayOn == "Y" && st.play.ScheduleIndex > 0;
   for (long side = 1; side <= 2; ++side) {
     const long other = 3 - side;

@@ -121,6 +121,23 @@ TEST_F(FinishGameTest, AShortGameIsBookedOnce) {
   EXPECT_FALSE(std::filesystem::exists(LeagueFile(kScoresFile)));
 }
 
+TEST_F(FinishGameTest, GamesBookedOneAfterAnotherKeepTheirOwnScoreRecords) {
+  booked::Score(21, 14);
+  FinishGame();
+  const std::string league = State().sel.LeagueFolder;
+  booked::SetUp("finish_game_next");
+  fixture::UseFolder(league);
+  booked::Score(3, 7);
+  FinishGame();
+
+  EXPECT_EQ(ScoreRecord(1).Points, 21);
+  EXPECT_EQ(ScoreRecord(1).GameNumber, 1);
+  EXPECT_EQ(ScoreRecord(3).Points, 3);
+  EXPECT_EQ(ScoreRecord(3).GameNumber, 2);
+  EXPECT_EQ(ScoreRecord(4).Side, 2);
+  EXPECT_EQ(NextScoresGameNumber(), 3);
+}
+
 TEST_F(FinishGameTest, AnExhibitionBooksResultsButNoSeasonStatisticsAndNoBoxFile) {
   State().game.GameKind = "E";
   booked::Score(3, 3);
