@@ -33,7 +33,7 @@ struct Player {
   const PlayerStatsRecord& stats(Long set) const { return State().slots.PlayerStats(number, slot, set); }
   std::string off() const { return bio().OffPositionCode.str(); }
   std::string def() const { return bio().DefPositionCode.str(); }
-  std::string spec() const { return bio().SpecPositionCode.str(); }
+  std::string special() const { return bio().SpecPositionCode.str(); }
   Long grade(Chart chart) const { return State().slots.PlayerDepthRec(number, slot).DepthRanks[chart]; }
   Long fatigue(Fatigue kind) const {
     TeamSlots& t = State().slots;
@@ -383,13 +383,13 @@ Long HolderScore(const Player& p) {
     else
       score += 10 + RandomNumber(5);
   }
-  if (In(p.spec(), {"P", "K-P"})) score += 10 + RandomNumber(10);
+  if (In(p.special(), {"P", "K-P"})) score += 10 + RandomNumber(10);
   if (p.bio().HolderFlag == 1) score += 100;
   return score;
 }
 
 Long KickerScore(const Player& p) {
-  const std::string sp = p.spec();
+  const std::string sp = p.special();
   if (In(sp, {"K", SpecialistPositionCode, "K-P"})) return 100 + p.stats(1).FieldGoalAttempts;
   if (sp == "P") return 20 + RandomNumber(5);
   const std::string off = p.off();
@@ -399,14 +399,14 @@ Long KickerScore(const Player& p) {
 }
 
 Long KickoffScore(const Player& p) {
-  const std::string sp = p.spec();
+  const std::string sp = p.special();
   if (In(sp, {"K", SpecialistPositionCode, "K-P"})) return 100 + p.bio().KickoffAverage;
   if (sp == "P") return 20 + RandomNumber(5);
   return RandomNumber(5);
 }
 
 Long PunterScore(const Player& p) {
-  const std::string sp = p.spec();
+  const std::string sp = p.special();
   if (In(sp, {"P", SpecialistPositionCode, "K-P"})) return 10 * p.stats(1).Punts;
   if (sp == "K") return 20 + RandomNumber(5);
   if (p.off() == "QB") return 10 + RandomNumber(3);
@@ -414,7 +414,7 @@ Long PunterScore(const Player& p) {
 }
 
 Long PuntReturnerScore(const Player& p) {
-  const std::string sp = p.spec();
+  const std::string sp = p.special();
   if (sp == "KR") return 5 + RandomNumber(3);
   if (OneOfReturnerCodes(sp, "PR")) return ReturnerBase(100, p.stats(1).PuntReturns, p.stats(2).PuntReturns);
   if (In(p.off(), {"RB", "WR", "RB-WR"})) return 1 + RandomNumber(3);
@@ -422,7 +422,7 @@ Long PuntReturnerScore(const Player& p) {
 }
 
 Long KickReturnerScore(const Player& p) {
-  const std::string sp = p.spec();
+  const std::string sp = p.special();
   if (OneOfReturnerCodes(sp, "KR")) return ReturnerBase(150, p.stats(1).KickReturns, p.stats(2).KickReturns);
   if (sp == "PR") return 2 + RandomNumber(5);
   if (In(p.off(), {"RB", "WR", "RB-WR"})) return 1 + RandomNumber(3);

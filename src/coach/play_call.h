@@ -38,7 +38,8 @@ inline constexpr char FakeFieldGoalPassCode[] = "FGPASS";
 inline constexpr char KickoffChoice1Code[] = "KICKONE";
 inline constexpr char KickoffChoice2Code[] = "KICKTWO";
 inline constexpr char KickoffChoice3Code[] = "KICKTHREE";
-inline constexpr char KickoffChoice4Code[] = "ONSIDE";
+// Every kickoff kind begins with "KICK": the kickoff takes any other play type for kind 1.
+inline constexpr char KickoffChoice4Code[] = "KICKSIDE";
 // The computer coach's kicking decisions.
 inline constexpr char PuntDecisionCode[] = "PUNTCALL";
 inline constexpr char FieldGoalDecisionCode[] = "FGCALL";

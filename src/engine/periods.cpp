@@ -292,15 +292,24 @@ void UpdateTicker() {
     p.TickerCount = Int(static_cast<double>(file.ByteLength()) / kTickerRecordLength + 0.9);
   }
 
+  // Each window's upper bound is drawn whenever that window is tested, whatever the clock.
   Byte moment = 0;
-  if (g.GameClock >= 600 && g.GameClock <= 630 + RandomNumber(45)) {
+  const bool after_ten = g.GameClock >= 600;
+  const bool by_ten = g.GameClock <= 630 + RandomNumber(45);
+  if (after_ten && by_ten) {
     moment = 1;
-  } else if (g.GameClock >= 300 && g.GameClock <= 330 + RandomNumber(45)) {
-    moment = 2;
-  } else if (g.GameClock >= 0 && g.GameClock <= 30) {
-    moment = 3;
+  } else {
+    const bool after_five = g.GameClock >= 300;
+    const bool by_five = g.GameClock <= 330 + RandomNumber(45);
+    if (after_five && by_five) {
+      moment = 2;
+    } else if (g.GameClock >= 0 && g.GameClock <= 30) {
+      moment = 3;
+    }
   }
   if (moment == 0) return;
+  p.TickerMark = moment;
+  p.TickerMarkCopy = moment;
 
   p.TickerCount += 1;
   if (p.TickerCount > kTickerMaxRecords) p.TickerCount = kTickerMaxRecords;

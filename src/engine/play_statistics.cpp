@@ -268,17 +268,22 @@ void RaiseUsageLevel(Long player, Long side, Usage usage) {
       too_few = real.PassAttempts < 10 && s.slots.OffenseLineups(side, 6, s.game.OffPlatoon) != player;
       break;
   }
-  auto raise = [&](Byte computed) {
-    if (too_few) computed = 3;
-    if (computed > *level) *level = computed;
+  // The game rule overwrites what the season rule set; only the level before the play is a
+  // floor.
+  const Byte before = *level;
+  Byte value = before;
+  auto apply = [&](Byte computed) {
+    if (computed > 0) value = computed;
+    if (too_few) value = 3;
   };
   if (s.game.GameKind == "L" && RuleOn(s.settings.SeasonUsageRule)) {
-    raise(SeasonLevel(factor * (game_count + season_count) / (1 + real_count * scale)));
+    apply(SeasonLevel(factor * (game_count + season_count) / (1 + real_count * scale)));
   }
   const bool game_rule = usage != Usage::Passing || s.settings.RulesRec.QbGameUsage == 1;
   if (RuleOn(s.settings.GameUsageRule) && game_rule) {
-    raise(GameLevel(Share(real.GamesPlayed) * game_count / (1 + real_count)));
+    apply(GameLevel(Share(real.GamesPlayed) * game_count / (1 + real_count)));
   }
+  *level = std::max(value, before);
 }
 
 // --- the play kinds ---

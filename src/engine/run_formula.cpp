@@ -814,7 +814,8 @@ void Run::breakawayLength() {
     case 5: {
       lng += Scatter(10);
       const bool seasonLong = season.LongestRun > 30 + D(30);
-      if (seasonLong && season.LongestRun >= real().LongestRun && D(3) == 1) lng *= U();
+      const bool coin = D(3) == 1;
+      if (seasonLong && season.LongestRun >= real().LongestRun && coin) lng *= U();
       break;
     }
     default:

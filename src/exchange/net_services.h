@@ -10,8 +10,12 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace zentor {
+
+// The coin-toss message's code; blanks pad it to the 20-character tag field.
+inline constexpr std::string_view CoinTossTag = "COINTOSSDRAW";
 
 // A player named in a special-teams result: his number (0 none) and side.
 struct SpecialParticipant {
@@ -55,6 +59,8 @@ class NetServices {
   virtual void HostSend(const std::string& message) = 0;
   // One live-score line (LiveUpdateLine) to every address-book member marked for it.
   virtual void SendLiveUpdates() = 0;
+  // Host: the internet-call dialog before a game of automatic play.
+  virtual void ShowInternetCallDialog() = 0;
 };
 
 class HeadlessNet : public NetServices {
@@ -76,6 +82,7 @@ class HeadlessNet : public NetServices {
   void IntSendSpecialResult(const std::array<SpecialParticipant, 5>&) override {}
   void HostSend(const std::string&) override {}
   void SendLiveUpdates() override {}
+  void ShowInternetCallDialog() override {}
 };
 
 // The implementation in use (the headless one until another is installed).

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zentor {
 
@@ -23,6 +24,33 @@ enum class GameDialog {
   PaceForm,    // PaceFormOpen
   RosterForm,  // RosterFormOpen
 };
+
+// The offence's option check boxes.
+enum class OptionCheck {
+  Shotgun,
+  PlayFake,
+  MaxProtect,
+  NoScramble,
+  HeadOB,
+  StayInBounds,
+  Motion,
+  Counter,
+  Rollout,
+  NoDumpOff,
+  RunSafe,
+};
+
+// The defence's call lists (CoverageList, DepthList, PassspreadList, DefLineList, StyleList),
+// rows from 0, each with its option group (CoverageOption ... StyleOption), buttons from 1.
+enum class CallList { Coverage, Depth, Passspread, DefLine, Style };
+
+enum class PlatoonList { Offense, Defense };
+
+// The frames of the offence's options, the defence's options and the blitz boxes.
+enum class OptionFrame { OffenseOptions, DefenseOptions, Blitz };
+
+// Frames of the play-calling box that a refused call shows again.
+enum class PlayBoxFrame { Offense, Defense };
 
 class GameScreenServices {
  public:
@@ -89,6 +117,48 @@ class GameScreenServices {
   // Hides a dialog that is up; the caller resets its open mark.
   virtual void HideDialog(GameDialog dialog) = 0;
 
+  // --- the call controls ---
+  // List2, the offence's option list: shown with these entries, or hidden and empty.
+  virtual void SetOptionList(bool visible, const std::vector<std::string>& entries) = 0;
+  virtual void SetOptionCheck(OptionCheck box, bool checked) = 0;
+  // RbWideCheck(k), k = 1..2: unchecked, with its caption, shown or hidden.
+  virtual void SetRbWideCheck(int k, const std::string& caption, bool visible) = 0;
+  // Selects a row of a defence list, or a button of its option group (the coverage group
+  // through SelectCoverageOption).
+  virtual void SelectCallListRow(CallList list, int row) = 0;
+  virtual void SelectCallOption(CallList group, int button) = 0;
+  // QBspyList: its rows from row 0 and the selected row.
+  virtual void SetQBSpyList(const std::vector<std::string>& rows, int selected) = 0;
+  // BlitzList's rows; BlitzCheck(k), k = 1..8: unchecked, with its caption, shown or hidden.
+  virtual void SetBlitzList(const std::vector<std::string>& rows) = 0;
+  virtual void SetBlitzCheck(int k, const std::string& caption, bool visible) = 0;
+
+  // --- around the play-calling box ---
+  virtual void SetFieldGoalButton(bool enabled, const std::string& caption) = 0;
+  virtual void SetDownDistancePicture(bool visible) = 0;
+  virtual void SetPlatoonListTip(PlatoonList list, const std::string& tip) = 0;
+  virtual void SetPlatoonListsEnabled(bool enabled) = 0;
+  virtual void SelectPlatoon(PlatoonList list, int platoon) = 0;
+  // The defensive platoon list rebuilt with its seven entries.
+  virtual void SetDefensePlatoonEntries(const std::vector<std::string>& entries) = 0;
+  // The two pace labels, the defence's first.
+  virtual void SetPaceLabels(const std::string& defense, const std::string& offense) = 0;
+  virtual void SetPlayClockLabel(bool visible, const std::string& text) = 0;
+  virtual void SetChatMenuEnabled(bool enabled) = 0;
+  virtual void SetTurnIndicatorVisible(bool visible) = 0;
+  // The keyboard play list moved out of sight.
+  virtual void HideKeyboardPlayList() = 0;
+  virtual void ShowOptionFrame(OptionFrame frame, bool visible) = 0;
+  // The play list's (List1) entries, which become the captions of the phase's buttons.
+  virtual void SetPlayList(const std::vector<std::string>& entries) = 0;
+  virtual void SetSecondPlayListEnabled(bool enabled) = 0;
+  virtual void SetSpecialFormationList(const std::vector<std::string>& entries, int selected) = 0;
+  // The quarterback's photo loaded from a file; an empty path clears and hides it.
+  virtual void ShowQuarterbackPhoto(const std::string& path) = 0;
+  virtual void ShowPlayBoxFrame(PlayBoxFrame frame) = 0;
+  virtual void FocusPlayList() = 0;
+  virtual void HideGameForm() = 0;
+
   // --- files written through the game screen's modules ---
   // Rewrites the saved game named by SavedGameFile (and the game's box score).
   virtual void SaveGameAndBoxScore() = 0;
@@ -136,6 +206,33 @@ class HeadlessGameScreen : public GameScreenServices {
   void SetGameDoneHeight(long) override {}
   void ShowGameSetup() override {}
   void HideDialog(GameDialog) override {}
+  void SetOptionList(bool, const std::vector<std::string>&) override {}
+  void SetOptionCheck(OptionCheck, bool) override {}
+  void SetRbWideCheck(int, const std::string&, bool) override {}
+  void SelectCallListRow(CallList, int) override {}
+  void SelectCallOption(CallList, int) override {}
+  void SetQBSpyList(const std::vector<std::string>&, int) override {}
+  void SetBlitzList(const std::vector<std::string>&) override {}
+  void SetBlitzCheck(int, const std::string&, bool) override {}
+  void SetFieldGoalButton(bool, const std::string&) override {}
+  void SetDownDistancePicture(bool) override {}
+  void SetPlatoonListTip(PlatoonList, const std::string&) override {}
+  void SetPlatoonListsEnabled(bool) override {}
+  void SelectPlatoon(PlatoonList, int) override {}
+  void SetDefensePlatoonEntries(const std::vector<std::string>&) override {}
+  void SetPaceLabels(const std::string&, const std::string&) override {}
+  void SetPlayClockLabel(bool, const std::string&) override {}
+  void SetChatMenuEnabled(bool) override {}
+  void SetTurnIndicatorVisible(bool) override {}
+  void HideKeyboardPlayList() override {}
+  void ShowOptionFrame(OptionFrame, bool) override {}
+  void SetPlayList(const std::vector<std::string>&) override {}
+  void SetSecondPlayListEnabled(bool) override {}
+  void SetSpecialFormationList(const std::vector<std::string>&, int) override {}
+  void ShowQuarterbackPhoto(const std::string&) override {}
+  void ShowPlayBoxFrame(PlayBoxFrame) override {}
+  void FocusPlayList() override {}
+  void HideGameForm() override {}
   // The file is written as by the windows: it is no drawing.
   void SaveGameAndBoxScore() override;
 };

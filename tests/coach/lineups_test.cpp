@@ -13,15 +13,15 @@
 namespace zentor {
 namespace {
 
-struct Spec {
+struct RosterEntry {
   const char *off, *def, *sp;
   Byte runBlock, passBlock, runDefense, passDefense, passRush;
   Integer rushes, receptions, passes;
 };
 
 // A 41-man roster of the usual shape.
-const std::vector<Spec>& Roster() {
-  static const std::vector<Spec> roster = {
+const std::vector<RosterEntry>& Roster() {
+  static const std::vector<RosterEntry> roster = {
       {"QB", "", "", 1, 1, 0, 0, 0, 30, 0, 400},    // 1
       {"QB", "", "", 1, 1, 0, 0, 0, 5, 0, 60},      // 2
       {"RB", "", "", 3, 2, 0, 0, 0, 250, 30, 0},    // 3
@@ -80,7 +80,7 @@ class LineupsTest : public ::testing::Test {
     const auto& roster = Roster();
     s.slots.RosterSize[1] = static_cast<Byte>(roster.size());
     for (Long n = 1; n <= static_cast<Long>(roster.size()); ++n) {
-      const Spec& p = roster[n - 1];
+      const RosterEntry& p = roster[n - 1];
       PlayerBioRecord& bio = s.slots.PlayerBio(n, 1);
       bio.TeamByte = 5;
       bio.Durability = 3;

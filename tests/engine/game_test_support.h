@@ -54,7 +54,7 @@ inline void StartedGame() {
 struct RosterEntry {
   const char* off;
   const char* def;
-  const char* spec;
+  const char* special;
   const char* name;
 };
 
@@ -86,7 +86,7 @@ inline void FillRoster(Long slot) {
     b.TeamByte = static_cast<Byte>(slot);
     b.OffPositionCode = e.off;
     b.DefPositionCode = e.def;
-    b.SpecPositionCode = e.spec;
+    b.SpecPositionCode = e.special;
     b.ShortName = e.name;
     b.Durability = 3;
     b.Age = 26;

@@ -332,6 +332,30 @@ TEST_F(TickerTest, RecordsTheThreeMomentsOfAQuarter) {
   EXPECT_EQ(file.Read<TickerRecord>(3).ClockText.str(), "0:29");
 }
 
+// A window's upper bound is drawn each time the window is tested, also when the clock is
+// below the window: the draws that follow in the game depend on it.
+TEST_F(TickerTest, DrawsEveryUpperBoundItTests) {
+  struct Case {
+    long clock;
+    std::size_t draws;
+    Byte moment;
+    long count;
+  } cases[] = {{650, 1, 1, 1}, {660, 2, 0, 0}, {320, 2, 2, 1}, {29, 2, 3, 1}, {100, 2, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock);
+    std::filesystem::remove(TickerPath());
+    State().play.TickerMark = State().play.TickerMarkCopy = 0;
+    State().game.GameClock = c.clock;
+    testing_draws::ScriptThenFree({{20, 45}, {1, 45}});
+    UpdateTicker();
+    EXPECT_EQ(testing_random::ScriptConsumed(), c.draws);
+    EXPECT_EQ(State().play.TickerMark, c.moment);
+    EXPECT_EQ(State().play.TickerMarkCopy, c.moment);
+    RecordFile file(TickerPath(), kTickerRecordLength);
+    EXPECT_EQ(file.RecordCount(), c.count);
+  }
+}
+
 TEST_F(TickerTest, WrittenOnlyDuringAutomaticPlay) {
   State().game.AutoplayOn = "N";
   State().game.GameClock = 605;

@@ -469,5 +469,38 @@ TEST_F(PlayStatisticsTest, RushingUsageOnlyRises) {
   EXPECT_EQ(s.slots.PlayerFatigue2(kRunner, 1), 0);
 }
 
+// Both rules on: the game rule's level replaces the season rule's, and only the level the
+// runner had before the play is kept as a floor.
+TEST_F(PlayStatisticsTest, GameUsageRuleOverwritesTheSeasonRule) {
+  struct Case {
+    Byte before;
+    Byte expected;
+  } cases[] = {{0, 1}, {2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.before));
+    LeagueState& s = State();
+    s.settings.SeasonUsageRule = "YES";
+    s.settings.GameUsageRule = "YES";
+    s.settings.RulesRec.SeasonUsageLevels[1] = s.settings.RulesRec.SeasonUsageLevels[2] =
+        s.settings.RulesRec.SeasonUsageLevels[3] = 0;  // season level 3 above 1.00
+    s.settings.RulesRec.GameUsageLevels[1] = 0;        // 0.10
+    s.settings.RulesRec.GameUsageLevels[2] = 1;        // 0.15
+    s.settings.RulesRec.GameUsageLevels[3] = 2;        // 0.20
+    s.slots.RealLifeScale[1] = 1;
+    s.slots.PlayerStats(kRunner, 1, 1).RushAttempts = 100;
+    s.slots.PlayerStats(kRunner, 1, 1).GamesPlayed = 16;
+    s.slots.PlayerStats(kRunner, 1, 2).RushAttempts = 105;
+    Game(kRunner, 1).RushAttempts = 10;
+    s.slots.PlayerFatigue2(kRunner, 1) = c.before;
+    s.game.PlayKind = 1;
+    s.call.OffensePlayType = "SWEEP";
+    s.play.BallCarrier = kRunner;
+    s.play.PlayYards = 3;
+    UpdatePlayStats();
+    // Season: 1.0001 * 116 / 101 = 1.149, level 3; game: 11 / 101 = 0.109, level 1.
+    EXPECT_EQ(s.slots.PlayerFatigue2(kRunner, 1), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace zentor

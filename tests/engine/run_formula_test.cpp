@@ -129,6 +129,34 @@ TEST(RunFormula, ScriptedOutcomesFollowTheDraws) {
   }
 }
 
+// The d10 of 5 keeps the length (45 + 5 U - 5 U with equal draws); the season's long-run test
+// then takes its d30 and its d3 whether or not the season's longest run qualifies.
+TEST(RunFormula, SeasonLongRunTestTakesBothDrawsEitherWay) {
+  struct Case {
+    const char* name;
+    Long seasonLongest;
+    double lastLengthU;  // only drawn when the length is cut
+    Long yards;
+  };
+  const Case cases[] = {
+      {"short season record", 0, -1, 45},
+      {"long season record cuts the length", 60, 0.5, 22},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUpEvenGame();
+    OffStats(1, 2).LongestRun = c.seasonLongest;
+    std::vector<Draw> length = {Die(1, 50), Die(1, 5),  Die(2, 2), Die(2, 2), Die(1, 4),  Die(1, 30),
+                                Die(1, 10), Die(5, 10), Uni(0.5),  Uni(0.5),  Die(1, 30), Die(1, 3)};
+    if (c.lastLengthU >= 0) length.push_back(Uni(c.lastLengthU));
+    std::vector<double> script = Join({length, {Die(5, 100)}, kMarkerDraws, kLateDraws});
+    script.push_back(0.25);
+    testing_random::Script(script, true);
+    EXPECT_EQ(EvenRun(), c.yards);
+    EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+  }
+}
+
 TEST(RunFormula, NoTouchdownFlagStopsAtTheGoalLineWithoutScoring) {
   SetUpEvenGame();
   State().game.BallSpot = 5;

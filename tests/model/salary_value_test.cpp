@@ -12,7 +12,7 @@ namespace {
 struct Player {
   const char* off = "";
   const char* def = "";
-  const char* spec = "";
+  const char* special = "";
   int durability = 12;  // (5 + 12) / 8.5 doubles the value
   std::function<void(PlayerBioRecord&, PlayerStatsRecord&)> fill = [](auto&, auto&) {};
 };
@@ -29,7 +29,7 @@ long SalaryOf(const Player& p, int base_year) {
   PlayerBioRecord& bio = st.slots.PlayerBio(5, 2);
   bio.OffPositionCode = p.off;
   bio.DefPositionCode = p.def;
-  bio.SpecPositionCode = p.spec;
+  bio.SpecPositionCode = p.special;
   bio.Durability = static_cast<Byte>(p.durability);
   p.fill(bio, st.slots.PlayerStats(5, 2, 1));
   PlayerStatsRecord& other = st.slots.PlayerStats(5, 2, 2);

@@ -30,7 +30,7 @@ class TeamFilesTest : public fixture::LeagueFolderTest {
 };
 
 PlayerBioRecord Player(long team, std::string_view full, std::string_view short_name, std::string_view off,
-                       std::string_view def = "", std::string_view spec = "") {
+                       std::string_view def = "", std::string_view special = "") {
   PlayerBioRecord b;
   b.UniformNumber = 12;
   b.TeamByte = static_cast<Byte>(team);
@@ -43,7 +43,7 @@ PlayerBioRecord Player(long team, std::string_view full, std::string_view short_
   b.Age = 27;
   b.OffPositionCode = off;
   b.DefPositionCode = def;
-  b.SpecPositionCode = spec;
+  b.SpecPositionCode = special;
   b.RunBlock = 2;
   b.PassBlock = 3;
   b.Salary = 900;

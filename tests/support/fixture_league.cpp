@@ -54,7 +54,7 @@ enum class Role {
 struct Slot {
   const char* off;
   const char* def;
-  const char* spec;
+  const char* special;
   Role role;
   int rank;  // 1 the starter, higher numbers backups
 };
@@ -250,14 +250,14 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
     case Role::kLine:
       break;
   }
-  const std::string spec = bio.SpecPositionCode.str();
-  if (spec == "KR" || spec == "RET") {
+  const std::string special = bio.SpecPositionCode.str();
+  if (special == "KR" || special == "RET") {
     s.KickReturns = static_cast<Byte>(dice.Between(30, 55));
     s.KickReturnYardsTotal = static_cast<Integer>(s.KickReturns * dice.Between(20, 25));
     s.LongestKickReturn = static_cast<Integer>(dice.Between(45, 99));
     s.KickReturnTouchdowns = static_cast<Byte>(dice.Between(0, 1));
   }
-  if (spec == "PR" || spec == "RET") {
+  if (special == "PR" || special == "RET") {
     s.PuntReturns = static_cast<Integer>(dice.Between(25, 45));
     s.PuntReturnYardsTotal = static_cast<Integer>(s.PuntReturns * dice.Between(7, 12));
     s.LongestPuntReturn = static_cast<Integer>(dice.Between(30, 80));
@@ -372,7 +372,7 @@ void BuildTeam(long index) {
     bio.Age = static_cast<Byte>(dice.Between(22, 34));
     bio.OffPositionCode = slot.off;
     bio.DefPositionCode = slot.def;
-    bio.SpecPositionCode = slot.spec;
+    bio.SpecPositionCode = slot.special;
     bio.RushingUsage = bio.ReceivingUsage = bio.PassingUsage = 3;
     bio.Salary = static_cast<Long>(dice.Between(200, 4000));
     FillRatings(dice, slot.role, slot.rank, bio);

@@ -253,6 +253,7 @@ struct PlayState {
   std::string ReturnerName, PunterName;
   std::string ShortKickoffFlag;  // "Y": the kickoff goes out of bounds
   Long KickerMaxRange = 0;       // the longest field goal the kicker may try
+  std::string PointSpreadText;   // the point spread the game set-up screen shows
 
   // --- computer coaches ---
   std::string TightGameFlag, BlowoutFlag;  // "Y"/"N"
@@ -305,6 +306,24 @@ struct PlayState {
   BoxTotals BoxTeamTotals;
 
   // --- new game, coin toss, snap loop, human calls, automatic play ---
+  std::string FormMode;         // what a screen opened by several callers does: "GAME", "ROSTER" ...
+  std::string GameFormStarted;  // "Y" once the game screen has been set up for this game
+  // The computer calls the offence (defence) for both sides.
+  std::string ComputerCallsOffense, ComputerCallsDefense;
+  std::string PlayClockOn;  // "Y" while the play clock may run
+  // Blitz list: the first lineup position it lists, and per row 1..8 the box's check.
+  Long FirstBlitzPosition = 0;
+  Vb<Long, 0, 8> BlitzChecked;
+  // (row 1..11, defensive side): the defender of each row of the quarterback-spy list.
+  VbArray<Long, Dim<0, 11>, Dim<0, 2>> FrontDefenderRows;
+  Long TickerShownGame = 0;  // schedule entry of the last ticker line shown
+  // Automatic play: "Y" tells the timer to start the next game; "Y" while paused.
+  std::string AutoplayNextFlag, AutoplayPauseFlag;
+  Long AutoplayDelayCounter = 0;
+  std::string LineupSide;  // "O" offence, "D" defence: the side a lineup screen shows
+  // The entries of the schedule week on show, in schedule order, 1..WeekGameCount.
+  Vb<Long, 0, 4000> WeekGames;
+  Long WeekGameCount = 0;
 
   // --- scouting report and salary value ---
   // The report's lines as the viewer shows them, from line 1; line 0 is unused.

@@ -1,0 +1,805 @@
+#include "engine/scrimmage_after.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "coach/play_call.h"
+#include "engine/down_distance.h"
+#include "engine/engine_codes.h"
+#include "engine/field_players.h"
+#include "engine/formation_roles.h"
+#include "engine/fumbles.h"
+#include "engine/game_clock.h"
+#include "engine/injuries.h"
+#include "engine/penalties.h"
+#include "engine/periods.h"
+#include "engine/play_lines.h"
+#include "engine/play_state.h"
+#include "engine/play_statistics.h"
+#include "engine/player_finders.h"
+#include "engine/replay_challenges.h"
+#include "exchange/net_services.h"
+#include "game/game_screen_services.h"
+#include "game/replay_ruling.h"
+#include "model/arith.h"
+#include "model/game_start.h"
+#include "model/league_state.h"
+#include "model/random.h"
+#include "presentation/presentation_services.h"
+
+namespace zentor {
+namespace {
+
+// --- texts ---
+constexpr std::string_view kMeasureSentences[] = {"The chains come out for a measurement.",
+                                                  "They bring out the chains.",
+                                                  "It will be close. Here comes the measurement."};
+constexpr char kMeasureOpening[] = "The ball is spotted right at the marker...";
+constexpr char kMeasureGood[] = "It's a first down!";
+constexpr char kMeasureGoodToo[] = "By the nose of the ball, first down!";
+constexpr char kNoYardsFoulText[] = "Penalty, no yards";
+constexpr char kFoulText[] = " penalty ";
+constexpr char kOutOfBoundsMark[] = " ob";
+constexpr char kBoothReviewText[] = "Booth review: reversed";
+constexpr char kChallengeWonText[] = " challenge: reversed";
+constexpr char kChallengeLostText[] = " challenge: call stands";
+
+// Foul names of a personal foul after the play (names the penalty routine knows).
+constexpr std::string_view kSecondPersonalFoul = kGraspingFacemaskFoul;
+constexpr std::string_view kThirdPersonalFoul = kUnsportsmanlikeFoul;
+constexpr std::string_view kFourthPersonalFoul = kTwistingFacemaskFoul;
+
+// The outside run besides those the rules name that takes a carrier toward the sideline.
+constexpr std::string_view kFurtherOutsideRun = EndAroundCode;
+// The offensive foul besides interference that the narrative can produce.
+constexpr std::string_view kFurtherOffensiveFoul = "OFF-HOLDING";
+// The phases, by their first five characters, of the kicking plays that run as scrimmage
+// plays (fake punts and fake field goals): no injury is drawn on them.
+constexpr std::string_view kNoInjuryPhaseA = "PUNTR";
+constexpr std::string_view kNoInjuryPhaseB = "FIELD";
+
+bool Shown() {
+  return State().game.NoShowFlag != "Y";
+}
+bool NetGame() {
+  return State().net.NetGameFlag == "Y";
+}
+bool BothComputer() {
+  const GameState& g = State().game;
+  return g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C";
+}
+long Offence() {
+  return State().game.OffenseTeam;
+}
+long Defence() {
+  return State().game.DefenseTeam;
+}
+bool Touchdown() {
+  return State().play.TouchdownFlag == "Y";
+}
+bool Safety() {
+  return State().play.SafetyFlag == "Y";
+}
+bool CollegeOvertime() {
+  return State().game.Quarter >= 5 && State().settings.RulesLevel == "COLLEGE";
+}
+bool ClockLateInHalf(long q, long clock) {
+  const bool early = clock < 30 + RandomNumber(20);
+  return early && (q == 2 || q == 4 || q == 5 || q == 6);
+}
+
+PlayLogRecord& LogEntry() {
+  GameState& g = State().game;
+  return g.PlayLog[g.PlayNumber];
+}
+
+void DrawFormations() {
+  GameScreen().DrawOffenseFormation();
+  GameScreen().DrawDefenseFormation();
+}
+
+// --- A. the penalty chance ---
+
+long RoundTimes(long value, double factor) {
+  return RoundHalfEven(value * factor);
+}
+
+void DrawPenaltyChance() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  const TeamRecord& off = s.slots.TeamRec[Offence()];
+  const TeamRecord& def = s.slots.TeamRec[Defence()];
+
+  long e = 0;
+  if (off.BaseYear < 1979) e = -3;
+  if (off.BaseYear >= 2004) e = off.BaseYear == 2005 ? 8 : 9;
+  p.PenaltyEraShift = e;
+  long share = 57 + e + 6 * (off.PenaltyLevel - 3);
+  if (Offence() == 1) share += 3;
+  if (Offence() == 2) share -= 3;
+  long total = share + e + 22 + 6 * (def.PenaltyLevel - 3);
+  if (g.PlayKind == 2) {
+    share += 5;
+    total += 6;
+    if (s.call.OffensePlayType == "LONG") total += 3;
+    if (s.call.OffensePlayType == "BOMB") total += 5;
+  }
+  if (s.tables.PlayoffGame == "Y" ||
+      off.Wins + off.Losses + off.Ties >= s.slots.TeamScheduleGames[s.sel.TeamSlot]) {
+    share = RoundTimes(share, 0.8);
+    total = RoundTimes(total, 0.8);
+  }
+  if (g.Down == 1 || g.Down == 2) {
+    share = RoundTimes(share, 1.1);
+    total = RoundTimes(total, 1.1);
+  } else if (g.Down == 3 || g.Down == 4) {
+    share = RoundTimes(share, 0.7);
+    total = RoundTimes(total, 0.7);
+  }
+  const bool lateClock = g.GameClock < 120 + RandomNumber(300);
+  if (g.Quarter >= 4 && lateClock) {
+    share = RoundTimes(share, 0.7);
+    total = RoundTimes(total, 0.7);
+  } else {
+    share = RoundTimes(share, 1.03);
+    total = RoundTimes(total, 1.03);
+  }
+
+  const std::string& result = p.PassResult;
+  if (g.PlayKind == 2 && IsOneOf(result, {"C", "X", "I", "K"})) {
+    bool applies = true;
+    if (OneIn(2) && s.call.CoverageScheme == "ZONE") applies = false;
+    if (RandomNumber(3) <= 2 && result == "C") applies = false;
+    if (RandomNumber(3) <= 2 && result == "I") applies = false;
+    if (RandomNumber(3) <= 2 && result == "K") applies = false;
+    if (applies && p.EraReceptionScale != 0) {
+      const double receptions = StatsOf(p.BallCarrier, Offence(), 1).Receptions;
+      const double cover = BioOf(p.CoveringDefender[p.BallCarrier], Defence()).PassDefense;
+      total = RoundHalfEven(total + 3 * (receptions / p.EraReceptionScale * 5.5 - cover));
+    }
+  }
+  p.OffensePenaltyShare = share;
+  p.PenaltyChance = total;
+  if (RandomNumber(1000) < total) p.PenaltyOnPlay = "Y";
+}
+
+void FirstSuppression() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  const std::string& play = s.call.OffensePlayType;
+  auto clear = [&] { p.PenaltyOnPlay = "N"; };
+  const long q = g.Quarter;
+
+  const bool countCheck = OneIn(3);
+  const long offLimit = q + RandomNumber(3 + 2 * q);
+  if (countCheck && g.TeamPenalties[Offence()] >= offLimit) clear();
+  const long defLimit = q + RandomNumber(3 + 2 * q);
+  if (countCheck && g.TeamPenalties[Defence()] >= defLimit) clear();
+  {
+    const bool chance = OneIn(3);
+    const long margin = 15 + RandomNumber(10);
+    if (chance && std::abs(g.Score[Offence()] - g.Score[Defence()]) > margin) clear();
+  }
+  {
+    const bool chance = RandomNumber(10) <= 7;
+    const bool big = p.PlayYards > 20 + RandomNumber(29);
+    if (chance && (Touchdown() || big)) clear();
+  }
+  if (CollegeOvertime()) clear();
+  p.OffsettingFlag = "N";
+  if (Safety()) {
+    clear();
+    p.OffsettingFlag = "N";
+  }
+  if (play == FakeFieldGoalPassCode) clear();
+  if (g.YardsToGo == 0) clear();
+  if (p.PlayYards == g.YardsToGo) clear();
+  {
+    const bool chance = OneIn(50);
+    if (p.PenaltyOnPlay == "Y" && chance && !Touchdown() && p.PassResult != "I" && p.FumbleResult == "N")
+      p.OffsettingFlag = "Y";
+  }
+  if (play == QbKneelCode) clear();
+  if (ClockLateInHalf(q, g.GameClock)) clear();
+  if (s.call.TryType == "TRYTWO") clear();
+  if (p.PenaltyOnPlay != "Y") p.OffsettingFlag = "N";
+  if (p.PuntResult == "BK") clear();
+  if (q >= 5 && BothComputer()) clear();
+  if (p.PenaltyOnPlay != "Y") p.PenaltyYards = 0;
+
+  const bool jumped = OneIn(25);
+  if (p.PenaltyOnPlay == "Y" && jumped) p.DefenseJumped = 1;
+  const bool personal = OneIn(25);
+  if (p.PenaltyOnPlay == "Y" && personal) {
+    p.PenaltyText = p.CulpritName;
+    const long r = RandomNumber(100);
+    if (r == 1) {
+      p.PenaltyCode = std::string(kSpearingFoul);
+    } else if (r == 2) {
+      p.PenaltyCode = std::string(kSecondPersonalFoul);
+    } else if (r >= 5 && r <= 30) {
+      p.PenaltyCode = std::string(kRoughnessFoul);
+    } else if (r >= 31 && r <= 50) {
+      p.PenaltyCode = std::string(kThirdPersonalFoul);
+    } else {
+      p.PenaltyCode = std::string(kFourthPersonalFoul);
+    }
+  }
+}
+
+// --- B. out of bounds ---
+
+void DecideOutOfBounds() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  const std::string& play = s.call.OffensePlayType;
+  const std::string& route = s.call.PassModifier;
+  const bool headOut = p.HeadOutOfBoundsOption == "Y";
+  const bool complete = p.PassResult == "C";
+  auto headOutRule = [&] {
+    if (OneIn(2) && headOut) p.WentOutOfBounds = "Y";
+  };
+
+  const long r = RandomNumber(100);
+  if (complete && route == "OUT") {
+    if (r < 85) p.WentOutOfBounds = "Y";
+    headOutRule();
+  } else if (complete && IsOneOf(route, {FlyRoute, FlatRoute})) {
+    if (r < 35) p.WentOutOfBounds = "Y";
+    headOutRule();
+  } else if (IsOneOf(play,
+                     {"PITCH", ReverseCode, DoubleReverseCode, "SWEEP", StretchCode, kFurtherOutsideRun})) {
+    if (r < 35) p.WentOutOfBounds = "Y";
+    headOutRule();
+  }
+  {
+    const bool long_ = p.PlayYards > 30 + RandomNumber(20);
+    const bool chance = OneIn(3);
+    if (long_ && chance) p.WentOutOfBounds = "Y";
+  }
+  {
+    const bool gain = p.PlayYards > 10 + RandomNumber(10);
+    const bool chance = RandomNumber(3) <= 2;
+    if (gain && headOut && chance) p.WentOutOfBounds = "Y";
+  }
+
+  if (play == DiveCode) p.WentOutOfBounds = "N";
+  if (RandomNumber(3) <= 2 && play == "TRAP") p.WentOutOfBounds = "N";
+  if (RandomNumber(3) <= 2 && s.call.StayInBoundsOption == "Y") p.WentOutOfBounds = "N";
+  if (Safety()) {
+    p.WentOutOfBounds = "N";
+    p.FumbleResult = "N";
+  }
+  if (play == QbKneelCode) {
+    p.WentOutOfBounds = "N";
+    p.FumbleResult = "N";
+  }
+  if (p.FumbleResult == "Y") p.WentOutOfBounds = "N";
+  if (Touchdown()) {
+    p.WentOutOfBounds = "N";
+    p.FumbleResult = "N";
+  }
+}
+
+// --- C. narrative and loose ball ---
+
+void NarrateAndSettleLooseBall() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  if (Shown()) Presentation().BuildPlayText();
+  if (Touchdown() || p.PlayYards >= s.game.BallSpot || Safety()) p.FumbleResult = "N";
+  if (p.FumbleResult == "Y" || p.PuntResult == "BK" || p.KickResult == "BK") HandleFumble();
+}
+
+// --- D. the measurement ---
+
+void Measure() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  p.MeasurementResult.clear();
+  if (p.PlayYards != g.YardsToGo) return;
+  if (p.PenaltyCategory == "OFFPRE" || p.PenaltyCategory == "DEFPRE") return;
+  if (s.net.CarrierDowned == "Y" && p.FumbleResult != "N") return;
+  if (s.call.TryType == "TRYTWO") return;
+  if (p.FumbleResult == "O" || p.FumbleResult == "D") return;
+  if (Touchdown() || p.PlayYards >= g.BallSpot) return;
+  if (p.PassResult == "X" || p.PassResult == "I") return;
+
+  if (!Shown()) {
+    p.MeasurementResult = "SHORT";
+    if (RandomNumber(10) <= 8) p.MeasurementResult = "GOOD";
+    return;
+  }
+  const long r = RandomNumber(10);
+  AddPlayTextLine(std::string(kMeasureSentences[r <= 2 ? 0 : r <= 4 ? 1 : 2]));
+  std::string opening = s.net.Phrase157Text;
+  if (RandomNumber(3) <= 2) opening = kMeasureOpening;
+  AddPlayTextLine(opening);
+  if (RandomNumber(10) <= 2) {
+    AddPlayTextLine(TrimRight(s.net.PhraseTable[159]));
+    p.MeasurementResult = "SHORT";
+  } else {
+    std::string good = s.net.Phrase160Text;
+    if (RandomNumber(3) <= 2) {
+      good = kMeasureGood;
+      if (OneIn(2)) good = kMeasureGoodToo;
+    }
+    AddPlayTextLine(good);
+    p.MeasurementResult = "GOOD";
+  }
+}
+
+// --- F. injuries, fights and fatigue ---
+
+bool InjuryStepsSkipped() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  const bool playoffChance = OneIn(2);
+  const std::string phase = g.PlayPhase.substr(0, 5);
+  return Safety() || Touchdown() || p.PenaltyOnPlay == "Y" || g.Down == 4 || p.PassResult == "I" ||
+         p.FumbleResult != "N" || (s.tables.PlayoffGame == "Y" && playoffChance) ||
+         phase == kNoInjuryPhaseA || phase == kNoInjuryPhaseB || p.DriveStartedFlag == "Y" ||
+         (g.GameClock < 180 && (g.Quarter >= 4 || g.Quarter == 2)) || s.call.OffensePlayType == QbKneelCode;
+}
+
+void RedrawAfterLeaving() {
+  if (!Shown()) return;
+  DrawFormations();
+  GameScreen().RefreshGameForm();
+}
+
+void DrawInjury() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  long odds = 3 * (s.settings.RulesRec.InjuryFrequency + 1);
+  if (s.tables.PlayoffGame == "Y") odds *= 3;
+  p.InjuryFocus = 0;
+  p.InjuryLength = 0;
+  if (OneIn(odds) && s.settings.InjuryRule != "NO" && s.settings.InjuryRule != "N") {
+    p.InjuredSide = 0;
+    p.InjuryOnPlay = "N";
+    if (RandomNumber(10) <= 6) p.InjuryFocus = 1;
+    CheckInjuryAndFatigue();
+    if (p.InjuryOnPlay == "Y") {
+      p.KeepFormationFlag = "N";
+      p.SubstitutionLocked = "N";
+      s.sel.TeamSlot = p.InjuredSide;
+      RedrawAfterLeaving();
+    }
+  }
+}
+
+bool HeavyUseOfCarrier() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  const long carrier = p.BallCarrier;
+  const PlayerStatsRecord& real = StatsOf(carrier, Offence(), 1);
+  const double game = StatsOf(carrier, Offence(), 3).RushAttempts;
+  const double rate = static_cast<double>(real.RushAttempts) / (real.GamesPlayed + 1) / 4;
+  const double q = g.Quarter;
+  bool tired = false;
+  {
+    const bool late = q >= RandomNumber(5);
+    if (game >= 5 && late && q - 0.5 != 0 && game / (q - 0.5) > 3 * rate + 1) tired = true;
+  }
+  {
+    const bool late = q >= RandomNumber(5);
+    const bool gain = p.PlayYards > 10 + RandomNumber(10);
+    const bool many = game > 10 + RandomNumber(15);
+    if (late && gain && many && carrier == p.KeyedPlayer && q != 0 && game / q > rate) tired = true;
+  }
+  return tired;
+}
+
+bool HeavyUseOfTarget() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  const long target = p.BallCarrier;
+  const PlayerStatsRecord& real = StatsOf(target, Offence(), 1);
+  const double game = StatsOf(target, Offence(), 3).Receptions;
+  const double rate = static_cast<double>(real.Receptions) / (real.GamesPlayed + 1) / 4;
+  const double q = g.Quarter;
+  bool tired = false;
+  if (game >= 2 && q - 0.5 != 0 && game / (q - 0.5) > 2 * rate + 1) tired = true;
+  for (long pick = 1; pick <= 2; ++pick) {
+    const bool late = q >= RandomNumber(5);
+    const bool many = game > 3 + RandomNumber(2);
+    if (late && many && target == p.DefenderPicks[pick] && q != 0 && game / q > rate) tired = true;
+  }
+  {
+    const bool late = q >= RandomNumber(5);
+    const bool chance = OneIn(3);
+    if (p.PassAirYards > 35 && late && chance) tired = true;
+  }
+  return tired;
+}
+
+void DrawFatigue() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  p.FatigueCheck = 0;
+  p.SecondsLeftInGame = g.Quarter < 4 ? 900 : g.GameClock;
+  const bool quarter = g.Quarter >= 1 + RandomNumber(3);
+  const bool considered = s.settings.RulesRec.GameFatigueRule == 1 && p.InjuryOnPlay != "Y" &&
+                          g.PlayKind < 3 && p.SecondsLeftInGame > 300 && quarter;
+  if (considered) {
+    bool tired = false;
+    {
+      const bool hot = p.GameTemperature > 80 + RandomNumber(20);
+      const bool late = g.Quarter >= 2 + RandomNumber(2);
+      const bool chance = OneIn(4);
+      if (hot && late && chance && p.DrivePlays > 3) tired = true;
+    }
+    if (OneIn(3) && (p.PlayYards > 30 || p.PassAirYards > 30)) tired = true;
+    if (p.PlayYards > 50 + RandomNumber(20)) tired = true;
+    {
+      const bool longDrive = p.DrivePlays > 4 + RandomNumber(4);
+      const bool late = g.Quarter > RandomNumber(3);
+      if (longDrive && late) tired = true;
+    }
+    {
+      const bool late = g.Quarter > RandomNumber(2);
+      const bool chance = OneIn(10);
+      if (late && chance) tired = true;
+    }
+    if (OneIn(4) && s.call.OffensePlayType == "BOMB") tired = true;
+    const std::string code = BioOf(p.BallCarrier, Offence()).OffPositionCode.str();
+    if (g.PlayKind == 1 && IsOneOf(code, {"RB", "HB", "QB"}) && HeavyUseOfCarrier()) tired = true;
+    if (g.PlayKind == 2 && IsOneOf(code, {"WR", "TE", "TE-WR"}) && HeavyUseOfTarget()) tired = true;
+    if (tired) p.FatigueCheck = 1;
+  }
+
+  if (g.PlayKind == 1 && p.PlayYards < 10 && p.DrivePlays < 3) p.FatigueCheck = 0;
+  if (g.PlayKind == 2 && p.PassAirYards < 30 && p.DrivePlays < 3) p.FatigueCheck = 0;
+  if (g.Quarter == 4 && g.GameClock < 300) p.FatigueCheck = 0;
+  if (g.Quarter >= 5) p.FatigueCheck = 0;
+  if (OneIn(2) && s.tables.PlayoffGame == "Y") p.FatigueCheck = 0;
+  if (p.FatigueCheck == 1) {
+    CheckInjuryAndFatigue();
+    if (p.InjuryOnPlay == "Y") RedrawAfterLeaving();
+  }
+}
+
+// --- G. resting players and the penalty call ---
+
+void SecondSuppression() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  auto clear = [&] { p.PenaltyOnPlay = "N"; };
+  {
+    const bool chance = RandomNumber(3) <= 2;
+    const bool gain = p.PlayYards > RandomNumber(59);
+    if (chance && (Touchdown() || gain)) clear();
+  }
+  if (CollegeOvertime()) clear();
+  p.OffsettingFlag = "N";
+  if (Safety()) {
+    clear();
+    p.OffsettingFlag = "N";
+  }
+  if (g.YardsToGo == 0) clear();
+  if (p.PlayYards == g.YardsToGo && !Touchdown()) clear();
+  {
+    const bool chance = OneIn(50);
+    if (p.PenaltyOnPlay == "Y" && chance && !Touchdown() && p.PassResult != "I" && p.FumbleResult == "N")
+      p.OffsettingFlag = "Y";
+  }
+  if (s.call.OffensePlayType == QbKneelCode) clear();
+  if (ClockLateInHalf(g.Quarter, g.GameClock)) clear();
+  if (s.call.TryType == "TRYTWO") clear();
+  if (p.PenaltyOnPlay != "Y") p.OffsettingFlag = "N";
+  if (p.PuntResult == "BK") clear();
+  if (p.PuntResult == "BK" || s.call.TryType == "TRYTWO") p.PenaltyTextLine = 0;
+  if (!p.MeasurementResult.empty()) clear();
+}
+
+// Four checks of the side's foul count against the other's; a cleared flag may come back on
+// the other side.
+void ChooseSideOfFoul() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  if (p.PenaltyOnPlay != "Y") return;
+  const bool offence = RandomNumber(p.PenaltyChance) <= p.OffensePenaltyShare;
+  p.PenaltyCategory = offence ? "OFF" : "DEF";
+  const long mine = g.TeamPenalties[offence ? Offence() : Defence()];
+  const long theirs = g.TeamPenalties[offence ? Defence() : Offence()];
+  for (long k = 0; k <= 3; ++k) {
+    const bool chance = OneIn(2);
+    const long limit = theirs + k + RandomNumber(2);
+    if (chance && mine >= limit) p.PenaltyOnPlay = "N";
+  }
+  if (p.PenaltyOnPlay != "Y" && OneIn(3)) {
+    p.PenaltyOnPlay = "Y";
+    p.PenaltyCategory = offence ? "DEF" : "OFF";
+  }
+}
+
+void CallThePenalty() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  p.RestReturnCheck = p.InjuryOccurred == "Y" ? "Y" : "N";
+  if (Touchdown() || p.FumbleResult != "N" || Safety() || p.PassResult == "I" || s.game.PlayKind >= 3)
+    p.RestReturnCheck = "N";
+  if (p.RestReturnCheck == "Y") RecoverTiredPlayers();
+
+  if (p.DefenseJumped == 1) {
+    p.PenaltyCode = "DEF-ENCROACHMENT";
+    p.PenaltyTextLine = p.EncroachmentTextLine;
+  }
+  SecondSuppression();
+  ChooseSideOfFoul();
+
+  if (IsOneOf(p.PenaltyCode, {"DEF-INTERFERENCE", "DEF-HOLDING", "DEF-LATEHIT", "DEF-ENCROACHMENT"})) {
+    p.PenaltyCategory = "DEF";
+    p.PenaltyOnPlay = "Y";
+  }
+  if (IsOneOf(p.PenaltyCode, {"OFF-INTERFERENCE", kFurtherOffensiveFoul})) {
+    p.PenaltyCategory = "OFF";
+    p.PenaltyOnPlay = "Y";
+  }
+  if (p.DefenseJumped == 1) {
+    p.PenaltyCode = "DEF-ENCROACHMENT";
+    p.PenaltyCategory = "DEF";
+    p.PenaltyOnPlay = "Y";
+  }
+  if (p.PenaltyOnPlay != "Y") {
+    p.PenaltyCode.clear();
+    p.PenaltyTextLine = 0;
+  } else {
+    PlacePenaltyRemark();
+  }
+}
+
+// --- H. the show and the foul's enforcement ---
+
+void BusyPointerPause() {
+  GameScreen().SetBusyPointer(true);
+  GameScreen().Pause(0.25);
+  GameScreen().SetBusyPointer(false);
+}
+
+void ShowAndEnforce() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  if (NetGame()) Net().IntSendPlayByPlay();
+  s.net.PbpReviewMode = "N";
+  if (Shown()) Presentation().ShowPlayByPlay();
+
+  if (p.PenaltyOnPlay == "Y") {
+    p.ClockStopped = "Y";
+    if (NetGame()) BusyPointerPause();
+    CheckPenalty();
+  }
+  if (NetGame()) BusyPointerPause();
+
+  if (p.PenaltyOnPlay == "Y" && (p.PenaltyAddedToPlay != "Y" || p.PlayYards <= 0)) {
+    PlayLogRecord& entry = LogEntry();
+    if (p.PenaltyYards == 0) {
+      entry.PlayText = kNoYardsFoulText;
+    } else {
+      const long fouler = p.PenaltyYards < 0 ? Offence() : Defence();
+      entry.PlayText = s.slots.TeamRec[fouler].Abbreviation.str() + kFoulText +
+                       NumText(std::abs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
+    }
+  }
+  if (p.WentOutOfBounds == "Y") {
+    PlayLogRecord& entry = LogEntry();
+    entry.PlayText = entry.PlayText.str() + kOutOfBoundsMark;
+  }
+}
+
+// --- I. replay challenge, statistics, chains and clock ---
+
+void BookAndMoveChains() {
+  if (State().play.PlayStands == "Y") UpdatePlayStats();
+  UpdateDownAndDistance();
+}
+
+void WriteChallengeOutcome(bool challenged) {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  if (!challenged) return;
+  p.TallyChallenges += 1;
+  const bool reversed = p.ChallengeRuling == CallReversedRuling;
+  const bool booth = p.BoothReview == "Y";
+  if (!reversed && booth) return;
+  if (!reversed && p.ChallengeRuling != CallStandsRuling) return;
+  if (reversed) BuildSituationText();
+  PlayLogRecord& entry = LogEntry();
+  entry.OffenseCallText = "";
+  entry.DefenseCallText = "";
+  entry.OffensePlatoonText = "";
+  entry.DefenseSetText = "";
+  const TeamRecord& challenger = s.slots.TeamRec[p.ChallengeTeam];
+  if (reversed && booth) {
+    entry.PlayText = std::string("   ") + kBoothReviewText;
+    AddPlayTextLine(kBoothReviewText);
+    return;
+  }
+  const char* text = reversed ? kChallengeWonText : kChallengeLostText;
+  entry.PlayText = challenger.Abbreviation.str() + text;
+  AddPlayTextLine(Trim(challenger.City.str()) + text);
+}
+
+void ReviewAndBook() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+
+  DrawReplayChallenge();
+  p.BoothReview =
+      !p.ChallengeKind.empty() && g.GameClock <= 120 && (g.Quarter == 2 || g.Quarter >= 4) ? "Y" : "N";
+  if (g.GameClock < 45 || g.Quarter >= 5) p.ChallengeKind.clear();
+
+  if (p.ChallengeKind.empty()) BookAndMoveChains();
+
+  p.ClockManagementShown = 0;
+  RunGameClock();
+  if (p.ClockManagementShown == 1 && !p.ChallengeKind.empty()) {
+    UpdatePlayStats();
+    UpdateDownAndDistance();
+    p.ChallengeKind.clear();
+  }
+
+  if (!p.ChallengeKind.empty() && g.CoachTypes[p.ChallengeTeam] == "C") {
+    enum class Choice { Undecided, Decline, Challenge } choice = Choice::Undecided;
+    if (p.ReviewDuration < 10 + RandomNumber(15)) choice = Choice::Decline;
+    const bool offence = p.ChallengeTeam == Offence();
+    if (offence && p.FumbleResult == "D" && (g.Down <= 3 || p.PlayYards >= g.YardsToGo))
+      choice = Choice::Challenge;
+    if (offence && p.PassResult == "I") choice = Choice::Challenge;
+    if (choice == Choice::Decline) {
+      UpdatePlayStats();
+      UpdateDownAndDistance();
+      p.ChallengeKind.clear();
+    }
+  }
+
+  bool challenged = false;
+  if (!p.ChallengeKind.empty()) {
+    challenged = true;
+    p.ChallengeRuling.clear();
+    if (BothComputer()) {
+      if (p.ChallengeKind == RareIncompletionChallengeKind) {
+        FindPassDefender();
+        p.PassDefenderName = ShortNameOf(p.PassDefender, Defence());
+      }
+      SettleChallengeByDraw();
+    } else {
+      GameScreen().ShowReplayChallenge();
+    }
+    UpdatePlayStats();
+    UpdateDownAndDistance();
+  }
+  WriteChallengeOutcome(challenged);
+}
+
+// --- J. next phase ---
+
+bool IsFakeKick(std::string_view play) {
+  return IsOneOf(play, {FakePuntRunCode, "FAKEPASS", FakeFieldGoalRunBCode, FakeFieldGoalPassCode,
+                        FakeFieldGoalRunACode});
+}
+
+// The injured player of the play leaves the field.
+void ReplaceInjuredPlayer() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+  if (p.InjuryOnPlay == "Y" && p.InjuredPlayer > 0) {
+    s.sel.TeamSlot = p.InjuredSide;
+    s.sel.LoopIndex9 = p.InjuredPlayer;
+    ReplaceSidelinedPlayers();
+    if (Shown()) {
+      DrawFormations();
+      GameScreen().RefreshGameDisplay();
+      GameScreen().RefreshGameForm();
+    }
+    if (NetGame()) Net().IntSendStats();
+  }
+  p.InjuryOnPlay = "N";
+  p.InjuredPlayer = 0;
+  p.InjuredSide = 0;
+}
+
+}  // namespace
+
+void LeaveScrimmagePlay() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  g.OffenseTeam = g.DefenseTeam == 1 ? 2 : 1;
+  ResetPlayState();
+  if (Shown()) SaveGameInProgress();
+  if (Shown() && BothComputer()) {
+    DrawFormations();
+    GameScreen().RefreshFieldPicture();
+    GameScreen().RefreshPicture1();
+    if (g.GameClock > 850) GameScreen().RefreshGameForm();
+  }
+  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter > 4 && g.PlayPhase == "KICKOFF") {
+    g.PlayPhase = "OFFENSE";
+    g.Down = 1;
+    g.YardsToGo = 10;
+    g.BallSpot = 25;
+  }
+}
+
+void ChooseNextPhaseAndExit() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  const std::string& play = s.call.OffensePlayType;
+
+  if (Safety() && g.Quarter >= 5) {
+    p.GameOver = "Y";
+    return;
+  }
+  if (Safety()) {
+    g.BallSpot = 80;
+    g.PlayPhase = "PUNT";
+  } else if (play == "STARTHALF") {
+    g.PlayPhase = "KICKOFF";
+  } else if (play == "KICKOFF") {
+    g.PlayPhase = "KICKRETURN";
+  } else {
+    g.PlayPhase = "OFFENSE";
+  }
+  if (IsFakeKick(play)) g.PlayPhase = "OFFENSE";
+  if (Touchdown()) g.PlayPhase = "EXTRAPOINT";
+  if (!Touchdown() && g.GameClock < 150) CheckEndOfPeriod();
+  if (Touchdown() && g.Quarter >= 5 && g.GameClock < s.settings.RulesRec.MinutesPerQuarter * 60)
+    CheckEndOfPeriod();
+  if (p.OvertimeStartFlag == "Y" && s.settings.RulesLevel != "COLLEGE" && g.Quarter < 6) {
+    g.PlayPhase = "KICKOFF";
+    p.OvertimeStartFlag = "N";
+    p.NewSeriesFlag = "Y";
+  }
+  LeaveScrimmagePlay();
+}
+
+void FinishScrimmagePlay() {
+  LeagueState& s = State();
+  PlayState& p = s.play;
+
+  DrawPenaltyChance();
+  FirstSuppression();
+  DecideOutOfBounds();
+  NarrateAndSettleLooseBall();
+  Measure();
+
+  if (Shown() && p.FumbleResult == "N" && s.game.PlayKind < 3) AddMilestoneComment();
+  p.InjuryOnPlay = "N";
+
+  if (!InjuryStepsSkipped()) {
+    DrawInjury();
+    {
+      const bool fight = OneIn(1200);
+      if (fight && p.InjuryOnPlay != "Y" && s.game.Quarter > 2) CheckFight();
+    }
+    DrawFatigue();
+  }
+
+  CallThePenalty();
+  ShowAndEnforce();
+  ReviewAndBook();
+
+  if (p.GameOver == "Y") {
+    LeaveScrimmagePlay();
+    return;
+  }
+  if (Safety() && p.PuntResult == "BK") std::swap(s.game.OffenseTeam, s.game.DefenseTeam);
+  ReplaceInjuredPlayer();
+  ChooseNextPhaseAndExit();
+}
+
+}  // namespace zentor

@@ -1,0 +1,13 @@
+// The middle of a scrimmage play: a run through the fumble chance and the run formula, a pass
+// through its weights, the pass result formula and the handling of the result letter.
+#pragma once
+
+namespace zentor {
+
+// The run path: the ball handler is BallCarrier; leaves PlayYards, FumbleResult and Tackler.
+void ResolveRunPlay();
+
+// The pass path from the called target (BallCarrier); a scramble continues on the run path.
+void ResolvePassPlay();
+
+}  // namespace zentor

@@ -1,0 +1,956 @@
+#include "engine/scrimmage_setup.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "coach/play_call.h"
+#include "engine/engine_codes.h"
+#include "engine/field_players.h"
+#include "engine/formation_roles.h"
+#include "engine/formula_terms.h"
+#include "engine/kicking_play_steps.h"
+#include "engine/penalties.h"
+#include "engine/play_state.h"
+#include "engine/scrimmage_after.h"
+#include "engine/scrimmage_resolution.h"
+#include "exchange/net_services.h"
+#include "game/game_screen_services.h"
+#include "model/arith.h"
+#include "model/game_start.h"
+#include "model/league_state.h"
+#include "model/random.h"
+
+namespace zentor {
+namespace {
+
+bool Shown() {
+  return State().game.NoShowFlag != "Y";
+}
+
+long Offence() {
+  return State().game.OffenseTeam;
+}
+long Defence() {
+  return State().game.DefenseTeam;
+}
+
+std::string CodeOf(long player) {
+  return BioOf(player, Offence()).OffPositionCode.str();
+}
+
+const PlayerStatsRecord& RealOf(long player) {
+  return StatsOf(player, Offence(), 1);
+}
+const PlayerStatsRecord& GameOf(long player) {
+  return StatsOf(player, Offence(), 3);
+}
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+PlayLogRecord& LogEntry() {
+  GameState& g = State().game;
+  return g.PlayLog[g.PlayNumber];
+}
+
+// Appends to a play-log text field as the system does: the field's text without its padding,
+// then the addition, cut to the field's width.
+template <std::size_t N>
+void AppendTo(FixedText<N>& field, std::string_view addition) {
+  field = field.str() + std::string(addition);
+}
+
+// --- texts of the film summary and the play log ---
+constexpr char kTimeoutEndingA[] = " calls time out.";
+constexpr char kTimeoutEndingB[] = " signals for a time out.";
+constexpr char kDefenceTimeoutText[] = "The defense";
+constexpr char kPlayFakeLabel[] = "PA ";
+constexpr char kRolloutLabel[] = "Roll ";
+constexpr char kShotgunLabel[] = "Gun ";
+constexpr char kMaxProtectLabel[] = "MaxPro ";
+constexpr char kDumpOffSuffix[] = "-dump";
+constexpr char kKeyedLabel[] = " keyed";
+constexpr char kPickedLabel[] = " picked";
+constexpr char kDoubledLabel[] = " doubled";
+constexpr char kBlitzLabel[] = " blitz";
+constexpr char kDefenceOptionLabel[] = "Line ";
+constexpr char kPreSnapFoulText[] = " penalty ";
+
+std::string DepthLabel(std::string_view depth) {
+  if (depth == TightCoverageCode) return "Tight ";
+  if (depth == "SHORT") return "Short ";
+  if (depth == "DEEP") return "Deep ";
+  if (depth == VeryDeepCoverageCode) return "V.Deep ";
+  return "Normal ";
+}
+
+// --- A. set-up ---
+
+void SetUpSnap() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+
+  FindOffensivePlayer();
+  p.ChallengeKind.clear();
+  p.DefenseJumped = 0;
+  p.EncroachmentTextLine = 1;
+  p.WrongPlayCalled = "N";
+  p.InjuryOnPlay = "N";
+  g.GameInProgress = "Y";
+  p.QbMishapOdds = g.PlayKind < 3 ? 600 : 0;
+  p.AudibleCalled = "N";
+  p.BlockedKickFumble = "N";
+  p.KickResult.clear();
+  p.PuntResult.clear();
+  p.FumbleResult.clear();
+
+  if (call.OffensePlayType == FakeFieldGoalPassCode) {
+    g.PlayKind = 2;
+    kicking::DrawFakePassTarget(10);
+    p.PassTarget = p.BallCarrier;
+  } else if (call.OffensePlayType == FakeFieldGoalRunACode) {
+    g.PlayKind = 1;
+    p.BallCarrier = s.slots.SpecialSlot1[Offence()];
+  } else if (call.OffensePlayType == FakeFieldGoalRunBCode) {
+    g.PlayKind = 1;
+    p.BallCarrier = s.slots.SpecialSlot6[Offence()];
+  }
+
+  p.PlayClockSeconds = 999;
+  p.SnapPlayType = call.OffensePlayType;
+  p.SnapPassModifier = call.PassModifier;
+  p.SnapBallCarrier = p.BallCarrier;
+  p.PlayYards = 0;
+  p.TouchdownFlag = "N";
+  p.FumbleResult = "N";
+  p.PenaltyOnPlay = "N";
+  p.PassResult.clear();
+  p.FumbleReturnYards = p.PuntYardage = p.PuntReturnYardage = 0;
+  p.PuntResult.clear();
+  call.ReturnType.clear();
+
+  formula::MarkBlitzingBacks();
+
+  for (long line = 0; line <= 25; ++line) {
+    p.TextLineBallSpot[line] = 999;
+    p.TextLineSpotFlags[line] = 0;
+  }
+  p.ClockStopped = "N";
+  p.PenaltyYards = 0;
+  p.KickoffPenaltyYards = 0;
+  p.PenaltyCategory = "N";
+  p.InjuryOnPlay = "N";
+  p.PenaltyEnforced = "N";
+}
+
+// --- B. a computer offence reads the human defence ---
+
+void ReadHumanDefence() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+  if (!(g.CoachTypes[Offence()] == "C" && g.CoachTypes[Defence()] == "H" && p.SecondsLeftInGame > 120))
+    return;
+
+  if (g.PlayKind == 2) {
+    if (call.OffensePlayType == "SHORT" && IsOneOf(call.CoverageDepth, {"SHORT", TightCoverageCode})) {
+      if (RandomNumber(3) < 3) call.OffensePlayType = "MEDIUM";
+      if (IsOneOf(call.PassModifier, {ShovelRoute, FlatRoute})) call.PassModifier = HitchRoute;
+    }
+    if (call.OffensePlayType == "LONG" && IsOneOf(call.CoverageDepth, {"DEEP", VeryDeepCoverageCode})) {
+      if (RandomNumber(3) < 3) call.OffensePlayType = "MEDIUM";
+    }
+    const bool picked = p.BallCarrier == p.DefenderPicks[1] || p.BallCarrier == p.DefenderPicks[2];
+    const bool busy = GameOf(p.BallCarrier).Receptions > RandomNumber(3);
+    const bool proven = RealOf(p.BallCarrier).Receptions > 10 + RandomNumber(30);
+    if (picked && busy && proven) {
+      for (;;) {
+        const long player = OffensePlayerAt(RandomNumber(5));
+        const bool fresh = s.slots.PlayerFatigue1(player, Offence()) == 0;
+        const bool catches = RealOf(player).Receptions > RandomNumber(80);
+        const bool free = player != p.DefenderPicks[1] && player != p.DefenderPicks[2];
+        if (player != p.BallCarrier && fresh && catches && free) {
+          p.BallCarrier = player;
+          break;
+        }
+        if (OneIn(7)) break;
+      }
+    }
+  }
+
+  p.OffPosition = CodeOf(p.BallCarrier);
+  if (g.PlayKind == 1 && p.BallCarrier == p.KeyedPlayer && p.OffPosition == "RB") {
+    const bool busy = GameOf(p.BallCarrier).RushAttempts > 5 + RandomNumber(5);
+    const bool proven = RealOf(p.BallCarrier).RushAttempts > 50 + RandomNumber(50);
+    if (busy && proven) {
+      for (;;) {
+        const long player = OffensePlayerAt(RandomNumber(5));
+        p.OffPosition = CodeOf(player);
+        const bool fresh = s.slots.PlayerFatigue2(player, Offence()) == 0;
+        const bool runs = RealOf(player).RushAttempts > 10 + RandomNumber(50);
+        if (p.OffPosition == "RB" && player != p.BallCarrier && fresh && runs && player != p.KeyedPlayer) {
+          p.BallCarrier = player;
+          break;
+        }
+        if (OneIn(7)) break;
+      }
+    }
+  }
+}
+
+// --- C. rare plays ---
+
+void DrawRarePlays() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+  if (g.PlayKind == 1 && IsOneOf(call.OffensePlayType, {DiveCode, "TRAP"}) && g.BallSpot > 60) {
+    const bool first = OneIn(1000);
+    const bool second = OneIn(250);
+    if (first && second) {
+      call.OffensePlayType = WrongWayRunCode;
+      p.PlayYards = g.BallSpot - 100;
+    }
+  }
+  if (g.PlayKind == 2) {
+    const bool chance = OneIn(1100);
+    const bool shortPass = IsOneOf(call.OffensePlayType, {"SHORT", "SCREEN", "MEDIUM"});
+    const bool any = RandomNumber(10) == 1;
+    if (chance && (shortPass || any)) {
+      p.BattedPass = "Y";
+      if (OneIn(5)) {
+        call.OffensePlayType = BattedPassQbCode;
+        p.BallCarrier = OffensePlayerAt(6);
+      } else {
+        call.OffensePlayType = BattedPassPlayCode;
+        p.BallCarrier = OffensePlayerAt(6 + RandomNumber(5));
+      }
+    }
+  }
+}
+
+// --- D. timeouts before the snap ---
+
+void SendAndShowTimeout() {
+  PlayState& p = State().play;
+  p.KeepFormationFlag = "N";
+  p.SubstitutionLocked = "N";
+  if (State().net.NetGameFlag == "Y") Net().IntSendGameMessage();
+  GameScreen().ShowMessage();
+  GameScreen().RefreshGameDisplay();
+  if (Shown()) SaveGameInProgress();
+  State().game.PlayPhase = "OFFENSE";
+}
+
+std::string TimeoutEnding() {
+  const long r = RandomNumber(10);
+  return r <= 2 ? kTimeoutEndingA : kTimeoutEndingB;
+}
+
+// True when a side called a timeout: no play is run.
+bool DrawTimeouts() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+  p.FumbleResult = "N";
+  p.MeasurementResult.clear();
+  p.PreSnapOdds = 100;
+
+  const bool netGame = s.net.NetRemoteSide > 0 || s.net.NetGameFlag == "Y";
+  const bool late = (g.Quarter > 3 && g.GameClock < 180) || (g.Quarter == 2 && g.GameClock < 180);
+
+  {
+    const bool chance = OneIn(p.PreSnapOdds);
+    const bool thirdQuarterOn = RandomNumber(4) < 4 && g.Quarter > 2;
+    const bool earlyFirst = g.GameClock > RandomNumber(700) && g.Quarter == 1;
+    const bool blocked = !Shown() || g.TimeoutsLeft[Offence()] < 1 || g.Down == 4 || late || thirdQuarterOn ||
+                         earlyFirst || netGame || call.OffensePlayType == QbKneelCode;
+    if (chance && !blocked) {
+      p.KeepFormationFlag = "N";
+      g.TimeoutsLeft[Offence()] -= 1;
+      p.MessageText = ShortNameOf(OffensePlayerAt(6), Offence()) + TimeoutEnding();
+      if (p.TimeoutCalled[Offence()] == "Y") AppendTo(LogEntry().OffenseCallText, "/to");
+      SendAndShowTimeout();
+      return true;
+    }
+  }
+  {
+    const bool chance = OneIn(200);
+    const bool thirdQuarterOn = RandomNumber(4) < 4 && g.Quarter > 2;
+    const bool blocked =
+        !Shown() || g.TimeoutsLeft[Defence()] < 1 || g.Down == 4 || late || thirdQuarterOn || netGame;
+    if (chance && !blocked) {
+      p.KeepFormationFlag = "N";
+      g.TimeoutsLeft[Defence()] -= 1;
+      p.MessageText = std::string(kDefenceTimeoutText) + TimeoutEnding();
+      if (p.TimeoutCalled[Defence()] == "Y") AppendTo(LogEntry().DefenseCallText, "/to");
+      SendAndShowTimeout();
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- E. audibles and wrong plays ---
+
+// The class of the called play, as the audible kinds count them (0 for none).
+long AudibleClassOf(std::string_view play) {
+  if (play == DrawCode) return 1;
+  if (IsOneOf(play, {DiveCode, "TRAP", "OFFTACKLE"})) return 2;
+  if (IsOneOf(play, {"SWEEP", "PITCH", StretchCode})) return 3;
+  if (play == "SCREEN") return 4;
+  if (play == "SHORT") return 5;
+  if (play == "MEDIUM") return 6;
+  if (play == "LONG") return 7;
+  if (play == "BOMB") return 8;
+  return 0;
+}
+
+void SearchAudibleCarrier() {
+  PlayState& p = State().play;
+  p.BallCarrier = 0;
+  for (long tries = 1; tries <= 101; ++tries) {
+    const long player = OffensePlayerAt(RandomNumber(5));
+    const bool runs = RealOf(player).RushAttempts > 25 + RandomNumber(25);
+    p.OffPosition = CodeOf(player).substr(0, 2);
+    if (runs) {
+      p.BallCarrier = player;
+      return;
+    }
+  }
+  State().call.OffensePlayType = DrawCode;
+  p.BallCarrier = OffensePlayerAt(6);
+}
+
+void SearchAudibleTarget() {
+  PlayState& p = State().play;
+  const std::string play = State().call.OffensePlayType;
+  // Only its 1-in-1000 rule ends the search: with no player at positions 1..5 it could not.
+  bool anyone = false;
+  for (long k = 1; k <= 5; ++k)
+    if (OffensePlayerAt(k) != 0) anyone = true;
+  if (!anyone) return;
+  p.BallCarrier = 0;
+  while (p.BallCarrier == 0) {
+    const long player = OffensePlayerAt(RandomNumber(5));
+    std::string code = CodeOf(player);
+    if (code == "QB-RB") code = "RB";
+    if (code == "QB-WR") code = "WR";
+    p.OffPosition = code;
+    const double r = RealOf(player).Receptions;
+    const double a = RealOf(player).ReceivingYards / (1 + r);
+    const bool often = RandomNumber(100) <= r;
+    const bool luck = RandomNumber(100) == 1;
+    if (often || luck) {
+      const bool back = code == "RB";
+      if (play == "SCREEN") {
+        if (back) p.BallCarrier = player;
+        if (OneIn(10) && a < 9) p.BallCarrier = player;
+      } else if (play == "SHORT") {
+        if (a < 11) p.BallCarrier = player;
+        const bool many = r > RandomNumber(50);
+        if (OneIn(5) && many) p.BallCarrier = player;
+      } else if (play == "MEDIUM" || play == "LONG") {
+        const long step = RandomNumber(4);
+        const double base = play == "MEDIUM" ? 7 : 10;
+        const double fair = play == "MEDIUM" ? 9 : 10;
+        if (a > base + step) p.BallCarrier = player;
+        if (OneIn(5) && a > fair) p.BallCarrier = player;
+        if (OneIn(100) && !back) p.BallCarrier = player;
+      } else if (play == "BOMB") {
+        const long step = RandomNumber(4);
+        if (a > 13 + step) p.BallCarrier = player;
+        if (OneIn(5) && a > 11) p.BallCarrier = player;
+        if (OneIn(100) && a > 10 && !back) p.BallCarrier = player;
+      }
+    }
+    const bool proven = r > RandomNumber(100);
+    if (OneIn(100) && proven) p.BallCarrier = player;
+    if (OneIn(1000)) p.BallCarrier = player;
+  }
+}
+
+void ApplyAudible(long kind) {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayCall& call = s.call;
+  const long k = s.play.KeptPlayCount + 1;
+  auto direction = [&] { call.RunDirection = OneIn(2) ? "R" : "L"; };
+  switch (kind) {
+    case 0:
+      return;
+    case 1:
+      g.PlayKind = 1;
+      s.play.PlaySummaryKind[k] = 1;
+      call.OffensePlayType = DrawCode;
+      SearchAudibleCarrier();
+      return;
+    case 2: {
+      g.PlayKind = 1;
+      s.play.PlaySummaryKind[k] = 1;
+      direction();
+      const long r = RandomNumber(10);
+      call.OffensePlayType = r <= 3 ? DrawCode : r <= 7 ? "TRAP" : DiveCode;
+      SearchAudibleCarrier();
+      return;
+    }
+    case 3: {
+      g.PlayKind = 1;
+      s.play.PlaySummaryKind[k] = 1;
+      direction();
+      call.OffensePlayType = RandomNumber(10) <= 5 ? "SWEEP" : "PITCH";
+      SearchAudibleCarrier();
+      return;
+    }
+    default:
+      break;
+  }
+  g.PlayKind = 2;
+  s.play.PlaySummaryKind[k] = 2;
+  if (kind == 4) {
+    call.OffensePlayType = "SCREEN";
+    call.PassModifier = "SCREEN";
+  } else if (kind == 5 || kind == 6 || kind == 7) {
+    call.OffensePlayType = kind == 5 ? "SHORT" : kind == 6 ? "MEDIUM" : "LONG";
+    const long r = RandomNumber(10);
+    if (r <= 2) {
+      call.PassModifier = SlantRoute;
+    } else if (r <= 4) {
+      call.PassModifier = "OUT";
+    } else if (r <= 6) {
+      call.PassModifier = InsideSpreadCode;
+    } else if (r == 7) {
+      call.PassModifier = kind == 5 ? FlatRoute : StraightRoute;
+    } else {
+      call.PassModifier = HitchRoute;
+    }
+  } else {
+    call.OffensePlayType = "BOMB";
+    call.PassModifier = OneIn(2) ? PostRoute : FlyRoute;
+  }
+  SearchAudibleTarget();
+}
+
+void DrawAudibles() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+  p.AudibleCalled = "N";
+  long kind = 0;
+  if (call.OffensePlayType == QbKneelCode || s.settings.RulesRec.AllowAudibles == 0) return;
+  if (g.Quarter >= 4 && g.GameClock < 300) {
+    p.AudibleCalled = "N";
+    return;
+  }
+
+  const long off = Offence();
+  const bool human = g.CoachTypes[Defence()] + g.CoachTypes[off] != "CC";
+  const bool reads = BioOf(OffensePlayerAt(6), off).QbAudible >= RandomNumber(9);
+  if (human && g.BallSpot > 20 && reads) {
+    if (g.DefPlatoon >= 3 && g.DefPlatoon <= 7) {
+      const long v = p.CoachBiases(g.DefPlatoon - 2, off);
+      if (v != 0) {
+        p.AudibleCalled = "Y";
+        kind = v;
+      }
+    }
+    if (p.CoachBiases(7, off) > 0) {
+      const bool coin = OneIn(2);
+      if ((call.CoverageDepth == "SHORT" && coin) || call.CoverageDepth == TightCoverageCode)
+        kind = p.CoachBiases(7, off);
+      if (kind > 0) p.AudibleCalled = "Y";
+    }
+    if (p.CoachBiases(8, off) > 0) {
+      const bool coin = OneIn(2);
+      if ((call.CoverageDepth == "DEEP" && coin) || call.CoverageDepth == VeryDeepCoverageCode)
+        kind = p.CoachBiases(8, off);
+      if (kind > 0) p.AudibleCalled = "Y";
+    }
+    const bool blitz = call.BlitzCount >= RandomNumber(2);
+    if (blitz && p.CoachBiases(6, off) > 0) {
+      kind = p.CoachBiases(6, off);
+      p.AudibleCalled = "Y";
+    }
+  }
+
+  p.WrongPlayCalled = "N";
+  if (OneIn(3000)) p.WrongPlayCalled = "Y";
+  {
+    const bool chance = OneIn(1500);
+    const long age = BioOf(OffensePlayerAt(6), off).Age;
+    const bool young = age < 20 + RandomNumber(20) && age > 20;
+    if (chance && young) p.WrongPlayCalled = "Y";
+  }
+  if (call.OffensePlayType == QbKneelCode) p.WrongPlayCalled = "N";
+  if (p.WrongPlayCalled == "Y") {
+    p.AudibleCalled = "Y";
+    const long v = g.Down * g.YardsToGo;
+    if (v < RandomNumber(5)) {
+      kind = 1 + RandomNumber(3);
+    } else if (v > 15) {
+      kind = 3 + RandomNumber(5);
+    } else {
+      kind = RandomNumber(8);
+    }
+  }
+
+  if (kind == AudibleClassOf(call.OffensePlayType)) kind = 0;
+  if (kind == 0) p.AudibleCalled = "N";
+  if (p.AudibleCalled == "N") kind = 0;
+  ApplyAudible(kind);
+}
+
+// --- F. film summary ---
+
+void WriteFilmSummary() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+  const long k = p.KeptPlayCount + 1;
+  const std::string& play = call.OffensePlayType;
+
+  if (g.PlayKind < 3) {
+    std::string labels;
+    if (call.CoachOptionC == "Y") labels += kPlayFakeLabel;
+    if (call.RolloutOption == "Y") labels += kRolloutLabel;
+    if (call.CoachOptionA == "Y") labels += kShotgunLabel;
+    if (call.MaxProtect == "Y") labels += kMaxProtectLabel;
+    p.PlaySummaryOffenseCall(k, 4) = labels;
+  }
+  p.PlaySummaryKind[k] = g.PlayKind;
+  p.PlaySummaryOffenseCall(k, 1) = std::string(OffensePlatoonName(g.OffPlatoon));
+
+  std::string callText = play;
+  if (g.PlayKind == 1) {
+    if (!IsOneOf(play,
+                 {DrawCode, DiveCode, OverTheTopCode, DirectSnapPlayCode, ReverseCode, DoubleReverseCode,
+                  EndAroundCode, QbKneelCode, ScrambleCode, "BADSNAP", WrongWayRunCode}))
+      callText += "-" + call.RunDirection;
+  } else if (g.PlayKind == 2) {
+    if (play == DumpOffCode) {
+      callText += kDumpOffSuffix;
+    } else if (!IsOneOf(play, {"SCREEN", "HAILMARY", HalfbackPassCode, ReceiverPassCode, FleaFlickerCode,
+                               FakeFieldGoalPassCode})) {
+      callText += "-" + call.PassModifier;
+    }
+  }
+  p.PlaySummaryOffenseCall(k, 2) = callText;
+  p.PlaySummaryOffenseCall(k, 3) = ShortNameOf(p.BallCarrier, Offence());
+
+  p.PlaySummaryDefenseCall(k, 1) = std::string(DefensePlatoonName(g.DefPlatoon));
+  p.PlaySummaryDefenseCall(k, 2) =
+      IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}) ? std::string("Basic")
+                                                                                    : call.DefenseAlignment;
+  p.PlaySummaryDefenseCall(k, 3) = DepthLabel(call.CoverageDepth) + Lower(call.CoverageScheme);
+  if (call.DefenseOption.empty() || call.DefenseOption[0] == 'N') {
+    p.PlaySummaryDefenseCall(k, 4).clear();
+  } else {
+    p.PlaySummaryDefenseCall(k, 4) = kDefenceOptionLabel + Lower(call.DefenseOption);
+  }
+  if (call.BlitzCount > 0) p.PlaySummaryDefenseCall(k, 5) = NumText(call.BlitzCount) + kBlitzLabel;
+  p.PlaySummaryDefenseCall(k, 6) = ShortNameOf(p.KeyedPlayer, Offence()) + kKeyedLabel;
+  if (p.DefenderPicks[1] > 0) {
+    std::string picks = ShortNameOf(p.DefenderPicks[1], Offence());
+    if (p.DefenderPicks[2] > 0) picks += "/" + ShortNameOf(p.DefenderPicks[2], Offence());
+    p.PlaySummaryDefenseCall(k, 6) = picks + kPickedLabel;
+  }
+  if (call.DoubledReceiver > 0)
+    p.PlaySummaryDefenseCall(k, 6) = ShortNameOf(call.DoubledReceiver, Offence()) + kDoubledLabel;
+
+  p.FumbleResult = "N";
+  BuildSituationText();
+}
+
+// --- G. the call texts of the play log ---
+
+std::string RouteLabel(std::string_view route) {
+  if (route == HitchRoute) return "Hitch";
+  if (route == "OUT") return "Out";
+  if (route == SlantRoute) return "Slant";
+  if (route == CrossRoute) return "Cross";
+  if (route == StraightRoute) return "Straight";
+  if (route == FlyRoute) return "Fly";
+  if (route == PostRoute) return "Post";
+  if (route == FlatRoute) return "Flat";
+  if (route == InsideSpreadCode) return "In";
+  if (route == SeamRoute) return "Seam";
+  if (route == IsolateRoute) return "Iso";
+  return "";
+}
+
+std::string PassCallText() {
+  const PlayCall& call = State().call;
+  const std::string& play = call.OffensePlayType;
+  const std::string route = RouteLabel(call.PassModifier);
+  if (play == "SCREEN") return "Screen";
+  if (play == HalfbackPassCode || play == ReceiverPassCode) return "Option pass";
+  if (play == FleaFlickerCode) return "Flea flicker";
+  if (play == "HAILMARY") return "Hail Mary";
+  if (play == TrickPlayCode) return "Trick play";
+  if (play == FakeFieldGoalPassCode) return "Fake FG pass";
+  if (play == FakeFieldGoalRunACode) return "Fake FG kicker run";
+  if (play == FakeFieldGoalRunBCode) return "Fake FG holder run";
+  if (play == "SHORT") return "Short " + route;
+  if (play == "MEDIUM") return "Med " + route;
+  if (play == "LONG") return "Long " + route;
+  if (play == "BOMB") return "Bomb " + route;
+  std::string text = play.empty() ? std::string() : std::string(1, play[0]);
+  return text + "-" + Lower(call.PassModifier);
+}
+
+std::string RunCallText() {
+  const PlayCall& call = State().call;
+  const std::string& play = call.OffensePlayType;
+  std::string text = Lower(play);
+  if (play == DiveCode) text = "Dive";
+  if (play == "TRAP") text = "Trap";
+  if (play == "SWEEP") text = "Sweep";
+  if (play == "PITCH") text = "Pitch";
+  if (play == DrawCode) text = "Draw";
+  if (play == StretchCode) text = "Stretch";
+  if (play == "OFFTACKLE") text = "Off tackle";
+  if (play == QbBootlegCode) text = "Bootleg";
+  if (play == ReverseCode) text = "Reverse";
+  if (play == EndAroundCode) text = "End around";
+  if (play == QbKneelCode) text = "Kneel";
+  if (play == OverTheTopCode) text = "Over the top";
+  if (play == DirectSnapPlayCode) text = "Direct snap";
+  if (IsOneOf(play, {StretchCode, "TRAP", "OFFTACKLE", "SWEEP", "PITCH"}))
+    text = TrimRight(text) + "-" + call.RunDirection;
+  return text;
+}
+
+std::string DefenceCallText() {
+  LeagueState& s = State();
+  const PlayCall& call = s.call;
+  const PlayState& p = s.play;
+  const std::string& set = call.DefenseAlignment;
+  auto name10 = [&](long player) {
+    return TrimRight(BioOf(player, Offence()).ShortName.str().substr(0, 10));
+  };
+  std::string text;
+  if (set == BasicDefenseCode) text = "Basic";
+  if (set == "PREVENT") text = "Prevent";
+  if (set == "GOALLINE") text = "Goal line";
+  if (set == RunDefenseVariantCode) text = "Run 2";
+  if (set == PassDefenseCode) {
+    text = "Pass";
+    if (call.CoverageScheme == ManCoverageCode && p.DefenderPicks[1] > 0)
+      text += " dbl " + name10(p.DefenderPicks[1]);
+  }
+  if (set == RunDefenseCode) {
+    text = "Run";
+    if (p.KeyedPlayer > 0) text += " key " + name10(p.KeyedPlayer);
+  }
+  if (set == BasicDoubleDefenseCode) {
+    text = "Basic";
+    if (p.DefenderPicks[1] > 0) text = "Basic dbl " + name10(p.DefenderPicks[1]);
+    if (call.DoubledReceiver > 0) text = "Basic dbl " + name10(call.DoubledReceiver);
+  }
+  if (set == BasicKeyDefenseCode) text = "Basic key " + name10(p.KeyedPlayer);
+
+  if (call.BlitzCount > 0) text += " blz" + NumText(call.BlitzCount) + " ";
+  if (IsOneOf(call.DefenseOption, {LeftLineCode, RightLineCode, InsideLineCode, OutsideLineCode}))
+    text += " line-" + Lower(call.DefenseOption.substr(0, 1));
+  if (call.DefenderPickCode != "NORMAL" && !call.DefenderPickCode.empty())
+    text += "/" + call.DefenderPickCode.substr(0, 1);
+  return text;
+}
+
+void WritePlayLogCalls() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  const PlayCall& call = s.call;
+  const PlayState& p = s.play;
+  PlayLogRecord& entry = LogEntry();
+  if (g.PlayKind == 2) entry.OffenseCallText = PassCallText();
+  if (g.PlayKind == 1) entry.OffenseCallText = RunCallText();
+  entry.DefenseCallText = DefenceCallText();
+
+  std::string marks;
+  if (p.AudibleCalled == "Y") marks += "/aud";
+  if (call.CoachOptionA == "Y") marks += "/gun";
+  if (call.CoachOptionC == "Y" && g.PlayKind == 1) marks += "/pf";
+  if (call.RolloutOption == "Y" && g.PlayKind == 1) marks += "/ro";
+  if (call.NoDumpOffOption == "Y" && g.PlayKind == 2) marks += "/nd";
+  if (call.NoScramble == "Y" && g.PlayKind == 2) marks += "/ns";
+  if (p.HeadOutOfBoundsOption == "Y") marks += "/ob";
+  if (call.StayInBoundsOption == "Y") marks += "/ib";
+  if (call.RunSafeOption == "Y") marks += "/rs";
+  if (call.MaxProtect == "Y" && g.PlayKind == 2) marks += "/mp";
+  if (call.RbWide[1] == 1 || call.RbWide[2] == 1) marks += "/wide";
+  if (!marks.empty()) AppendTo(entry.OffenseCallText, marks);
+}
+
+// --- H. tallies ---
+
+long RunKindOf(std::string_view play) {
+  if (play == DiveCode) return 1;
+  if (play == DrawCode) return 2;
+  if (play == "TRAP") return 3;
+  if (play == "OFFTACKLE") return 4;
+  if (play == "SWEEP") return 5;
+  if (play == "PITCH") return 6;
+  return 7;
+}
+
+long PassDepthOf(std::string_view play) {
+  if (play == "SCREEN") return 1;
+  if (play == "SHORT") return 2;
+  if (play == "MEDIUM") return 3;
+  if (play == "LONG") return 4;
+  if (play == "BOMB") return 5;
+  return 6;
+}
+
+long PassRouteOf(std::string_view route) {
+  if (route == CrossRoute || route == PostRoute) return 1;
+  if (route == "OUT" || route == FlatRoute) return 2;
+  if (route == SlantRoute) return 3;
+  if (route == HitchRoute) return 4;
+  if (route == FlyRoute || route == CornerFadeRoute) return 5;
+  return 6;
+}
+
+long DistanceClassOf(long yardsToGo) {
+  if (yardsToGo <= 1) return 1;
+  if (yardsToGo <= 4) return 2;
+  if (yardsToGo <= 8) return 3;
+  if (yardsToGo <= 13) return 4;
+  return 5;
+}
+
+void Tally(Integer& counter) {
+  counter = ClampInteger(static_cast<long>(counter) + 1);
+}
+
+void CountTallies() {
+  LeagueState& s = State();
+  const GameState& g = s.game;
+  const PlayCall& call = s.call;
+  TeamMiscRecord& off = s.slots.TeamMiscRec[Offence()];
+  TeamMiscRecord& def = s.slots.TeamMiscRec[Defence()];
+  const std::string& play = call.OffensePlayType;
+  const long down = g.Down >= 4 ? 3 : g.Down;
+  const long distance = DistanceClassOf(g.YardsToGo);
+  for (long set = 2; set <= 3; ++set) {
+    Tally(off.OffPlatoonTally(g.OffPlatoon, set));
+    if (g.PlayKind == 1) {
+      Tally(off.RunPlayTally[set]);
+      Tally(off.RunKindTally(RunKindOf(play), set));
+      if (IsOneOf(play, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", StretchCode})) {
+        if (call.RunDirection == "L") Tally(off.RunSideTally(1, set));
+        if (call.RunDirection == "R") Tally(off.RunSideTally(2, set));
+      }
+      Tally(off.RunDownTally(down, distance, set));
+    } else if (g.PlayKind == 2) {
+      Tally(off.PassPlayTally[set]);
+      Tally(off.PassDepthTally(PassDepthOf(play), set));
+      Tally(off.PassRouteTally(PassRouteOf(call.PassModifier), set));
+      Tally(off.PassDownTally(down, distance, set));
+    }
+
+    if (call.DefenseOption != "NORMAL") Tally(def.DefOptionTally(1, set));
+    if (call.DefenseOption == AggressiveStyleCode) Tally(def.DefOptionTally(2, set));
+    if (call.DefenseOption == ConservativeStyleCode) Tally(def.DefOptionTally(3, set));
+    Tally(def.DefPlatoonTally(g.DefPlatoon, set));
+    const std::string& set_ = call.DefenseAlignment;
+    if (set_ == RunDefenseCode || set_ == RunDefenseVariantCode) {
+      Tally(def.RunDefenseTally[set]);
+    } else if (set_ == PassDefenseCode) {
+      Tally(def.PassDefenseTally[set]);
+    } else if (set_ == "PREVENT") {
+      Tally(def.PreventTally[set]);
+    } else if (set_ == "GOALLINE") {
+      Tally(def.GoalLineTally[set]);
+    } else {
+      Tally(def.OtherAlignmentTally[set]);
+    }
+    if (call.CoverageScheme == ManCoverageCode) {
+      Tally(def.ManCoverageTally[set]);
+    } else {
+      Tally(def.ZoneCoverageTally[set]);
+    }
+    const std::string& depth = call.CoverageDepth;
+    if (depth == TightCoverageCode) {
+      Tally(def.TightCoverageTally[set]);
+    } else if (depth == "SHORT") {
+      Tally(def.ShortCoverageTally[set]);
+    } else if (depth == "DEEP") {
+      Tally(def.DeepCoverageTally[set]);
+    } else if (depth == VeryDeepCoverageCode) {
+      Tally(def.VeryDeepCoverageTally[set]);
+    } else {
+      Tally(def.NormalCoverageTally[set]);
+    }
+    if (call.BlitzCount > 0) {
+      if (set_ == PassDefenseCode) {
+        Tally(def.PassBlitzTally[set]);
+      } else if (set_ == RunDefenseCode) {
+        Tally(def.RunBlitzTally[set]);
+      } else {
+        Tally(def.OtherBlitzTally[set]);
+      }
+    }
+  }
+}
+
+// --- I. fouls before the snap ---
+
+void RedrawAfterPreSnapFoul() {
+  if (!Shown()) return;
+  GameScreenServices& screen = GameScreen();
+  screen.DrawOffenseFormation();
+  screen.DrawDefenseFormation();
+  screen.RefreshFieldPicture();
+}
+
+enum class PreSnap { None, Foul };
+
+PreSnap DrawPreSnapFoul() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+
+  p.SafetyFlag = "N";
+  p.ScoreDifference = g.Score[Offence()] - g.Score[Defence()];
+  s.text.PlayTextCount = 0;
+  p.SoundKinds.clear();
+  s.text.PlayTextLines.clear();
+  AssignFieldPersonnel();
+  if (IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}))
+    call.DefenseAlignment = BasicDefenseCode;
+
+  const bool collegeOvertime = g.Quarter >= 5 && s.settings.RulesLevel == "COLLEGE";
+  if (collegeOvertime || call.OffensePlayType == QbKneelCode) return PreSnap::None;
+
+  if (call.OffensePlayType == "DELAY") {
+    p.PenaltyCategory = "OFFPRE";
+    CheckPenalty();
+    RedrawAfterPreSnapFoul();
+    return PreSnap::Foul;
+  }
+
+  p.PenaltyCategory = "N";
+  if (call.TryType == "TRYTWO") return PreSnap::None;
+  const long r = RandomNumber(656);
+  const long pace = p.SidePace[Offence()];
+  std::string foul;
+  if (r >= 1 && r <= 9) foul = "OFFPRE";
+  if (r >= 11 && r <= 19) foul = "DEFPRE";
+  if (r >= 21 && r <= 34 && p.KeepFormationFlag == "Y") foul = "OFFPRE";
+  if (r >= 55 && r <= 62 && pace == 1) foul = "OFFPRE";
+  if (r >= 63 && r <= 73 && pace == 2) foul = "OFFPRE";
+  if (r >= 74 && r <= 76 && pace == 3) foul = "OFFPRE";
+  if (r >= 77 && r <= 86 && call.BlitzCount >= RandomNumber(3)) foul = "DEFPRE";
+  if (r >= 91 && r <= 130 && g.Down == 4 && g.YardsToGo > 1 && g.YardsToGo <= 5 && g.BallSpot > 10 &&
+      g.BallSpot < 50 && p.SecondsLeftInGame > 120)
+    foul = OneIn(3) ? "OFFPRE" : "DEFPRE";
+  if (r >= 135 && r <= 285 && p.AudibleCalled == "Y") foul = "OFFPRE";
+  if (foul.empty()) return PreSnap::None;
+
+  p.PenaltyCategory = foul;
+  CheckPenalty();
+  const long fouler = foul == "OFFPRE" ? Offence() : Defence();
+  LogEntry().PlayText = s.slots.TeamRec[fouler].Abbreviation.str() + kPreSnapFoulText +
+                        NumText(std::abs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
+  if (Shown()) {
+    RedrawAfterPreSnapFoul();
+    if (g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C") {
+      GameScreen().RefreshPicture1();
+      if (g.GameClock > 850) GameScreen().RefreshGameForm();
+    }
+  }
+  return PreSnap::Foul;
+}
+
+// --- J. the bad snap ---
+
+void DrawBadSnap() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  PlayCall& call = s.call;
+  const double w = p.WeatherEffect;
+  const long centreBlock = BioOf(OffensePlayerAt(9), Offence()).RunBlock;
+
+  long odds = w < -0.7 ? 100 : w < -0.4 ? 200 : w < 0 ? 350 : 650;
+  if (p.KeepFormationFlag == "Y") odds = Int(odds * 0.5);
+  if (call.OffensePlayType == DirectSnapPlayCode) odds = RoundHalfEven(odds * 0.5);
+  odds += 25 * (centreBlock - 6);
+  if (p.AudibleCalled == "Y") odds = RoundHalfEven(odds * 0.25);
+  if (call.SpecialPlayFlag == 5) {
+    const long first = OffensePlayerAt(1);
+    if (IsOneOf(CodeOf(first), {"RB", "RB-WR", "QB-RB"}) && RealOf(first).PassAttempts < 10)
+      odds = RoundHalfEven(odds * 0.5);
+  }
+  if (odds < 10) odds = 10;
+  if (p.AudibleCalled == "Y" && odds < 25) odds = 25;
+  p.FumbleOdds = odds;
+
+  if (call.CoachOptionA == "Y") {
+    p.FumbleOdds = 200 + 10 * (centreBlock - 6) - (w < 0 ? 10 : 0);
+    if (OneIn(p.FumbleOdds)) {
+      p.FumbleResult = "Y";
+      call.OffensePlayType = "BADSNAP";
+      p.BallCarrier = OffensePlayerAt(6);
+      g.PlayKind = 1;
+    }
+  } else if (call.CoachOptionA == "N") {
+    if (OneIn(odds)) {
+      if (call.OffensePlayType == DirectSnapPlayCode) {
+        p.SnapPlayType = DirectSnapPlayCode;
+        call.OffensePlayType = "BADSNAP";
+      } else {
+        call.OffensePlayType = "BADSNAP";
+        p.BallCarrier = OffensePlayerAt(6);
+      }
+      g.PlayKind = 1;
+      p.FumbleResult = "Y";
+    }
+  }
+  if (!IsOneOf(call.OffensePlayType, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", StretchCode}))
+    call.RunDirection.clear();
+}
+
+}  // namespace
+
+void RunScrimmagePlay() {
+  SetUpSnap();
+  ReadHumanDefence();
+  DrawRarePlays();
+  if (DrawTimeouts()) {
+    LeaveScrimmagePlay();
+    return;
+  }
+  DrawAudibles();
+  WriteFilmSummary();
+  WritePlayLogCalls();
+  CountTallies();
+  if (DrawPreSnapFoul() == PreSnap::Foul) {
+    ChooseNextPhaseAndExit();
+    return;
+  }
+  DrawBadSnap();
+  if (State().game.PlayKind == 2) {
+    ResolvePassPlay();
+  } else {
+    ResolveRunPlay();
+  }
+  FinishScrimmagePlay();
+}
+
+}  // namespace zentor
