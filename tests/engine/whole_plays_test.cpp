@@ -234,6 +234,17 @@ TEST_F(WholePlaysTest, SafetyThenTheFreeKick) {
   }
 }
 
+TEST_F(WholePlaysTest, SafetyInOvertimeEndsTheGame) {
+  LeagueState& s = State();
+  CallSnap("OFFTACKLE", 99);
+  s.game.Quarter = 5;
+  s.game.GameClock = 600;
+  ASSERT_NE(FirstSeedWhere([] { RunScrimmagePlay(); }, [] { return State().game.Score[2] == 2; }), 0);
+  EXPECT_EQ(s.play.GameOver, "Y");
+  EXPECT_EQ(s.play.SafetyFlag, "Y") << "the play state is left as the safety left it";
+  EXPECT_NE(s.game.PlayPhase, "PUNT");
+}
+
 // A punting side at its own 30 against a receiving side of side 2.
 void CallPunt(const std::string& returnChoice) {
   LeagueState& s = State();
