@@ -226,6 +226,11 @@ void InjuryPass() {
   p.InjuryOnPlay = "Y";
   const Long length = InjuryGamesFor(player, side);
   p.InjuryLength = length;
+  ++p.TallyInjuries;
+  if (length > 0) {
+    ++p.TallyGameEndingInjuries;
+    p.TallyGamesMissed += length - 1;
+  }
   const std::string outcome = OutcomeText(length);
   if (length == 0) {
     p.InjuryOccurred = "Y";

@@ -324,6 +324,9 @@ struct PlayState {
   // The entries of the schedule week on show, in schedule order, 1..WeekGameCount.
   Vb<Long, 0, 4000> WeekGames;
   Long WeekGameCount = 0;
+  // Running tallies of the program's games for the league statistics check: injuries, those
+  // that end the player's game, and the further games they cost.
+  Long TallyInjuries = 0, TallyGameEndingInjuries = 0, TallyGamesMissed = 0;
 
   // --- scouting report and salary value ---
   // The report's lines as the viewer shows them, from line 1; line 0 is unused.
