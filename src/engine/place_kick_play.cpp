@@ -138,6 +138,8 @@ bool HandOverFake(long side) {
   } else {
     return false;
   }
+  // The scrimmage play counts the play again and writes its log entry afresh.
+  g.PlayNumber -= 1;
   RunScrimmagePlay();
   return true;
 }
@@ -290,12 +292,10 @@ void RunFieldGoal() {
 
   const bool fake =
       IsOneOf(call.OffensePlayType, {FakeFieldGoalRunACode, FakeFieldGoalRunBCode, FakeFieldGoalPassCode});
-  if (fake) {
-    LogEntry().OffenseCallText = "Fake FG";
-  } else {
-    BuildSituationText();
-    LogEntry().OffenseCallText = kLogFieldGoal;
-  }
+  // A fake is counted here too, so that its log entry (or that of a foul before the snap) is
+  // its own and not the previous play's; the scrimmage play takes the count back over.
+  BuildSituationText();
+  LogEntry().OffenseCallText = fake ? "Fake FG" : kLogFieldGoal;
   LogEntry().OffensePlatoonText = kLogKick;
   LogEntry().DefenseSetText = kLogKick;
   {

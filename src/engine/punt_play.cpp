@@ -190,7 +190,6 @@ bool HandOver(const Sides& sides) {
     g.PlayKind = 1;
     p.BallCarrier = Punter(sides);
     p.FumbleResult = "Y";
-    g.PlayNumber -= 1;
     const bool far = OneIn(10);
     if (g.BallSpot < 70 && far) {
       p.PlayYards = -15 - RandomNumber(15);
@@ -202,6 +201,8 @@ bool HandOver(const Sides& sides) {
   } else {
     return false;
   }
+  // The scrimmage play counts the play again and writes its log entry afresh.
+  g.PlayNumber -= 1;
   RunScrimmagePlay();
   return true;
 }
@@ -538,7 +539,6 @@ void RunPunt() {
   PlayCall& call = s.call;
   const Sides sides{g.OffenseTeam, g.DefenseTeam};
   const bool freeKick = p.SafetyFlag == "Y";
-  const bool fake = IsOneOf(call.OffensePlayType, {FakePuntRunCode, "FAKEPASS"});
 
   call.SpecialPlayFlag = 0;
   p.PenaltyTextLine = 0;
@@ -548,7 +548,9 @@ void RunPunt() {
   g.DefPlatoon = 1;
   kicking::MarkPlayed(s.slots.SpecialSlot6[sides.punting], sides.punting);
   kicking::MarkPlayed(s.slots.SpecialSlot5[sides.punting], sides.punting);
-  if (!fake) BuildSituationText();
+  // A fake is counted here too, so that its log entry (or that of a foul before the snap)
+  // is its own and not the previous play's; the scrimmage play takes the count back over.
+  BuildSituationText();
 
   WriteLogEntry();
   RestReturner(sides);

@@ -516,6 +516,55 @@ TEST_F(WholePlaysTest, FakeFieldGoalIsDrawnAsAFieldGoal) {
   EXPECT_EQ(screen.drawnAs, "FIELDGOAL") << "the fake is not given away";
 }
 
+struct FakeCase {
+  const char* play;
+  bool punt;
+};
+
+class FakeKickTest : public WholePlaysTest, public ::testing::WithParamInterface<FakeCase> {};
+
+TEST_P(FakeKickTest, KeepsThePreviousPlaysLogEntry) {
+  LeagueState& s = State();
+  const FakeCase& c = GetParam();
+  GameState& g = s.game;
+  g.OffenseTeam = 1;
+  g.DefenseTeam = 2;
+  g.Down = 4;
+  g.YardsToGo = 3;
+  g.BallSpot = c.punt ? 60 : 20;
+  g.PlayPhase = c.punt ? "PUNTRETURN" : "FIELDGOALRETURN";
+  s.call.OffensePlayType = c.play;
+  s.call.ReturnType = PuntReturnChoice1Code;
+  s.call.FakeAlert = "N";
+  s.call.BlockCall = "BLOCK";
+  g.PlayNumber = 5;
+  PlayLogRecord& previous = g.PlayLog[5];
+  previous.PlayText = "RIV Runner 2";
+  previous.OffenseCallText = "Off tackle-L";
+  previous.OffensePlatoonText = "B1";
+  previous.DefenseCallText = "Basic";
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    const std::unique_ptr<Snapshot> start = Take();
+    testing_random::Seed(seed);
+    if (c.punt)
+      RunPunt();
+    else
+      RunFieldGoal();
+    EXPECT_GT(g.PlayNumber, 5) << "the kick has an entry of its own; seed " << seed;
+    EXPECT_EQ(previous.PlayText.str(), "RIV Runner 2") << "seed " << seed;
+    EXPECT_EQ(previous.OffenseCallText.str(), "Off tackle-L") << "seed " << seed;
+    EXPECT_EQ(previous.OffensePlatoonText.str(), "B1") << "seed " << seed;
+    EXPECT_EQ(previous.DefenseCallText.str(), "Basic") << "seed " << seed;
+    Restore(*start);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fakes, FakeKickTest,
+                         ::testing::Values(FakeCase{FakePuntRunCode, true}, FakeCase{"FAKEPASS", true},
+                                           FakeCase{FakeFieldGoalRunACode, false},
+                                           FakeCase{FakeFieldGoalRunBCode, false},
+                                           FakeCase{FakeFieldGoalPassCode, false}));
+
 // The referee's answer of a shown game, and a narrative that describes a defensive hold.
 struct Referee : HeadlessGameScreen {
   bool accept = true;
