@@ -419,10 +419,11 @@ void BookPunt(const Sides& sides) {
   }
 }
 
-void ScoreTouchdown(long side, const std::string& name, long yards, const char* text) {
+// The yards go on the line only when they are known (a recovered muff has none of its own).
+void ScoreTouchdown(long side, const std::string& name, const std::string& yards, const char* text) {
   LeagueState& s = State();
   kicking::AddPoints(side, 6);
-  const std::string line = kicking::Abbreviation(side) + kScoresOn + name + Str(yards) + text;
+  const std::string line = kicking::Abbreviation(side) + kScoresOn + name + yards + text;
   kicking::AddScoringLine(kicking::QuarterText() + " " + line);
   s.net.LiveUpdateLine = line;
 }
@@ -444,8 +445,8 @@ void PlaceTheBall(const Sides& sides) {
     if (p.TouchdownFlag == "Y") {
       const long returner = Returner(sides);
       AddToByte(StatsOf(returner, sides.receiving, 3).PuntReturnTouchdowns, 1);
-      ScoreTouchdown(sides.receiving, ShortNameOf(returner, sides.receiving), p.PuntReturnYardage,
-                     kPuntReturnText);
+      ScoreTouchdown(sides.receiving, ShortNameOf(returner, sides.receiving),
+                     Str(static_cast<long>(p.PuntReturnYardage)), kPuntReturnText);
       std::swap(g.OffenseTeam, g.DefenseTeam);
     }
     return;
@@ -464,7 +465,8 @@ void PlaceTheBall(const Sides& sides) {
     AddToByte(recoverer.FumbleTouchdowns, 1);
     AddToByte(recoverer.FumblesRecovered, 1);
     ScoreTouchdown(recoverySide, ShortNameOf(p.FumbleRecoverer, recoverySide),
-                   blocked ? p.FumbleReturnYards : 0, blocked ? kRecoveryText : kFumbleReturnText);
+                   blocked ? Str(static_cast<long>(p.FumbleReturnYards)) : std::string(),
+                   blocked ? kRecoveryText : kFumbleReturnText);
     g.OffenseTeam = recoverySide;
     g.DefenseTeam = recoverySide == 1 ? 2 : 1;
     return;
@@ -559,6 +561,8 @@ void RunPunt() {
   bool preSnapFlag = RandomNumber(656) < 15;
   bool flag = RandomNumber(100) <= (call.ReturnType == "BLOCK" ? 16 : 11);
   if (collegeOvertime || freeKick) preSnapFlag = flag = false;
+  // The flag is up from the snap, so the narrative can place the remark before the foul is known.
+  if (flag) p.PenaltyOnPlay = "Y";
 
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
@@ -576,7 +580,9 @@ void RunPunt() {
       PreSnapFoul(sides);
       return;
     }
-    p.Tackler = s.slots.DefenseLineups(sides.punting, RandomNumber(11), RandomNumber(7));
+    const long place = RandomNumber(11);
+    const long platoon = RandomNumber(7);
+    p.Tackler = s.slots.DefenseLineups(sides.punting, place, platoon);
     DrawBlockAndSnap(sides);
   }
   if (HandOver(sides)) return;
