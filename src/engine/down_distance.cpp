@@ -31,13 +31,17 @@ void CountOvertimePossession(long side) {
   if (counted_rules && s.game.Quarter >= 5) s.play.OvertimePossessions[side] += 1;
 }
 
-void ChangePossession() {
+// After a loose ball returned for a score the sides are already swapped by the scoring, and
+// the try follows rather than a new series: everything else of the change still applies.
+void ChangePossession(bool scored = false) {
   auto& s = State();
   auto& g = s.game;
   auto& p = s.play;
-  const long offence = g.OffenseTeam;
-  g.OffenseTeam = g.DefenseTeam;
-  g.DefenseTeam = offence;
+  if (!scored) {
+    const long offence = g.OffenseTeam;
+    g.OffenseTeam = g.DefenseTeam;
+    g.DefenseTeam = offence;
+  }
   g.OffPlatoon = 1;
   g.DefPlatoon = 1;
   p.DrivePlays = 0;
@@ -49,7 +53,7 @@ void ChangePossession() {
   s.call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
   // In college overtime every possession starts at the 25.
-  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter > 4) {
+  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter > 4 && !scored) {
     g.BallSpot = 25;
     g.PlayPhase = "OFFENSE";
   }
@@ -120,7 +124,7 @@ void UpdateDownAndDistance() {
     }
     FirstAndTen();
     p.ClockStopped = "Y";
-    if (p.TouchdownFlag != "Y") ChangePossession();
+    ChangePossession(p.TouchdownFlag == "Y");
   } else {
     g.BallSpot -= p.PlayYards + p.PenaltyYards;
     if (g.BallSpot < 0) g.BallSpot = 0;

@@ -226,7 +226,8 @@ void AppendScoreRecords(long game_number) {
   auto& st = State();
   auto& g = st.game;
   RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength);
-  // The last record of the file is only as long as the record's fields: it counts whole.
+  // Each record leaves the last two bytes of its slot unwritten, so the file ends inside the
+  // last slot: a partly filled slot is taken, or the next game would overwrite the last record.
   long record = scores.RecordCount() + 1;
   const bool scheduled = g.AutoplayOn == "Y" && st.play.ScheduleIndex > 0;
   for (long side = 1; side <= 2; ++side) {

@@ -218,7 +218,7 @@ void PassMilestones() {
     const long interceptor = p.PassDefender;
     const std::string picker = ShortNameOf(interceptor, def);
     const long k = StatsOf(interceptor, def, 3).Interceptions + 1;
-    if (k > 1) AddPlayTextLine(InterceptionCountLine(k, picker));
+    if (k > 1 && k <= 7) AddPlayTextLine(InterceptionCountLine(k, picker));
     const long picks = Season(interceptor, def, &PlayerStatsRecord::Interceptions) + 1;
     if (picks > RandomNumber(4))
       AddPlayTextLine("That's interception number " + NumText(picks) + " this season for " + picker);

@@ -206,13 +206,12 @@ void ScrambleForTheBall() {
   auto& s = State();
   auto& p = s.play;
   const long offence = s.game.OffenseTeam;
-  const long defence = s.game.DefenseTeam;
   long holder = offence;
   const long touches = RandomNumber(3);
   for (long t = 1; t <= touches; ++t) {
-    const long side_draw = RandomNumber(2);
+    // The side drawn is a team slot, whichever of them has the ball.
+    const long side = RandomNumber(2);
     long k = RandomNumber(11);
-    const long side = side_draw == 1 ? offence : defence;
     Long player = 0;
     if (side == offence) {
       if (p.PlayYards > 3) k = RandomNumber(5);
@@ -261,9 +260,10 @@ void HandleFumble() {
     const bool drawn = OneIn(2);
     if (run_or_pass && drawn) {
       for (int t = 0; t < 5; ++t) {
+        // The side drawn is a team slot, whichever of them has the ball.
         const long side = RandomNumber(2);
         const long k = RandomNumber(11);
-        if (side == 1) {
+        if (side == offence) {
           if (StatsOf(OffensePlayerAt(k), offence, 1).FumblesRecovered >= RandomNumber(3))
             p.FumbleResult = "O";
         } else {

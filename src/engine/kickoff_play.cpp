@@ -296,7 +296,8 @@ void ChooseReturner(long kind) {
       secondOrThird();
     }
     const bool chanceShort = OneIn(3);
-    if (chanceShort && p.KickoffYards < 50 + RandomNumber(10)) secondOrThird();
+    const bool shortKick = p.KickoffYards < 50 + RandomNumber(10);
+    if (chanceShort && shortKick) secondOrThird();
   } else {
     const long r = RandomNumber(100);
     returner(r <= 65 ? 1 : r <= 95 ? 2 : 3);
@@ -431,7 +432,8 @@ Landing WhereTheKickComesDown() {
   }
   {
     const bool crowd = RandomNumber(3) <= 2;
-    if (crowd && p.PlayYards > 20 + RandomNumber(30))
+    const bool bigGain = p.PlayYards > 20 + RandomNumber(30);
+    if (crowd && bigGain)
       AddLine(std::string(Wording(RandomNumber(10), {1, 4, 5, 10},
                                   {"The crowd is still buzzing.", "The fans are on their feet.",
                                    "What a noise in this stadium!", "The crowd roars."})));
@@ -527,6 +529,11 @@ void BookSafety() {
   Net().SendLiveUpdates();
   AddLine("Safety! " + name + " gets credit for it.");
   g.TeamSafeties[kickers] += 1;
+  // Overtime ends at the first score, as after a safety on a scrimmage play.
+  if (g.Quarter >= 5) {
+    p.GameOver = "Y";
+    return;
+  }
   // The side scored upon kicks from its own 20.
   g.OffenseTeam = Receiving();
   g.DefenseTeam = kickers;

@@ -138,6 +138,8 @@ bool HandOverFake(long side) {
   } else {
     return false;
   }
+  // The scrimmage play counts the play again and writes its log entry afresh.
+  g.PlayNumber -= 1;
   RunScrimmagePlay();
   return true;
 }
@@ -280,18 +282,20 @@ void RunFieldGoal() {
   p.PenaltyTextLine = 0;
   if (g.Quarter > 4 && (CollegeRules() || HighSchoolRules())) p.OvertimePossessions[side] += 1;
   if (Shown()) {
+    // The screen shows every kick as a field goal, so a fake is not given away.
+    const std::string called = call.OffensePlayType;
+    call.OffensePlayType = "FIELDGOAL";
     GameScreen().DrawOffenseFormation();
     GameScreen().DrawDefenseFormation();
+    call.OffensePlayType = called;
   }
 
   const bool fake =
       IsOneOf(call.OffensePlayType, {FakeFieldGoalRunACode, FakeFieldGoalRunBCode, FakeFieldGoalPassCode});
-  if (fake) {
-    LogEntry().OffenseCallText = "Fake FG";
-  } else {
-    BuildSituationText();
-    LogEntry().OffenseCallText = kLogFieldGoal;
-  }
+  // A fake is counted here too, so that its log entry (or that of a foul before the snap) is
+  // its own and not the previous play's; the scrimmage play takes the count back over.
+  BuildSituationText();
+  LogEntry().OffenseCallText = fake ? "Fake FG" : kLogFieldGoal;
   LogEntry().OffensePlatoonText = kLogKick;
   LogEntry().DefenseSetText = kLogKick;
   {
@@ -338,7 +342,12 @@ void RunFieldGoal() {
     p.FumbleResult = "Y";
     p.BallCarrier = Holder(side);
     p.PlayYards = -RandomNumber(5) - 6;
-    if (p.KickResult == "BK") CountFieldGoalAttempt(side, distance, false);
+    // A blocked kick counts as an attempt only; the 40- and 50-yard counts take kicks that got
+    // away.
+    if (p.KickResult == "BK") {
+      AddToByte(StatsOf(kicker, side, 3).FieldGoalAttempts, 1);
+      g.TeamFGAttempts[side] += 1;
+    }
     if (std::abs(p.PlayYards) >= std::abs(100 - g.BallSpot)) p.SafetyFlag = "Y";
   }
   {
@@ -400,7 +409,8 @@ void RunConversionTry() {
   kicking::MarkPlayed(Holder(side), side);
   p.KickerName = ShortNameOf(kicker, side);
   p.PenaltyTextLine = 0;
-  p.SoundKinds.clear();
+  // The try is told from the first line on; the touchdown's lines have been shown already.
+  kicking::ClearPlayText();
   if (call.TryType == "TRYONE") g.PlayKind = 6;
   p.Passer = OffensePlayerAt(6);
 

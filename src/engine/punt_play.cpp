@@ -190,7 +190,6 @@ bool HandOver(const Sides& sides) {
     g.PlayKind = 1;
     p.BallCarrier = Punter(sides);
     p.FumbleResult = "Y";
-    g.PlayNumber -= 1;
     const bool far = OneIn(10);
     if (g.BallSpot < 70 && far) {
       p.PlayYards = -15 - RandomNumber(15);
@@ -202,6 +201,8 @@ bool HandOver(const Sides& sides) {
   } else {
     return false;
   }
+  // The scrimmage play counts the play again and writes its log entry afresh.
+  g.PlayNumber -= 1;
   RunScrimmagePlay();
   return true;
 }
@@ -419,10 +420,11 @@ void BookPunt(const Sides& sides) {
   }
 }
 
-void ScoreTouchdown(long side, const std::string& name, long yards, const char* text) {
+// The yards go on the line only when they are known (a recovered muff has none of its own).
+void ScoreTouchdown(long side, const std::string& name, const std::string& yards, const char* text) {
   LeagueState& s = State();
   kicking::AddPoints(side, 6);
-  const std::string line = kicking::Abbreviation(side) + kScoresOn + name + Str(yards) + text;
+  const std::string line = kicking::Abbreviation(side) + kScoresOn + name + yards + text;
   kicking::AddScoringLine(kicking::QuarterText() + " " + line);
   s.net.LiveUpdateLine = line;
 }
@@ -444,8 +446,8 @@ void PlaceTheBall(const Sides& sides) {
     if (p.TouchdownFlag == "Y") {
       const long returner = Returner(sides);
       AddToByte(StatsOf(returner, sides.receiving, 3).PuntReturnTouchdowns, 1);
-      ScoreTouchdown(sides.receiving, ShortNameOf(returner, sides.receiving), p.PuntReturnYardage,
-                     kPuntReturnText);
+      ScoreTouchdown(sides.receiving, ShortNameOf(returner, sides.receiving),
+                     Str(static_cast<long>(p.PuntReturnYardage)), kPuntReturnText);
       std::swap(g.OffenseTeam, g.DefenseTeam);
     }
     return;
@@ -464,7 +466,8 @@ void PlaceTheBall(const Sides& sides) {
     AddToByte(recoverer.FumbleTouchdowns, 1);
     AddToByte(recoverer.FumblesRecovered, 1);
     ScoreTouchdown(recoverySide, ShortNameOf(p.FumbleRecoverer, recoverySide),
-                   blocked ? p.FumbleReturnYards : 0, blocked ? kRecoveryText : kFumbleReturnText);
+                   blocked ? Str(static_cast<long>(p.FumbleReturnYards)) : std::string(),
+                   blocked ? kRecoveryText : kFumbleReturnText);
     g.OffenseTeam = recoverySide;
     g.DefenseTeam = recoverySide == 1 ? 2 : 1;
     return;
@@ -536,7 +539,6 @@ void RunPunt() {
   PlayCall& call = s.call;
   const Sides sides{g.OffenseTeam, g.DefenseTeam};
   const bool freeKick = p.SafetyFlag == "Y";
-  const bool fake = IsOneOf(call.OffensePlayType, {FakePuntRunCode, "FAKEPASS"});
 
   call.SpecialPlayFlag = 0;
   p.PenaltyTextLine = 0;
@@ -546,7 +548,9 @@ void RunPunt() {
   g.DefPlatoon = 1;
   kicking::MarkPlayed(s.slots.SpecialSlot6[sides.punting], sides.punting);
   kicking::MarkPlayed(s.slots.SpecialSlot5[sides.punting], sides.punting);
-  if (!fake) BuildSituationText();
+  // A fake is counted here too, so that its log entry (or that of a foul before the snap)
+  // is its own and not the previous play's; the scrimmage play takes the count back over.
+  BuildSituationText();
 
   WriteLogEntry();
   RestReturner(sides);
@@ -559,6 +563,8 @@ void RunPunt() {
   bool preSnapFlag = RandomNumber(656) < 15;
   bool flag = RandomNumber(100) <= (call.ReturnType == "BLOCK" ? 16 : 11);
   if (collegeOvertime || freeKick) preSnapFlag = flag = false;
+  // The flag is up from the snap, so the narrative can place the remark before the foul is known.
+  if (flag) p.PenaltyOnPlay = "Y";
 
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
@@ -576,7 +582,9 @@ void RunPunt() {
       PreSnapFoul(sides);
       return;
     }
-    p.Tackler = s.slots.DefenseLineups(sides.punting, RandomNumber(11), RandomNumber(7));
+    const long place = RandomNumber(11);
+    const long platoon = RandomNumber(7);
+    p.Tackler = s.slots.DefenseLineups(sides.punting, place, platoon);
     DrawBlockAndSnap(sides);
   }
   if (HandOver(sides)) return;

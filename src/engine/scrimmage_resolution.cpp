@@ -299,17 +299,20 @@ void SwitchToDumpOff() {
   if (RandomNumber(100) <= 40) p.PasserPressured = "Y";
 }
 
-void AfterTheLetter() {
+}  // namespace
+
+void AfterThePassLetter() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
   const std::string& result = p.PassResult;
 
+  // Each letter's chance is drawn whatever the letter, so every pass takes the same draws.
   if (OneIn(10) && result == "X") p.BattedPass = "Y";
-  if (result == "C") {
+  {
     const bool low = p.PassAirYards < RandomNumber(10);
     const bool chance = OneIn(50);
-    if (low && chance) p.BattedPass = "Y";
+    if (result == "C" && low && chance) p.BattedPass = "Y";
   }
   if (OneIn(20) && result == "I") p.BattedPass = "Y";
   if (p.PassDeflected == 1 || p.DroppedPass == "Y" || p.PositionMismatch == "Y") p.BattedPass = "N";
@@ -360,8 +363,6 @@ void AfterTheLetter() {
     FindDeflector();
   }
 }
-
-}  // namespace
 
 void ResolveRunPlay() {
   LeagueState& s = State();
@@ -445,7 +446,7 @@ void ResolvePassPlay() {
     }
     break;
   }
-  AfterTheLetter();
+  AfterThePassLetter();
 }
 
 }  // namespace zentor

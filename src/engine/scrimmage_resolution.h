@@ -10,4 +10,8 @@ void ResolveRunPlay();
 // The pass path from the called target (BallCarrier); a scramble continues on the run path.
 void ResolvePassPlay();
 
+// The rules after a pass result letter other than "R": batted passes, pressure by depth,
+// the hurry, drops against deflections, and the sack or catch that may lose the ball.
+void AfterThePassLetter();
+
 }  // namespace zentor

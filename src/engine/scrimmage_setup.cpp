@@ -81,6 +81,15 @@ constexpr char kBlitzLabel[] = " blitz";
 constexpr char kDefenceOptionLabel[] = "Line ";
 constexpr char kPreSnapFoulText[] = " penalty ";
 
+// The film names the three pass-defence platoons plainly; the others share the offensive
+// platoon's label of the same number.
+std::string FilmDefensePlatoonLabel(long platoon) {
+  if (platoon == 3) return "Nickel";
+  if (platoon == 4) return "Dime";
+  if (platoon == 5) return "Quarter";
+  return std::string(OffensePlatoonName(platoon));
+}
+
 std::string DepthLabel(std::string_view depth) {
   if (depth == TightCoverageCode) return "Tight ";
   if (depth == "SHORT") return "Short ";
@@ -549,7 +558,7 @@ void WriteFilmSummary() {
   p.PlaySummaryOffenseCall(k, 2) = callText;
   p.PlaySummaryOffenseCall(k, 3) = ShortNameOf(p.BallCarrier, Offence());
 
-  p.PlaySummaryDefenseCall(k, 1) = std::string(DefensePlatoonName(g.DefPlatoon));
+  p.PlaySummaryDefenseCall(k, 1) = FilmDefensePlatoonLabel(g.DefPlatoon);
   p.PlaySummaryDefenseCall(k, 2) =
       IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}) ? std::string("Basic")
                                                                                     : call.DefenseAlignment;

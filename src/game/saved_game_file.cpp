@@ -21,8 +21,8 @@ constexpr std::size_t kOlderLine = 80;
 constexpr std::size_t kStatsLength = 100;
 constexpr std::size_t kMiscLength = 1000;
 constexpr std::size_t kAnalysisLength = 250;
-// The play log keeps room for its closing line and its end mark before the fixed end line.
-constexpr long kPlayLogEntryRoom = kPlayLogEndLine - 2;
+// The file counts at most 255 plays (a byte), and keeps that many play-log entries.
+constexpr long kMostSavedPlays = 255;
 constexpr long kBoxTextRoom = kBoxTextLines - 1;
 
 // Where each block sits in one of the two layouts.
@@ -195,7 +195,7 @@ std::vector<std::string> BoxTextBlock() {
 std::vector<std::string> PlayLogBlock() {
   const auto& g = State().game;
   std::vector<std::string> lines;
-  const long entries = std::min<long>({g.PlayNumber, kPlayLogEntryRoom, decltype(g.PlayLog)::Hi()});
+  const long entries = std::min<long>({g.PlayNumber, kMostSavedPlays, decltype(g.PlayLog)::Hi()});
   for (long n = 1; n <= entries; ++n) {
     const PlayLogRecord& e = g.PlayLog[n];
     if (LeadingNumber(e.ClockText.padded()) < 0) break;
@@ -216,6 +216,7 @@ std::vector<std::string> PlayLogBlock() {
   lines.emplace_back(kGameLogClosingLine);
   lines.emplace_back(kPlayLogEndMark);
   lines.resize(kPlayLogLines);
+  // Readers of the older layout end the log here: a longer log gives up this one entry.
   lines[kPlayLogEndLine - 1] = std::string(kPlayLogEndMark);
   return lines;
 }
@@ -388,6 +389,9 @@ void ApplyContents(const GameFileContents& c) {
   const long entries = std::min<long>(g.PlayNumber, static_cast<long>(c.log_lines.size()));
   for (long n = 1; n <= entries; ++n) {
     const std::string_view line = TrimRight(c.log_lines[n - 1]);
+    // The fixed end line of a long log stands in for its entry, which stays empty; a log
+    // shorter than the count ends at its closing line.
+    if (line == kPlayLogEndMark && n == kPlayLogEndLine) continue;
     if (line == kGameLogClosingLine || line == kPlayLogEndMark) break;
     // An older 80-character line leaves the last 20 characters of the entry blank.
     g.PlayLog[n] = Unpacked<PlayLogRecord>(
@@ -443,7 +447,8 @@ constexpr std::size_t kOlderMinimumLength = 180 * kAnalysisLength;
 
 std::string SavedGameName() {
   auto& st = State();
-  return Trim(st.slots.TeamRec[1].Abbreviation.str()) + " @ " + st.slots.TeamRec[2].Abbreviation.str() +
+  // Only the visitor's abbreviation loses its trailing blanks; the home one keeps its field.
+  return Trim(st.slots.TeamRec[1].Abbreviation.str()) + " @ " + st.slots.TeamRec[2].Abbreviation.padded() +
          ".VUV";
 }
 

@@ -215,16 +215,30 @@ std::string ClockText(long seconds) {
 }
 
 // One category of the compact player lines for one slot: the abbreviation, then the entries,
-// each followed by two blanks, with a new line and four blanks before the entries named.
+// each followed by two blanks. A list breaks either before an entry (new line and four blanks)
+// or after one (new line at once, four blanks before the next), so a list that ends on a break
+// after its last entry leaves an empty line.
 void EntryLine(ReportText& out, long slot, const std::vector<std::string>& entries,
-               std::initializer_list<std::size_t> breaks_before) {
+               std::initializer_list<std::size_t> breaks_before,
+               std::initializer_list<std::size_t> breaks_after = {}) {
+  auto listed = [](std::initializer_list<std::size_t> numbers, std::size_t number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+  };
   out.Print(State().slots.TeamRec[slot].Abbreviation.str()).Print(" ");
+  bool line_broken = false;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::size_t number = i + 1;
-    if (std::find(breaks_before.begin(), breaks_before.end(), number) != breaks_before.end()) {
-      out.EndLine().Print("    ");
+    if (listed(breaks_before, number)) {
+      out.EndLine();
+      line_broken = true;
     }
+    if (line_broken) out.Print("    ");
+    line_broken = false;
     out.Print(entries[i]).Print("  ");
+    if (listed(breaks_after, number)) {
+      out.EndLine();
+      line_broken = true;
+    }
   }
   out.EndLine();
 }
@@ -452,13 +466,13 @@ void DiskPrintPlayerLines(ReportText& out) {
   out.Line("Fumbles");
   for (long slot = 1; slot <= 2; ++slot) {
     SumSlot(slot);
-    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Fumbles}; }), {8, 15});
+    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Fumbles}; }), {}, {7, 14});
   }
   out.Line();
   out.Line("Fumbles Recovered");
   for (long slot = 1; slot <= 2; ++slot) {
     SumSlot(slot);
-    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.FumblesRecovered}; }), {8, 15});
+    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.FumblesRecovered}; }), {}, {7, 14});
   }
   out.Line();
   out.Line("Interceptions");
@@ -467,13 +481,13 @@ void DiskPrintPlayerLines(ReportText& out) {
     EntryLine(out, slot,
               from_list(slot, p.BoxInterceptors,
                         [](S s) { return T(s.Interceptions) + "-" + T(s.InterceptionReturnYardsTotal); }),
-              {6, 12, 17});
+              {}, {5, 11, 16});
   }
   out.Line();
   out.Line("Sacks");
   for (long slot = 1; slot <= 2; ++slot) {
     SumSlot(slot);
-    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Sacks}; }), {8, 15});
+    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Sacks}; }), {}, {7, 14});
   }
   out.Line();
   st.sel.TeamSlot = kept_slot;

@@ -206,6 +206,40 @@ TEST_F(DownDistanceTest, FumbleReturnedPastTheGoalLineScores) {
   EXPECT_EQ(s.play.ClockStopped, "Y");
 }
 
+// A lost fumble run back for a score still ends the drive as any change of possession does,
+// but swaps no sides and, in college overtime, starts no new series at the 25.
+TEST_F(DownDistanceTest, FumbleReturnTouchdownEndsTheDriveWithoutSwapping) {
+  for (const char* level : {"PRO", "COLLEGE"}) {
+    SCOPED_TRACE(level);
+    SetUp();
+    auto& s = State();
+    s.settings.RulesLevel = level;
+    s.game.Quarter = 5;
+    s.game.OffPlatoon = 4;
+    s.game.DefPlatoon = 3;
+    s.play.DrivePlays = 6;
+    s.play.DriveYards = 22;
+    s.call.CoverageScheme = ManCoverageCode;
+    s.call.SpecialPlayFlag = 2;
+    Gain(2);
+    s.play.FumbleResult = "D";
+    s.play.FumbleReturnYards = 60;
+    s.game.PlayPhase = "EXTRAPOINT";
+    UpdateDownAndDistance();
+    EXPECT_EQ(s.play.TouchdownFlag, "Y");
+    EXPECT_EQ(s.game.OffenseTeam, 1);
+    EXPECT_EQ(s.game.BallSpot, 0);
+    EXPECT_EQ(s.game.PlayPhase, "EXTRAPOINT");
+    EXPECT_EQ(s.game.OffPlatoon, 1);
+    EXPECT_EQ(s.game.DefPlatoon, 1);
+    EXPECT_EQ(s.play.DrivePlays, 0);
+    EXPECT_EQ(s.play.DriveYards, 0);
+    EXPECT_EQ(s.call.SpecialPlayFlag, 0);
+    EXPECT_EQ(s.call.CoverageScheme, "ZONE");
+    EXPECT_EQ(s.play.DriveStartedFlag, "Y");
+  }
+}
+
 TEST_F(DownDistanceTest, ChangeOfPossessionResetsTheDrive) {
   auto& s = State();
   s.game.Down = 4;

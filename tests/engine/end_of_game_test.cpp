@@ -121,20 +121,23 @@ TEST_F(FinishGameTest, AShortGameIsBookedOnce) {
   EXPECT_FALSE(std::filesystem::exists(LeagueFile(kScoresFile)));
 }
 
-TEST_F(FinishGameTest, GamesBookedOneAfterAnotherKeepTheirOwnScoreRecords) {
-  booked::Score(21, 14);
+TEST_F(FinishGameTest, TheNextGameFollowsTheLastScoreRecordWrittenHere) {
+  // The first game as this writer leaves it: the last slot holds only its 38 used bytes.
+  GameScoreRecord first;
+  first.TeamNumber = 7, first.GameNumber = 1;
+  {
+    RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength);
+    scores.Write(1, first);
+    first.TeamNumber = 8;
+    scores.Write(2, first);
+  }
+  ASSERT_EQ(std::filesystem::file_size(LeagueFile(kScoresFile)), 78u);
+  booked::Score(10, 7);
   FinishGame();
-  const std::string league = State().sel.LeagueFolder;
-  booked::SetUp("finish_game_next");
-  fixture::UseFolder(league);
-  booked::Score(3, 7);
-  FinishGame();
-
-  EXPECT_EQ(ScoreRecord(1).Points, 21);
-  EXPECT_EQ(ScoreRecord(1).GameNumber, 1);
-  EXPECT_EQ(ScoreRecord(3).Points, 3);
+  EXPECT_EQ(ScoreRecord(2).TeamNumber, 8);  // the first game's home record is kept
+  EXPECT_EQ(ScoreRecord(3).TeamNumber, booked::kVisitor);
   EXPECT_EQ(ScoreRecord(3).GameNumber, 2);
-  EXPECT_EQ(ScoreRecord(4).Side, 2);
+  EXPECT_EQ(ScoreRecord(4).TeamNumber, booked::kHome);
   EXPECT_EQ(NextScoresGameNumber(), 3);
 }
 

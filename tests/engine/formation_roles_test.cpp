@@ -109,6 +109,19 @@ TEST_F(FormationRolesTest, LandmarkLines) {
   testing_random::Seed(1);
   AddMilestoneComment();
   EXPECT_TRUE(Has("1002 receiving yards this season for Catcher"));
+  // A game's interception count is told up to the seventh; past it no line, not even an
+  // empty one, only the season count.
+  for (const long before : {6, 7}) {
+    SetUp();
+    s.play.PassDefender = testing_game::DefencePlayer(8);
+    s.slots.PlayerStats(s.play.PassDefender, 2, 3).Interceptions = static_cast<Byte>(before);
+    SetPass("I", 0, 15);
+    testing_random::Seed(1);
+    AddMilestoneComment();
+    EXPECT_EQ(s.text.PlayTextCount, before == 6 ? 2 : 1) << before;
+    EXPECT_TRUE(Has("interception number " + std::to_string(before + 1) + " this season"));
+    for (long i = 1; i <= s.text.PlayTextCount; ++i) EXPECT_FALSE(s.text.PlayTextLines[i].empty());
+  }
 }
 
 TEST_F(FormationRolesTest, RestedPlayerReturnsToHisPlaces) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/down_distance.h"
+#include "engine/scripted_draws.h"
 #include "engine/snap_fixture.h"
 
 namespace zentor {
@@ -62,6 +64,42 @@ TEST_F(FumblesTest, SomeLooseBallsAlwaysGoToTheDefence) {
   testing_random::Seed(1);
   HandleFumble();
   EXPECT_EQ(State().play.BlockedKickFumble, "Y");
+}
+
+// The recovery tries draw a team slot, not "offence or defence": with the ball in slot 2, a
+// draw of 1 is a try by the defence.
+TEST_F(FumblesTest, RecoveryTriesDrawATeamSlot) {
+  using testing_draws::Draw;
+  struct Case {
+    const char* label;
+    long first_side_draw;  // d100: 1 the defence, 100 the offence
+    long winning_slot;     // the slot of the one try that succeeds
+    const char* result;
+  };
+  const Case cases[] = {
+      {"defence in slot 1 takes it", 100, 1, "D"},
+      {"offence in slot 2 keeps it", 1, 2, "O"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    SetUp();
+    auto& s = State();
+    s.game.OffenseTeam = 2;
+    s.game.DefenseTeam = 1;
+    SetRun(2);
+    const long player = c.winning_slot == 1 ? testing_game::DefencePlayer(1) : testing_game::OffencePlayer(1);
+    s.slots.PlayerStats(player, c.winning_slot, 1).FumblesRecovered = 1;
+    const long other = 3 - c.winning_slot;
+    // Four tries by the other slot's position 2 fail (nobody there has recovered a fumble);
+    // the last try, by the winning slot's position 1, succeeds.
+    std::vector<Draw> draws = {{c.first_side_draw, 100}, {3, 3}, {1, 2}};
+    for (int t = 0; t < 4; ++t) draws.insert(draws.end(), {{other, 2}, {2, 11}, {1, 3}});
+    draws.insert(draws.end(), {{c.winning_slot, 2}, {1, 11}, {1, 3}});
+    testing_draws::ScriptThenFree(draws);
+    HandleFumble();
+    EXPECT_EQ(s.play.FumbleResult, c.result);
+    EXPECT_EQ(s.play.FumbleRecoverySide, c.winning_slot);
+  }
 }
 
 // When the offence keeps a sack fumble, the quarterback falls on it at least two times in three.

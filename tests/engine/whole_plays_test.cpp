@@ -10,6 +10,7 @@
 
 #include "coach/lineups.h"
 #include "coach/play_call.h"
+#include "engine/field_players.h"
 #include "engine/kickoff_play.h"
 #include "engine/place_kick_play.h"
 #include "engine/play_state.h"
@@ -182,6 +183,28 @@ TEST_F(WholePlaysTest, TouchdownRunThenTheKickedTry) {
   EXPECT_TRUE(s.call.TryType.empty());
 }
 
+TEST_F(WholePlaysTest, TheTryIsToldFromTheFirstLine) {
+  LeagueState& s = State();
+  // The touchdown's narrative, already shown, is still in the buffer.
+  s.text.PlayTextCount = 0;
+  for (const char* line : {"A long drive...", "He breaks a tackle!", "Touchdown!"}) {
+    s.text.PlayTextCount += 1;
+    s.text.PlayTextLines[s.text.PlayTextCount] = line;
+  }
+  s.play.SoundKinds[3] = 7;
+  s.game.ScoringCount = 1;
+  s.game.ScoringSummary[1] = "1 RIV touchdown";
+  s.call.TryType = "TRYONE";
+  const std::string kicker = ShortNameOf(s.slots.SpecialSlot1[1], 1);
+  testing_random::Seed(7);
+  RunConversionTry();
+  EXPECT_EQ(s.text.PlayTextLines[1].substr(0, kicker.size()), kicker) << "the first line announces the kick";
+  EXPECT_LE(s.text.PlayTextCount, 6) << "the announcement, the result and the score";
+  for (long line = 1; line <= s.text.PlayTextCount; ++line)
+    EXPECT_NE(s.text.PlayTextLines[line], "Touchdown!") << "line " << line;
+  EXPECT_EQ(s.play.SoundKinds[3], 0);
+}
+
 TEST_F(WholePlaysTest, InterceptionReturnedForATouchdown) {
   LeagueState& s = State();
   CallSnap("MEDIUM", 92);
@@ -291,6 +314,35 @@ TEST_F(WholePlaysTest, FairCatchIsNotReturned) {
   EXPECT_EQ(s.game.BallSpot, 100 - 70 + distance) << "the receiving side starts where the punt came down";
 }
 
+// What the narrative saw when the play was shown.
+struct FlagWatch : HeadlessPresentation {
+  int shown = 0;
+  std::string flagAtShow;
+  void ShowPlayByPlay() override {
+    ++shown;
+    flagAtShow = State().play.PenaltyOnPlay;
+  }
+};
+
+TEST_F(WholePlaysTest, FlagDuringThePuntIsUpWhenThePlayIsShown) {
+  LeagueState& s = State();
+  FlagWatch narrative;
+  InstallPresentation(&narrative);
+  s.game.NoShowFlag = "N";
+  CallPunt(PuntReturnChoice1Code);
+  // A foul charged after the one showing of the kick is a foul during the kick.
+  auto foulDuringTheKick = [&] {
+    return narrative.shown == 1 && s.game.TeamPenalties[1] + s.game.TeamPenalties[2] == 1;
+  };
+  ASSERT_TRUE(FirstSeedWhere(
+      [&] {
+        narrative = FlagWatch();
+        RunPunt();
+      },
+      foulDuringTheKick));
+  EXPECT_EQ(narrative.flagAtShow, "Y") << "the remark needs the flag when the kick is shown";
+}
+
 // Side 2 kicks off to side 1.
 void CallKickoff(const char* kind, const char* onsideAlert) {
   LeagueState& s = State();
@@ -342,6 +394,26 @@ TEST_F(WholePlaysTest, KickOutOfBoundsGivesTheBallAtTheForty) {
   s.settings.RulesYear = 1990;
   EXPECT_FALSE(
       FirstSeedWhere([] { RunKickoff(); }, [] { return State().play.ShortKickoffFlag == "Y"; }, 300));
+}
+
+TEST_F(WholePlaysTest, SafetyOnAKickoffReturnEndsOvertime) {
+  LeagueState& s = State();
+  CallKickoff(KickoffChoice1Code, "N");
+  s.game.Quarter = 5;
+  s.game.Score[1] = s.game.Score[2] = 20;
+  // A kick into the end zone, brought out by returners who gain little and fumble a lot.
+  s.slots.PlayerBio(s.slots.SpecialSlot4[2], 2).KickoffAverage = 68;
+  for (long n = 1; n <= 3; ++n) {
+    PlayerStatsRecord& real = s.slots.PlayerStats(s.slots.ReturnerSlots(1, n), 1, 1);
+    real.KickReturns = 40;
+    real.KickReturnYardsTotal = 40;
+    real.LongestKickReturn = 110;
+    real.Fumbles = 60;
+  }
+  ASSERT_TRUE(FirstSeedWhere([] { RunKickoff(); }, [] { return State().game.Score[2] == 22; }));
+  EXPECT_EQ(s.game.TeamSafeties[2], 1);
+  EXPECT_EQ(s.play.GameOver, "Y") << "the first score ends overtime";
+  EXPECT_NE(s.game.PlayPhase, "PUNT") << "no free kick follows";
 }
 
 struct MissCase {
@@ -399,6 +471,99 @@ TEST_F(WholePlaysTest, FieldGoalBeyondTheKickersRangeIsRefused) {
   EXPECT_EQ(s.game.PlayNumber, plays);
   EXPECT_EQ(GameStats(kicker, 1).FieldGoalAttempts, 0);
 }
+
+TEST_F(WholePlaysTest, BlockedFieldGoalCountsOnlyAsAnAttempt) {
+  LeagueState& s = State();
+  s.game.BallSpot = 35;  // a 52-yard try
+  s.game.Down = 4;
+  s.game.PlayPhase = "FIELDGOALRETURN";
+  s.call.OffensePlayType = "FIELDGOAL";
+  s.call.BlockCall = "BLOCK";
+  const Long kicker = s.slots.SpecialSlot1[1];
+  s.slots.PlayerStats(kicker, 1, 1).LongestFieldGoal = 55;
+  s.play.FumbleRecoverySide = 0;
+  // A block is the only kick that is counted as an attempt and leaves a loose ball.
+  auto blocked = [&] {
+    return GameStats(kicker, 1).FieldGoalAttempts == 1 && State().play.FumbleRecoverySide == 2;
+  };
+  ASSERT_TRUE(FirstSeedWhere([] { RunFieldGoal(); }, blocked));
+  EXPECT_EQ(s.game.TeamFGAttempts[1], 1);
+  EXPECT_EQ(GameStats(kicker, 1).FieldGoalsMade, 0);
+  for (long band = 1; band <= 4; ++band)
+    EXPECT_EQ(GameStats(kicker, 1).FieldGoalBands[band], 0) << "band " << band;
+}
+
+// The play type the screen had when it drew the formations.
+struct FormationWatch : HeadlessGameScreen {
+  std::string drawnAs;
+  void DrawOffenseFormation() override {
+    if (drawnAs.empty()) drawnAs = State().call.OffensePlayType;
+  }
+};
+
+TEST_F(WholePlaysTest, FakeFieldGoalIsDrawnAsAFieldGoal) {
+  LeagueState& s = State();
+  FormationWatch screen;
+  InstallGameScreen(&screen);
+  s.game.NoShowFlag = "N";
+  s.game.BallSpot = 20;
+  s.game.Down = 4;
+  s.game.PlayPhase = "FIELDGOALRETURN";
+  s.call.OffensePlayType = FakeFieldGoalRunACode;
+  s.call.BlockCall = "BLOCK";
+  testing_random::Seed(3);
+  RunFieldGoal();
+  EXPECT_EQ(screen.drawnAs, "FIELDGOAL") << "the fake is not given away";
+}
+
+struct FakeCase {
+  const char* play;
+  bool punt;
+};
+
+class FakeKickTest : public WholePlaysTest, public ::testing::WithParamInterface<FakeCase> {};
+
+TEST_P(FakeKickTest, KeepsThePreviousPlaysLogEntry) {
+  LeagueState& s = State();
+  const FakeCase& c = GetParam();
+  GameState& g = s.game;
+  g.OffenseTeam = 1;
+  g.DefenseTeam = 2;
+  g.Down = 4;
+  g.YardsToGo = 3;
+  g.BallSpot = c.punt ? 60 : 20;
+  g.PlayPhase = c.punt ? "PUNTRETURN" : "FIELDGOALRETURN";
+  s.call.OffensePlayType = c.play;
+  s.call.ReturnType = PuntReturnChoice1Code;
+  s.call.FakeAlert = "N";
+  s.call.BlockCall = "BLOCK";
+  g.PlayNumber = 5;
+  PlayLogRecord& previous = g.PlayLog[5];
+  previous.PlayText = "RIV Runner 2";
+  previous.OffenseCallText = "Off tackle-L";
+  previous.OffensePlatoonText = "B1";
+  previous.DefenseCallText = "Basic";
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    const std::unique_ptr<Snapshot> start = Take();
+    testing_random::Seed(seed);
+    if (c.punt)
+      RunPunt();
+    else
+      RunFieldGoal();
+    EXPECT_GT(g.PlayNumber, 5) << "the kick has an entry of its own; seed " << seed;
+    EXPECT_EQ(previous.PlayText.str(), "RIV Runner 2") << "seed " << seed;
+    EXPECT_EQ(previous.OffenseCallText.str(), "Off tackle-L") << "seed " << seed;
+    EXPECT_EQ(previous.OffensePlatoonText.str(), "B1") << "seed " << seed;
+    EXPECT_EQ(previous.DefenseCallText.str(), "Basic") << "seed " << seed;
+    Restore(*start);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fakes, FakeKickTest,
+                         ::testing::Values(FakeCase{FakePuntRunCode, true}, FakeCase{"FAKEPASS", true},
+                                           FakeCase{FakeFieldGoalRunACode, false},
+                                           FakeCase{FakeFieldGoalRunBCode, false},
+                                           FakeCase{FakeFieldGoalPassCode, false}));
 
 // The referee's answer of a shown game, and a narrative that describes a defensive hold.
 struct Referee : HeadlessGameScreen {

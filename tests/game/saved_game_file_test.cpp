@@ -100,6 +100,9 @@ void MidGame() {
 TEST(SavedGameFile, TheNameJoinsBothAbbreviations) {
   MidGame();
   EXPECT_EQ(SavedGameName(), "BOS @ DEN.VUV");
+  State().slots.TeamRec[1].Abbreviation = "NY";
+  State().slots.TeamRec[2].Abbreviation = "LA";
+  EXPECT_EQ(SavedGameName(), "NY @ LA .VUV");
   EXPECT_EQ(QuarterCopyName(3), "Quarter 3.VUV");
   EXPECT_EQ(GameBoxFile(11), "GAME11.BOX");
 }
@@ -259,25 +262,42 @@ TEST(SavedGameFile, SavingClampsOnlyTheWrittenCopy) {
   EXPECT_EQ(g.TimeoutsLeft[1], -1);
 }
 
-TEST(SavedGameFile, ALongPlayLogIsCutBeforeItsEndMark) {
+TEST(SavedGameFile, ALongPlayLogKeeps255PlaysAroundItsFixedEndLine) {
   MidGame();
   auto& g = State().game;
   g.PlayNumber = 300;
   for (long n = 1; n <= 300; ++n) g.PlayLog[n].PlayText = "play " + std::to_string(n);
   ASSERT_TRUE(SaveGameAndBoxScore());
   const auto b = ReadWholeFile(GameFilePath(g.SavedGameFile));
-  EXPECT_EQ(Text(b, 16000 + 217 * 100 + 17, 8), "play 218");
-  EXPECT_EQ(Text(b, 16000 + 218 * 100, 4), kGameLogClosingLine);
-  EXPECT_EQ(Text(b, 16000 + 219 * 100, kPlayLogEndMark.size()), kPlayLogEndMark);
-  EXPECT_EQ(Text(b, 16000 + 259 * 100, 100), std::string(100, ' '));
+  auto line = [&](long n) { return 16000 + static_cast<std::size_t>(n - 1) * 100; };
+  EXPECT_EQ(Text(b, line(219) + 17, 8), "play 219");
+  EXPECT_EQ(Text(b, line(220), kPlayLogEndMark.size()), kPlayLogEndMark);
+  EXPECT_EQ(Text(b, line(221) + 17, 8), "play 221");
+  EXPECT_EQ(Text(b, line(255) + 17, 8), "play 255");
+  EXPECT_EQ(Text(b, line(256), 4), kGameLogClosingLine);
+  EXPECT_EQ(Text(b, line(257), kPlayLogEndMark.size()), kPlayLogEndMark);
+  EXPECT_EQ(Text(b, line(258), 100), std::string(100, ' '));
   EXPECT_EQ(b[42000 + 672 + 4], 2);  // the next block is intact
 
-  // Read back: 255 plays counted, the entries the file kept restored, the rest empty.
+  // Read back: 255 plays counted and restored; the entry under the fixed end line is empty.
   g.PlayLog.clear();
   ASSERT_TRUE(WriteSavedBoxScore());
   EXPECT_EQ(g.PlayNumber, 255);
-  EXPECT_EQ(g.PlayLog[218].PlayText.str(), "play 218");
-  EXPECT_TRUE(g.PlayLog[219].PlayText.empty());
+  EXPECT_EQ(g.PlayLog[219].PlayText.str(), "play 219");
+  EXPECT_TRUE(g.PlayLog[220].DownText.empty());
+  EXPECT_TRUE(g.PlayLog[220].PlayText.empty());
+  EXPECT_EQ(g.PlayLog[255].PlayText.str(), "play 255");
+  EXPECT_TRUE(g.PlayLog[256].PlayText.empty());
+
+  // A log that stops short of the count ends at its closing line.
+  g.PlayNumber = 4;
+  g.PlayLog[3].ClockText = "-1:00";
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  g.PlayLog.clear();
+  ASSERT_TRUE(WriteSavedBoxScore());
+  EXPECT_EQ(g.PlayLog[2].PlayText.str(), "play 2");
+  EXPECT_TRUE(g.PlayLog[3].PlayText.empty());
+  EXPECT_TRUE(g.PlayLog[4].PlayText.empty());
 }
 
 TEST(SavedGameFile, AFileThatCannotBeReadChangesNothing) {

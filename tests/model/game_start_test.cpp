@@ -213,10 +213,10 @@ TEST_F(GameStartTest, SavedGameKeepsBackupCopies) {
   s.game.CoachTypes[2] = "C";
   s.game.Quarter = 2;
   s.game.GameClock = 30;
-  const fs::path saved = folder / "AAA @ BB.VUV";
+  const fs::path saved = folder / "AAA @ BB .VUV";
   std::ofstream(saved) << std::string(150, 'x');
   SaveGameInProgress();
-  EXPECT_EQ(s.game.SavedGameFile, "AAA @ BB.VUV");
+  EXPECT_EQ(s.game.SavedGameFile, "AAA @ BB .VUV");
   EXPECT_EQ(screen.saves, 1);
   EXPECT_EQ(s.game.SavingGame, "N");
   EXPECT_EQ(fs::file_size(folder / "Previous Play.VUV"), 150u);

@@ -128,6 +128,36 @@ TEST_F(BoxScoreTest, CompactLinesBreakLongListsAndKeepAnEmptyTeam) {
   EXPECT_EQ(st.sel.StatSet, 3);
 }
 
+// Fumbles break after the 7th entry: a list of exactly seven leaves an empty line, an eighth
+// entry goes on the next line after four blanks. Interceptions break after the 5th.
+TEST_F(BoxScoreTest, CountListsBreakAfterTheirFullLine) {
+  struct Case {
+    const char* heading;
+    long players;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"Fumbles", 7, {"BOS V1 1  V2 1  V3 1  V4 1  V5 1  V6 1  V7 1  ", "", "DEN "}},
+      {"Fumbles", 8, {"BOS V1 1  V2 1  V3 1  V4 1  V5 1  V6 1  V7 1  ", "    V8 1  ", "DEN "}},
+      {"Interceptions", 5, {"BOS V1 1-0  V2 1-0  V3 1-0  V4 1-0  V5 1-0  ", "", "DEN "}},
+      {"Interceptions", 6, {"BOS V1 1-0  V2 1-0  V3 1-0  V4 1-0  V5 1-0  ", "    V6 1-0  ", "DEN "}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (long p = 1; p <= c.players; ++p) {
+      if (std::string(c.heading) == "Fumbles") Game(p, 1).Fumbles = 1;
+      if (std::string(c.heading) == "Interceptions") Game(p, 1).Interceptions = 1;
+    }
+    const auto lines = Print(DiskPrintPlayerLines);
+    const long at = IndexOf(lines, c.heading);
+    ASSERT_GE(at, 0) << c.heading;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_EQ(lines[at + 1 + static_cast<long>(i)], c.lines[i])
+          << c.heading << " " << c.players << " " << i;
+    }
+  }
+}
+
 TEST_F(BoxScoreTest, ExpandedTablesSetRowsSideBySide) {
   auto& st = State();
   for (long p = 1; p <= 3; ++p)

@@ -1,0 +1,93 @@
+// The scrimmage play's own steps: what it writes for the film before the snap and the draws it
+// takes after the pass result letter.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "coach/play_call.h"
+#include "engine/scrimmage_resolution.h"
+#include "engine/scrimmage_setup.h"
+#include "model/league_state.h"
+#include "model/random.h"
+#include "scripted_draws.h"
+#include "snap_fixture.h"
+
+namespace zentor {
+namespace {
+
+using testing_draws::Draw;
+using testing_game::SnapTest;
+
+class ScrimmagePlayTest : public SnapTest {};
+
+// A delay of game stops at the foul but after the film summary, so it shows what the summary
+// wrote for the called platoons.
+TEST_F(ScrimmagePlayTest, FilmNamesTheDefensivePlatoon) {
+  struct Case {
+    long platoon;
+    std::string label;
+  };
+  const Case cases[] = {
+      {1, std::string(OffensePlatoonName(1))},
+      {2, std::string(OffensePlatoonName(2))},
+      {3, "Nickel"},
+      {4, "Dime"},
+      {5, "Quarter"},
+      {6, std::string(OffensePlatoonName(6))},
+      {7, std::string(OffensePlatoonName(7))},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    LeagueState& s = State();
+    s.game.DefPlatoon = c.platoon;
+    s.call.OffensePlayType = "DELAY";
+    s.call.DefenseAlignment = BasicDefenseCode;
+    s.call.CoverageDepth = "NORMAL";
+    s.call.CoachOptionA = "N";
+    testing_random::Seed(7);
+    const long k = s.play.KeptPlayCount + 1;
+    RunScrimmagePlay();
+    EXPECT_EQ(s.play.PlaySummaryDefenseCall(k, 1), c.label) << "platoon " << c.platoon;
+  }
+}
+
+// After an incompletion or an interception the batted-pass chances of all three letters are
+// drawn, then the scramble-rate pressure, the depth pressures, the hurry and the bad-throw
+// deflection: the later draws do not shift with the letter.
+TEST_F(ScrimmagePlayTest, EveryPassLetterTakesTheSameDrawsAfterIt) {
+  for (const char* letter : {"X", "I"}) {
+    SetUp();
+    LeagueState& s = State();
+    s.game.PlayKind = 2;
+    s.call.OffensePlayType = "MEDIUM";
+    PlayState& p = s.play;
+    p.PassResult = letter;
+    p.PassAirYards = 5;
+    p.PassDeflected = 0;
+    p.DroppedPass = "N";
+    p.PositionMismatch = "Y";  // a bad throw: not batted, and deflected only on the d15
+    p.PasserPressured = "N";
+    p.HurryCredited = "N";
+    testing_draws::Script({
+        {2, 10},     // batted "X": no
+        {1, 10},     // batted "C": the air yards are not below it
+        {2, 50},     // batted "C": no
+        {2, 20},     // batted "I": no
+        {300, 300},  // the passer is not pressured for his runs
+        {5, 5},      // "SHORT" keeps pressure
+        {4, 5},      // "MEDIUM" keeps pressure
+        {100, 100},  // "SCREEN" pressure: no
+        {10, 10},    // no hurry
+        {2, 15},     // the bad throw is not deflected
+    });
+    AfterThePassLetter();
+    EXPECT_EQ(testing_random::ScriptRemaining(), 0u) << letter;
+    EXPECT_EQ(p.BattedPass, "N") << letter;
+    EXPECT_EQ(p.PasserPressured, "N") << letter;
+    EXPECT_EQ(p.PassDeflected, 0) << letter;
+    testing_random::Release();
+  }
+}
+
+}  // namespace
+}  // namespace zentor
