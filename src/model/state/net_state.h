@@ -10,6 +10,7 @@ namespace zentor {
 // The play record sent to the internet peer after each scrimmage play: the sides, their
 // platoons and the eleven players of each side's lineup.
 struct NetPlayRecord {
+  std::string PlayTag;  // the record's first 20-character field
   Long OffenseSide = 0, DefenseSide = 0;
   Long OffensePlatoon = 0, DefensePlatoon = 0;
   Vb<Long, 0, 11> OffensePlayers, DefensePlayers;

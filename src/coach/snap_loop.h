@@ -1,0 +1,44 @@
+// The per-snap loop: continues the game from PlayPhase, asking a computer side for its call
+// and having the engine resolve the play, until a human side must call or the game is over.
+#pragma once
+
+namespace zentor {
+
+// Continues the game from PlayPhase. Returns when a human side must call (its play-calling
+// box shown unless the game is unseen), after an internet client has sent its call, or when
+// the game has ended. Between two computer coaches it plays every remaining snap in one call.
+//
+// The loop is a flat driver: a call made while it runs (from a dialog or a routine it called)
+// only notes that the game moved on, and the running loop starts over from its entry steps;
+// the stack never grows with the game.
+void SetPlaybox();
+
+// Holds the loop while a human call is being applied: calls of SetPlaybox made meanwhile are
+// only noted, and the loop runs once when the outermost hold ends.
+class SnapLoopHold {
+ public:
+  SnapLoopHold();
+  ~SnapLoopHold();
+  SnapLoopHold(const SnapLoopHold&) = delete;
+  SnapLoopHold& operator=(const SnapLoopHold&) = delete;
+};
+
+// What the loop and the human calls share.
+
+// The rules levels: college ("COLLEGE") and the high-school switch of the rules.
+bool CollegeRules();
+bool HighSchoolRules();
+// Under college or high-school rules, from an overtime side's third possession every try is for
+// two points.
+bool ForcedTwoPointTry();
+// College overtime: the next possession starts first and 10 at the 25.
+void CollegeOvertimeSeries();
+// FieldGoalDistance from BallSpot, and KickerMaxRange from the offence's kicker (at least 49).
+void SetFieldGoalRange();
+
+// The most passes of the loop in one call. A game between two computer coaches needs a few
+// hundred; a game still running after this many is ended as it stands, so a call that makes no
+// progress cannot hold the program for ever.
+inline constexpr long kMaxSnapLoopPasses = 20000;
+
+}  // namespace zentor
