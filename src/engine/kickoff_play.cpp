@@ -422,7 +422,12 @@ Landing WhereTheKickComesDown() {
     kicking::RemarkPeerAndShow();
     return Landing::Touchback;
   }
-  if (g.BallSpot > 100) return InTheEndZone();
+  if (g.BallSpot > 100) {
+    const Landing landing = InTheEndZone();
+    // A kick downed in the end zone has no return to tell: its lines are shown here.
+    if (landing == Landing::Touchback) kicking::RemarkPeerAndShow();
+    return landing;
+  }
   if (g.BallSpot == 100) {
     AddLine(p.ReturnerName +
             std::string(Wording(RandomNumber(10), {2, 4, 10},

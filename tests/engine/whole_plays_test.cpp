@@ -315,7 +315,7 @@ TEST_F(WholePlaysTest, FairCatchIsNotReturned) {
 }
 
 // What the narrative saw when the play was shown.
-struct FlagWatch : HeadlessPresentation {
+struct ShowWatch : HeadlessPresentation {
   int shown = 0;
   std::string flagAtShow;
   void ShowPlayByPlay() override {
@@ -326,7 +326,7 @@ struct FlagWatch : HeadlessPresentation {
 
 TEST_F(WholePlaysTest, FlagDuringThePuntIsUpWhenThePlayIsShown) {
   LeagueState& s = State();
-  FlagWatch narrative;
+  ShowWatch narrative;
   InstallPresentation(&narrative);
   s.game.NoShowFlag = "N";
   CallPunt(PuntReturnChoice1Code);
@@ -336,7 +336,7 @@ TEST_F(WholePlaysTest, FlagDuringThePuntIsUpWhenThePlayIsShown) {
   };
   ASSERT_TRUE(FirstSeedWhere(
       [&] {
-        narrative = FlagWatch();
+        narrative = ShowWatch();
         RunPunt();
       },
       foulDuringTheKick));
@@ -365,6 +365,34 @@ TEST_F(WholePlaysTest, KickoffThroughTheEndZoneIsATouchback) {
   EXPECT_EQ(s.game.YardsToGo, 10);
   EXPECT_EQ(s.game.GameClock, clock) << "no time runs off a touchback";
   EXPECT_EQ(s.game.TeamKickReturns[1], 0);
+}
+
+TEST_F(WholePlaysTest, KickDownedInTheEndZoneIsShown) {
+  LeagueState& s = State();
+  ShowWatch narrative;
+  InstallPresentation(&narrative);
+  s.game.NoShowFlag = "N";
+  s.settings.RulesRec.HighSchoolRules = 1;  // every kick into the end zone is downed
+  CallKickoff(KickoffChoice1Code, "N");
+  s.slots.PlayerBio(s.slots.SpecialSlot4[2], 2).KickoffAverage = 68;
+  // The line that tells where the kick came down carries that spot.
+  auto downedInTheEndZone = [] {
+    const LeagueState& t = State();
+    bool inEndZone = false;
+    for (long line = 0; line <= 25; ++line)
+      if (t.play.TextLineBallSpot[line] > 100 && t.play.TextLineBallSpot[line] < 110) inEndZone = true;
+    return inEndZone && t.game.BallSpot == 80;
+  };
+  ASSERT_TRUE(FirstSeedWhere(
+      [&] {
+        narrative = ShowWatch();
+        RunKickoff();
+      },
+      downedInTheEndZone));
+  EXPECT_EQ(narrative.shown, 1) << "the lines of the downed kick are shown";
+  EXPECT_EQ(s.game.PlayPhase, "OFFENSE");
+  EXPECT_EQ(s.game.Down, 1);
+  EXPECT_EQ(s.game.TeamKickReturns[1], 0) << "no return";
 }
 
 TEST_F(WholePlaysTest, OnsideKickRecoveredByTheKickingSide) {
