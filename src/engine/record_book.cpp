@@ -350,11 +350,18 @@ bool WriteBigGames() {
 }
 
 std::string TodayDateText() {
+  // The record book asks for the date of every entry it sets; format it once a day.
+  static std::chrono::year_month_day formatted_day{};
+  static std::string text;
   const auto d = Today();
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(d.month()),
-                static_cast<unsigned>(d.day()), static_cast<int>(d.year()));
-  return buf;
+  if (text.empty() || d != formatted_day) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(d.month()),
+                  static_cast<unsigned>(d.day()), static_cast<int>(d.year()));
+    text = buf;
+    formatted_day = d;
+  }
+  return text;
 }
 
 double SerialDateOfText(std::string_view text) {
