@@ -17,7 +17,7 @@ namespace {
 using Codes = std::initializer_list<std::string_view>;
 
 bool In(std::string_view code, Codes codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
+  return IsCodeIn(code, codes);
 }
 
 // Depth charts of PlayerDepthRecord::DepthRanks.

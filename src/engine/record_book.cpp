@@ -243,8 +243,11 @@ void SetRecordBookEntry(long figure) {
   e.RecordValue = ClampInteger(figure);
   e.RecordHolder = st.slots.PlayerBio(st.sel.LoopIndex, slot).ShortName.padded().substr(0, 10);
   e.TeamAbbreviation = Trim(st.slots.TeamRec[slot].Abbreviation.padded().substr(0, 3));
-  e.RecordDate = Trim(TodayDateText()).substr(0, 10);
-  if (st.sel.StatSet == 2) e.RecordDate = N(st.slots.TeamRec[slot].BaseYear);
+  // A season record is dated by the team's base year, a game record by today.
+  if (st.sel.StatSet == 2)
+    e.RecordDate = N(st.slots.TeamRec[slot].BaseYear);
+  else
+    e.RecordDate = Trim(TodayDateText()).substr(0, 10);
 }
 
 void CheckRecordBook() {
