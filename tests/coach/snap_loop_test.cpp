@@ -250,6 +250,19 @@ TEST_F(SnapLoopTest, ComputerKickSetsUpTheKickoffFromTheRulesLine) {
   EXPECT_EQ(s.game.BallSpot, 65);
 }
 
+TEST_F(SnapLoopTest, HumanKickSetsUpTheKickoffFromTheRulesLine) {
+  auto& s = State();
+  s.game.PlayPhase = "EXTRAPOINT";
+  s.game.Quarter = 2;
+  s.call.CalledPlay = 1;
+  ApplyCalledPlay();
+  // The human scorer kicks off next, with the ball on the rules' line, not at the goal line.
+  EXPECT_EQ(s.game.PlayPhase, "KICKOFF");
+  EXPECT_EQ(s.game.Down, 1);
+  EXPECT_EQ(s.game.YardsToGo, 10);
+  EXPECT_EQ(s.game.BallSpot, 65);
+}
+
 TEST_F(SnapLoopTest, CollegeOvertimeForcesTheTwoPointTry) {
   auto& s = State();
   s.settings.RulesLevel = "COLLEGE";
