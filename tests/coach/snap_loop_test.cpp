@@ -326,6 +326,21 @@ TEST_F(SnapLoopTest, PlayClockRunsOnlyForTheCallsOfTheSnap) {
   EXPECT_FALSE(screen.play_clock_visible);
 }
 
+TEST_F(SnapLoopTest, PlayerChoiceMarksTheLeadBlockerAndTheTiredPlayers) {
+  auto& s = State();
+  s.game.PlayPhase = OffenseCalledPhase;
+  s.play.LeadBlockerSlot = 2;
+  s.slots.PlayerFatigue3(OffencePlayer(6), 1) = 3;
+  SetPlaybox();
+  ASSERT_EQ(screen.play_list.size(), 6u);
+  EXPECT_EQ(screen.play_list[0].rfind("   1 ", 0), 0u);
+  EXPECT_EQ(screen.play_list[0].find('('), std::string::npos);
+  EXPECT_EQ(screen.play_list[1].rfind(" 2 ", 0), 0u);  // the lead blocker drops the indent
+  // Each fatigue figure is set off from its label.
+  const std::string& passer = screen.play_list[5];
+  EXPECT_NE(passer.find("Pass 3 )"), std::string::npos) << passer;
+}
+
 TEST_F(SnapLoopTest, EqualPassRushersLeaveTheLaterOneOnTop) {
   auto& s = State();
   s.game.PlayPhase = "DEFENSE";
