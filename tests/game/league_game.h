@@ -3,15 +3,20 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "coach/lineups.h"
 #include "engine/new_game.h"
+#include "game/autoplay.h"
+#include "league/league_stats_check.h"
 #include "model/game_records.h"
 #include "model/game_start.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
+#include "model/random.h"
 #include "model/record_file.h"
 #include "model/settings_files.h"
 #include "model/team_files.h"
@@ -69,6 +74,53 @@ inline void AddReturnGames() {
   }
   t.ScheduleCount = 2 * first;
   SaveSchedule();
+}
+
+// Writes the fixture league into `folder`, makes its schedule a double round robin, seeds the
+// draws and selects every game for automatic play: RunAutoplay then plays the season.
+inline void ReadyFixtureSeason(const std::filesystem::path& folder, unsigned seed) {
+  fixture::WriteFixtureLeague(folder);
+  OpenFixtureLeague(folder);
+  AddReturnGames();
+  testing_random::Seed(seed);
+  ActivateAutoplay();
+  SelectAllGames();
+}
+
+// One line of the realism table: a figure of the real-life season and of the simulated one.
+struct RealismRow {
+  std::string key;  // short name for benchmark counters
+  std::string name;
+  double real = 0, simulated = 0;
+};
+
+// The figures that show whether a simulated season looks like its real-life one.
+inline std::vector<RealismRow> RealismRows(const LeagueFigures& f) {
+  const LeagueFigureSet& r = f.real;
+  const LeagueFigureSet& s = f.simulated;
+  auto ratio = [](double a, double b) { return b == 0 ? 0.0 : a / b; };
+  return {
+      {"rush_avg", "rushing average", ratio(r.rush_yards, r.rush_attempts),
+       ratio(s.rush_yards, s.rush_attempts)},
+      {"comp_pct", "completion %", 100 * ratio(r.completions, r.pass_attempts),
+       100 * ratio(s.completions, s.pass_attempts)},
+      {"yds_per_comp", "yards per completion", ratio(r.passing_yards, r.completions),
+       ratio(s.passing_yards, s.completions)},
+      {"int_pct", "interceptions/att %", 100 * ratio(r.interceptions_thrown, r.pass_attempts),
+       100 * ratio(s.interceptions_thrown, s.pass_attempts)},
+      {"sack_pct", "sacks/att %", 100 * ratio(r.times_sacked, r.pass_attempts),
+       100 * ratio(s.times_sacked, s.pass_attempts)},
+      {"punt_avg", "punt average", ratio(r.punt_yards, r.punts), ratio(s.punt_yards, s.punts)},
+      {"kr_avg", "kick-return average", ratio(r.kick_return_yards, r.kick_returns),
+       ratio(s.kick_return_yards, s.kick_returns)},
+      {"pr_avg", "punt-return average", ratio(r.punt_return_yards, r.punt_returns),
+       ratio(s.punt_return_yards, s.punt_returns)},
+      // Both teams of a game together.
+      {"points_game", "points a game", 2 * ratio(r.Points(), f.real_games),
+       2 * ratio(s.Points(), f.simulated_games)},
+      {"plays_game", "plays a game", 2 * ratio(r.Plays(), f.real_games),
+       2 * ratio(s.Plays(), f.simulated_games)},
+  };
 }
 
 }  // namespace zentor::testing_game

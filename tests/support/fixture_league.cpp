@@ -202,7 +202,7 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
     }
     case Role::kDl:
       s.Tackles = static_cast<Byte>(starter ? dice.Between(35, 60) : dice.Between(8, 25));
-      s.Sacks = static_cast<Byte>(starter ? dice.Between(4, 13) : dice.Between(0, 3));
+      s.Sacks = static_cast<Byte>((starter ? dice.Between(4, 13) : dice.Between(0, 3)) / 2);
       s.SackYardsTotal = static_cast<Integer>(s.Sacks * 7);
       s.TacklesForLoss = static_cast<Byte>(dice.Between(2, 12));
       s.Hurries = static_cast<Byte>(dice.Between(5, 25));
@@ -211,18 +211,24 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
       break;
     case Role::kLb:
       s.Tackles = static_cast<Byte>(starter ? dice.Between(80, 130) : dice.Between(15, 40));
-      s.Sacks = static_cast<Byte>(dice.Between(0, 6));
+      s.Sacks = static_cast<Byte>(dice.Between(0, 6) / 2);
       s.SackYardsTotal = static_cast<Integer>(s.Sacks * 7);
-      s.Interceptions = static_cast<Byte>(dice.Between(0, 2));
+      s.Interceptions = static_cast<Byte>(dice.Between(0, 2) / 2);
       s.InterceptionReturnYardsTotal = static_cast<Integer>(s.Interceptions * 12);
       s.PassesDefensed = static_cast<Byte>(dice.Between(2, 8));
       s.TacklesForLoss = static_cast<Byte>(dice.Between(2, 10));
       break;
     case Role::kDb:
       s.Tackles = static_cast<Byte>(starter ? dice.Between(50, 80) : dice.Between(10, 30));
-      s.Interceptions = static_cast<Byte>(starter ? dice.Between(2, 7) : dice.Between(0, 2));
-      s.InterceptionReturnYardsTotal = static_cast<Integer>(s.Interceptions * dice.Between(8, 20));
-      s.LongestInterceptionReturn = static_cast<Integer>(s.Interceptions > 0 ? dice.Between(10, 60) : 0);
+      {
+        // Two thirds of the drawn count, so the league's interceptions match those its passers threw;
+        // the draws themselves stay as they were, which keeps every later value of the league.
+        const long drawn = starter ? dice.Between(2, 7) : dice.Between(0, 2);
+        s.Interceptions = static_cast<Byte>(drawn * 2 / 3);
+        s.InterceptionReturnYardsTotal = static_cast<Integer>(s.Interceptions * dice.Between(8, 20));
+        const long longest = drawn > 0 ? dice.Between(10, 60) : 0;
+        s.LongestInterceptionReturn = static_cast<Integer>(s.Interceptions > 0 ? longest : 0);
+      }
       s.PassesDefensed = static_cast<Byte>(starter ? dice.Between(8, 18) : dice.Between(1, 6));
       s.Sacks = static_cast<Byte>(dice.Between(0, 1));
       break;
@@ -293,7 +299,7 @@ void FillRatings(Dice& dice, Role role, int rank, PlayerBioRecord& bio) {
       break;
     case Role::kDb:
       bio.RunDefense = static_cast<Byte>(dice.Between(1, 3));
-      bio.PassDefense = static_cast<Byte>(dice.Between(2, top));
+      bio.PassDefense = static_cast<Byte>(dice.Between(2, top) + 2);
       break;
     default:
       bio.RunBlock = 1;
@@ -380,6 +386,20 @@ void BuildTeam(long index) {
     s.PlayerStats(p, 1, 2).StatsYear = 148;
     s.PlayerPhotoRec(p, 1).PhotoFile = last + "_" + first + ".jpg";
     s.PlayerPhotoRec(p, 1).TeamAbbreviation = kAbbreviations[index];
+  }
+
+  // Pass rush on the scale of the default ratings: the starting defence's sacks shared out over
+  // a platoon total near 8, every lineman at least 1.
+  long platoonSacks = 0;
+  for (long j = 1; j <= 11; ++j) platoonSacks += s.PlayerStats(kDefensePlaces[j], 1, 1).Sacks;
+  platoonSacks = std::max(platoonSacks, 5L);
+  for (long p = 1; p <= roster; ++p) {
+    const Role role = kRoster[p - 1].role;
+    if (role != Role::kDl && role != Role::kLb && role != Role::kDb) continue;
+    const long own = s.PlayerStats(p, 1, 1).Sacks;
+    long rush = (16 * own + platoonSacks) / (2 * platoonSacks);  // Int(8 * own / S + 0.5)
+    if (role == Role::kDl || (role == Role::kLb && own >= 3)) rush = std::max(rush, 1L);
+    s.PlayerBio(p, 1).PassRush = static_cast<Byte>(rush);
   }
 
   // Stored lineup places: the basic formation in every platoon.
