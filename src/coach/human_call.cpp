@@ -120,7 +120,8 @@ void ExtraPointPhase() {
     call.TryType = "TRYONE";
     RunConversionTry();
     g.Down = 1;
-    g.BallSpot = 100;
+    // The kickoff is set up on the rules' line, as after a computer's kick.
+    g.BallSpot = 100 - s.settings.KickoffLine;
     g.YardsToGo = 10;
     g.PlayPhase = "KICKOFF";
     if (CollegeOvertime()) CollegeOvertimeSeries();

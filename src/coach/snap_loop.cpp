@@ -57,7 +57,7 @@ constexpr std::string_view kLeadBlockerMark = " (Lead)";
 constexpr std::string_view kTiredText = "Tired: ";
 constexpr std::string_view kRunFatigueLabel = "Run ";
 constexpr std::string_view kCatchFatigueLabel = "Rec ";
-constexpr std::string_view kPassFatigueLabel = "Pass";
+constexpr std::string_view kPassFatigueLabel = "Pass ";
 constexpr std::string_view kFourManFront = " 4-Man Front";
 constexpr std::string_view kThreeManFront = " 3-Man Front";
 

@@ -394,6 +394,7 @@ void ShowCoinToss() {
       const std::string message = PadRight(CoinTossTag, 20) + NumText(winner) + NumText(play.TossChoiceSide) +
                                   PadRight(caption, 50).substr(0, 50);
       Net().HostSend(message);
+      GameScreen().SetCoinTossCaption(caption);
     }
     GameScreen().ShowCoinToss();
   } else if (winner_coach == "C" && loser_coach == "H") {

@@ -101,6 +101,8 @@ class GameScreenServices {
   virtual void ShowClockManagement() = 0;
   // COINTOSS for TossChoiceSide; sets the kickoff sides.
   virtual void ShowCoinToss() = 0;
+  // The coin-toss dialog's caption in an internet game: "visitor @ home".
+  virtual void SetCoinTossCaption(const std::string&) {}
   // SECONDHALF for DeferringTeam; sets the sides of the second-half kickoff.
   virtual void ShowSecondHalf() = 0;
   // TICKERFORM with its three labels filled.

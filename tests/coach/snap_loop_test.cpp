@@ -250,6 +250,19 @@ TEST_F(SnapLoopTest, ComputerKickSetsUpTheKickoffFromTheRulesLine) {
   EXPECT_EQ(s.game.BallSpot, 65);
 }
 
+TEST_F(SnapLoopTest, HumanKickSetsUpTheKickoffFromTheRulesLine) {
+  auto& s = State();
+  s.game.PlayPhase = "EXTRAPOINT";
+  s.game.Quarter = 2;
+  s.call.CalledPlay = 1;
+  ApplyCalledPlay();
+  // The human scorer kicks off next, with the ball on the rules' line, not at the goal line.
+  EXPECT_EQ(s.game.PlayPhase, "KICKOFF");
+  EXPECT_EQ(s.game.Down, 1);
+  EXPECT_EQ(s.game.YardsToGo, 10);
+  EXPECT_EQ(s.game.BallSpot, 65);
+}
+
 TEST_F(SnapLoopTest, CollegeOvertimeForcesTheTwoPointTry) {
   auto& s = State();
   s.settings.RulesLevel = "COLLEGE";
@@ -311,6 +324,21 @@ TEST_F(SnapLoopTest, PlayClockRunsOnlyForTheCallsOfTheSnap) {
   SetPlaybox();
   EXPECT_EQ(s.play.PlayClockSeconds, 999);
   EXPECT_FALSE(screen.play_clock_visible);
+}
+
+TEST_F(SnapLoopTest, PlayerChoiceMarksTheLeadBlockerAndTheTiredPlayers) {
+  auto& s = State();
+  s.game.PlayPhase = OffenseCalledPhase;
+  s.play.LeadBlockerSlot = 2;
+  s.slots.PlayerFatigue3(OffencePlayer(6), 1) = 3;
+  SetPlaybox();
+  ASSERT_EQ(screen.play_list.size(), 6u);
+  EXPECT_EQ(screen.play_list[0].rfind("   1 ", 0), 0u);
+  EXPECT_EQ(screen.play_list[0].find('('), std::string::npos);
+  EXPECT_EQ(screen.play_list[1].rfind(" 2 ", 0), 0u);  // the lead blocker drops the indent
+  // Each fatigue figure is set off from its label.
+  const std::string& passer = screen.play_list[5];
+  EXPECT_NE(passer.find("Pass 3 )"), std::string::npos) << passer;
 }
 
 TEST_F(SnapLoopTest, EqualPassRushersLeaveTheLaterOneOnTop) {

@@ -10,6 +10,7 @@
 
 #include "coach/play_call.h"
 #include "engine/snap_fixture.h"
+#include "exchange/net_services.h"
 #include "game/recording_screen.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -138,6 +139,33 @@ TEST(CoinTossTest, TheWinnerOffersTheChoiceAndAComputerWinnerAgainstAHumanSaysSo
   ShowCoinToss();
   EXPECT_EQ(screen.coin_toss_shown, 1);
   EXPECT_EQ(screen.messages.size(), 1u);
+}
+
+TEST(CoinTossTest, AnInternetHostTellsThePeerWhoWonAndCaptionsTheDialog) {
+  ResetLeagueState();
+  struct CaptionScreen : RecordingScreen {
+    void SetCoinTossCaption(const std::string& text) override { caption = text; }
+    std::string caption;
+  } screen;
+  struct SentNet : HeadlessNet {
+    void HostSend(const std::string& message) override { sent.push_back(message); }
+    std::vector<std::string> sent;
+  } net;
+  InstallNet(&net);
+  auto& s = State();
+  s.slots.TeamRec[1].City = "Rivertown";
+  s.slots.TeamRec[2].City = "Hillcrest";
+  s.net.NetGameFlag = "Y";
+  s.game.CoachTypes[1] = s.game.CoachTypes[2] = "H";
+  s.play.CoinTossWinner = 2;
+  ShowCoinToss();
+  InstallNet(nullptr);
+  const std::string caption = "Rivertown @ Hillcrest";
+  EXPECT_EQ(screen.caption, caption);
+  ASSERT_EQ(net.sent.size(), 1u);
+  EXPECT_EQ(net.sent[0], std::string(CoinTossTag) + std::string(8, ' ') + "22" + caption +
+                             std::string(50 - caption.size(), ' '));
+  EXPECT_EQ(screen.coin_toss_shown, 1);
 }
 
 // --- the human side's controls ---
