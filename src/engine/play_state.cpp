@@ -163,6 +163,9 @@ void ResetPlayState() {
   play.KeyedPlayer = call.DoubledReceiver = 0;
   play.PassDeflected = 0;
   play.DefenderPicks.clear();
+  // The blitz marks go with the play: left standing, every defender once sent would keep
+  // blitzing on later snaps whatever the call.
+  call.PlayerDefenderPick.clear();
 
   // The penalty.
   for (std::string* mark : {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown,

@@ -97,6 +97,7 @@ TEST_F(PlayStateTest, ResetReturnsThePlayToNeutral) {
   play.ChallengeKind = "X";
   play.PlayStands = "N";
   play.DefenderPicks[2] = 7;
+  call.PlayerDefenderPick[9] = 1;
   State().game.PlayKind = 2;
 
   ResetPlayState();
@@ -119,6 +120,7 @@ TEST_F(PlayStateTest, ResetReturnsThePlayToNeutral) {
   EXPECT_EQ(play.KickResult, " ");
   EXPECT_EQ(play.ClockStopped, "N");
   EXPECT_EQ(play.DefenderPicks[2], 0);
+  EXPECT_EQ(call.PlayerDefenderPick[9], 0);  // a blitzer of the last play no longer blitzes
   EXPECT_EQ(State().game.PlayKind, 0);
 
   ResetPlayState();

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "game/league_game.h"
 #include "game/recording_screen.h"
+#include "game/saved_game_file.h"
 #include "model/game_records.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -192,6 +196,35 @@ TEST_F(AutoplayTest, WeekGridClicksChooseGamesAndSwitchCoaches) {
   // A game not yet played has no box score.
   ClickWeekGrid(1, 5, view);
   ASSERT_EQ(screen.messages.size(), 1u);
+}
+
+TEST_F(AutoplayTest, ABoxScoreKeepsTheBoxAndTheLogAndStopsAtTheClosingLine) {
+  auto& s = State();
+  ActivateAutoplay();
+  ScheduleRecord& entry = s.tables.ScheduleGames[1];
+  entry.GameStatus = "P";
+  entry.FormatYear = kScheduleFormatYear;
+  entry.ScoresGameNumber = 7;
+  {
+    RecordFile box(GameFilePath(GameBoxFile(7)), 100);
+    auto line = [&](long record, std::string_view text) {
+      std::string padded(text);
+      padded.resize(100, ' ');
+      box.WriteBytes(record, std::span(reinterpret_cast<const std::uint8_t*>(padded.data()), padded.size()));
+    };
+    for (long r = 1; r <= 400; ++r) line(r, "skipped");
+    // Lines of the block count from record 35: the marks jump to lines 126 and 346.
+    line(35, "Box line");
+    line(36, kBoxTextEndMark);
+    line(35 + 125, "Log line");
+    line(35 + 126, kPlayLogEndMark);
+    line(35 + 345, "Last line");
+    line(35 + 346, "Game over");  // the closing line, in any case, ends the report
+    line(35 + 347, "not shown");
+  }
+  ASSERT_TRUE(WriteScheduleBoxScore(1));
+  const auto bytes = ReadWholeFile(ProgramFile("TEMPZOR.TXT"));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Box line\nLog line\nLast line\n");
 }
 
 }  // namespace

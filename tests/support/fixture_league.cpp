@@ -217,6 +217,9 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
       s.InterceptionReturnYardsTotal = static_cast<Integer>(s.Interceptions * 12);
       s.PassesDefensed = static_cast<Byte>(dice.Between(2, 8));
       s.TacklesForLoss = static_cast<Byte>(dice.Between(2, 10));
+      // Forced fumbles from the tackles, without a draw of their own: the starting defence then
+      // forces about as many as a season's ball carriers lose.
+      s.ForcedFumbles = static_cast<Byte>(s.Tackles / 60);
       break;
     case Role::kDb:
       s.Tackles = static_cast<Byte>(starter ? dice.Between(50, 80) : dice.Between(10, 30));
@@ -230,6 +233,7 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
         s.LongestInterceptionReturn = static_cast<Integer>(s.Interceptions > 0 ? longest : 0);
       }
       s.PassesDefensed = static_cast<Byte>(starter ? dice.Between(8, 18) : dice.Between(1, 6));
+      s.ForcedFumbles = static_cast<Byte>(s.Tackles / 80);
       s.Sacks = static_cast<Byte>(dice.Between(0, 1));
       break;
     case Role::kKicker:
