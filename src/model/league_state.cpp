@@ -7,7 +7,13 @@ namespace {
 
 // Static storage: the store's records are zero-filled pages that the system maps on first use.
 LargeTables g_large;
-LeagueState g_state{g_large};
+
+}  // namespace
+
+LeagueState detail::g_state{g_large};
+
+namespace {
+using detail::g_state;
 
 template <class Group>
 void Reinit(Group& group) {
@@ -16,8 +22,6 @@ void Reinit(Group& group) {
 }
 
 }  // namespace
-
-LeagueState& State() { return g_state; }
 
 void ResetLeagueState() {
   Reinit(g_state.sel);

@@ -31,8 +31,15 @@ struct LeagueState {
   NetState net;
 };
 
-// The store. It lives for the whole run; its large tables take no memory until used.
-LeagueState& State();
+namespace detail {
+extern LeagueState g_state;
+}
+
+// The store. It lives for the whole run; its large tables take no memory until used. Inline:
+// every rule of a play reads it.
+inline LeagueState& State() {
+  return detail::g_state;
+}
 
 // Clears every group back to zeros and empty text, as at start (tests call it between cases).
 void ResetLeagueState();
