@@ -17,7 +17,7 @@ namespace {
 using Codes = std::initializer_list<std::string_view>;
 
 bool In(std::string_view code, Codes codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
+  return IsCodeIn(code, codes);
 }
 
 // Depth charts of PlayerDepthRecord::DepthRanks.
@@ -269,46 +269,49 @@ Long OffensiveScore(const Player& p, Long position, Long platoon) {
     ClearRestMarks();
     if (s.play.GameStarted != "Y") ClearFatigueMarks();
   }
-  const Long rushing = RoundHalfEven(Workload(p, true));
-  const Long receiving = RoundHalfEven(Workload(p, false));
+  // Worked out only for the places that use them: most candidates never get that far.
+  auto rushing_load = [&p] { return static_cast<Long>(RoundHalfEven(Workload(p, true))); };
+  auto receiving_load = [&p] { return static_cast<Long>(RoundHalfEven(Workload(p, false))); };
   const PlayerBioRecord& bio = p.bio();
 
   switch (position) {
     case 1:
-      if (runner) return SkillScore(p, rushing + 5, kRunnerFatigue, kRunningBack);
+      if (runner) return SkillScore(p, rushing_load() + 5, kRunnerFatigue, kRunningBack);
       return RandomNumber(3);
     case 2:
       if (platoon == 4 || platoon == 5) {
         if (In(off, {"RB-WR", "TE-WR", "WR", "RB"}))
-          return SkillScore(p, receiving + 5, kReceiverFatigue, kWideReceiver);
+          return SkillScore(p, receiving_load() + 5, kReceiverFatigue, kWideReceiver);
         return RandomNumber(3);
       }
       if (In(off, {"WR", "TE", "TE-WR", "HB"})) return 3 + RandomNumber(3);
       if (runner) {
-        Long base = rushing;
+        Long base = rushing_load();
         if (platoon <= 2 && s.slots.TeamRec[p.slot].BaseYear > 1984)
-          base = RoundHalfEven(rushing + bio.RunBlock * 15.0 * bio.Durability);
+          base = RoundHalfEven(rushing_load() + bio.RunBlock * 15.0 * bio.Durability);
         return SkillScore(p, base + 5, kRunnerFatigue, kBlockingBack);
       }
       return RandomNumber(3);
     case 3:
       if (In(off, {"RB", "RB-WR"})) return 3 + RandomNumber(3);
-      if (In(off, {"WR", "TE-WR"})) return SkillScore(p, receiving + 10, kReceiverFatigue, kWideReceiver);
+      if (In(off, {"WR", "TE-WR"}))
+        return SkillScore(p, receiving_load() + 10, kReceiverFatigue, kWideReceiver);
       return RandomNumber(3);
     case 4:
       if (platoon <= 5) {
         if (In(off, {"RB", "RB-WR"})) return 3 + RandomNumber(3);
-        if (In(off, {"WR", "TE-WR"})) return SkillScore(p, receiving + 5, kReceiverFatigue, kWideReceiver);
+        if (In(off, {"WR", "TE-WR"}))
+          return SkillScore(p, receiving_load() + 5, kReceiverFatigue, kWideReceiver);
         return RandomNumber(3);
       }
       if (In(off, {"RB", "WR", "RB-WR"})) return 3 + RandomNumber(3);
       if (In(off, {"TE", "TE-WR", "HB"}))
-        return SkillScore(p, receiving + 25 * bio.RunBlock, kReceiverFatigue, kTightEnd);
+        return SkillScore(p, receiving_load() + 25 * bio.RunBlock, kReceiverFatigue, kTightEnd);
       return RandomNumber(3);
     case 5:
       if (In(off, {"WR", "RB", "RB-WR"})) return 3 + RandomNumber(3);
       if (In(off, {"TE", "TE-WR", "HB"}))
-        return SkillScore(p, receiving + 15 * bio.RunBlock + 10, kReceiverFatigue, kTightEnd);
+        return SkillScore(p, receiving_load() + 15 * bio.RunBlock + 10, kReceiverFatigue, kTightEnd);
       return RandomNumber(3);
     case 6:
       if (In(off, {"QB", "QB-RB", "QB-WR"})) return QuarterbackScore(p);

@@ -33,12 +33,6 @@ std::string ShortNameOf(long player, long side) {
   return TrimRight(State().slots.PlayerShortNames(player, side));
 }
 
-bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
-  for (std::string_view c : choices)
-    if (value == c) return true;
-  return false;
-}
-
 bool IsLinemanCode(std::string_view code) {
   return IsOneOf(code, {"DE", "DT", "DL"});
 }

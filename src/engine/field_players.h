@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/position_codes.h"
 #include "model/team_records.h"
 #include "model/types.h"
 
@@ -26,7 +27,9 @@ std::string ShortNameOf(long player, long side);
 // Text without trailing blanks.
 std::string TrimRight(std::string_view text);
 
-bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> choices);
+inline bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> choices) {
+  return IsCodeIn(value, choices);
+}
 
 // The position codes read as groups by the play rules.
 bool IsLinemanCode(std::string_view code);     // "DE", "DT", "DL"

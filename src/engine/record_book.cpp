@@ -243,8 +243,11 @@ void SetRecordBookEntry(long figure) {
   e.RecordValue = ClampInteger(figure);
   e.RecordHolder = st.slots.PlayerBio(st.sel.LoopIndex, slot).ShortName.padded().substr(0, 10);
   e.TeamAbbreviation = Trim(st.slots.TeamRec[slot].Abbreviation.padded().substr(0, 3));
-  e.RecordDate = Trim(TodayDateText()).substr(0, 10);
-  if (st.sel.StatSet == 2) e.RecordDate = N(st.slots.TeamRec[slot].BaseYear);
+  // A season record is dated by the team's base year, a game record by today.
+  if (st.sel.StatSet == 2)
+    e.RecordDate = N(st.slots.TeamRec[slot].BaseYear);
+  else
+    e.RecordDate = Trim(TodayDateText()).substr(0, 10);
 }
 
 void CheckRecordBook() {
@@ -350,11 +353,18 @@ bool WriteBigGames() {
 }
 
 std::string TodayDateText() {
+  // The record book asks for the date of every entry it sets; format it once a day.
+  static std::chrono::year_month_day formatted_day{};
+  static std::string text;
   const auto d = Today();
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(d.month()),
-                static_cast<unsigned>(d.day()), static_cast<int>(d.year()));
-  return buf;
+  if (text.empty() || d != formatted_day) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02u/%02u/%04d", static_cast<unsigned>(d.month()),
+                  static_cast<unsigned>(d.day()), static_cast<int>(d.year()));
+    text = buf;
+    formatted_day = d;
+  }
+  return text;
 }
 
 double SerialDateOfText(std::string_view text) {

@@ -9,8 +9,8 @@ namespace zentor {
 namespace {
 
 struct Generator {
-  std::mt19937 engine{static_cast<std::uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count())};
+  std::mt19937 engine{
+      static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   bool pinned = false;
   std::vector<double> script;
   std::size_t next = 0;
@@ -37,7 +37,8 @@ double UniformDraw() {
 long RandomNumber(long n) {
   double u = UniformDraw();
   if (n <= 1) return 1;
-  long r = static_cast<long>(std::floor(u * static_cast<double>(n))) + 1;
+  // Truncation, not floor: the two differ only below zero, where the clamp below gives 1 either way.
+  long r = static_cast<long>(u * static_cast<double>(n)) + 1;
   return r > n ? n : (r < 1 ? 1 : r);
 }
 
@@ -66,10 +67,18 @@ void Script(std::vector<double> draws, bool strict) {
   g.strict = strict;
   g.pinned = true;
 }
-double Face(long k, long n) { return n <= 0 ? 0.0 : (static_cast<double>(k) - 0.5) / static_cast<double>(n); }
-std::size_t ScriptConsumed() { return Gen().next; }
-std::size_t ScriptRemaining() { return Gen().script.size() - Gen().next; }
-std::uint64_t DrawCount() { return Gen().draws; }
+double Face(long k, long n) {
+  return n <= 0 ? 0.0 : (static_cast<double>(k) - 0.5) / static_cast<double>(n);
+}
+std::size_t ScriptConsumed() {
+  return Gen().next;
+}
+std::size_t ScriptRemaining() {
+  return Gen().script.size() - Gen().next;
+}
+std::uint64_t DrawCount() {
+  return Gen().draws;
+}
 void Release() {
   Generator& g = Gen();
   g.pinned = false;

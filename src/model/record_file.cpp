@@ -60,7 +60,19 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   try {
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    // One read of the whole length; a file that cannot tell its length is read as a stream.
+    in.seekg(0, std::ios::end);
+    const std::streamoff length = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (length < 0 || !in) {
+      in.clear();
+      in.seekg(0, std::ios::beg);
+      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(length));
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return out;
   } catch (const std::ios_base::failure&) {
     return {};
   }

@@ -24,16 +24,14 @@ struct FixedText {
 
   // The text without its trailing padding (blanks or zero bytes): what every comparison uses.
   std::string str() const {
-    std::size_t n = N;
-    while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
-    std::string out(bytes, n);
+    std::string out(bytes, TrimmedLength());
     std::replace(out.begin(), out.end(), '\0', ' ');
     return out;
   }
   // The whole field, blank-padded to its length, as a fixed-length string is read.
   std::string padded() const {
     std::string out(bytes, N);
-    if (str().empty()) return std::string(N, ' ');
+    if (empty()) return std::string(N, ' ');
     std::replace(out.begin(), out.end(), '\0', ' ');
     return out;
   }
@@ -47,11 +45,24 @@ struct FixedText {
     set(text);
     return *this;
   }
-  bool empty() const { return str().empty(); }
-  bool operator==(std::string_view text) const { return str() == TrimRight(text); }
+  // Comparisons read the bytes in place: codes are compared in the innermost loops of a game.
+  bool empty() const { return TrimmedLength() == 0; }
+  bool operator==(std::string_view text) const { return SameText(TrimRight(text)); }
   bool operator==(const FixedText& other) const { return str() == other.str(); }
 
  private:
+  std::size_t TrimmedLength() const {
+    std::size_t n = N;
+    while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
+    return n;
+  }
+  // Equal to str() == text, without building str(): a zero byte inside the text reads as a blank.
+  bool SameText(std::string_view text) const {
+    if (TrimmedLength() != text.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if ((bytes[i] == '\0' ? ' ' : bytes[i]) != text[i]) return false;
+    return true;
+  }
   static std::string_view TrimRight(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
     return s;
