@@ -170,13 +170,20 @@ void LoadRecords() {
 
 void SaveRecords() {
   auto& t = State().tables;
-  RecordFile file(LeagueFile(kRecordsFile), kRecordBookRecordLength);
+  // The book is saved after every game: one read and one write of the whole book rather than a
+  // write per entry. The unused tail of each slot keeps what the file holds, and the last slot
+  // ends after its used part, as writing entry by entry leaves them.
+  constexpr std::size_t kBookLength = kRecordBookEntries * kRecordBookRecordLength;
+  constexpr std::size_t kUsed = codec::PackedSize<RecordBookEntry>();
+  RecordFile file(LeagueFile(kRecordsFile), kBookLength);
+  std::vector<std::uint8_t> book = file.ReadBytes(1);
   for (long n = 1; n <= kRecordBookEntries; ++n) {
-    if (!file.Write(n, t.LeagueRecords[n])) {
-      ReportFileProblem("The record book " + std::string(kRecordsFile) + " could not be written.");
-      return;
-    }
+    const auto bytes = Pack(t.LeagueRecords[n]);
+    std::copy(bytes.begin(), bytes.end(), book.begin() + (n - 1) * kRecordBookRecordLength);
   }
+  book.resize(kBookLength - kRecordBookRecordLength + kUsed);
+  if (!file.WriteBytes(1, book))
+    ReportFileProblem("The record book " + std::string(kRecordsFile) + " could not be written.");
 }
 
 void LoadPlayoffs() {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "model/file_problems.h"
 #include "model/league_paths.h"
@@ -160,6 +161,31 @@ TEST_F(LeagueTablesTest, RecordBookPlayoffsAddressBookAndDraftRoundTrip) {
   EXPECT_EQ(t.DraftRec.DraftRounds, 7);
   EXPECT_EQ(t.DraftRec.DraftPickTeam(2, 5), 12);
   EXPECT_EQ(t.DraftPicks[75].DraftPickText[192].str(), "Last pick");
+}
+
+// The book is written whole; the bytes around the entries stay as the file had them.
+TEST_F(LeagueTablesTest, SavingTheRecordBookKeepsSlotTailsAndLaterBytes) {
+  const auto path = LeagueFile(kRecordsFile);
+  std::vector<std::uint8_t> before(200 * 30 + 10, 0x5A);
+  ASSERT_TRUE(WriteFileAtomically(path, before));
+  auto& t = State().tables;
+  t.LeagueRecords[1].RecordValue = 300;
+  t.LeagueRecords[1].RecordHolder = "Runner";
+  t.LeagueRecords[200].RecordValue = 7;
+  SaveRecords();
+
+  const auto after = ReadWholeFile(path);
+  ASSERT_EQ(after.size(), before.size());
+  for (long slot = 0; slot < 200; ++slot) {
+    for (long b = 27; b < 30; ++b) ASSERT_EQ(after[slot * 30 + b], 0x5A) << slot << " " << b;
+  }
+  for (std::size_t b = 6000; b < after.size(); ++b) EXPECT_EQ(after[b], 0x5A) << b;
+  EXPECT_TRUE(TakeFileProblems().empty());
+  LoadRecords();
+  EXPECT_EQ(t.LeagueRecords[1].RecordValue, 300);
+  EXPECT_EQ(t.LeagueRecords[1].RecordHolder.str(), "Runner");
+  EXPECT_EQ(t.LeagueRecords[200].RecordValue, 7);
+  EXPECT_EQ(t.LeagueRecords[2].RecordValue, 0);
 }
 
 TEST_F(LeagueTablesTest, DraftStateOfAnOlderFormatIsResetOnce) {
