@@ -33,6 +33,8 @@ TEST(SeasonRealismTable, DISABLED_PrintsRealAgainstSimulated) {
   PrintRow("passers sacked", f.real.times_sacked, f.simulated.times_sacked);
   PrintRow("defenders' picks", f.real.interceptions, f.simulated.interceptions);
   PrintRow("picks thrown", f.real.interceptions_thrown, f.simulated.interceptions_thrown);
+  PrintRow("receptions", f.real.receptions, f.simulated.receptions);
+  PrintRow("completions", f.real.completions, f.simulated.completions);
   PrintRow("fumbles a team game", f.real.fumbles / f.real_games, f.simulated.fumbles / f.simulated_games);
   std::printf("games played: %.0f\n", f.simulated_games / 2);
   EXPECT_GT(f.simulated_games, 0);

@@ -168,7 +168,9 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
       s.LongestRun = static_cast<Integer>(role == Role::kRb ? dice.Between(45, 80) : dice.Between(12, 30));
       s.Runs10Plus = static_cast<Byte>(carries / 9);
       s.RushFirstDowns = static_cast<Byte>(carries / 5);
-      s.Receptions = static_cast<Byte>(role == Role::kRb ? dice.Between(25, 50) : dice.Between(5, 20));
+      // Nine tenths of the drawn catches keep the league's receptions level with its completions.
+      s.Receptions =
+          static_cast<Byte>((role == Role::kRb ? dice.Between(25, 50) : dice.Between(5, 20)) * 9 / 10);
       s.PassTargets = static_cast<Integer>(s.Receptions * 14 / 10);
       s.ReceivingYards = static_cast<Integer>(s.Receptions * dice.Between(6, 10));
       s.LongestReception = static_cast<Integer>(dice.Between(15, 40));
@@ -188,7 +190,7 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
       } else {
         catches = (rank == 1 ? 50 : rank == 2 ? 18 : 6) + dice.Between(-4, 4);
       }
-      catches = std::max(catches, 1L);
+      catches = std::max(catches * 9 / 10, 1L);
       s.Receptions = static_cast<Byte>(catches);
       s.PassTargets = static_cast<Integer>(catches * 17 / 10);
       s.ReceivingYards = static_cast<Integer>(catches * dice.Between(role == Role::kWr ? 120 : 95, 155) / 10);
@@ -202,7 +204,7 @@ void FillStats(Dice& dice, Role role, int rank, PlayerBioRecord& bio, PlayerStat
     }
     case Role::kDl:
       s.Tackles = static_cast<Byte>(starter ? dice.Between(35, 60) : dice.Between(8, 25));
-      s.Sacks = static_cast<Byte>((starter ? dice.Between(4, 13) : dice.Between(0, 3)) / 2);
+      s.Sacks = static_cast<Byte>(starter ? dice.Between(4, 13) * 2 / 5 : dice.Between(0, 3) / 2);
       s.SackYardsTotal = static_cast<Integer>(s.Sacks * 7);
       s.TacklesForLoss = static_cast<Byte>(dice.Between(2, 12));
       s.Hurries = static_cast<Byte>(dice.Between(5, 25));
