@@ -23,7 +23,7 @@ inline bool IsCodeIn(std::string_view code, std::initializer_list<std::string_vi
 // A player who plays linebacker or safety.
 inline constexpr char LbDbPositionCode[] = "LB-S";
 // A special-teams player: kicker, punter and returner alike.
-inline constexpr char SpecialistPositionCode[] = "SPEC";
+inline constexpr char SpecialistPositionCode[] = "K-R";
 // The returner code of older player files; loading a team turns it into "RET".
 inline constexpr char LegacyReturnerCode[] = "R";
 // The offensive-line code of older player files; loading turns it into "OL".
