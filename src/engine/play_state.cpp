@@ -7,6 +7,7 @@
 
 #include "coach/play_call.h"
 #include "engine/engine_codes.h"
+#include "engine/game_clock.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -401,14 +402,8 @@ void BuildSituationText() {
   ++game.PlayNumber;
   PlayLogRecord& entry = game.PlayLog[game.PlayNumber];
 
-  entry.DownText =
-      std::to_string(game.Down) + (game.YardsToGo < 10 ? "  " : " ") + std::to_string(game.YardsToGo);
-
-  const Long seconds = game.GameClock % 60;
-  std::string clock =
-      std::to_string(game.GameClock / 60) + ":" + (seconds < 10 ? "0" : "") + std::to_string(seconds);
-  if (clock.size() == 4) clock = " " + clock;
-  entry.ClockText = clock;
+  entry.DownText = DownTextOf(game.Down, game.YardsToGo);
+  entry.ClockText = ClockTextOf(game.GameClock);
 
   s.play.YardLine = game.BallSpot > 50 ? 100 - game.BallSpot : game.BallSpot;
   if (game.BallSpot == 50)
