@@ -2,7 +2,9 @@
 // takes after the pass result letter.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "coach/play_call.h"
 #include "engine/scrimmage_resolution.h"
@@ -48,6 +50,37 @@ TEST_F(ScrimmagePlayTest, FilmNamesTheDefensivePlatoon) {
     const long k = s.play.KeptPlayCount + 1;
     RunScrimmagePlay();
     EXPECT_EQ(s.play.PlaySummaryDefenseCall(k, 1), c.label) << "platoon " << c.platoon;
+  }
+}
+
+// The defence's option tallies: 1 counts a line option, 2 and 3 the aggressive and the
+// conservative style of the call (the scouting report's "Aggress" and "Conserv").
+TEST_F(ScrimmagePlayTest, OptionTalliesCountLineOptionsAndStyles) {
+  struct Case {
+    std::string option, style;
+    long line, aggressive, conservative;
+  };
+  const Case cases[] = {
+      {"NORMAL", "NORMAL", 0, 0, 0},
+      {InsideLineCode, "NORMAL", 1, 0, 0},
+      {"NORMAL", AggressiveStyleCode, 0, 1, 0},
+      {LeftLineCode, ConservativeStyleCode, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    LeagueState& s = State();
+    s.call.OffensePlayType = "DELAY";
+    s.call.DefenseAlignment = BasicDefenseCode;
+    s.call.DefenseOption = c.option;
+    s.call.DefenderPickCode = c.style;
+    testing_random::Seed(7);
+    RunScrimmagePlay();
+    const TeamMiscRecord& def = s.slots.TeamMiscRec[s.game.DefenseTeam];
+    for (long set = 2; set <= 3; ++set) {
+      EXPECT_EQ(def.DefOptionTally(1, set), c.line) << c.option << " " << c.style;
+      EXPECT_EQ(def.DefOptionTally(2, set), c.aggressive) << c.option << " " << c.style;
+      EXPECT_EQ(def.DefOptionTally(3, set), c.conservative) << c.option << " " << c.style;
+    }
   }
 }
 
