@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coach/play_call.h"
+#include "engine/scrimmage_after.h"
 #include "engine/scrimmage_resolution.h"
 #include "engine/scrimmage_setup.h"
 #include "model/league_state.h"
@@ -82,6 +83,34 @@ TEST_F(ScrimmagePlayTest, OptionTalliesCountLineOptionsAndStyles) {
       EXPECT_EQ(def.DefOptionTally(3, set), c.conservative) << c.option << " " << c.style;
     }
   }
+}
+
+// The fatigue list is one condition: once the pass is considered every item's draws are made,
+// those of the busy runner and of the busy receiver too, whatever the play and whoever has the
+// ball. (Overtime keeps the pass itself from running, so only the list's draws are counted.)
+TEST_F(ScrimmagePlayTest, EveryItemOfTheFatigueListIsDrawn) {
+  struct Case {
+    long kind;
+    const char* code;
+  };
+  std::vector<std::uint64_t> counts;
+  for (const Case& c : {Case{1, "RB"}, Case{1, "WR"}, Case{2, "WR"}, Case{2, "RB"}, Case{2, "QB"}}) {
+    SetUp();
+    LeagueState& s = State();
+    s.settings.RulesRec.GameFatigueRule = 1;
+    s.game.Quarter = 5;
+    s.game.GameClock = 600;
+    s.game.PlayKind = c.kind;
+    s.play.InjuryOnPlay = "N";
+    s.play.BallCarrier = 3;
+    s.slots.PlayerBio(3, s.game.OffenseTeam).OffPositionCode = c.code;
+    testing_random::Seed(11);
+    const std::uint64_t before = testing_random::DrawCount();
+    DrawFatigue();
+    counts.push_back(testing_random::DrawCount() - before);
+    EXPECT_EQ(s.play.FatigueCheck, 0);
+  }
+  for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[0]) << i;
 }
 
 // After an incompletion or an interception the batted-pass chances of all three letters are
