@@ -168,7 +168,7 @@ std::string PlayoffGameCaption(long game) {
   return ShortName(visitor) + " @ " + ShortName(home);
 }
 
-void PreparePlayoffGame(long game) {
+void SetUpPlayoffGame(long game) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;

@@ -35,6 +35,6 @@ std::string PlayoffGameCaption(long game);
 
 // A bracket game as the screen starts it: both coaches human, a league game marked as playoff
 // game `game`, both teams loaded into their slots with their lineups, the home stadium read.
-void PreparePlayoffGame(long game);
+void SetUpPlayoffGame(long game);
 
 }  // namespace zentor

@@ -212,7 +212,7 @@ void FBPLAYOFFS::GameCommand_Click(int index) {
     Message("This game has already been played.", kTitle);
     return;
   }
-  PreparePlayoffGame(index);
+  SetUpPlayoffGame(index);
   LeagueState& s = zentor::State();
   Hide();
   s.play.GameStarted = "N";
