@@ -5,11 +5,15 @@
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
+#include "presentation/presentation_services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
   QApplication::setWindowIcon(zentor::MainMenuIcon());
+  // Every shown play is told by the narrative.
+  static zentor::NarrativePresentation narrative;
+  zentor::InstallPresentation(&narrative);
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   zentor::platform::TheForm<zentor::MAINMENU>().Show();

@@ -81,6 +81,7 @@ void SetNames() {
   n.SkillSlot1Name = OffName(OffensePlayerAt(1));
   n.OtherBackName = OffName(OffensePlayerAt(OffensePlayerAt(4) == p.BallCarrier ? 5 : 4));
   n.OffPosition = PositionClass(p.BallCarrier);
+  p.DeflectorName = TrimRight(p.DeflectorName);
 
   long lineman = 6 + D(5);
   const long r = D(7) + 3;

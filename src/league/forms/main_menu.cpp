@@ -18,6 +18,7 @@
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/wait.h"
+#include "presentation/forms/descrip.h"
 
 namespace zentor {
 
@@ -516,7 +517,7 @@ void MAINMENU::ACTIVESEASON_Click() {
 }
 
 void MAINMENU::PLAYBYPLAY_Click() {
-  ScreenNotBuiltYet("The phrase editor");
+  platform::TheForm<DESCRIP>().ShowModal();
 }
 
 void MAINMENU::PARKS_Click() {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "league/forms/main_menu.h"
 #include "model/file_problems.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -103,6 +104,19 @@ TEST_F(DescripTest, ADamagedPhraseFileIsReportedAndTheDefaultsShown) {
   auto& form = Open();
   EXPECT_EQ(form.PBPtext[5].Text(), "tackled by");
   EXPECT_EQ(State().tables.PlayByPlayText(190, 20).str(), "just shaken up");
+}
+
+TEST_F(DescripTest, TheMainMenuOpensItModally) {
+  fixture::WriteFixtureLeague(folder_);
+  auto& menu = platform::TheForm<MAINMENU>();
+  menu.Show();
+  bool shown = false;
+  tp::AnswerModal<DESCRIP>([&](DESCRIP& form) {
+    shown = form.PBPlist.ListCount() == 200;
+    tp::Click(form.CANCELCommand);
+  });
+  tp::ChooseMenu(menu.Ctl<platform::MenuItem>("PLAYBYPLAY"));
+  EXPECT_TRUE(shown);
 }
 
 // An edit saved in the editor is the phrase the next play draws.
