@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "coach/snap_loop.h"
 #include "engine/end_of_game.h"
 #include "engine/new_game.h"
 #include "engine/play_state.h"
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
+#include "game/game_setup.h"
 #include "game/saved_game_file.h"
 #include "game/weather.h"
 #include "model/arith.h"
@@ -20,7 +20,6 @@
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "model/record_file.h"
-#include "model/team_files.h"
 
 namespace zentor {
 namespace {
@@ -74,15 +73,8 @@ std::string UpperLetter(const FixedText<1>& letter) {
 // Step 5 of Play: both teams loaded with their lineups, the stadium and the weather.
 void LoadGameTeams() {
   LeagueState& s = State();
-  for (long slot = 1; slot <= 2; ++slot) {
-    s.sel.TeamSlot = slot;
-    s.sel.TeamNumber = s.sel.SlotTeam[slot];
-    LoadTeam();
-    RebuildTeamLineups();
-    FillTeamLineups();
-  }
+  LoadBothTeams();
   PlayState& p = s.play;
-  s.sel.TeamSlot = 1;
   p.LineupSide = "O";
   p.FormMode = "GAME";
   p.GameFormStarted = p.GameStarted = p.GameOver = "N";
