@@ -91,16 +91,16 @@ std::vector<ControlDef> Layout() {
       row::CheckBox("BOTHOFFENSECheck", {2160, 255, 1950, 255}, "Both Offenses").In("Frame9"),
       row::Label("HOMEFIELDLABEL", {3900, 3705, 4200, 255}, "homefield"),
       row::Label("SPREADLABEL", {3900, 3990, 4200, 255}, "Point Spread"),
-      row::Frame("Frame4", {3900, 4350, 1740, 900}, "Comp vs Comp Speed"),
+      row::Frame("Frame4", {3900, 4350, 1980, 900}, "Comp vs Comp Speed"),
       row::OptionButton("INSTANTOPTION", {150, 270, 1500, 255}, "Instant").In("Frame4").On(click),
       row::OptionButton("REGULAROPTION", {150, 555, 1500, 255}, "Regular").In("Frame4").On(click),
-      row::Frame("Frame12", {5760, 4350, 2340, 1410}, "Opening Screen"),
-      row::Label("Label13", {150, 300, 1000, 255}, "Font Size").In("Frame12"),
-      row::ComboBox("OpeningFontCheck", {1200, 255, 990, 315}).In("Frame12").Style(2).On(click),
-      row::Label("Label14", {150, 660, 2100, 255}, "Opening Menu Leader Sort").In("Frame12"),
-      row::ComboBox("OpeningLeadersList", {150, 930, 2040, 315}).In("Frame12").Style(2).On(click),
-      row::CheckBox("DISABLEINTERNET", {3900, 5370, 1740, 255}, "Disable Internet"),
-      row::CommandButton("TickerCommand", {3900, 5700, 1740, 390}, "Ten Minute Ticker").On(click),
+      row::Frame("Frame12", {6000, 4350, 2100, 1590}, "Opening Screen"),
+      row::Label("Label13", {150, 300, 900, 255}, "Font Size").In("Frame12"),
+      row::ComboBox("OpeningFontCheck", {1080, 255, 900, 315}).In("Frame12").Style(2).On(click),
+      row::Label("Label14", {150, 660, 1830, 435}, "Opening Menu Leader Sort").In("Frame12"),
+      row::ComboBox("OpeningLeadersList", {150, 1140, 1830, 315}).In("Frame12").Style(2).On(click),
+      row::CheckBox("DISABLEINTERNET", {3900, 5370, 1980, 255}, "Disable Internet"),
+      row::CommandButton("TickerCommand", {3900, 5700, 1980, 390}, "Ten Minute Ticker").On(click),
       row::Label("ipLabel", {3900, 6180, 4200, 255}, "IPLABEL"),
       row::CommandButton("Command2", {5220, 6660, 1380, 450}, "&Ok").Cancel().On(click),
       row::CommandButton("Command1", {6720, 6660, 1380, 450}, "&Cancel").On(click),
@@ -388,6 +388,12 @@ void GAMESETUP::Form_Activate() {
   (s.settings.CompSpeed == "REGULAR" ? REGULAROPTION : INSTANTOPTION).SetValue(true);
   quiet_ = false;
   ShowWeather();
+  if (!in_game) {
+    // No game, no weather to show.
+    TEMPLABEL.SetCaption("");
+    WINDLABEL.SetCaption("");
+    PRECIPLABEL.SetCaption("");
+  }
 
   // 7. Only a game not yet begun can change its kick-off, type, month and stadium.
   Frame7.SetEnabled(defining);

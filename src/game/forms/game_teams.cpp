@@ -22,10 +22,10 @@ namespace {
 // The ten slots of a tab, five to a row; the last one of the second row holds the picture.
 constexpr int kSlotLeft[5] = {120, 2322, 4524, 6726, 8928};
 constexpr int kSlotWidth = 2112;
-constexpr int kRowLabelTop[2] = {420, 3780};
+constexpr int kRowLabelTop[2] = {420, 4005};
 constexpr int kLabelHeight = 285;
-constexpr int kGridHeight = 2925;
-constexpr int kGridRowHeight = 240;
+constexpr int kGridHeight = 3150;
+constexpr int kGridRowHeight = 225;
 // Slot (row 0..1, column 0..4) of each team grid 1..9.
 constexpr int kGridSlotRow[10] = {0, 0, 0, 0, 1, 1, 1, 0, 1, 0};
 constexpr int kGridSlotCol[10] = {0, 0, 1, 2, 0, 1, 2, 3, 3, 4};
@@ -64,7 +64,7 @@ std::vector<ControlDef> Layout() {
           .Aligned(Align::Center)
           .Tip("Click league name to change rules and names.")
           .On(kClick),
-      row::TabControl("SSTab1", {120, 540, 11160, 7140}, {"Divisions 1-9", "Divisions 10-18"}).On(kClick),
+      row::TabControl("SSTab1", {120, 540, 11160, 7590}, {"Divisions 1-9", "Divisions 10-18"}).On(kClick),
       row::Label("Label7", {kSlotLeft[4], kRowLabelTop[1], kSlotWidth, kLabelHeight}, "@")
           .In("SSTab1")
           .Font(11, true)
@@ -97,17 +97,17 @@ std::vector<ControlDef> Layout() {
         row::Grid("TeamList", grid, GridSlot(grid)).In("SSTab1").Cells(12, 1, 0, 0).On(kMouseDown));
   }
   const std::vector<ControlDef> below = {
-      row::Frame("Frame1", {120, 7800, 2520, 1140}, "Game Type"),
+      row::Frame("Frame1", {120, 8250, 2520, 1140}, "Game Type"),
       row::OptionButton("Option2", {150, 240, 2250, 270}, "Exhibition Game").In("Frame1"),
       row::OptionButton("Option3", {150, 510, 2250, 270}, "Scenario Game").In("Frame1"),
       row::OptionButton("Option1", {150, 780, 2250, 270}, "League Game").In("Frame1"),
-      row::Image("Image1", {2820, 7860, 1200, 990}).Stretch(),
-      row::CommandButton("Command1", {4200, 7860, 3600, 450}, "&Visitor").On(kClick),
-      row::CommandButton("Command2", {4200, 8400, 3600, 450}, "&Home").On(kClick),
-      row::Image("Image2", {7980, 7860, 1200, 990}).Stretch(),
-      row::CommandButton("Command3", {9420, 7860, 1860, 450}, "&Cancel").Cancel().On(kClick),
-      row::CommandButton("Command4", {9420, 8400, 1860, 450}, "&Play").Default().On(kClick),
-      row::Label("PLAYERTEXT", {120, 9000, 11160, 285}, "Player Directory"),
+      row::Image("Image1", {2820, 8310, 1200, 990}).Stretch(),
+      row::CommandButton("Command1", {4200, 8310, 3600, 450}, "&Visitor").On(kClick),
+      row::CommandButton("Command2", {4200, 8850, 3600, 450}, "&Home").On(kClick),
+      row::Image("Image2", {7980, 8310, 1200, 990}).Stretch(),
+      row::CommandButton("Command3", {9420, 8310, 1860, 450}, "&Cancel").Cancel().On(kClick),
+      row::CommandButton("Command4", {9420, 8850, 1860, 450}, "&Play").Default().On(kClick),
+      row::Label("PLAYERTEXT", {120, 9450, 11160, 285}, "Player Directory"),
   };
   rows.insert(rows.end(), below.begin(), below.end());
   return rows;
@@ -116,7 +116,7 @@ std::vector<ControlDef> Layout() {
 }  // namespace
 
 GAMETEAMS::GAMETEAMS()
-    : Form(row::Window("GAMETEAMS", "Zentor Team Selection", 11400, 9420).Sizable(), Layout()) {
+    : Form(row::Window("GAMETEAMS", "Zentor Team Selection", 11400, 9870).Sizable(), Layout()) {
   Command1.On(kClick, [this] { Command1_Click(); });
   Command2.On(kClick, [this] { Command2_Click(); });
   Command3.On(kClick, [this] { Command3_Click(); });
@@ -138,7 +138,8 @@ void GAMETEAMS::Form_Load() {
   for (int grid = 1; grid <= kTeamGrids; ++grid) {
     Grid& g = TeamList(grid);
     g.SetSelectionMode(1);
-    g.SetColWidth(0, g.Width() - 60);
+    // Narrow enough and the grid tall enough that twelve names never need a scroll bar.
+    g.SetColWidth(0, g.Width() - 252);
   }
 }
 
@@ -186,6 +187,8 @@ void GAMETEAMS::RemakeTeamList() {
     const std::vector<long> teams = TeamGridTeams(tab, grid);
     g.Clear();
     g.SetRows(static_cast<int>(teams.size()));
+    // No row stands out until one is pressed.
+    g.SetHighlight(false);
     for (int row = 0; row < g.Rows(); ++row) {
       g.SetRowHeight(row, kGridRowHeight);
       g.SetTextMatrix(row, 0, Trim(s.tables.TeamNames[teams[row]]));
@@ -198,6 +201,7 @@ void GAMETEAMS::SSTab1_Click() {
 }
 
 void GAMETEAMS::TeamList_MouseDown(int index) {
+  for (int grid = 1; grid <= kTeamGrids; ++grid) TeamList(grid).SetHighlight(grid == index);
   clickedGrid_ = index;
   zentor::State().sel.TeamNumber = TeamOfGridRow(SSTab1.Tab(), index, TeamList(index).Row());
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 namespace zentor {
 
@@ -11,7 +12,10 @@ platform::Picture FootballArt(int width, int height) {
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF ball(width * 0.06, height * 0.18, width * 0.88, height * 0.64);
+  // The ball keeps its shape whatever the picture's proportions.
+  const double ball_width = std::min(width * 0.88, height * 0.64 / 0.6);
+  const double ball_height = ball_width * 0.6;
+  const QRectF ball((width - ball_width) / 2, (height - ball_height) / 2, ball_width, ball_height);
   p.setPen(QPen(QColor(70, 35, 15), std::max(1.0, height / 40.0)));
   p.setBrush(QColor(150, 75, 35));
   p.drawEllipse(ball);
