@@ -32,6 +32,8 @@ constexpr std::string_view kNotPlayed = "That game has not been played yet.";
 constexpr std::string_view kNoGameNumber = "No box score was kept for that game.";
 constexpr std::string_view kChosenText = "Chosen";
 constexpr std::string_view kPlayedText = "Played";
+// A played game with its score; short enough for the status column.
+constexpr std::string_view kFinalText = "Final";
 constexpr std::string_view kUnplayedText = "Unplayed";
 constexpr std::string_view kHiddenResult = "(ticker on)";
 constexpr std::string_view kNoDivisionName = "Division";
@@ -303,7 +305,7 @@ std::vector<WeekRow> DisplaySked() {
     if (status == "N") {
       row.cells[0] = kChosenText;
     } else if (status == "P") {
-      row.cells[0] = ticker ? std::string(kPlayedText) : std::string(kPlayedText) + " " + e.ResultScore.str();
+      row.cells[0] = ticker ? std::string(kPlayedText) : std::string(kFinalText) + " " + e.ResultScore.str();
     } else {
       row.cells[0] = kUnplayedText;
     }
@@ -372,12 +374,14 @@ bool WriteScheduleBoxScore(long entry) {
       for (char& c : text)
         if (c == '\0') c = ' ';
       while (!text.empty() && text.back() == ' ') text.pop_back();
+      // The marks skip ahead only: the play log's end mark also stands on its fixed line, so
+      // a jump back to it would read it for ever.
       if (text == kBoxTextEndMark) {
-        line = 125;  // on to the play log
+        if (line < 125) line = 125;  // on to the play log
         continue;
       }
       if (text == kPlayLogEndMark) {
-        line = 345;
+        if (line < 345) line = 345;
         continue;
       }
       kept.push_back(text);

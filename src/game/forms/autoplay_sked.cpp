@@ -47,11 +47,11 @@ std::vector<ControlDef> Layout() {
       row::CommandButton("Command6", {8820, 720, 1560, 420}, "&Cancel").In("Frame1").Cancel().On(kClick),
       row::CommandButton("Command7", {8820, 1230, 1560, 420}, "&Play").In("Frame1").On(kClick),
       row::Image("Image4", {10560, 210, 1080, 1860}).In("Frame1").Stretch(),
-      row::Grid("Grid", {120, 2460, 11760, 3060}).Cells(2, 9, 1, 0).On(kClick),
+      row::Grid("Grid", {120, 2460, 11760, 3060}).Cells(2, 9, 1, 0).Font(7.5).On(kClick),
       row::TabControl("StandTab", {120, 5640, 11760, 2640},
                       {"Divisions 1-6", "Divisions 7-12", "Divisions 13-18"})
           .On(kClick),
-      row::Grid("StandList", {60, 360, 11640, 2220}).In("StandTab").Cells(2, 24, 1, 0),
+      row::Grid("StandList", {60, 360, 11640, 2220}).In("StandTab").Cells(2, 24, 1, 0).Font(7),
       row::Timer("Timer1", 1).On(kTimer),
   };
 }
@@ -100,7 +100,8 @@ void AUTOPLAYSKED::Form_Load() {
   Image5.SetPicture(FootballArt(100, 124));
   Image1.SetPicture(GoalPostArt(280, 82));
   Image4.SetPicture(FootballArt(72, 124));
-  Grid.SetSelectionMode(1);
+  // A click acts on its cell at once; no row needs to stand out.
+  Grid.SetHighlight(false);
   Timer1.SetEnabled(true);
 }
 
@@ -117,8 +118,10 @@ void AUTOPLAYSKED::Form_Resize() {
 
 void AUTOPLAYSKED::SizeColumns() {
   const double scale = ScaleWidth() > 0 ? ScaleWidth() / static_cast<double>(kDesignWidth) : 1.0;
-  // Less a little for the grid's frame, so that no column runs off its right edge.
-  const int week_width = Grid.Width() - 90;
+  // The columns share the grid's width less its frame and a scroll bar for a long week.
+  double parts = 0;
+  for (double part : kWeekColumns) parts += part;
+  const double week_width = (Grid.Width() - 360) / parts;
   for (int c = 0; c < 9; ++c) Grid.SetColWidth(c, static_cast<int>(week_width * kWeekColumns[c] * scale));
   for (int c = 0; c < 24; ++c)
     StandList.SetColWidth(c, static_cast<int>((c % 4 == 0 ? kNameColumn : kCountColumn) * scale));
