@@ -8,6 +8,7 @@
 #include "game/forms/game_setup_form.h"
 #include "game/forms/setup_art.h"
 #include "game/game_setup.h"
+#include "league/forms/rules_menu.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "platform/colors.h"
@@ -31,11 +32,6 @@ constexpr int kGridSlotRow[10] = {0, 0, 0, 0, 1, 1, 1, 0, 1, 0};
 constexpr int kGridSlotCol[10] = {0, 0, 1, 2, 0, 1, 2, 3, 3, 4};
 
 constexpr Long kDivisionBack = Rgb(0, 90, 40);
-
-std::function<void()>& LeagueSettingsScreen() {
-  static std::function<void()> open;
-  return open;
-}
 
 Twips LabelSlot(int grid) {
   return {kSlotLeft[kGridSlotCol[grid]], kRowLabelTop[kGridSlotRow[grid]], kSlotWidth, kLabelHeight};
@@ -124,10 +120,6 @@ GAMETEAMS::GAMETEAMS()
   LEAGUETEXT.On(kClick, [this] { LEAGUETEXT_Click(); });
   SSTab1.On(kClick, [this] { SSTab1_Click(); });
   TeamList.On(kMouseDown, [this](int index) { TeamList_MouseDown(index); });
-}
-
-void GAMETEAMS::SetLeagueSettingsScreen(std::function<void()> open) {
-  LeagueSettingsScreen() = std::move(open);
 }
 
 void GAMETEAMS::Form_Load() {
@@ -246,7 +238,8 @@ void GAMETEAMS::Command4_Click() {
 }
 
 void GAMETEAMS::LEAGUETEXT_Click() {
-  if (LeagueSettingsScreen()) LeagueSettingsScreen()();
+  TheForm<RULESMENU>().ShowModal();
+  LEAGUETEXT.SetCaption(zentor::State().settings.LeagueName);
 }
 
 }  // namespace zentor

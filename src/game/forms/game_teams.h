@@ -2,8 +2,6 @@
 // the league's team list on two tabs of division grids.
 #pragma once
 
-#include <functional>
-
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -17,9 +15,6 @@ class GAMETEAMS : public platform::Form {
 
   // Rebuilds the team grids and division captions of the tab shown.
   void RemakeTeamList();
-
-  // The league-name label opens the league's settings screen; that screen sets this.
-  static void SetLeagueSettingsScreen(std::function<void()> open);
 
   platform::Label& LEAGUETEXT{Ctl<platform::Label>("LEAGUETEXT")};
   platform::Label& PLAYERTEXT{Ctl<platform::Label>("PLAYERTEXT")};

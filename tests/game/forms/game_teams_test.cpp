@@ -8,6 +8,7 @@
 
 #include "game/forms/game_setup_form.h"
 #include "game/forms/setup_ui.h"
+#include "league/forms/rules_menu.h"
 #include "model/game_records.h"
 #include "platform/screenshot.h"
 #include "platform/testing_platform.h"
@@ -64,6 +65,9 @@ TEST_F(GameTeamsTest, GridsAndCaptionsShowTheLeague) {
   }
   EXPECT_FALSE(f.DivLabel(1).Widget()->isVisible());
   EXPECT_EQ(f.SSTab1.TabCaption(1), "Divisions 10-18");
+  // The league's name opens its rules and names.
+  tp::AnswerModal<RULESMENU>([](RULESMENU& rules) { rules.Hide(); });
+  tp::Click(f.LEAGUETEXT);
   testing_setup::Settle();
   platform::Screenshot(f, "second-tab");
 }
