@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "league/forms/main_menu.h"
 #include "league/schedule_generator.h"
 #include "league/schedule_menu.h"
 #include "league/typed_values.h"
@@ -102,6 +103,7 @@ SCHEDULEMENU::SCHEDULEMENU() : Form(row::Window("SCHEDULEMENU", "Schedule Menu",
 
 void SCHEDULEMENU::Form_Activate() {
   ViewGrid.SetRows(0);
+  SetIcon(MainMenuIcon());
   nameOrder_.clear();
   ROADList.Clear();
   HOMEList.Clear();
