@@ -13,6 +13,7 @@
 #include "model/league_table_files.h"
 #include "platform/messages.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 namespace {
@@ -267,7 +268,7 @@ void SCHEDULEMENU::RestoreItem_Click() {
 }
 
 void SCHEDULEMENU::PrintItem_Click() {
-  WriteScheduleReport();
+  if (WriteScheduleReport()) ShowStatReport();
 }
 
 }  // namespace zentor
