@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/forms/about.h"
 #include "league/forms/park_form.h"
 #include "league/forms/playoffs.h"
 #include "league/forms/rules_menu.h"
@@ -721,7 +722,7 @@ void MAINMENU::ZIPLEAGUEFILES_Click() {
 // ---------------------------------------------------------------- About
 
 void MAINMENU::ABOUTMENU_Click() {
-  ScreenNotBuiltYet("The about screen");
+  TheForm<FBabout>().ShowModal();
 }
 
 // ---------------------------------------------------------------- label-buttons and panels
