@@ -8,17 +8,26 @@
 #include <utility>
 #include <vector>
 
+#include "league/forms/about.h"
+#include "league/forms/park_form.h"
+#include "league/forms/playoffs.h"
+#include "league/forms/rules_menu.h"
+#include "league/forms/schedule_menu.h"
 #include "league/league_reports.h"
 #include "league/main_menu_logic.h"
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/league_table_files.h"
 #include "model/random.h"
+#include "model/settings_files.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/wait.h"
 #include "presentation/forms/descrip.h"
+#include "reports/forms/statreport.h"
+#include "reports/report_kinds.h"
 
 namespace zentor {
 
@@ -171,6 +180,16 @@ std::vector<ControlDef> MainMenuLayout() {
           .Hidden()
           .On(kClick),
   };
+}
+
+// Builds a league report with the busy pointer up and shows it in the viewer.
+void ShowLeagueReport(std::vector<std::string> (*build)(), std::string_view kind) {
+  {
+    BusyPointer busy;
+    build();
+  }
+  zentor::State().play.ReportKind = std::string(kind);
+  ShowStatReport();
 }
 
 // The computer's address on its network: the first address that is not the loopback.
@@ -426,8 +445,8 @@ void MAINMENU::RESUME_Click() {
 }
 
 void MAINMENU::PLAYOFFMENU_Click() {
-  // PreparePlayoffGame(), then the playoffs screen modally.
-  ScreenNotBuiltYet("The playoffs screen");
+  PreparePlayoffGame();
+  TheForm<FBPLAYOFFS>().ShowModal();
 }
 
 void MAINMENU::League_Click() {
@@ -452,13 +471,14 @@ void MAINMENU::LEAGUETOOLS_Click() {
 }
 
 void MAINMENU::SCHEDULELEAGUE_Click() {
-  // ScheduleWeek 1 and LoadSchedule(), then the schedule screen modally.
-  ScreenNotBuiltYet("The schedule screen");
+  zentor::State().play.ScheduleWeek = 1;
+  LoadSchedule();
+  TheForm<SCHEDULEMENU>().ShowModal();
 }
 
 void MAINMENU::RULES_Click() {
-  // LoadLeagueRules(), then the rules screen modally.
-  ScreenNotBuiltYet("The rules screen");
+  LoadLeagueRules();
+  TheForm<RULESMENU>().ShowModal();
 }
 
 void MAINMENU::DraftPlayers_Click() {
@@ -521,22 +541,23 @@ void MAINMENU::PLAYBYPLAY_Click() {
 }
 
 void MAINMENU::PARKS_Click() {
-  // The stadium editor modally, released afterwards.
-  ScreenNotBuiltYet("The stadium editor");
+  TheForm<PARKFORM>().ShowModal();
+  ReleaseForm<PARKFORM>();
 }
 
 // ---------------------------------------------------------------- Reports
 
 void MAINMENU::STANDINGS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  zentor::BuildStandings();
+  ShowStatReport();
 }
 
 void MAINMENU::POWERRANKINGS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildPowerRankings, kPowerReportKind);
 }
 
 void MAINMENU::RECORDS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(zentor::BuildRecords, kRecordsReportKind);
 }
 
 void MAINMENU::BIGGAMES_Click() {
@@ -550,11 +571,15 @@ void MAINMENU::TEAMCOMPARE_Click() {
 }
 
 void MAINMENU::INJURYREPORT_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildInjuryReport, kInjuriesReportKind);
 }
 
 void MAINMENU::SALARYCAPREPORT_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  if (zentor::State().settings.SalaryCapSwitch != "YES") {
+    Message("Salary cap not in use!", "Salary cap not in use");
+    return;
+  }
+  ShowLeagueReport(BuildSalaryCapReport, kSalaryReportKind);
 }
 
 void MAINMENU::AWARDS_Click() {
@@ -563,7 +588,7 @@ void MAINMENU::AWARDS_Click() {
 }
 
 void MAINMENU::LEAGUEDIRECTORY_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildLeagueDirectory, kDirectoryReportKind);
 }
 
 void MAINMENU::TEAMSTATS_Click() {
@@ -698,7 +723,7 @@ void MAINMENU::ZIPLEAGUEFILES_Click() {
 // ---------------------------------------------------------------- About
 
 void MAINMENU::ABOUTMENU_Click() {
-  ScreenNotBuiltYet("The about screen");
+  TheForm<FBabout>().ShowModal();
 }
 
 // ---------------------------------------------------------------- label-buttons and panels
