@@ -25,6 +25,9 @@ constexpr int kNameColumn = 1085;
 constexpr int kCountColumn = 290;
 constexpr const char* kCountHeadings[3] = {"W", "L", "T"};
 constexpr const char* kWeekLabel = "Week: ";
+// While unseen games follow each other the grids are drawn at most this often (seconds): a game
+// takes a few milliseconds, and drawing after each one would cost more than the eye can use.
+constexpr double kRedrawInterval = 0.1;
 
 std::vector<ControlDef> Layout() {
   return {
@@ -106,6 +109,7 @@ void AUTOPLAYSKED::Form_Load() {
 }
 
 void AUTOPLAYSKED::Form_Activate() {
+  SizeColumns();
   ActivateAutoplay();
   DisplayAutoplayStandings();
   TickerCheck.SetValue(zentor::State().settings.TickerOn == "YES" ? 1 : 0);
@@ -135,7 +139,6 @@ void AUTOPLAYSKED::DisplaySked() {
   for (int c = 0; c < 9; ++c) Grid.SetTextMatrix(0, c, kWeekHeadings[c]);
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (int c = 0; c < 9; ++c) Grid.SetTextMatrix(static_cast<int>(r) + 1, c, rows[r].cells[c]);
-  SizeColumns();
 }
 
 void AUTOPLAYSKED::DisplayAutoplayStandings() {
@@ -159,12 +162,26 @@ void AUTOPLAYSKED::DisplayAutoplayStandings() {
       StandList.SetTextMatrix(row, col + 3, d.rows[r].tied);
     }
   }
-  SizeColumns();
 }
 
 void AUTOPLAYSKED::Redraw() {
+  const double now = TimeOfDay();
+  const bool running = zentor::State().play.AutoplayNextFlag == "Y";
+  if (running && now >= lastDrawn_ && now - lastDrawn_ < kRedrawInterval) {
+    redrawPending_ = true;
+    return;
+  }
+  lastDrawn_ = now;
+  redrawPending_ = false;
   DisplaySked();
   DisplayAutoplayStandings();
+}
+
+void AUTOPLAYSKED::FinishRedraw() {
+  if (redrawPending_ && zentor::State().play.AutoplayNextFlag != "Y") {
+    lastDrawn_ = -1;
+    Redraw();
+  }
 }
 
 void AUTOPLAYSKED::SetBusy(bool busy) {
@@ -182,6 +199,7 @@ void AUTOPLAYSKED::ShowReport() {}
 
 void AUTOPLAYSKED::Command1_Click() {
   PauseAutoplay();
+  FinishRedraw();
 }
 
 void AUTOPLAYSKED::Command6_Click() {
@@ -190,6 +208,7 @@ void AUTOPLAYSKED::Command6_Click() {
 
 void AUTOPLAYSKED::Command7_Click() {
   AutoplayPlay(false, *this);
+  FinishRedraw();
 }
 
 void AUTOPLAYSKED::Grid_Click() {
@@ -201,6 +220,7 @@ void AUTOPLAYSKED::Grid_Click() {
 
 void AUTOPLAYSKED::Timer1_Timer() {
   AutoplayTimer(*this);
+  FinishRedraw();
 }
 
 }  // namespace zentor
