@@ -8,6 +8,7 @@
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 
@@ -195,7 +196,9 @@ void AUTOPLAYSKED::SetBusy(bool busy) {
   }
 }
 
-void AUTOPLAYSKED::ShowReport() {}
+void AUTOPLAYSKED::ShowReport() {
+  ShowStatReport();
+}
 
 void AUTOPLAYSKED::Command1_Click() {
   PauseAutoplay();
