@@ -86,6 +86,15 @@ constexpr char kDryFieldPicture[] = "FieldDry.jpg";
 constexpr char kRainFieldPicture[] = "FieldRain.jpg";
 constexpr char kSnowFieldPicture[] = "FieldSnow.jpg";
 
+// A grid's cells share out its inside, within the frame.
+constexpr int kGridFrame = 90;
+int InnerWidth(const platform::Grid& grid) {
+  return grid.Width() - kGridFrame;
+}
+int InnerHeight(const platform::Grid& grid) {
+  return grid.Height() - kGridFrame;
+}
+
 bool FieldPictureName(const std::string& name) {
   if (name.size() < 8) return false;
   const std::string ending = ToUpper(name.substr(name.size() - 4));
@@ -300,14 +309,15 @@ void GAMEFORM::RepaintGameScreen() {
   }
   // 3. The coverage grid.
   CoverGrid.Clear();
-  CoverGrid.SetColWidth(0, CoverGrid.Width() * 55 / 100);
-  CoverGrid.SetColWidth(1, CoverGrid.Width() * 45 / 100);
-  CoverGrid.SetRowHeight(0, CoverGrid.Height() * 15 / 100);
+  const int width = InnerWidth(CoverGrid), height = InnerHeight(CoverGrid);
+  CoverGrid.SetColWidth(0, width * 55 / 100);
+  CoverGrid.SetColWidth(1, width * 45 / 100);
+  CoverGrid.SetRowHeight(0, height * 15 / 100);
   CoverGrid.SetTextMatrix(0, 0, std::string(kCoverReceiverTitle));
   CoverGrid.SetTextMatrix(0, 1, std::string(kCoverDefenderTitle));
   const auto rows = CoverGridRows();
   for (int r = 1; r <= 5; ++r) {
-    CoverGrid.SetRowHeight(r, CoverGrid.Height() / 6);
+    CoverGrid.SetRowHeight(r, height / 6);
     CoverGrid.SetTextMatrix(r, 0, rows[r - 1][0]);
     CoverGrid.SetTextMatrix(r, 1, rows[r - 1][1]);
   }
@@ -343,13 +353,14 @@ void GAMEFORM::DisplayLineupGrid() {
   grid.SetFixedRows(0);
   grid.SetFixedCols(0);
   grid.SetCols(text.kicking ? 1 : 3);
-  for (int r = 0; r <= 10; ++r) grid.SetRowHeight(r, grid.Height() / 11);
+  const int width = InnerWidth(grid);
+  for (int r = 0; r <= 10; ++r) grid.SetRowHeight(r, InnerHeight(grid) / 11);
   if (text.kicking) {
-    grid.SetColWidth(0, grid.Width());
+    grid.SetColWidth(0, width);
   } else {
-    grid.SetColWidth(0, grid.Width() * 22 / 100);
-    grid.SetColWidth(1, grid.Width() * 64 / 100);
-    grid.SetColWidth(2, grid.Width() * 15 / 100);
+    grid.SetColWidth(0, width * 22 / 100);
+    grid.SetColWidth(1, width * 64 / 100);
+    grid.SetColWidth(2, width * 15 / 100);
   }
   for (int r = 0; r <= 10 && r < static_cast<int>(text.rows.size()); ++r) {
     for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, text.rows[r][c]);

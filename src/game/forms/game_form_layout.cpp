@@ -60,12 +60,16 @@ void Add(std::vector<ControlDef>& rows, ControlDef row) {
 
 void Scoreboard(std::vector<ControlDef>& r) {
   Add(r, PictureBox("Picture1", {45, 0, 14640, 780}).Back(kBoardBlack).NoBorder());
-  const auto board = [](ControlDef d) { return d.In("Picture1").Transparent(); };
+  // The scoreboard's lines stay on one line each.
+  const auto board = [](ControlDef d) {
+    d.wordWrap = false;
+    return d.In("Picture1").Transparent();
+  };
   Add(r, board(Shape("MessageShape", {6000, 15, 3000, 750})).BorderLine(kGreen, 2));
   Add(r, board(Shape("ScoreboardFB", {100, 150, 240, 150}, ShapeKind::Oval))
              .Fill(kBallBrown)
              .BorderLine(kWhite));
-  Add(r, board(Label("VISITORLABEL", {360, 30, 3900, 420}, "Visitor"))
+  Add(r, board(Label("VISITORLABEL", {360, 30, 3600, 420}, "Visitor"))
              .Colors(kBoardYellow)
              .Font(14, true)
              .Tip("Click here to change lineups.")
@@ -90,7 +94,7 @@ void Scoreboard(std::vector<ControlDef>& r) {
              .Font(8)
              .Aligned(Align::Center));
   Add(r, board(Label("PlayClockLabel", {8130, 120, 840, 420}, "Label8")).Colors(kRed).Font(12, true));
-  Add(r, board(Label("OnLabel", {9000, 120, 2400, 420}, "Ball On:")).Colors(kWhite).Font(12, true));
+  Add(r, board(Label("OnLabel", {9000, 120, 2280, 420}, "Ball On:")).Colors(kWhite).Font(12, true));
   Add(r, board(Label("TimeoutLabel", 2, {10500, 480, 750, 255}, "To"))
              .Colors(kWhite)
              .Font(8)
@@ -100,10 +104,9 @@ void Scoreboard(std::vector<ControlDef>& r) {
              .Colors(kWhite)
              .Font(8)
              .Aligned(Align::Right));
-  Add(r, board(Label("HOMELABEL", {10440, 30, 3900, 420}, "Home"))
+  Add(r, board(Label("HOMELABEL", {11520, 30, 3060, 420}, "Home"))
              .Colors(kBoardYellow)
              .Font(14, true)
-             .Aligned(Align::Right)
              .Tip("Click here to change lineups.")
              .On(kClick));
 }
@@ -126,14 +129,14 @@ void Field(std::vector<ControlDef>& r) {
   for (int k = 1; k <= 3; ++k) {
     const int y = 1160 * k;
     Add(r, field(Line("OldYardline", k, 0, y, 14640, y)).BorderLine(kWhite, 2));
-    Add(r, field(Label("LeftYardmarker", k, {420, y - 150, 600, 300}, "Label9"))
+    Add(r, field(Label("LeftYardmarker", k, {420, y - 150, 900, 300}, "Label9"))
                .Transparent()
                .Colors(kWhite)
-               .Font(12, true));
-    Add(r, field(Label("RightYardmarker", k, {12700, y - 150, 600, 300}, "Label9"))
+               .Font(10, true));
+    Add(r, field(Label("RightYardmarker", k, {12480, y - 150, 900, 300}, "Label9"))
                .Transparent()
                .Colors(kWhite)
-               .Font(12, true)
+               .Font(10, true)
                .Aligned(Align::Right));
   }
   // Hash marks of the thirteen yard rows; creation spaces them over the field's height.
@@ -209,8 +212,9 @@ void PlayByPlayPanel(std::vector<ControlDef>& r) {
 }
 
 void TeamPanel(std::vector<ControlDef>& r, int k, int left, int width) {
-  Add(r,
-      TabControl("LineupTab", k, {left, 5445, width, 5235}, {"Abrev", "Line", "Box", "%", "Pbp"}).On(kClick));
+  Add(r, TabControl("LineupTab", k, {left, 5445, width, 5235}, {"Abrev", "Line", "Box", "%", "Pbp"})
+             .Font(7)
+             .On(kClick));
   const auto tab = [k](ControlDef d, int page) { return d.In("LineupTab", k).OnTab(page); };
   const int inner = 2820;
   // Tab 0: the team's statistics of this game and its ratings.
@@ -322,6 +326,7 @@ void OffenseFrame(std::vector<ControlDef>& r) {
   const auto off = [](ControlDef d) { return d.In("OffenseFrame"); };
   Add(r,
       off(ListBox("OffensePlatoonList", {45, 600, 1680, 1800}))
+          .Font(7)
           .Items({"P1 Basic 1", "P2 Basic 2", "P3 Basic 3", "P4 Pass 1", "P5 Pass 2", "P6 Run 1", "P7 Run 2"})
           .On(kClick));
   Add(r, off(CommandButton("OffenseComputerCommand", {45, 2460, 1680, 420}, "&CPU"))
@@ -342,26 +347,26 @@ void OffenseFrame(std::vector<ControlDef>& r) {
                                {kColumnLeft + (c - 1) * kColumnPitch, kRowTop + row * kRowPitch, kButtonWidth,
                                 kRowHeight},
                                kOffCaptions[i]))
-                 .Font(8)
+                 .Font(7.5)
                  .On(kClick));
     }
   }
   const int bottom = kRowTop + 6 * kRowPitch;
   Add(r,
       off(CommandButton("TrickCommand", 1, {kColumnLeft, bottom, kButtonWidth, kRowHeight}, "Special Plays"))
-          .Font(8)
+          .Font(7.5)
           .On(kClick));
   Add(r, off(CommandButton("PuntCommand", {kColumnLeft + kColumnPitch, bottom, kButtonWidth, kRowHeight},
                            "Punt"))
-             .Font(8)
+             .Font(7.5)
              .On(kClick));
   Add(r, off(CommandButton("FgCommand", {kColumnLeft + 2 * kColumnPitch, bottom, kButtonWidth, kRowHeight},
                            "Field Goal"))
-             .Font(8)
+             .Font(6.5)
              .Graphical()
              .On(kClick));
 
-  Add(r, off(Frame("OffenseOptionsFrame", {kColumnLeft, 2950, 5100, 1380})));
+  Add(r, off(Frame("OffenseOptionsFrame", {kColumnLeft, 2950, 4920, 1380})));
   struct Box {
     const char* name;
     const char* caption;
@@ -382,23 +387,23 @@ void OffenseFrame(std::vector<ControlDef>& r) {
       {"StrongCommand", "Strong L/R", "Switch The Tight End Location"},
   };
   for (int k = 0; k < 12; ++k) {
-    const Twips at{90 + (k / 4) * 1680, 180 + (k % 4) * 290, 1600, 270};
+    const Twips at{90 + (k / 4) * 1610, 180 + (k % 4) * 290, 1580, 270};
     ControlDef d = k == 11 ? CommandButton(boxes[k].name, at, boxes[k].caption)
                            : CheckBox(boxes[k].name, at, boxes[k].caption);
     d = d.In("OffenseOptionsFrame").Font(8).On(kClick);
     if (*boxes[k].tip != '\0') d = d.Tip(boxes[k].tip);
     Add(r, d);
   }
-  Add(r, off(ComboBox("SpecialFormationsList", {6960, 2990, 1500, 330})).Style(2).Font(8).On(kClick));
+  Add(r, off(ComboBox("SpecialFormationsList", {6760, 2990, 1700, 330})).Style(2).Font(7).On(kClick));
   for (int k = 1; k <= 2; ++k) {
-    Add(r, off(CheckBox("RbWideCheck", k, {6960, 3000 + k * 360, 1500, 300}, "RB Wide"))
+    Add(r, off(CheckBox("RbWideCheck", k, {6760, 3000 + k * 360, 1700, 300}, "RB Wide"))
                .Font(8)
                .Tip("Place This Running Back Out Wide")
                .On(kClick));
   }
   Add(r, off(ListBox("OptionList", {6960, 4100, 600, 300})).Hidden());
   Add(r, off(Image("QbImage", {45, 3960, 660, 870})).Stretch());
-  Add(r, off(Label("PaceLabel", 2, {780, 4560, 1500, 255}, "Pace: ")).Font(8).On(kClick));
+  Add(r, off(Label("PaceLabel", 2, {780, 4560, 1500, 255}, "Pace: ")).Transparent().Font(8).On(kClick));
 }
 
 void DefenseFrame(std::vector<ControlDef>& r) {
@@ -406,6 +411,7 @@ void DefenseFrame(std::vector<ControlDef>& r) {
   const auto def = [](ControlDef d) { return d.In("DefenseFrame"); };
   Add(r,
       def(ListBox("DefensePlatoonList", {45, 600, 1680, 1800}))
+          .Font(7)
           .Items({"P1 Basic 1", "P2 Basic 2", "P3 Nickel", "P4 Dime", "P5 Quarter", "P6 Run 1", "P7 Run 2"})
           .On(kClick));
   Add(r, def(CommandButton("DefenseComputerCommand", {45, 2460, 1680, 420}, "&CPU"))
@@ -454,13 +460,13 @@ void DefenseFrame(std::vector<ControlDef>& r) {
       {"Frame4",
        "Defensive Line",
        "DefLineOption",
-       {4460, 2100, 1750, 1700},
+       {4460, 2100, 2000, 1700},
        {"91 Normal", "92 Inside", "93 Outside", "94 Left (Run-R)", "95 Right (Run-L)"},
        true},
       {"Frame5",
        "Style",
        "StyleOption",
-       {6250, 2500, 1700, 1100},
+       {6500, 2500, 1960, 1100},
        {"00 Normal", "08 Aggressive", "09 Conservative"},
        false},
   };
@@ -477,15 +483,15 @@ void DefenseFrame(std::vector<ControlDef>& r) {
       Add(r, o);
     }
   }
-  Add(r, def(CommandButton("SwapCommand", {6250, 3660, 1300, 330}, "Swap CB's")).Font(8).On(kClick));
+  Add(r, def(CommandButton("SwapCommand", {6500, 3660, 1300, 330}, "Swap CB's")).Font(8).On(kClick));
   Add(r, def(Label("Label7", {3130, 3880, 1290, 240}, "QB Run Spy")).Font(8));
   Add(r, def(ComboBox("QBspyList", {3130, 4130, 2200, 330}, "Combo1"))
              .Style(2)
              .Font(8)
              .Tip("Select  A Player To Watch For Quarterback Runs")
              .On(kClick));
-  Add(r, def(Label("FreeSafetyLabel", {5400, 4080, 2200, 330}, "Free Safety")).Font(7));
-  Add(r, def(Label("PaceLabel", 1, {780, 4560, 1500, 255}, "Pace: ")).Font(8).On(kClick));
+  Add(r, def(Label("FreeSafetyLabel", {5450, 4080, 2200, 330}, "Free Safety")).Transparent().Font(7));
+  Add(r, def(Label("PaceLabel", 1, {780, 4560, 1500, 255}, "Pace: ")).Transparent().Font(8).On(kClick));
   // The parallel lists of the option groups and the blitz boxes, kept out of sight.
   const int away = -99999;
   Add(r, def(ListBox("CoverageList", {away, 4200, 900, 400})));

@@ -3,6 +3,7 @@
 // read the screen.
 #pragma once
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/league_game.h"
 #include "model/league_state.h"
 #include "model/random.h"
+#include "platform/screenshot.h"
 #include "platform/testing_platform.h"
 #include "platform/ui_test.h"
 #include "support/fixture_league.h"
@@ -61,6 +63,12 @@ class GameScreenTest : public platform::UiTest {
 
   std::filesystem::path folder_;
 };
+
+// The screen's picture as a person sees it once the screen has caught up with its changes.
+inline void TakePicture(const platform::Form& form, const std::string& state) {
+  QCoreApplication::processEvents();
+  platform::Screenshot(form, state);
+}
 
 // The score records of the league: (points, opponent's points) of each record.
 inline std::vector<std::pair<long, long>> BookedScores() {
