@@ -1,6 +1,7 @@
 #include "game/forms/game_screen_forms.h"
 
 #include "game/forms/game_form.h"
+#include "game/forms/game_setup_form.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
@@ -164,10 +165,14 @@ void FormsGameScreen::SetGameDoneHeight(long twips) {
 }
 
 void FormsGameScreen::ShowGameSetup() {
-  HeadlessGameScreen::ShowGameSetup();
+  platform::TheForm<GAMESETUP>().ShowModal();
 }
 
 void FormsGameScreen::HideDialog(GameDialog dialog) {
+  if (dialog == GameDialog::GameSetup) {
+    if (platform::FormExists<GAMESETUP>()) platform::TheForm<GAMESETUP>().Hide();
+    return;
+  }
   const auto& hide = GameFormWindows().HideDialog;
   if (hide) hide(dialog);
 }
