@@ -73,14 +73,14 @@ void GAMEFORM::BoxScoreView() {
   s.sel.StatSet = 3;
   ReportText out;
   DiskPrintBoxScore(out);
-    ShowReport(out.TakeLines(), BoxScoreReportKind);
+  ShowReport(out.TakeLines(), BoxScoreReportKind);
 }
 
 void GAMEFORM::PbpView() {
   if (FirstSnap() || !GuardPasses(Guard::Turn) || ClockRefuses()) return;
   ReportText out;
   DiskPrintGameLog(out);
-    ShowReport(out.TakeLines(), PlayByPlayReportKind);
+  ShowReport(out.TakeLines(), PlayByPlayReportKind);
 }
 
 void GAMEFORM::ScoutCommand() {
@@ -88,13 +88,13 @@ void GAMEFORM::ScoutCommand() {
   if (FirstSnap() || !GuardPasses(Guard::Turn) || ClockRefuses()) return;
   s.sel.StatSet = 2;
   s.sel.TeamSlot = s.game.PlayPhase == "DEFENSE" ? s.game.OffenseTeam : s.game.DefenseTeam;
-    s.play.ReportKind = std::string(ScoutingReportKind);
+  s.play.ReportKind = std::string(ScoutingReportKind);
   ScoutingReport();
   ShowStatReport(true);
 }
 
 void GAMEFORM::GameInjuryReport_Click() {
-    ShowReport(::zentor::GameInjuryReport(), kPlainReportKind);
+  ShowReport(::zentor::GameInjuryReport(), kPlainReportKind);
 }
 
 // --- lineups and players ---
