@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/picture.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 namespace {
@@ -169,12 +170,13 @@ void FormsGameScreen::ShowGameSetup() {
 }
 
 void FormsGameScreen::HideDialog(GameDialog dialog) {
-  if (dialog == GameDialog::GameSetup) {
+  if (dialog == GameDialog::StatReport) {
+    if (platform::FormExists<STATREPORT>()) platform::TheForm<STATREPORT>().Hide();
+  } else if (dialog == GameDialog::GameSetup) {
     if (platform::FormExists<GAMESETUP>()) platform::TheForm<GAMESETUP>().Hide();
-    return;
+  } else if (GameFormWindows().HideDialog) {
+    GameFormWindows().HideDialog(dialog);
   }
-  const auto& hide = GameFormWindows().HideDialog;
-  if (hide) hide(dialog);
 }
 
 // --- the call controls ---

@@ -1,13 +1,13 @@
 // Automatic play of a season with its window open, against the same season played with no
 // window: the double round robin of the fixture league, same seed, on the offscreen platform.
-// The window's timer starts each game from the event loop, so the window repaints and takes
-// clicks between games; the difference between the two is what the window costs.
+// Each further game is started by the window's timer from the event loop (the platform's test
+// hooks hold timers, so a 1 ms Qt timer fires it), so the window repaints and takes clicks
+// between games; the difference between the two is what the window costs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <cstdlib>
 #include <filesystem>
 
 #include "game/autoplay.h"
@@ -16,6 +16,7 @@
 #include "model/league_state.h"
 #include "model/random.h"
 #include "platform/form.h"
+#include "platform/testing_platform.h"
 #include "support/fixture_league.h"
 
 namespace zentor {
@@ -53,11 +54,15 @@ void BM_SeasonInAutoplayWindow(benchmark::State& state) {
     // Play, then the window's timer for every further game, until none is left.
     form.Command7.Press();
     QEventLoop loop;
-    QTimer done;
-    QObject::connect(&done, &QTimer::timeout, [&] {
-      if (State().play.AutoplayNextFlag != "Y") loop.quit();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      if (State().play.AutoplayNextFlag != "Y") {
+        loop.quit();
+        return;
+      }
+      platform::testing_platform::FireTimer(form.Timer1);
     });
-    done.start(1);
+    tick.start(1);
     loop.exec();
     state.PauseTiming();
     form.Hide();
@@ -72,13 +77,3 @@ BENCHMARK(BM_SeasonInAutoplayWindow)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 }  // namespace zentor
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  zentor::platform::ReleaseAllForms();
-  return 0;
-}
