@@ -2,6 +2,7 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "game/forms/game_screen_forms.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
   QApplication::setWindowIcon(zentor::MainMenuIcon());
-  // Every shown play is told by the narrative.
+  // The game screen serves the games the program shows, and the narrative tells their plays.
+  zentor::InstallFormsGameScreen();
   static zentor::NarrativePresentation narrative;
   zentor::InstallPresentation(&narrative);
   // The program folder is the working folder at start.
