@@ -22,7 +22,7 @@ class RecordFile {
   bool ok() const { return ok_; }
   std::size_t record_length() const { return length_; }
   std::uint64_t ByteLength();
-  // Whole records in the file (a trailing partial record counts as one).
+  // Records in the file: a part-filled last slot counts as one (RecordCountOf).
   long RecordCount();
 
   // The record's L bytes; the part beyond the end of the file reads as zeros.
@@ -56,6 +56,12 @@ class RecordFile {
   std::fstream file_;
   bool ok_ = false;
 };
+
+// Records in a file of `bytes` bytes with records of `record_length`: a part-filled last slot
+// counts as a record. SCORES, the big-games file, the record book and the coach file end after
+// the used part of their last record, so "length / L" would drop the last one; every reader
+// counts records this way.
+long RecordCountOf(std::uint64_t bytes, std::size_t record_length);
 
 // The largest file ReadWholeFile reads unless told otherwise: far beyond any league file.
 inline constexpr std::size_t kWholeFileLimit = std::size_t{64} << 20;
