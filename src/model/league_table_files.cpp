@@ -163,25 +163,19 @@ ParkRecord DefaultPark() {
   return park;
 }
 
-<<<<<<< HEAD
-  std::uint64_t length = 0;
-  const std::vector<std::uint8_t> image = ReadFileStart(path, kMaxParks * kParkRecordLength, &length);
-  t.ParkCount = std::min<long>(
-      RoundHalfEven(static_cast<double>(length) / static_cast<double>(kParkRecordLength)), kMaxParks);
-=======
 void LoadParks() {
   auto& t = State().tables;
   const fs::path path = ProgramFile(kParksFile);
   // The default stadium starts a file that holds none; a stadium 1 the user edited and saved
-  // is his and stays.
-  std::vector<std::uint8_t> image = ReadWholeFile(path);
-  if (image.size() < kParkRecordLength) {
+  // is his and stays. Only as many stadiums as the table holds are read.
+  std::uint64_t length = 0;
+  std::vector<std::uint8_t> image = ReadFileStart(path, kMaxParks * kParkRecordLength, &length);
+  if (length < kParkRecordLength) {
     WriteRecord(kParksFile, path, kParkRecordLength, 1, DefaultPark());
-    image = ReadWholeFile(path);
+    image = ReadFileStart(path, kMaxParks * kParkRecordLength, &length);
   }
-  t.ParkCount =
-      std::min<long>(RoundHalfEven(image.size() / static_cast<double>(kParkRecordLength)), kMaxParks);
->>>>>>> main
+  t.ParkCount = std::min<long>(
+      RoundHalfEven(static_cast<double>(length) / static_cast<double>(kParkRecordLength)), kMaxParks);
   for (long n = 1; n <= t.ParkCount; ++n)
     t.Parks[n] = Unpacked<ParkRecord>(RecordOf(image, kParkRecordLength, n));
 }
