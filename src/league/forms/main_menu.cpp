@@ -1,8 +1,6 @@
 #include "league/forms/main_menu.h"
 
 #include <QApplication>
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <QPainter>
 #include <QPixmap>
 #include <utility>
@@ -23,6 +21,7 @@
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
+#include "platform/sockets.h"
 #include "platform/text.h"
 #include "platform/wait.h"
 #include "reports/forms/statreport.h"
@@ -189,15 +188,6 @@ void ShowLeagueReport(std::vector<std::string> (*build)(), std::string_view kind
   }
   zentor::State().play.ReportKind = std::string(kind);
   ShowStatReport();
-}
-
-// The computer's address on its network: the first address that is not the loopback.
-std::string LocalIpAddress() {
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
-      return FromQString(address.toString());
-  }
-  return "127.0.0.1";
 }
 
 }  // namespace
@@ -669,7 +659,7 @@ void MAINMENU::InternetGameReports_Click() {
 }
 
 void MAINMENU::FindIpAddress2006_Click() {
-  Message("Your current IP address is " + LocalIpAddress(), "Current IP Address");
+  Message("Your current IP address is " + LocalAddress(), "Current IP Address");
 }
 
 void MAINMENU::LeagueAddressBook_Click() {
