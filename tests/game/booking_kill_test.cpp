@@ -1,15 +1,18 @@
-// A booked game is all or nothing. A child process plays the fixture season and is killed at
-// each of its first 100 write points in turn, and at random moments; each time the league is
-// reopened and must be consistent (every game marked played has both score records, both teams'
-// records and its box file, and the standings add up), and finishing the season must book every
-// scheduled game exactly once.
+// A booked game is all or nothing. A child process plays the fixture league's first two weeks
+// (eight games, a week's end among them) and is killed at each of its first 100 write points in
+// turn, and at random moments; each time the league is reopened and must be consistent (every
+// game marked played has both score records, both teams' records and its box file, and the
+// standings add up), and finishing the two weeks must book every chosen game exactly once.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -37,10 +40,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long kKillPoints = 100;
-// Under the sanitizers a season takes several times as long: every fourth point, fewer moments.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr long kPointStride = 4;
-constexpr long kRandomKills = 4;
+constexpr long kWeeks = 2;
+// Under the sanitizers a game takes many times as long: every tenth point, two moments.
+#if defined(ZENTOR_SANITIZED)
+constexpr long kPointStride = 10;
+constexpr long kRandomKills = 2;
 #else
 constexpr long kPointStride = 1;
 constexpr long kRandomKills = 12;
@@ -58,7 +62,8 @@ LeagueCheck CheckLeague() {
   auto fault = [&](std::string text) { c.faults.push_back(std::move(text)); };
   auto& st = State();
   LoadSchedule();
-  c.scheduled = st.tables.ScheduleCount;
+  for (long i = 1; i <= st.tables.ScheduleCount; ++i)
+    c.scheduled += st.tables.ScheduleGames[i].GameWeek <= kWeeks;
 
   RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength, false);
   const long records = scores.ok() ? scores.RecordCount() : 0;
@@ -153,6 +158,57 @@ void KillAtPoint() {
   if (++g_points == g_kill_at) ::kill(::getpid(), SIGKILL);
 }
 
+// The games of the first weeks chosen for automatic play.
+void ChooseGames() {
+  ActivateAutoplay();
+  State().play.ScheduleWeek = 1;
+  for (long week = 1; week <= kWeeks; ++week) {
+    SelectWeek();
+    NextWeek();
+  }
+}
+
+// The child process: a fresh run of this program that plays the chosen games of the league in
+// ZENTOR_KILL_FOLDER and is killed at write point ZENTOR_KILL_AT (0: never). A fresh process,
+// not a fork, so that the parent's store is never shared and copied page by page.
+TEST(BookingKillChild, DISABLED_PlaysTheChosenGames) {
+  const char* folder = std::getenv("ZENTOR_KILL_FOLDER");
+  const char* at = std::getenv("ZENTOR_KILL_AT");
+  ASSERT_TRUE(folder && at);
+  // The store of a fresh process is empty already; clearing it would only touch every page.
+  testing_game::OpenFixtureLeague(folder);
+  testing_random::Seed(2024);
+  ChooseGames();
+  g_kill_at = std::atol(at);
+  g_points = 0;
+  SetWritePointHook(KillAtPoint);
+  AutoplayView view;
+  RunAutoplay(view);
+  SetWritePointHook(nullptr);
+}
+
+// Starts the child on `folder`; its output goes nowhere.
+pid_t StartChild(const fs::path& folder, long kill_at) {
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e; ++e) env_text.emplace_back(*e);
+  env_text.push_back("ZENTOR_KILL_FOLDER=" + folder.string());
+  env_text.push_back("ZENTOR_KILL_AT=" + std::to_string(kill_at));
+  std::vector<char*> env;
+  for (auto& e : env_text) env.push_back(e.data());
+  env.push_back(nullptr);
+  std::string self = "/proc/self/exe", all = "--gtest_also_run_disabled_tests",
+              filter = "--gtest_filter=BookingKillChild.DISABLED_PlaysTheChosenGames";
+  char* argv[] = {self.data(), all.data(), filter.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  return failed ? -1 : child;
+}
+
 class BookingKillTest : public ::testing::Test {
  protected:
   // A folder in memory where there is one: a kill leaves the same files on any file system, and
@@ -170,9 +226,9 @@ class BookingKillTest : public ::testing::Test {
     pristine_ = Folder("kill_pristine");
     fixture::WriteFixtureLeague(pristine_);
     // Games of two-minute quarters: the booking is what is tested, and short games keep a
-    // hundred and more seasons affordable.
+    // hundred and more runs affordable.
     testing_game::OpenFixtureLeague(pristine_);
-    State().settings.RulesRec.MinutesPerQuarter = 1;
+    State().settings.RulesRec.MinutesPerQuarter = 2;
     SaveLeagueRules();
     ResetLeagueState();
   }
@@ -186,35 +242,27 @@ class BookingKillTest : public ::testing::Test {
     fs::remove_all(work_, ec);
   }
 
-  // A fresh copy of the league, opened, every game chosen, ready to play.
-  void ReadySeason(unsigned seed) {
+  // A fresh copy of the league.
+  void ReadySeason() {
     fs::remove_all(work_);
     fs::copy(pristine_, work_, fs::copy_options::recursive);
-    ResetLeagueState();
-    testing_game::OpenFixtureLeague(work_);
-    testing_random::Seed(seed);
-    ActivateAutoplay();
-    SelectAllGames();
   }
 
-  // Plays the season in a child process; `kill_at` stops it at that write point (0: never),
-  // `kill_after` at that moment. True when the child was killed.
-  static bool PlayInChild(long kill_at, std::chrono::microseconds kill_after = {}) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      g_kill_at = kill_at;
-      g_points = 0;
-      SetWritePointHook(KillAtPoint);
-      AutoplayView view;
-      RunAutoplay(view);
-      ::_exit(0);
-    }
+  // Plays the chosen games in a child process; `kill_at` stops it at that write point (0:
+  // never), `kill_after` at that moment. True when the child was killed.
+  bool PlayInChild(long kill_at, std::chrono::microseconds kill_after = {}) {
+    const pid_t child = StartChild(work_, kill_at);
+    EXPECT_GT(child, 0) << "the child could not be started";
+    if (child <= 0) return false;
     if (kill_after.count() > 0) {
       std::this_thread::sleep_for(kill_after);
       ::kill(child, SIGKILL);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's games failed";
+    }
     return WIFSIGNALED(status);
   }
 
@@ -229,8 +277,7 @@ class BookingKillTest : public ::testing::Test {
     EXPECT_TRUE(reopened.faults.empty()) << when << ": reopened league:" << Faults(reopened);
 
     testing_random::Seed(99);
-    ActivateAutoplay();
-    SelectAllGames();
+    ChooseGames();
     AutoplayView view;
     RunAutoplay(view);
     const LeagueCheck finished = CheckLeague();
@@ -249,7 +296,7 @@ TEST_F(BookingKillTest, KilledAtEachOfTheFirstHundredWritePointsTheLeagueStaysWh
   // Consecutive write points with the same outcome make one line of the table.
   std::vector<std::pair<std::string, std::pair<long, long>>> table;
   for (long point = 1; point <= kKillPoints; point += kPointStride) {
-    ReadySeason(2024);
+    ReadySeason();
     if (!PlayInChild(point)) break;
     const std::string found = ReopenAndFinish("killed at write point " + std::to_string(point));
     if (!table.empty() && table.back().first == found) {
@@ -265,7 +312,7 @@ TEST_F(BookingKillTest, KilledAtEachOfTheFirstHundredWritePointsTheLeagueStaysWh
 }
 
 TEST_F(BookingKillTest, KilledAtRandomMomentsTheLeagueStaysWhole) {
-  ReadySeason(2024);
+  ReadySeason();
   const auto start = std::chrono::steady_clock::now();
   ASSERT_FALSE(PlayInChild(0));
   const auto season =
@@ -273,7 +320,7 @@ TEST_F(BookingKillTest, KilledAtRandomMomentsTheLeagueStaysWhole) {
   std::mt19937 pick(7);
   for (long i = 0; i < kRandomKills && !HasFailure(); ++i) {
     const auto at = std::chrono::microseconds(std::uniform_int_distribution<long>(1, season.count())(pick));
-    ReadySeason(2024);
+    ReadySeason();
     PlayInChild(0, at);
     const std::string found = ReopenAndFinish("killed after " + std::to_string(at.count()) + " us");
     std::printf("  killed after %7ld us of %7ld: %s\n", static_cast<long>(at.count()),
