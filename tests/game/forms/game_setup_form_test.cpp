@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/forms/game_screen_forms.h"
 #include "game/forms/setup_ui.h"
 #include "game/game_setup.h"
 #include "model/arith.h"
@@ -188,6 +189,25 @@ TEST_F(GameSetupFormTest, DuringAGameOnlyPreferencesZoomAndComputerCallsChange) 
   EXPECT_EQ(s.game.Quarter, 2);  // the game goes on where it was
   EXPECT_EQ(s.game.GameClock, 300);
   EXPECT_EQ(s.game.PlayPhase, "OFFENSE");
+}
+
+TEST_F(GameSetupFormTest, TheGameScreenShowsAndHidesThePreferencesDuringAGame) {
+  PrepareGame(GameChoice::League);
+  auto& s = State();
+  s.play.GameStarted = "Y";
+  s.play.WeatherDrawn = 1;
+  InstallFormsGameScreen();
+  tp::AnswerModal<GAMESETUP>([](GAMESETUP& f) {
+    EXPECT_EQ(State().net.GameSetupOpen, 1);
+    tp::Click(f.Command1);  // Cancel during a game only closes the window
+  });
+  GameScreen().ShowGameSetup();
+  EXPECT_EQ(s.net.GameSetupOpen, 0);
+  auto& f = platform::TheForm<GAMESETUP>();
+  f.Show();
+  GameScreen().HideDialog(GameDialog::GameSetup);
+  EXPECT_FALSE(f.Visible());
+  InstallGameScreen(&screen_);
 }
 
 }  // namespace
