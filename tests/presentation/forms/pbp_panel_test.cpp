@@ -43,6 +43,7 @@ TEST_F(PbpPanelTest, ThePanelShowsALongPassAsTheNarrativeToldIt) {
   LoadPlayByPlayText();
   PanelPresentation presentation;
   SetUpShownGame("C", "C", 21);
+  Screen().Show();
   SetPlaybox();
   ASSERT_FALSE(presentation.lines.empty()) << "no long completed pass in the game";
   for (std::size_t i = 0; i < presentation.lines.size() && i < 25; ++i)
