@@ -6,16 +6,17 @@
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
-#include "presentation/presentation_services.h"
+#include "presentation/forms/play_show_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
   QApplication::setWindowIcon(zentor::MainMenuIcon());
-  // The game screen serves the games the program shows, and the narrative tells their plays.
+  // The game screen serves the games the program shows; the presentation tells their plays
+  // and acts them out on its field.
   zentor::InstallFormsGameScreen();
-  static zentor::NarrativePresentation narrative;
-  zentor::InstallPresentation(&narrative);
+  static zentor::FormsPresentation presentation;
+  zentor::InstallPresentation(&presentation);
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   zentor::platform::TheForm<zentor::MAINMENU>().Show();

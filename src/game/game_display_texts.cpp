@@ -493,4 +493,14 @@ std::vector<std::string> GameInjuryReport() {
   return lines;
 }
 
+Long TextColour(Long side) {
+  const TeamMiscRecord& misc = State().slots.TeamMiscRec[side];
+  return side == 1 ? misc.RoadFore : misc.HomeFore;
+}
+
+Long FillColour(Long side) {
+  const TeamMiscRecord& misc = State().slots.TeamMiscRec[side];
+  return side == 1 ? misc.RoadBack : misc.HomeBack;
+}
+
 }  // namespace zentor

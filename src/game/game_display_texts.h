@@ -38,6 +38,9 @@ std::string ScoreLabelText(Long side);
 std::string YardageLineText(Long side);
 // TimeoutLabel's caption and tool tip.
 std::string TimeoutText(Long side);
+// The side's two colours: text and border, fill. The visitor wears its road colours.
+Long TextColour(Long side);
+Long FillColour(Long side);
 std::string TimeoutTip(Long side);
 // DriveLabel: empty before the drive's first play.
 std::string DriveText();

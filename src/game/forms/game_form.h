@@ -334,6 +334,10 @@ class GAMEFORM : public platform::Form {
   void ShowRatingPictures();
   void LoadEndZoneArt();
   void PlaceInsetBall();
+  // The field displays' drawing (game_form_field.cpp).
+  void ShowMarks(bool offence);
+  void PlaceHorizontalBall(int rise);
+  void ShowBoxes(bool offence);
   void PrintLines(Picture& picture, const std::vector<std::string>& lines, int left, int top);
   bool repainting_ = false;
 

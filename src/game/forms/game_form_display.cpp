@@ -57,15 +57,6 @@ class KeepSelectors {
   Long slot_, team_, set_;
 };
 
-// The side's two colours: text and border, fill. The visitor wears its road colours.
-Long TextColour(Long side) {
-  const TeamMiscRecord& misc = S().slots.TeamMiscRec[side];
-  return side == 1 ? misc.RoadFore : misc.HomeFore;
-}
-Long FillColour(Long side) {
-  const TeamMiscRecord& misc = S().slots.TeamMiscRec[side];
-  return side == 1 ? misc.RoadBack : misc.HomeBack;
-}
 
 fs::path LogoFolderPath() {
   const std::string& folder = S().sel.LogoFolder;
@@ -246,6 +237,8 @@ void GAMEFORM::LoadTeamPictures() {
   std::string name = chosen(home.FieldImages[1], kDryFieldPicture);
   if (p.Raining > 0) name = chosen(home.FieldImages[2], kRainFieldPicture);
   if (p.Snowing > 0) name = chosen(home.FieldImages[3], kSnowFieldPicture);
+  // Without a picture of the team's own, the program draws the field in its weather.
+  Image1.SetPicture(HorizontalFieldArt(p.Snowing > 0 ? 2 : p.Raining > 0 ? 1 : 0));
   if (!FieldPictureName(name)) return;
   fs::path path;
   if (LogoFileLength(name, path) <= 250) return;
