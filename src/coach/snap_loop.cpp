@@ -652,9 +652,23 @@ Pass Dispatch() {
   return Pass::Leave;
 }
 
-// Ends a game that has stopped making progress, as it stands.
-void EndStalledGame() {
-  S().play.GameOver = "Y";
+// A game that has stopped making progress is not booked: it would go into the season half
+// played. The loop says so and leaves it; automatic play does not start it again by itself.
+void StopStalledGame() {
+  LeagueState& s = S();
+  GameState& g = s.game;
+  PlayState& p = s.play;
+  const std::string teams = Trim(s.slots.TeamRec[1].City.str()) + " @ " + Trim(s.slots.TeamRec[2].City.str());
+  g.PlayPhase.clear();
+  p.GameOver = "Y";
+  p.GameDoneRun = "Y";
+  p.AutoplayNextFlag = "N";
+  g.GameInProgress = "N";
+  g.NoShowFlag = "N";
+  GameScreen().MessageBox(
+      "The game " + teams + " stopped making progress and was left unfinished; nothing of it was booked.",
+      kStalledGameTitle);
+  GameScreen().HideGameForm();
 }
 
 void RunLoop() {
@@ -665,7 +679,10 @@ void RunLoop() {
       from_pace_labels = EntrySteps();
       entry = false;
     }
-    if (pass > kMaxSnapLoopPasses) EndStalledGame();
+    if (pass > SnapLoopPassLimit()) {
+      StopStalledGame();
+      return;
+    }
     if (!from_pace_labels) TopOfLoop();
     from_pace_labels = false;
     PaceLabels();  // 19
@@ -686,6 +703,11 @@ void RunLoop() {
 }
 
 }  // namespace
+
+long& SnapLoopPassLimit() {
+  static long limit = kMaxSnapLoopPasses;
+  return limit;
+}
 
 bool CollegeRules() {
   const std::string& level = S().settings.RulesLevel;

@@ -37,8 +37,12 @@ void CollegeOvertimeSeries();
 void SetFieldGoalRange();
 
 // The most passes of the loop in one call. A game between two computer coaches needs a few
-// hundred; a game still running after this many is ended as it stands, so a call that makes no
-// progress cannot hold the program for ever.
+// hundred; a game still running after this many has stopped making progress: the loop says so,
+// books nothing and leaves the game unfinished. Tests lower the limit to make it fire.
+long& SnapLoopPassLimit();
 inline constexpr long kMaxSnapLoopPasses = 20000;
+
+// The message shown when a game has stopped making progress.
+inline constexpr const char* kStalledGameTitle = "Game stopped";
 
 }  // namespace zentor

@@ -57,8 +57,7 @@ bool AppendBigGame(std::string_view name, long value, std::string_view team, std
   // fills only the used part of its slot, so a partly filled slot counts as taken.
   RecordFile file(LeagueFile(kBigGamesFile), kBigGameRecordLength);
   if (!file.ok()) return false;
-  const long n = static_cast<long>((file.ByteLength() + kBigGameRecordLength - 1) / kBigGameRecordLength) + 1;
-  return file.Write(n, rec);
+  return file.Write(file.RecordCount() + 1, rec);
 }
 
 bool BelongsToSide(long player, long slot) {

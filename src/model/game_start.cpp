@@ -12,6 +12,7 @@
 #include "model/league_state.h"
 #include "model/random.h"
 #include "model/record_file.h"
+#include "model/team_files.h"
 
 namespace zentor {
 namespace {
@@ -60,7 +61,8 @@ struct LeagueSample {
 void SampleTeam(long team, LeagueSample& sample) {
   RecordFile file(PlayerFilePath(team), kPlayerRecordLength, false);
   if (!file.ok()) return;
-  const long players = std::min<long>(75, static_cast<long>(file.ByteLength() / 700));
+  // Counted as the team loader counts them: the file ends after the used part of its last block.
+  const long players = std::min<long>(75, PlayersInPlayerFile(file.ByteLength(), true));
   for (long p = 1; p <= players; ++p) {
     const long first = (p - 1) * kBlockRecords + 1;
     const auto s1 = file.Read<PlayerStatsRecord>(first + 1);

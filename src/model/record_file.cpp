@@ -25,9 +25,13 @@ std::uint64_t RecordFile::ByteLength() {
   return ec ? 0 : size;
 }
 
+long RecordCountOf(std::uint64_t bytes, std::size_t record_length) {
+  if (record_length == 0) return 0;
+  return static_cast<long>((bytes + record_length - 1) / record_length);
+}
+
 long RecordFile::RecordCount() {
-  auto bytes = ByteLength();
-  return static_cast<long>((bytes + length_ - 1) / length_);
+  return RecordCountOf(ByteLength(), length_);
 }
 
 std::vector<std::uint8_t> RecordFile::ReadBytes(long n) {

@@ -20,7 +20,7 @@ class RecordFile {
   bool ok() const { return ok_; }
   std::size_t record_length() const { return length_; }
   std::uint64_t ByteLength();
-  // Whole records in the file (a trailing partial record counts as one).
+  // Records in the file: a part-filled last slot counts as one (RecordCountOf).
   long RecordCount();
 
   // The record's L bytes; the part beyond the end of the file reads as zeros.
@@ -52,6 +52,12 @@ class RecordFile {
   std::fstream file_;
   bool ok_ = false;
 };
+
+// Records in a file of `bytes` bytes with records of `record_length`: a part-filled last slot
+// counts as a record. SCORES, the big-games file, the record book and the coach file end after
+// the used part of their last record, so "length / L" would drop the last one; every reader
+// counts records this way.
+long RecordCountOf(std::uint64_t bytes, std::size_t record_length);
 
 // Reads a whole file; an unreadable file gives an empty result.
 std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);

@@ -1,7 +1,7 @@
 #include "model/salary_value.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -12,19 +12,19 @@
 namespace zentor {
 namespace {
 
-// Era factors in thousandths: applied as exact decimals, a 1991 factor of 0.3 turns 150 into
-// 45, where the binary 1 + (1991 - 1998) * 0.1 would fall just short and give 44.
-long EraFactorThousandths(long base_year) {
-  if (base_year <= 1950) return 5;
-  if (base_year <= 1955) return 10;
-  if (base_year <= 1960) return 15;
-  if (base_year <= 1965) return 20;
-  if (base_year <= 1970) return 30;
-  if (base_year <= 1975) return 50;
-  if (base_year <= 1980) return 110;
-  if (base_year <= 1985) return 210;
-  if (base_year <= 1990) return 410;
-  return 1000 + (base_year - 1998) * 100;
+// The era factor, in double precision like the rest of the value: a 1991 factor of
+// 1 + (1991 - 1998) * 0.1 falls just short of 0.3, so 150 becomes 44, not 45.
+double EraFactor(long base_year) {
+  if (base_year <= 1950) return 0.005;
+  if (base_year <= 1955) return 0.01;
+  if (base_year <= 1960) return 0.015;
+  if (base_year <= 1965) return 0.02;
+  if (base_year <= 1970) return 0.03;
+  if (base_year <= 1975) return 0.05;
+  if (base_year <= 1980) return 0.11;
+  if (base_year <= 1985) return 0.21;
+  if (base_year <= 1990) return 0.41;
+  return 1 + (base_year - 1998) * 0.1;
 }
 
 bool IsBackOrReceiver(const std::string& code) {
@@ -112,11 +112,14 @@ void ComputePlayerSalary() {
   // The ratings and statistics fields bound v far below this; the cap only keeps the
   // whole-number steps defined.
   v = std::min(v, 1e12);
-  long long value = 10LL * Int(v / 10);
+  double value = 10.0 * Int(v / 10);
   if (value < 150) value = 150;
 
-  const long long salary = value * EraFactorThousandths(st.slots.TeamRec[slot].BaseYear) / 1000;
-  bio.Salary = static_cast<Long>(std::clamp<long long>(salary, 1, std::numeric_limits<Long>::max()));
+  value *= EraFactor(st.slots.TeamRec[slot].BaseYear);
+  if (value < 1) value = 1;
+  const double whole = std::floor(value);
+  bio.Salary = whole >= double(std::numeric_limits<Long>::max()) ? std::numeric_limits<Long>::max()
+                                                                 : static_cast<Long>(whole);
 }
 
 }  // namespace zentor

@@ -301,30 +301,31 @@ void LoadPreferences() {
   if (sel.ProgramFolder.empty()) sel.ProgramFolder = ProgramFolderPath().string();
   sel.LeagueFolder = sel.ProgramFolder;
 
-  // The stored lines, or for each missing one the default line of current values.
+  // The items are read one by one across lines, so the line breaks of the stored file do not
+  // matter; items the file lacks come from the default lines of current values.
   const fs::path path = ProgramFile(kPreferenceFile);
-  auto lines = ReadDelimitedLines(ReadText(path));
-  const auto defaults = ReadDelimitedLines(PreferenceLine1(sel.ProgramFolder, 5) + PreferenceLine2());
-  while (lines.size() < 2) lines.push_back(defaults[lines.size()]);
+  std::vector<TextItem> items = Flatten(ReadDelimitedLines(ReadText(path)));
+  const auto defaults =
+      Flatten(ReadDelimitedLines(PreferenceLine1(sel.ProgramFolder, 5) + PreferenceLine2()));
+  for (std::size_t i = items.size(); i < defaults.size(); ++i) items.push_back(defaults[i]);
 
-  ItemReader line1(lines[0]);
-  line1.Text(sel.LeagueFolder);
-  line1.Number(set.BallSpeed);
-  line1.Skip();
-  line1.Number(set.GameSpeed);
-  line1.Text(set.CompSpeed);
-  line1.Skip();
-  line1.Text(set.SpareSwitchA);
-  ItemReader line2(lines[1]);
+  ItemReader in(std::move(items));
+  in.Text(sel.LeagueFolder);
+  in.Number(set.BallSpeed);
+  in.Skip();
+  in.Number(set.GameSpeed);
+  in.Text(set.CompSpeed);
+  in.Skip();
+  in.Text(set.SpareSwitchA);
   auto& spare = st.play.PrefsSpareTexts;
-  line2.Skip();
-  line2.Skip();
-  line2.Text(set.BoxScoreStyle);
-  line2.Skip();
-  line2.Text(spare[1]);
-  line2.Text(set.DisableInternetOption);
-  line2.Skip();
-  for (long i = 2; i <= 5; ++i) line2.Text(spare[i]);
+  in.Skip();
+  in.Skip();
+  in.Text(set.BoxScoreStyle);
+  in.Skip();
+  in.Text(spare[1]);
+  in.Text(set.DisableInternetOption);
+  in.Skip();
+  for (long i = 2; i <= 5; ++i) in.Text(spare[i]);
 
   RewriteText(path, PreferenceLine1(sel.LeagueFolder, set.GameSpeed) + PreferenceLine2());
   if (set.BallSpeed < 0 || set.BallSpeed > 500) set.BallSpeed = 10;

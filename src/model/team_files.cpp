@@ -397,6 +397,15 @@ std::span<const std::uint8_t> RecordOf(const std::vector<std::uint8_t>& image, l
                                                       std::min(kPlayerRecordLength, image.size() - start));
 }
 
+}  // namespace
+
+long PlayersInPlayerFile(std::uint64_t bytes, bool new_format) {
+  const long block_records = new_format ? kNewBlockRecords : kOldBlockRecords;
+  return RoundHalfEven(static_cast<double>(bytes) / static_cast<double>(block_records * kPlayerRecordLength));
+}
+
+namespace {
+
 // Reads the player file and the players' records (steps 11 to 26 of the load).
 void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   auto& slots = st.slots;
@@ -413,7 +422,7 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   const std::vector<std::uint8_t> image = ReadWholeFile(path);
   const std::uint64_t size = image.size();
 
-  const long whole = RoundHalfEven(static_cast<double>(size) / static_cast<double>(block_bytes));
+  const long whole = PlayersInPlayerFile(size, new_format);
   const std::size_t rest = size % block_bytes;
   if (whole > kMaxPlayers) {
     ReportDamagedPlayerFile(path, team, size, "it holds more than 75 players");
@@ -818,6 +827,8 @@ void LoadTeam() {
   if (!ProgramIsValid(coach)) {
     BuildOffenseProgram();
     BuildDefenseProgram();
+    // A record built here from nothing holds its text blank-padded, like every other text field.
+    if (coach.CoachPassword.empty()) coach.CoachPassword = "";
   }
   coach.ProgramMarker = kProgramMarkerValid;
 }

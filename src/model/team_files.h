@@ -2,6 +2,7 @@
 // team slot with every repair and derived value the engine relies on, and saved back.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace zentor {
@@ -16,6 +17,11 @@ inline constexpr unsigned char kProgramMarkerValid = 56;
 inline constexpr std::string_view kDefaultEndZoneImage = "EndZone.jpg";
 inline constexpr std::string_view kDefaultVerticalEndZoneImage = "EndZoneVert.jpg";
 inline constexpr std::string_view kDefaultLogoFile = "DefaultLogo.jpg";
+
+// Players in a player file of `bytes` bytes: the length over the block (700 bytes, or 300 in
+// the older format), rounded; a file that ends after the used part of its last block keeps its
+// last player. Not limited to 75.
+long PlayersInPlayerFile(std::uint64_t bytes, bool new_format);
 
 // Loads team `TeamNumber` into slot `TeamSlot`.
 void LoadTeam();

@@ -151,6 +151,25 @@ TEST_F(WholeGameTest, ACallOfTheLoopFromInsideItsOwnCalleesDoesNotNest) {
   EXPECT_EQ(ScoresRecords(), 2);
 }
 
+// A game that stops making progress is reported and left unbooked, never booked half played.
+TEST_F(WholeGameTest, AGameThatStopsMakingProgressIsReportedAndNotBooked) {
+  testing_random::Seed(8);
+  SetUpGame("C", "C");
+  const long limit = SnapLoopPassLimit();
+  SnapLoopPassLimit() = 40;
+  SetPlaybox();
+  SnapLoopPassLimit() = limit;
+  const auto& s = State();
+  EXPECT_EQ(ScoresRecords(), 0);
+  EXPECT_TRUE(s.game.PlayPhase.empty());
+  ASSERT_EQ(screen.messages.size(), 1u);
+  EXPECT_NE(screen.messages[0].find("nothing of it was booked"), std::string::npos) << screen.messages[0];
+  // The next call of the loop does not pick the game up again.
+  SetPlaybox();
+  EXPECT_EQ(ScoresRecords(), 0);
+  EXPECT_TRUE(s.game.PlayPhase.empty());
+}
+
 // --- single passes of the loop ---
 
 class SnapLoopTest : public testing_game::SnapTest {

@@ -153,6 +153,20 @@ TEST_F(GameStartTest, CalibrationScalesAndLimitsTheLeaguesRates) {
   EXPECT_DOUBLE_EQ(g.SackCorrection, 0.7);
 }
 
+// A player file that ends after the used part of its last block (the depth record uses 95 of
+// its 100 bytes) keeps its last player in the sample, as the team loader keeps him.
+TEST_F(GameStartTest, CalibrationCountsTheLastPlayerOfAFileEndingShortOfItsBlock) {
+  WritePlayers(1, {{Rusher(100, 500), Rusher(200, 800)},
+                   {Passer(400, 240, 2880, 10, 20), Passer(300, 150, 1500, 12, 30)}});
+  fs::resize_file(PlayerFilePath(1), 2 * 700 - 5);
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  const GameState& g = State().game;
+  EXPECT_DOUBLE_EQ(g.RunAvgCorrection, 0.9);
+  EXPECT_DOUBLE_EQ(g.CompletionCorrection, 1.1);
+  EXPECT_DOUBLE_EQ(g.SackCorrection, 0.7);
+}
+
 TEST_F(GameStartTest, CalibrationWithinItsLimits) {
   // Run 4.5 vs 4.3: 0.2 * 1.75. Completion ratio 1.05 -> 1.2075 -> 1.1; interceptions 1.1 ->
   // 1.21; sacks 0.95 -> 0.855; pass gain 1980/189 - 10.

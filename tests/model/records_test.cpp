@@ -283,6 +283,37 @@ TEST(RecordFile, ReadsPastEndAsZerosAndSizesFiles) {
   fs::remove_all(dir);
 }
 
+// The files that end after the used part of their last record: the last record still counts.
+TEST(RecordFile, APartFilledLastSlotCountsAsARecord) {
+  struct Case {
+    std::uint64_t bytes;
+    std::size_t length;
+    long records;
+  };
+  const Case cases[] = {
+      {0, 40, 0},             // an empty file
+      {38, 40, 1},            // one game score record, 38 of 40 bytes used
+      {78, 40, 2},            // one game: two score records, the second part-filled
+      {80, 40, 2},            // the same with its slot full
+      {10 * 80 - 2, 40, 20},  // ten games
+      {70, 80, 1},            // a big-games record uses 70 of 80 bytes
+      {199 * 30 + 27, 30, 200},
+      {2500 + 1353, 2500, 2},  // two coach records
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RecordCountOf(c.bytes, c.length), c.records) << c.bytes << " / " << c.length;
+
+  auto dir = TempDir();
+  auto scores = dir / "SCORES";
+  {
+    RecordFile f(scores, 40);
+    f.WriteBytes(1, std::vector<std::uint8_t>(40, 1));
+    f.WriteBytes(2, std::vector<std::uint8_t>(38, 2));
+    EXPECT_EQ(f.RecordCount(), 2);
+  }
+  fs::remove_all(dir);
+}
+
 TEST(RecordFile, AtomicRewriteReplacesWholeFile) {
   auto dir = TempDir();
   auto path = dir / "whole.txt";

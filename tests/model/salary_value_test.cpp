@@ -185,7 +185,13 @@ TEST(SalaryValue, PositionsByHand) {
        1998,
        2880},
       {"blank codes, 1993: 150 * 0.5", {}, 1993, 75},
-      {"blank codes, 1991: 150 * 0.3", {}, 1991, 45},
+      // The era factor is a double: 1 + (1991 - 1998) * 0.1 falls just short of 0.3.
+      {"blank codes, 1991: 150 * 0.3", {}, 1991, 44},
+      // 300 * 0.41 is just short of 123 in double precision.
+      {"two recoveries, 1988: 300 * 0.41",
+       {"", "", "", 12, [](auto&, PlayerStatsRecord& s) { s.FumblesRecovered = 2; }},
+       1988,
+       122},
       {"blank codes, 1990: 150 * 0.41", {}, 1990, 61},
       {"blank codes, 2006: 150 * 1.8", {}, 2006, 270},
       {"blank codes, 1950: never below 1", {}, 1950, 1},
@@ -201,7 +207,7 @@ TEST(SalaryValue, EraFactorsAtEveryBoundary) {
   const std::pair<int, long> eras[] = {{0, 5},      {1950, 5},    {1951, 10},   {1955, 10},  {1956, 15},
                                        {1960, 15},  {1961, 20},   {1965, 20},   {1966, 30},  {1970, 30},
                                        {1971, 50},  {1975, 50},   {1976, 110},  {1980, 110}, {1981, 210},
-                                       {1985, 210}, {1986, 410},  {1990, 410},  {1991, 300}, {1992, 400},
+                                       {1985, 210}, {1986, 410},  {1990, 410},  {1991, 299}, {1992, 399},
                                        {1997, 900}, {1998, 1000}, {2005, 1700}, {2006, 1800}};
   for (const auto& [year, salary] : eras) EXPECT_EQ(SalaryOf(back, year), salary) << year;
 }

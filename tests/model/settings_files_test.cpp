@@ -110,6 +110,52 @@ TEST_F(SettingsFilesTest, PreferencesRoundTripAndCorrections) {
   EXPECT_EQ(State().play.PrefsSpareTexts[5], "s5");
 }
 
+// The items are read one by one across lines: one item a line, or all on one line, read alike.
+TEST_F(SettingsFilesTest, PreferenceItemsReadAcrossLines) {
+  const fs::path league = folder_ / "league";
+  fs::create_directories(league);
+  const std::vector<std::string> items = {"\"" + league.string() + "\"",
+                                          "40",
+                                          "\"\"",
+                                          "7",
+                                          "\"REGULAR\"",
+                                          "\"\"",
+                                          "\"NO\"",
+                                          "\"\"",
+                                          "\"\"",
+                                          "\"EXPANDED\"",
+                                          "\"\"",
+                                          "\"spare1\"",
+                                          "\"Y\"",
+                                          "\"\"",
+                                          "\"s2\"",
+                                          "\"s3\"",
+                                          "\"s4\"",
+                                          "\"s5\""};
+  for (const char* separator : {"\r\n", ","}) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : separator) + items[i];
+    WriteText(ProgramFile(kPreferenceFile), text + "\r\n");
+    ResetLeagueState();
+    fixture::UseFolder(folder_);
+    LoadPreferences();
+    const auto& st = State();
+    EXPECT_EQ(st.sel.LeagueFolder, league.string()) << separator;
+    EXPECT_EQ(st.settings.BallSpeed, 40) << separator;
+    EXPECT_EQ(st.settings.GameSpeed, 7) << separator;
+    EXPECT_EQ(st.settings.CompSpeed, "REGULAR") << separator;
+    EXPECT_EQ(st.settings.SpareSwitchA, "NO") << separator;
+    EXPECT_EQ(st.settings.BoxScoreStyle, "EXPANDED") << separator;
+    EXPECT_EQ(st.settings.DisableInternetOption, "Y") << separator;
+    EXPECT_EQ(st.play.PrefsSpareTexts[5], "s5") << separator;
+    // Written back as its two lines.
+    EXPECT_EQ(Text(ProgramFile(kPreferenceFile)),
+              "\"" + league.string() + "\",40,\"\",7,\"REGULAR\",\"\",\"NO\"\r\n" +
+                  "\"\",\"\",\"EXPANDED\",\"\",\"spare1\",\"Y\",\"\",\"s2\",\"s3\",\"s4\",\"s5\"\r\n")
+        << separator;
+  }
+}
+
 TEST_F(SettingsFilesTest, RulesOfANewLeague) {
   LoadLeagueRules();
   const auto& set = State().settings;

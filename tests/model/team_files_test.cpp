@@ -460,6 +460,12 @@ TEST_F(TeamFilesTest, MissingFilesGiveAnEmptyTeamWithADefaultProgram) {
   EXPECT_EQ(s.TeamRec[2].PenaltyLevel, 3);
   EXPECT_TRUE(fs::exists(LeagueFile(kTeamsFile)));
   EXPECT_TRUE(TakeFileProblems().empty());
+  // The new coach record's password text goes to the file blank-padded, not as zero bytes.
+  SaveTeam();
+  const auto coach = ReadWholeFile(LeagueFile(kCoachFile));
+  ASSERT_GE(coach.size(), 8 * 2500 + 985u);
+  EXPECT_EQ(std::string(coach.begin() + 8 * 2500 + 973, coach.begin() + 8 * 2500 + 985),
+            std::string(12, ' '));
 }
 
 TEST_F(TeamFilesTest, SeasonValuesFollowTheTeamsYearAndKind) {

@@ -43,7 +43,17 @@ struct NetState {
   std::string ThrowerName;  // short name of the passer
   // 1 while the game dialog is up; whoever hides it resets the mark.
   Long ReportWindowOpen = 0, QuickSubOpen = 0, GameSetupOpen = 0, AudibleOpen = 0;
-  Long PaceFormOpen = 0, RosterFormOpen = 0;
+  Long PaceFormOpen = 0, RosterFormOpen = 0, MatchFormOpen = 0;
+  // The play show: 1 while a play is shown, 1 while its lines are written out; the kept play
+  // on show, and "Y" while the last play's lines are shown again.
+  Long PlayShowing = 0, PbpBusy = 0;
+  Long ShownPlayIndex = 0;
+  std::string PbpRedisplay;
+  // The game screen's side windows: the side the pace window opens for, the player a card
+  // opened from a lineup grid shows, and 1 once live score reports are to be received.
+  Long PaceFormSide = 0;
+  Long SelectedRosterRow = 0;
+  Long ReceiveLiveScoreUpdates = 0;
 };
 
 }  // namespace zentor
