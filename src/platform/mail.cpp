@@ -252,4 +252,8 @@ const std::vector<CapturedMail>& CapturedMails() {
   return Mail().captured;
 }
 
+bool CapturingMail() {
+  return Mail().capture;
+}
+
 }  // namespace zentor::platform

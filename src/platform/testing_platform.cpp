@@ -380,7 +380,7 @@ void ClickItem(Control& control, int index) {
       return;
     }
     combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    Q_EMIT combo->activated(index);
     return;
   }
   QWidget* viewport = nullptr;

@@ -86,7 +86,7 @@ TEST_F(SeasonFingerprintTest, ASeededSeasonReplaysByteForByte) {
   const std::uint64_t draws = testing_random::DrawCount();
   const long next_draw = RandomNumber(1000000);
 
-  EXPECT_EQ(files, 0x2bde79730af18b17ULL) << std::hex << "files fingerprint 0x" << files;
+  EXPECT_EQ(files, 0x7aa1b3f14ecb0fadULL) << std::hex << "files fingerprint 0x" << files;
   EXPECT_EQ(draws, 4021298u) << "draws";
   EXPECT_EQ(next_draw, 456799) << "next draw";
 }

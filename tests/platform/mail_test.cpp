@@ -7,7 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "model/league_state.h"
 #include "platform/mail.h"
+#include "platform/mail_account.h"
 #include "platform/ui_test.h"
 #include "support/fixture_league.h"
 
@@ -178,6 +180,43 @@ TEST_F(MailTest, CapturedMailIsRecordedAndCanBeMadeToFail) {
   EXPECT_FALSE(r.sent);
   EXPECT_EQ(r.error, "The mail server did not answer.");
   CaptureMail(false);
+}
+
+TEST_F(MailTest, SigningOnAsksForTheAccountOnceAndNeverStoresThePassword) {
+  ResetLeagueState();
+  const fs::path program = fixture::TempFolder("mail-account");
+  fixture::UseFolder(program);
+  SmtpSink sink(program / "inbox", "s3cret");
+  ASSERT_TRUE(sink.Ready()) << sink.Errors();
+  MailMessage m;
+  m.subject = "Standings";
+  m.text = "Bears 3-0";
+  m.recipients = {"one@league.test"};
+
+  // Given up at the first question: nothing sent, nothing kept.
+  tp::AnswerInput("");
+  EXPECT_FALSE(SendLeagueMail(m).sent);
+  EXPECT_TRUE(PreferredMailSettings().server.empty());
+
+  tp::AnswerInput("127.0.0.1:" + std::to_string(sink.Port()), "Mail server");
+  tp::AnswerInput("commissioner", "User name");
+  tp::AnswerInput("commissioner@league.test", "e-mail address");
+  tp::AnswerInput("s3cret", "Password");
+  const MailResult r = SendLeagueMail(m);
+  ASSERT_TRUE(r.sent) << r.error;
+  EXPECT_EQ(ReadAll(sink.File("1.env")), "commissioner@league.test\none@league.test\n");
+  const MailSettings kept = PreferredMailSettings();
+  EXPECT_EQ(kept.server, "127.0.0.1");
+  EXPECT_EQ(kept.port, sink.Port());
+  EXPECT_EQ(kept.user, "commissioner");
+
+  // The next mail asks nothing; the preference files hold the account but not the password.
+  EXPECT_TRUE(SendLeagueMail(m).sent);
+  for (const auto& entry : fs::directory_iterator(program)) {
+    if (!entry.is_regular_file()) continue;
+    EXPECT_EQ(ReadAll(entry.path()).find("s3cret"), std::string::npos) << entry.path();
+  }
+  ResetLeagueState();
 }
 
 }  // namespace
