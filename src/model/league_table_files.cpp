@@ -120,30 +120,55 @@ void SaveSchedule() {
   t.ScheduleCount = std::clamp<Long>(t.ScheduleCount, 0, kMaxGames);
   for (long g = 1; g <= t.ScheduleCount; ++g) t.ScheduleGames[g].FormatYear = kScheduleFormatYear;
   MarkErasedGames();
-  // Written sorted by week, each week's games in table order; erased games drop out.
+  // Written sorted by week, each week's games in table order; erased games drop out. A game
+  // outside the weeks the screens and automatic play show is kept after them, and said.
   std::vector<ScheduleRecord> games;
-  for (long week = 1; week <= 30; ++week) {
+  auto kept = [](const ScheduleRecord& game) {
+    const std::string status = game.GameStatus.str();
+    return status == "P" || status == "U" || status == "N";
+  };
+  for (long week = 1; week <= kLastScheduleWeek; ++week) {
     for (long g = 1; g <= t.ScheduleCount; ++g) {
       const ScheduleRecord& game = t.ScheduleGames[g];
-      const std::string status = game.GameStatus.str();
-      if (game.GameWeek == week && (status == "P" || status == "U" || status == "N")) games.push_back(game);
+      if (game.GameWeek == week && kept(game)) games.push_back(game);
     }
+  }
+  long outside = 0;
+  for (long g = 1; g <= t.ScheduleCount; ++g) {
+    const ScheduleRecord& game = t.ScheduleGames[g];
+    if ((game.GameWeek < 1 || game.GameWeek > kLastScheduleWeek) && kept(game)) {
+      games.push_back(game);
+      ++outside;
+    }
+  }
+  if (outside > 0) {
+    ReportFileProblem("The schedule holds " + std::to_string(outside) + " game(s) outside weeks 1 to " +
+                      std::to_string(kLastScheduleWeek) +
+                      "; they were kept at the end of the schedule file.");
   }
   Rewrite(LeagueFile(kScheduleFile), Image(games, kScheduleRecordLength));
 }
 
-void LoadParks() {
-  auto& t = State().tables;
-  const fs::path path = ProgramFile(kParksFile);
+ParkRecord DefaultPark() {
   ParkRecord park;
   park.ParkName = kDefaultParkName;
   park.ParkCity = kDefaultParkCity;
   park.ParkSurface = park.ParkPrecipLevel = park.ParkWindLevel = park.ParkHomeAdvantage = 3;
   static constexpr Byte kTemperatures[6] = {82, 67, 55, 45, 30, 25};
   for (long m = 1; m <= 6; ++m) park.ParkTemperatures[m] = kTemperatures[m - 1];
-  WriteRecord(kParksFile, path, kParkRecordLength, 1, park);
+  return park;
+}
 
-  const std::vector<std::uint8_t> image = ReadWholeFile(path);
+void LoadParks() {
+  auto& t = State().tables;
+  const fs::path path = ProgramFile(kParksFile);
+  // The default stadium starts a file that holds none; a stadium 1 the user edited and saved
+  // is his and stays.
+  std::vector<std::uint8_t> image = ReadWholeFile(path);
+  if (image.size() < kParkRecordLength) {
+    WriteRecord(kParksFile, path, kParkRecordLength, 1, DefaultPark());
+    image = ReadWholeFile(path);
+  }
   t.ParkCount =
       std::min<long>(RoundHalfEven(image.size() / static_cast<double>(kParkRecordLength)), kMaxParks);
   for (long n = 1; n <= t.ParkCount; ++n)

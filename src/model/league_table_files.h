@@ -5,10 +5,15 @@
 
 #include <string_view>
 
+#include "model/table_records.h"
+
 namespace zentor {
 
 inline constexpr std::string_view kDefaultParkName = "Memorial Stadium";
 inline constexpr std::string_view kDefaultParkCity = "Anycity";
+
+// The stadium that starts a stadium file holding none.
+ParkRecord DefaultPark();
 
 void LoadSchedule();
 void SaveSchedule();

@@ -17,13 +17,16 @@ inline constexpr std::size_t kDraftStateRecordLength = 30000;
 inline constexpr std::size_t kDraftPickRecordLength = 5000;
 inline constexpr std::size_t kPhraseRecordLength = 30;
 
+// The last week of a season: the schedule screens and automatic play go no further.
+inline constexpr long kLastScheduleWeek = 50;
+
 // The schedule format year written by every save.
 inline constexpr Integer kScheduleFormatYear = 2005;
 
 // One game of the schedule (350-byte slots, 345 bytes used).
 struct ScheduleRecord {
   FixedText<1> GameStatus;  // "U" unplayed, "P" played, "N" marked, "E" erased
-  Byte GameWeek = 0;        // 1..30
+  Byte GameWeek = 0;        // 1..50
   Byte HomeTeam = 0;
   FixedText<1> HomeCoachKind;  // "H" or "C"
   Byte VisitorTeam = 0;

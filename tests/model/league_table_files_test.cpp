@@ -85,24 +85,47 @@ TEST_F(LeagueTablesTest, ScheduleIsSavedByWeekAndDropsErasedGames) {
   t.ScheduleGames[3] = Game(3, 5, 6, "N");
   t.ScheduleGames[4] = Game(2, 7, 8);
   t.ScheduleGames[5] = Game(1, 9, 10, "E");
-  t.ScheduleGames[6] = Game(31, 1, 3);
+  t.ScheduleGames[6] = Game(50, 1, 3);  // the last week automatic play reaches
   t.ScheduleGames[7] = Game(1, 11, 12);
   t.ScheduleGames[7].GameTexts[5] = "four touchdowns";
-  t.ScheduleCount = 7;
+  t.ScheduleGames[8] = Game(31, 2, 4);
+  t.ScheduleCount = 8;
   SaveSchedule();
   EXPECT_EQ(t.ScheduleGames[1].HomeTeam, 1);  // memory keeps its order
+  EXPECT_TRUE(TakeFileProblems().empty());
 
   t.TeamNames[7].clear();  // team 7 leaves the league
   LoadSchedule();
-  ASSERT_EQ(t.ScheduleCount, 5);
-  const long homes[] = {3, 11, 7, 1, 5};
-  for (long n = 1; n <= 5; ++n) EXPECT_EQ(t.ScheduleGames[n].HomeTeam, homes[n - 1]) << n;
+  ASSERT_EQ(t.ScheduleCount, 7);
+  const long homes[] = {3, 11, 7, 1, 5, 2, 1};
+  const long weeks[] = {1, 1, 2, 3, 3, 31, 50};
+  for (long n = 1; n <= 7; ++n) {
+    EXPECT_EQ(t.ScheduleGames[n].HomeTeam, homes[n - 1]) << n;
+    EXPECT_EQ(t.ScheduleGames[n].GameWeek, weeks[n - 1]) << n;
+  }
   EXPECT_EQ(t.ScheduleGames[2].GameTexts[5].str(), "four touchdowns");
   EXPECT_EQ(t.ScheduleGames[3].GameStatus.str(), "E");
   EXPECT_EQ(t.ScheduleGames[5].GameStatus.str(), "N");
 }
 
-TEST_F(LeagueTablesTest, StadiumOneIsAlwaysTheDefault) {
+TEST_F(LeagueTablesTest, AGameOutsideTheSeasonsWeeksIsKeptAtTheEndAndSaid) {
+  auto& t = State().tables;
+  t.ScheduleGames[1] = Game(0, 1, 2);
+  t.ScheduleGames[2] = Game(51, 3, 4);
+  t.ScheduleGames[3] = Game(2, 5, 6);
+  t.ScheduleCount = 3;
+  SaveSchedule();
+  const auto problems = TakeFileProblems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("2 game(s) outside weeks 1 to 50"), std::string::npos) << problems[0];
+  LoadSchedule();
+  ASSERT_EQ(t.ScheduleCount, 3);
+  EXPECT_EQ(t.ScheduleGames[1].GameWeek, 2);
+  EXPECT_EQ(t.ScheduleGames[2].GameWeek, 0);
+  EXPECT_EQ(t.ScheduleGames[3].GameWeek, 51);
+}
+
+TEST_F(LeagueTablesTest, TheDefaultStadiumStartsAnEmptyFileAndAnEditedStadiumOneStays) {
   LoadParks();
   auto& t = State().tables;
   ASSERT_EQ(t.ParkCount, 1);
@@ -110,13 +133,15 @@ TEST_F(LeagueTablesTest, StadiumOneIsAlwaysTheDefault) {
   EXPECT_EQ(t.Parks[1].ParkCity.str(), "Anycity");
   EXPECT_EQ(t.Parks[1].ParkTemperatures[6], 25);
   t.Parks[1].ParkName = "Edited";
+  t.Parks[1].ParkTemperatures[1] = 90;
   t.Parks[2].ParkName = "North Field";
   t.Parks[2].ParkSurface = 1;
   t.ParkCount = 2;
   SaveParks();
   LoadParks();
   EXPECT_EQ(t.ParkCount, 2);
-  EXPECT_EQ(t.Parks[1].ParkName.str(), kDefaultParkName);
+  EXPECT_EQ(t.Parks[1].ParkName.str(), "Edited");
+  EXPECT_EQ(t.Parks[1].ParkTemperatures[1], 90);
   EXPECT_EQ(t.Parks[2].ParkName.str(), "North Field");
   EXPECT_EQ(t.Parks[2].ParkSurface, 1);
 }
