@@ -422,12 +422,9 @@ Landing WhereTheKickComesDown() {
     kicking::RemarkPeerAndShow();
     return Landing::Touchback;
   }
-  if (g.BallSpot > 100) {
-    const Landing landing = InTheEndZone();
-    // A kick downed in the end zone has no return to tell: its lines are shown here.
-    if (landing == Landing::Touchback) kicking::RemarkPeerAndShow();
-    return landing;
-  }
+  // Only a kick through the end zone is shown at its touchback; one downed in the end zone ends
+  // the kickoff with its lines unshown, as the kickoff has no return to tell.
+  if (g.BallSpot > 100) return InTheEndZone();
   if (g.BallSpot == 100) {
     AddLine(p.ReturnerName +
             std::string(Wording(RandomNumber(10), {2, 4, 10},

@@ -871,7 +871,8 @@ void Pass::finalAdjustments() {
   I *= game.InterceptionCorrection;
   K *= game.SackCorrection;
 
-  if (today.InterceptionsThrown >= game.Quarter && D(2) == 1) I = 0;
+  const bool settles = D(2) == 1;
+  if (today.InterceptionsThrown >= game.Quarter && settles) I = 0;
   I = std::max(I, 1.0);
   K = std::max(K, 0.01 * T);
   R = std::max(R, 0.0);
@@ -950,9 +951,11 @@ std::string Pass::afterTheDraw(std::string letter) {
   if (type == "SCREEN") {
     air = 2 - D(3);
   } else if (type == "SHORT") {
-    if (route == FlatRoute)
-      air = spot > 95 ? 1 : -3 - D(3);
-    else if (route == "OUT")
+    if (route == FlatRoute) {
+      // Behind the line, but never behind the end line: the depth is drawn in any case.
+      air = -3 - D(3);
+      if (spot > 95) air = 1;
+    } else if (route == "OUT")
       air = 1 + D(3);
     else if (route == ShovelRoute)
       air = -2 - D(3);

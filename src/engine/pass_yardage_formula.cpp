@@ -536,7 +536,8 @@ double Completion::limits(double yards) {
 
   {
     const long x = D(20);
-    if (yards > 50 + x && D(4) == 1) yards += D(30);
+    const bool more = D(4) == 1;
+    if (yards > 50 + x && more) yards += D(30);
   }
 
   // Receivers who never went deep in real life are held short.

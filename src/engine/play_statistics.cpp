@@ -113,11 +113,8 @@ void BookAnalysis(Long set) {
     return;
   }
   if (g.PlayKind != 2) return;
-  // A passer who ran is booked once as a run.
-  if (p.PassResult == "R") {
-    BookRunAnalysis(b_of(p.BallCarrier), 7, touchdown);
-    return;
-  }
+  // A pass is booked at its call index, and again at 7 on third down and at 8 in the fourth
+  // quarter: the third-down and fourth-quarter breakdowns.
   long indexes[3] = {PassIndex(s.call.OffensePlayType), 0, 0};
   int count = 1;
   if (g.Down == 3) indexes[count++] = 7;
@@ -126,7 +123,10 @@ void BookAnalysis(Long set) {
     const long k = indexes[i];
     PlayerAnalysisARecord& passer = a_of(p.Passer);
     PlayerAnalysisBRecord& target = b_of(p.BallCarrier);
-    if (p.PassResult == "K") {
+    if (p.PassResult == "R") {
+      // The passer who ran has his run figures at run index 7, whichever breakdown is booked.
+      BookRunAnalysis(target, 7, touchdown);
+    } else if (p.PassResult == "K") {
       AddTo(passer.SacksByCall[k], 1);
     } else if (p.PassResult == "X") {
       AddTo(passer.PassAttemptsByCall[k], 1);

@@ -921,12 +921,15 @@ double Run::finish(double yards) {
   } else if (type == "TRAP") {
     yards = std::max(yards, -2.0);
   } else if (type == "OFFTACKLE") {
-    if (yards < -2 && D(10) <= 9) yards = -2;
+    const bool held = D(10) <= 9;
+    if (yards < -2 && held) yards = -2;
   } else if (IsAny(type, {DrawCode, "SWEEP", StretchCode, DirectSnapPlayCode})) {
-    if (yards < -4 && D(10) <= 9) yards = -4;
+    const bool held = D(10) <= 9;
+    if (yards < -4 && held) yards = -4;
     yards = std::max(yards, -5.0);
   } else if (IsAny(type, {"PITCH", DelayedDrawCode})) {
-    if (yards < -4 && D(5) < 5) yards = -4;
+    const bool held = D(5) < 5;
+    if (yards < -4 && held) yards = -4;
     yards = std::max(yards, -8.0);
   } else if (type == "BADSNAP") {
     yards = -5 * U();
@@ -958,7 +961,8 @@ double Run::finish(double yards) {
 
   {
     const long x = D(20);
-    if (yards > 50 + x && D(4) == 1) yards += D(20);
+    const bool more = D(4) == 1;
+    if (yards > 50 + x && more) yards += D(20);
   }
 
   goalLine(yards);
@@ -978,7 +982,8 @@ double Run::finish(double yards) {
   if (type == QbKneelCode && yards > 0) yards = -1;
   if (type == OverTheTopCode) yards = std::min(yards, 2.0);
 
-  if (game.BallSpot - yards >= 100 && D(10) <= 9) yards = game.BallSpot - 99;
+  const bool escapes = D(10) <= 9;
+  if (game.BallSpot - yards >= 100 && escapes) yards = game.BallSpot - 99;
   if (IsAny(type, {WrongWayRunCode, TakeSafetyCode})) yards = game.BallSpot - 100;
   return std::min(yards, 99.0);
 }

@@ -422,6 +422,8 @@ bool HeavyUseOfTarget() {
   return tired;
 }
 
+}  // namespace
+
 void DrawFatigue() {
   LeagueState& s = State();
   GameState& g = s.game;
@@ -452,9 +454,13 @@ void DrawFatigue() {
       if (late && chance) tired = true;
     }
     if (OneIn(4) && s.call.OffensePlayType == "BOMB") tired = true;
+    // The last two items of the list are parts of the same condition: their draws are made on
+    // every play the pass is considered for, whoever has the ball.
     const std::string code = BioOf(p.BallCarrier, Offence()).OffPositionCode.str();
-    if (g.PlayKind == 1 && IsOneOf(code, {"RB", "HB", "QB"}) && HeavyUseOfCarrier()) tired = true;
-    if (g.PlayKind == 2 && IsOneOf(code, {"WR", "TE", "TE-WR"}) && HeavyUseOfTarget()) tired = true;
+    const bool carrierWorn = HeavyUseOfCarrier();
+    if (g.PlayKind == 1 && IsOneOf(code, {"RB", "HB", "QB"}) && carrierWorn) tired = true;
+    const bool targetWorn = HeavyUseOfTarget();
+    if (g.PlayKind == 2 && IsOneOf(code, {"WR", "TE", "TE-WR"}) && targetWorn) tired = true;
     if (tired) p.FatigueCheck = 1;
   }
 
@@ -468,6 +474,8 @@ void DrawFatigue() {
     if (p.InjuryOnPlay == "Y") RedrawAfterLeaving();
   }
 }
+
+namespace {
 
 // --- G. resting players and the penalty call ---
 

@@ -8,6 +8,10 @@ namespace zentor {
 // Everything after the yardage, through the common exit.
 void FinishScrimmagePlay();
 
+// The fatigue check of a scrimmage play (a step of FinishScrimmagePlay): when the fatigue pass
+// is considered, every item of its list is drawn; FatigueCheck 1 runs the pass.
+void DrawFatigue();
+
 // The next phase and the common exit (also straight after a foul before the snap).
 void ChooseNextPhaseAndExit();
 

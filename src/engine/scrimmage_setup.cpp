@@ -771,9 +771,10 @@ void CountTallies() {
       Tally(off.PassDownTally(down, distance, set));
     }
 
+    // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
     if (call.DefenseOption != "NORMAL") Tally(def.DefOptionTally(1, set));
-    if (call.DefenseOption == AggressiveStyleCode) Tally(def.DefOptionTally(2, set));
-    if (call.DefenseOption == ConservativeStyleCode) Tally(def.DefOptionTally(3, set));
+    if (call.DefenderPickCode == AggressiveStyleCode) Tally(def.DefOptionTally(2, set));
+    if (call.DefenderPickCode == ConservativeStyleCode) Tally(def.DefOptionTally(3, set));
     Tally(def.DefPlatoonTally(g.DefPlatoon, set));
     const std::string& set_ = call.DefenseAlignment;
     if (set_ == RunDefenseCode || set_ == RunDefenseVariantCode) {

@@ -204,15 +204,19 @@ std::vector<std::string> PlayLogBlock() {
     copy.DownText = e.DownText.padded();
     copy.SpotText = e.SpotText.padded();
     copy.ClockText = e.ClockText.padded();
-    copy.PlayText = e.PlayText.padded();
+    // The printed log keeps 24 characters of the play text and 20 of each call text: the
+    // last place of those fields is always blank.
+    copy.PlayText = e.PlayText.padded().substr(0, 24);
     copy.OffensePlatoonText = e.OffensePlatoonText.padded();
-    copy.OffenseCallText = e.OffenseCallText.padded();
+    copy.OffenseCallText = e.OffenseCallText.padded().substr(0, 20);
     copy.DefenseSetText = e.DefenseSetText.padded();
-    copy.DefenseCallText = e.DefenseCallText.padded();
+    copy.DefenseCallText = e.DefenseCallText.padded().substr(0, 20);
     copy.ScoreAfterPlay = e.ScoreAfterPlay.padded();
     const auto bytes = Pack(copy);
     lines.emplace_back(bytes.begin(), bytes.end());
   }
+  // The printed log of a finished game ends with its own closing line.
+  if (State().play.GameOver == "Y") lines.emplace_back(kFinishedGameLogLine);
   lines.emplace_back(kGameLogClosingLine);
   lines.emplace_back(kPlayLogEndMark);
   lines.resize(kPlayLogLines);
@@ -392,7 +396,7 @@ void ApplyContents(const GameFileContents& c) {
     // The fixed end line of a long log stands in for its entry, which stays empty; a log
     // shorter than the count ends at its closing line.
     if (line == kPlayLogEndMark && n == kPlayLogEndLine) continue;
-    if (line == kGameLogClosingLine || line == kPlayLogEndMark) break;
+    if (line == kFinishedGameLogLine || line == kGameLogClosingLine || line == kPlayLogEndMark) break;
     // An older 80-character line leaves the last 20 characters of the entry blank.
     g.PlayLog[n] = Unpacked<PlayLogRecord>(
         std::span(reinterpret_cast<const std::uint8_t*>(FitLine(c.log_lines[n - 1], kLine).data()), kLine));

@@ -28,6 +28,8 @@ inline constexpr long kLastAnalysisRecord = 296;
 inline constexpr std::string_view kBoxTextEndMark = "~~~ END OF BOX SCORE ~~~";
 inline constexpr std::string_view kPlayLogEndMark = "~~~ END OF PLAY LOG ~~~";
 inline constexpr std::string_view kGameLogClosingLine = "GAME";
+// The last line of the printed play log of a finished game, before the closing line.
+inline constexpr std::string_view kFinishedGameLogLine = "Game";
 
 inline constexpr std::string_view kPreviousPlayFile = "Previous Play.VUV";
 

@@ -58,6 +58,7 @@ TEST(PassResultFormula, EachWeightIsWorkedByHand) {
     const bool kept = c.letter[0] != '\0';
     std::vector<double> script = {Die(1, 4).u,         Die(1, 30).u,
                                   Die(1, 7).u,         Die(1, 7).u,  // team form, today
+                                  Die(2, 2).u,  // today's interceptions: drawn in any case
                                   Die(c.face, 4618).u, Die(c.category, 6).u};
     // A miss is followed by a completion.
     if (!kept) script.insert(script.end(), {Die(1, 4618).u, Die(1, 6).u});
@@ -83,14 +84,37 @@ TEST(PassResultFormula, EachWeightIsWorkedByHand) {
   }
 }
 
+// A short flat route is thrown -3 - d3 behind the line, or at 1 when BallSpot is beyond 95; the
+// d3 is drawn either way, so the draws after it do not shift near the goal line.
+TEST(PassResultFormula, FlatRouteDrawsItsDepthAlsoNearTheGoalLine) {
+  for (const long spot : {50L, 97L}) {
+    SCOPED_TRACE(spot);
+    SetUpEvenGame();
+    State().game.NoShowFlag = "Y";
+    State().game.BallSpot = spot;
+    State().call.OffensePlayType = "SHORT";
+    State().call.PassModifier = FlatRoute;
+    State().play.BallCarrier = 3;
+    testing_random::Script({Die(1, 4).u, Die(1, 30).u, Die(1, 7).u, Die(1, 7).u, Die(2, 2).u, Die(1, 100).u,
+                            Die(1, 6).u,   // the smallest r: a completion
+                            Die(2, 3).u,   // the flat's depth
+                            Die(1, 5).u},  // no interception regression this early
+                           true);
+    Weights w;
+    EXPECT_EQ(PassPlayFormula(w.A, w.C, w.I, w.R, w.K, State().call.OffensePlayType), "C");
+    EXPECT_EQ(State().play.PassAirYards, spot > 95 ? 1 : -5);
+    EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+  }
+}
+
 TEST(PassResultFormula, InterceptionDrawOnATwoPointTryIsAnIncompletion) {
   SetUpEvenGame();
   State().game.NoShowFlag = "Y";
   State().call.TryType = "TRYTWO";
   State().play.PlayYards = 7;
   // Even an r far above the interception weight.
-  testing_random::Script({Die(1, 4).u, Die(1, 30).u, Die(1, 7).u, Die(1, 7).u, Die(4000, 4618).u, Die(3, 6).u,
-                          Die(3, 5).u, Die(1, 5).u},
+  testing_random::Script({Die(1, 4).u, Die(1, 30).u, Die(1, 7).u, Die(1, 7).u, Die(2, 2).u, Die(4000, 4618).u,
+                          Die(3, 6).u, Die(3, 5).u, Die(1, 5).u},
                          true);
   Weights w;
   EXPECT_EQ(ThrowMedium(w), "X");
@@ -233,8 +257,8 @@ TEST(PassYardageFormula, MediumCompletionWorkedByHand) {
                Uni(0.5),                             // breakaway chance Int(5.78 + 0.5) = 6
                Die(50, 100), Uni(0.2),               // a normal catch: N - 5 x 0.2
                Die(50, 100), Die(2, 3),  Die(2, 2), Die(1, 30), Die(2, 2),
-               Die(1, 12),   Die(1, 10), Die(1, 3), Die(1, 20), Uni(0.3),  // no marker, era or scoring rules
-               Die(2, 5)});  // air yards 9 + 2, held to the catch
+               Die(1, 12),   Die(1, 10), Die(1, 3), Die(1, 20), Die(2, 4),  // no marker, era or scoring rules
+               Uni(0.3),     Die(2, 5)});  // air yards 9 + 2, held to the catch
   const Long yards = PassYardageFormula(3200.0 / 270, 60);
   EXPECT_NEAR(State().play.PassYardsMean, mean, 1e-9);
   EXPECT_EQ(yards, static_cast<Long>(std::floor(normal - 1 + 0.3)));

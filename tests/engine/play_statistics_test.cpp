@@ -137,6 +137,32 @@ TEST_F(PlayStatisticsTest, CompletionOnThirdDownInTheFourthIsAnalysedThreeTimes)
   EXPECT_EQ(s.slots.PlayerAnalysisA(kQuarterback, 1, 3).PassAttemptsByCall[3], 0);
 }
 
+// A pass whose passer ran is booked like every pass, at each of its indexes, and each booking
+// is his run at run index 7 ("any other run and a pass play with result R").
+TEST_F(PlayStatisticsTest, PasserWhoRanIsBookedForEachBreakdownAtRunIndexSeven) {
+  struct Case {
+    long down, quarter, bookings;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{3, 2, 2}, Case{2, 4, 2}, Case{3, 4, 3}}) {
+    SetUp();
+    LeagueState& s = State();
+    s.game.PlayKind = 2;
+    s.game.Down = c.down;
+    s.game.Quarter = c.quarter;
+    s.call.OffensePlayType = "SHORT";
+    s.play.PassResult = "R";
+    s.play.BallCarrier = kQuarterback;
+    s.play.PlayYards = 6;
+    UpdatePlayStats();
+    for (long set = 2; set <= 3; ++set) {
+      const PlayerAnalysisBRecord& b = s.slots.PlayerAnalysisB(kQuarterback, 1, set);
+      EXPECT_EQ(b.RushesByCall[7], c.bookings) << c.down << " " << c.quarter;
+      EXPECT_EQ(b.RushYardsByCall[7], 6 * c.bookings) << c.down << " " << c.quarter;
+      EXPECT_EQ(b.RushesByCall[2] + b.RushesByCall[8], 0);
+    }
+  }
+}
+
 TEST_F(PlayStatisticsTest, HookAndLadderSplitsTheYardsWithTheSecondReceiver) {
   LeagueState& s = State();
   s.game.PlayKind = 2;

@@ -37,8 +37,13 @@ const std::vector<Draw> kLengthDraws = {Die(1, 50), Die(1, 5),  Die(2, 2),  Die(
 const std::vector<Draw> kMarkerDraws = {Die(1, 5), Die(1, 3), Die(1, 15), Die(1, 3), Die(1, 50),
                                         Die(2, 3), Die(2, 2), Die(2, 4),  Die(3, 3), Die(1, 20),
                                         Die(2, 2), Die(1, 6), Die(1, 20)};
-const std::vector<Draw> kLateDraws = {Die(20, 20), Die(1, 5), Die(2, 2),   Die(1, 10),  Die(1, 10),
-                                      Die(1, 7),   Die(1, 5), Die(2, 300), Die(2, 5000)};
+// The off-tackle floor's d10 is drawn on every off-tackle run, whatever the yards.
+const std::vector<Draw> kTypeRule = {Die(5, 10)};
+// The long-run bonus takes its d20 and its d4 on every run.
+const std::vector<Draw> kLateDraws = {Die(20, 20), Die(2, 4), Die(1, 5), Die(2, 2),   Die(1, 10),
+                                      Die(1, 10),  Die(1, 7), Die(1, 5), Die(2, 300), Die(2, 5000)};
+// The escape from behind the own goal line takes its d10 on every run.
+const std::vector<Draw> kEscape = {Die(5, 10)};
 
 Long EvenRun() {
   return RunPlayFormula(4.2, 45);
@@ -61,8 +66,8 @@ struct ScriptedRun {
   const char* name;
   long ballSpot;
   std::vector<Draw> drawPhase;  // the outcome draw
-  std::vector<Draw> typeRule;   // the play-type rule's draw, if any
-  std::vector<Draw> ownGoal;    // the escape from behind the own goal line, if any
+  std::vector<Draw> typeRule;   // the off-tackle floor's d10, drawn on every off-tackle run
+  std::vector<Draw> ownGoal;    // the d10 of the escape from behind the own goal line, drawn on every run
   double lastU;
   Long yards;
   const char* touchdown;
@@ -75,22 +80,30 @@ TEST(RunFormula, ScriptedOutcomesFollowTheDraws) {
   const double normal = (100 * kMean - kBreakaway * 13.5 + 0.5 * loss) / (100 - kBreakaway - loss - noGain);
   const Long normalYards = static_cast<Long>(std::floor(normal + (normal - 1.25) * 0.5 + 0.5));
   const ScriptedRun cases[] = {
-      {"normal run", 60, {Die(50, 100), Uni(0.75), Uni(0.25)}, {}, {}, 0.5, normalYards, "N", "N"},
-      {"breakaway", 60, {Die(5, 100)}, {}, {}, 0.25, 13, "N", "N"},
+      {"normal run",
+       60,
+       {Die(50, 100), Uni(0.75), Uni(0.25)},
+       kTypeRule,
+       kEscape,
+       0.5,
+       normalYards,
+       "N",
+       "N"},
+      {"breakaway", 60, {Die(5, 100)}, kTypeRule, kEscape, 0.25, 13, "N", "N"},
       // lossDepth x U twice, then the 1-in-5 deeper loss -0.5 + 0.6 - 2.7 = -2.6, held at -2 off
       // tackle (9 in 10).
       {"loss held off tackle",
        60,
        {Die(10, 100), Uni(0.5), Uni(0.5), Die(1, 5), Uni(0.2), Uni(0.9)},
        {Die(3, 10)},
-       {},
+       kEscape,
        0.3,
        -2,
        "N",
        "N"},
-      {"no gain, lost a yard", 60, {Die(20, 100), Die(1, 6)}, {}, {}, 0.99, -1, "N", "N"},
+      {"no gain, lost a yard", 60, {Die(20, 100), Die(1, 6)}, kTypeRule, kEscape, 0.99, -1, "N", "N"},
       // The 13.5-yard breakaway is cut to BallSpot + 1 and scores.
-      {"breakaway scores", 5, {Die(5, 100)}, {}, {}, 0.25, 5, "Y", "N"},
+      {"breakaway scores", 5, {Die(5, 100)}, kTypeRule, kEscape, 0.25, 5, "Y", "N"},
       // From the own 1: -2.6 is not held (d10 of 10) and the carrier does not escape: a safety
       // at BallSpot - 100.
       {"safety",
@@ -149,7 +162,7 @@ TEST(RunFormula, SeasonLongRunTestTakesBothDrawsEitherWay) {
     std::vector<Draw> length = {Die(1, 50), Die(1, 5),  Die(2, 2), Die(2, 2), Die(1, 4),  Die(1, 30),
                                 Die(1, 10), Die(5, 10), Uni(0.5),  Uni(0.5),  Die(1, 30), Die(1, 3)};
     if (c.lastLengthU >= 0) length.push_back(Uni(c.lastLengthU));
-    std::vector<double> script = Join({length, {Die(5, 100)}, kMarkerDraws, kLateDraws});
+    std::vector<double> script = Join({length, {Die(5, 100)}, kMarkerDraws, kTypeRule, kLateDraws, kEscape});
     script.push_back(0.25);
     testing_random::Script(script, true);
     EXPECT_EQ(EvenRun(), c.yards);
@@ -161,7 +174,8 @@ TEST(RunFormula, NoTouchdownFlagStopsAtTheGoalLineWithoutScoring) {
   SetUpEvenGame();
   State().game.BallSpot = 5;
   State().play.NoTouchdownFlag = "Y";
-  std::vector<double> script = Join({kLengthDraws, {Die(5, 100)}, kMarkerDraws, kLateDraws});
+  std::vector<double> script =
+      Join({kLengthDraws, {Die(5, 100)}, kMarkerDraws, kTypeRule, kLateDraws, kEscape});
   script.push_back(0.25);
   testing_random::Script(script, true);
   EXPECT_EQ(EvenRun(), 5);
@@ -171,9 +185,9 @@ TEST(RunFormula, NoTouchdownFlagStopsAtTheGoalLineWithoutScoring) {
 TEST(RunFormula, QuarterbackMishapHandsTheBallToThePasser) {
   SetUpEvenGame();
   std::vector<Draw> late = kLateDraws;
-  late[7] = Die(1, 300);  // the 1-in-300 mishap of a quarterback of 27
-  late.insert(late.begin() + 8, {Die(5, 7), Die(2, 100)});
-  std::vector<double> script = Join({kLengthDraws, {Die(5, 100)}, kMarkerDraws, late});
+  late[8] = Die(1, 300);  // the 1-in-300 mishap of a quarterback of 27
+  late.insert(late.begin() + 9, {Die(5, 7), Die(2, 100)});
+  std::vector<double> script = Join({kLengthDraws, {Die(5, 100)}, kMarkerDraws, kTypeRule, late, kEscape});
   script.push_back(0.5);
   testing_random::Script(script, true);
   EXPECT_EQ(EvenRun(), -2);  // 3 - 5, and a whole number already

@@ -2,9 +2,12 @@
 // takes after the pass result letter.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "coach/play_call.h"
+#include "engine/scrimmage_after.h"
 #include "engine/scrimmage_resolution.h"
 #include "engine/scrimmage_setup.h"
 #include "model/league_state.h"
@@ -49,6 +52,65 @@ TEST_F(ScrimmagePlayTest, FilmNamesTheDefensivePlatoon) {
     RunScrimmagePlay();
     EXPECT_EQ(s.play.PlaySummaryDefenseCall(k, 1), c.label) << "platoon " << c.platoon;
   }
+}
+
+// The defence's option tallies: 1 counts a line option, 2 and 3 the aggressive and the
+// conservative style of the call (the scouting report's "Aggress" and "Conserv").
+TEST_F(ScrimmagePlayTest, OptionTalliesCountLineOptionsAndStyles) {
+  struct Case {
+    std::string option, style;
+    long line, aggressive, conservative;
+  };
+  const Case cases[] = {
+      {"NORMAL", "NORMAL", 0, 0, 0},
+      {InsideLineCode, "NORMAL", 1, 0, 0},
+      {"NORMAL", AggressiveStyleCode, 0, 1, 0},
+      {LeftLineCode, ConservativeStyleCode, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    LeagueState& s = State();
+    s.call.OffensePlayType = "DELAY";
+    s.call.DefenseAlignment = BasicDefenseCode;
+    s.call.DefenseOption = c.option;
+    s.call.DefenderPickCode = c.style;
+    testing_random::Seed(7);
+    RunScrimmagePlay();
+    const TeamMiscRecord& def = s.slots.TeamMiscRec[s.game.DefenseTeam];
+    for (long set = 2; set <= 3; ++set) {
+      EXPECT_EQ(def.DefOptionTally(1, set), c.line) << c.option << " " << c.style;
+      EXPECT_EQ(def.DefOptionTally(2, set), c.aggressive) << c.option << " " << c.style;
+      EXPECT_EQ(def.DefOptionTally(3, set), c.conservative) << c.option << " " << c.style;
+    }
+  }
+}
+
+// The fatigue list is one condition: once the pass is considered every item's draws are made,
+// those of the busy runner and of the busy receiver too, whatever the play and whoever has the
+// ball. (Overtime keeps the pass itself from running, so only the list's draws are counted.)
+TEST_F(ScrimmagePlayTest, EveryItemOfTheFatigueListIsDrawn) {
+  struct Case {
+    long kind;
+    const char* code;
+  };
+  std::vector<std::uint64_t> counts;
+  for (const Case& c : {Case{1, "RB"}, Case{1, "WR"}, Case{2, "WR"}, Case{2, "RB"}, Case{2, "QB"}}) {
+    SetUp();
+    LeagueState& s = State();
+    s.settings.RulesRec.GameFatigueRule = 1;
+    s.game.Quarter = 5;
+    s.game.GameClock = 600;
+    s.game.PlayKind = c.kind;
+    s.play.InjuryOnPlay = "N";
+    s.play.BallCarrier = 3;
+    s.slots.PlayerBio(3, s.game.OffenseTeam).OffPositionCode = c.code;
+    testing_random::Seed(11);
+    const std::uint64_t before = testing_random::DrawCount();
+    DrawFatigue();
+    counts.push_back(testing_random::DrawCount() - before);
+    EXPECT_EQ(s.play.FatigueCheck, 0);
+  }
+  for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[0]) << i;
 }
 
 // After an incompletion or an interception the batted-pass chances of all three letters are

@@ -367,7 +367,9 @@ TEST_F(WholePlaysTest, KickoffThroughTheEndZoneIsATouchback) {
   EXPECT_EQ(s.game.TeamKickReturns[1], 0);
 }
 
-TEST_F(WholePlaysTest, KickDownedInTheEndZoneIsShown) {
+// Only the touchback past the end line is shown (and sent to the peer); a kick downed in the end
+// zone ends the kickoff without a showing.
+TEST_F(WholePlaysTest, KickDownedInTheEndZoneIsATouchbackWithoutAShowing) {
   LeagueState& s = State();
   ShowWatch narrative;
   InstallPresentation(&narrative);
@@ -389,7 +391,7 @@ TEST_F(WholePlaysTest, KickDownedInTheEndZoneIsShown) {
         RunKickoff();
       },
       downedInTheEndZone));
-  EXPECT_EQ(narrative.shown, 1) << "the lines of the downed kick are shown";
+  EXPECT_EQ(narrative.shown, 0) << "the lines of the downed kick are not shown";
   EXPECT_EQ(s.game.PlayPhase, "OFFENSE");
   EXPECT_EQ(s.game.Down, 1);
   EXPECT_EQ(s.game.TeamKickReturns[1], 0) << "no return";

@@ -87,6 +87,53 @@ inline void ReadyFixtureSeason(const std::filesystem::path& folder, unsigned see
   SelectAllGames();
 }
 
+// Fumbles and lost fumbles of the league, real-life (set 1) against the computer season (set 2).
+// The files hold no real-life lost fumbles of a team: the defenders' recoveries stand for them,
+// in both seasons; the simulated season also has its teams' own totals (turnovers less the
+// interceptions thrown). Fumbles are also counted by the fumbler's position.
+struct FumbleFigures {
+  double real_recoveries = 0, simulated_recoveries = 0;  // by players with a defensive code
+  double team_fumbles = 0, team_lost = 0;                // simulated team totals
+  // By position: quarterbacks, running backs, receivers (WR, TE), everyone else.
+  double real_by_group[4] = {}, simulated_by_group[4] = {};
+};
+
+inline int FumbleGroup(const std::string& code) {
+  if (code == "QB") return 0;
+  if (code == "RB" || code == "HB" || code == "RB-WR") return 1;
+  if (code == "WR" || code == "TE" || code == "TE-WR") return 2;
+  return 3;
+}
+
+inline FumbleFigures SumFumbleFigures() {
+  auto& s = State();
+  FumbleFigures f;
+  for (long team = 1; team <= 192; ++team) {
+    if (s.tables.TeamNames[team].empty()) continue;
+    s.sel.TeamSlot = 1;
+    s.sel.TeamNumber = team;
+    LoadTeam();
+    const TeamRecord& rec = s.slots.TeamRec[1];
+    f.team_fumbles += rec.SeasonTotals[season_total::kOwnFumbles];
+    f.team_lost += rec.SeasonTotals[season_total::kOwnTurnovers] -
+                   rec.SeasonTotals[season_total::kOwnInterceptionsThrown];
+    for (long p = 1; p <= s.slots.RosterSize[1]; ++p) {
+      const PlayerBioRecord& bio = s.slots.PlayerBio(p, 1);
+      if (bio.TeamByte != team) continue;
+      const PlayerStatsRecord& real = s.slots.PlayerStats(p, 1, 1);
+      const PlayerStatsRecord& season = s.slots.PlayerStats(p, 1, 2);
+      const int group = FumbleGroup(bio.OffPositionCode.str());
+      f.real_by_group[group] += real.Fumbles;
+      f.simulated_by_group[group] += season.Fumbles;
+      if (!bio.DefPositionCode.empty()) {
+        f.real_recoveries += real.FumblesRecovered;
+        f.simulated_recoveries += season.FumblesRecovered;
+      }
+    }
+  }
+  return f;
+}
+
 // One line of the realism table: a figure of the real-life season and of the simulated one.
 struct RealismRow {
   std::string key;  // short name for benchmark counters

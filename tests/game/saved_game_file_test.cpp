@@ -143,6 +143,41 @@ TEST(SavedGameFile, BlocksSitAtTheirPlaces) {
   EXPECT_EQ(Text(b, 60000, 250), std::string(250, ' '));
 }
 
+// The play log as the game log prints it: at most 24 characters of the play text and 20 of each
+// call text, and a finished game's log closed by its "Game" line before "GAME" and the end mark.
+TEST(SavedGameFile, ThePlayLogKeepsThePrintedWidthsAndAFinishedGamesLastLine) {
+  MidGame();
+  auto& g = State().game;
+  g.PlayLog[2].PlayText = "abcdefghijklmnopqrstuvwxy";
+  g.PlayLog[2].OffenseCallText = "ABCDEFGHIJKLMNOPQRSTU";
+  g.PlayLog[2].DefenseCallText = "0123456789abcdefghijk";
+  State().play.GameOver = "Y";
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  const auto b = ReadWholeFile(GameFilePath("BOS @ DEN.VUV"));
+  ASSERT_EQ(b.size(), kSavedGameLayoutLength);
+  const std::size_t entry = 16000 + 100;
+  EXPECT_EQ(Text(b, entry + 17, 25), "abcdefghijklmnopqrstuvwx ");
+  EXPECT_EQ(Text(b, entry + 45, 21), "ABCDEFGHIJKLMNOPQRST ");
+  EXPECT_EQ(Text(b, entry + 73, 21), "0123456789abcdefghij ");
+  EXPECT_EQ(Text(b, 16000 + 300, 5), "Game ");
+  EXPECT_EQ(Text(b, 16000 + 400, 5), "GAME ");
+  EXPECT_EQ(Text(b, 16000 + 500, kPlayLogEndMark.size()), kPlayLogEndMark);
+
+  // A running game's log has no such line, and the log reads back without it.
+  State().play.GameOver = "N";
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  EXPECT_EQ(Text(ReadWholeFile(GameFilePath("BOS @ DEN.VUV")), 16000 + 300, 5), "GAME ");
+  // A log that stops early (an entry with a negative clock) is read back up to its last line.
+  State().play.GameOver = "Y";
+  g.PlayLog[3].ClockText = "-1:00";
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  g.PlayLog.clear();
+  ASSERT_TRUE(WriteSavedBoxScore());
+  EXPECT_EQ(g.PlayNumber, 3);
+  EXPECT_EQ(g.PlayLog[2].PlayText.str(), "abcdefghijklmnopqrstuvwx");
+  EXPECT_TRUE(g.PlayLog[3].DownText.empty()) << g.PlayLog[3].DownText.str();
+}
+
 TEST(SavedGameFile, ReadingItBackRestoresTheGame) {
   MidGame();
   ASSERT_TRUE(SaveGameAndBoxScore());

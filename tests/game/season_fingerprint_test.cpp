@@ -86,9 +86,9 @@ TEST_F(SeasonFingerprintTest, ASeededSeasonReplaysByteForByte) {
   const std::uint64_t draws = testing_random::DrawCount();
   const long next_draw = RandomNumber(1000000);
 
-  EXPECT_EQ(files, 0x7aa1b3f14ecb0fadULL) << std::hex << "files fingerprint 0x" << files;
-  EXPECT_EQ(draws, 4021298u) << "draws";
-  EXPECT_EQ(next_draw, 456799) << "next draw";
+  EXPECT_EQ(files, 0x62fc7ac88273fc27ULL) << std::hex << "files fingerprint 0x" << files;
+  EXPECT_EQ(draws, 3944526u) << "draws";
+  EXPECT_EQ(next_draw, 264104) << "next draw";
 }
 
 }  // namespace
