@@ -1,13 +1,19 @@
-// Creates the application and its main window.
+// Starts the program: the application, the league (the sample league on a first start with no
+// league configured) and the main menu, which owns the exit.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "league/forms/main_menu.h"
+#include "league/sample_league.h"
+#include "platform/form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
-  QMainWindow window;
-  window.setWindowTitle("Zentor");
-  window.resize(800, 600);
-  window.show();
-  return QApplication::exec();
+  QApplication::setWindowIcon(zentor::MainMenuIcon());
+  // The program folder is the working folder at start.
+  zentor::OpenSampleLeagueWhenNoneConfigured();
+  zentor::platform::TheForm<zentor::MAINMENU>().Show();
+  const int result = QApplication::exec();
+  zentor::platform::ReleaseAllForms();
+  return result;
 }

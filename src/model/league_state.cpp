@@ -34,6 +34,7 @@ void ResetLeagueState() {
   Reinit(g_state.text);
   Reinit(g_state.play);
   Reinit(g_state.net);
+  Reinit(g_state.rep);
 }
 
 }  // namespace zentor

@@ -9,6 +9,7 @@
 #include "model/state/play_call.h"
 #include "model/state/play_state.h"
 #include "model/state/play_text.h"
+#include "model/state/report_state.h"
 #include "model/state/selectors.h"
 #include "model/state/settings.h"
 #include "model/state/team_slots.h"
@@ -29,6 +30,7 @@ struct LeagueState {
   PlayText text;
   PlayState play;
   NetState net;
+  ReportState rep;
 };
 
 namespace detail {

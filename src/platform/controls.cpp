@@ -725,11 +725,8 @@ MenuItem::MenuItem(Form& form, ControlDef def, Control* container)
     Sync();  // choosing never flips the check mark by itself
     Fire(kClick);
   });
-  if (auto* parentItem = dynamic_cast<MenuItem*>(container)) {
-    parentItem->MakeSubMenu()->addAction(action_);
-  } else {
-    MakeSubMenu();
-  }
+  // A title gets its drop-down with its first item; a title without items is chosen itself.
+  if (auto* parentItem = dynamic_cast<MenuItem*>(container)) parentItem->MakeSubMenu()->addAction(action_);
   Sync();
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/report_kinds.h"
+
 namespace zentor {
 
 // Lines of a fixed-column text report being written. Tab(n) moves to column n (from 1); when
@@ -30,8 +32,6 @@ class ReportText {
   bool open_ = false;
 };
 
-// Kinds of the report viewer that the box score and the team reports use.
-inline constexpr std::string_view kTeamReportKind = "TEAMREPORT";
 inline constexpr std::string_view kExpandedBoxScoreStyle = "EXPANDED";
 
 // Fills the box lists and team totals (`BoxRushers` ... `BoxTeamTotals`) for slot TeamSlot,

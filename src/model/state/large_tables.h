@@ -19,7 +19,8 @@ struct LargeTables {
   Long AgentCount = 0;
 
   Vb<PlayerBioRecord, 0, 8000> DatabaseBios;
-  Vb<PlayerStatsRecord, 0, 8000> DatabaseStats;
+  // (entry, set): 1 the real-life season, 2 the computer season
+  VbArray<PlayerStatsRecord, Dim<0, 8000>, Dim<1, 2>> DatabaseStats;
   Vb<PlayerPhotoRecord, 0, 8000> DatabasePhotos;
   Long DatabaseCount = 0;
 

@@ -1,0 +1,777 @@
+#include "league/forms/main_menu.h"
+
+#include <QApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QPainter>
+#include <QPixmap>
+#include <utility>
+#include <vector>
+
+#include "league/league_reports.h"
+#include "league/main_menu_logic.h"
+#include "model/arith.h"
+#include "model/league_state.h"
+#include "model/random.h"
+#include "platform/colors.h"
+#include "platform/messages.h"
+#include "platform/picture.h"
+#include "platform/text.h"
+#include "platform/wait.h"
+
+namespace zentor {
+
+using namespace platform;
+
+namespace {
+
+// Where the league-stat-check button is kept: out of the window's sight.
+constexpr int kOutOfSight = -20000;
+
+std::function<void()>& ProgramExit() {
+  static std::function<void()> exit = [] { QCoreApplication::quit(); };
+  return exit;
+}
+
+ControlDef Item(const char* name, const char* caption, const char* menu) {
+  return row::Menu(name, caption).In(menu).On(kClick);
+}
+
+// A label that keeps its text on one line (a long folder is cut, not wrapped).
+ControlDef OneLine(ControlDef def) {
+  def.wordWrap = false;
+  return def;
+}
+
+ControlDef LabelButton(const char* name, int place, const char* caption) {
+  return row::CommandButton(name, {120 + place * 1770, 60, 1680, 450}, caption)
+      .Graphical()
+      .Back(kGreen)
+      .Font(10, true)
+      .On(kClick);
+}
+
+std::vector<ControlDef> MainMenuLayout() {
+  return {
+      row::Resizer("ReSize1"),
+      // Play
+      row::Menu("PLAYGAME", "&Play"),
+      Item("EXHIBITION", "&Exhibition Game", "PLAYGAME"),
+      Item("SCENARIOGAME", "&Scenario Game", "PLAYGAME"),
+      Item("RESUME", "&Resume Game", "PLAYGAME"),
+      Item("PLAYOFFMENU", "&Playoffs", "PLAYGAME"),
+      Item("League", "&Unscheduled League Game", "PLAYGAME"),
+      Item("AUTOPLAYGAME", "Scheduled &League Game(s)", "PLAYGAME"),
+      // Organize
+      row::Menu("ORGANIZE", "&Organize"),
+      Item("TEAMS", "&Teams ", "ORGANIZE"),
+      Item("LEAGUETOOLS", "&League Tools", "ORGANIZE"),
+      Item("SCHEDULELEAGUE", "&Schedule", "ORGANIZE"),
+      Item("RULES", "&Rules", "ORGANIZE"),
+      row::Menu("DraftPlayersMenu", "&Draft").In("ORGANIZE"),
+      Item("DraftPlayers", "Draft Players", "DraftPlayersMenu"),
+      Item("ModifyDraftOrder", "Modify Draft Order", "DraftPlayersMenu"),
+      Item("ModifyGeneralManagersMenu", "Modify General Managers", "DraftPlayersMenu"),
+      Item("ENCYCLOPEDIA", "&Encyclopedia", "ORGANIZE"),
+      Item("PLAYERSEARCH", "Pla&yer Search", "ORGANIZE"),
+      Item("EDITRECORDS", "Edit Records", "ORGANIZE"),
+      Item("CAREERTOOLS", "&Career Tools", "ORGANIZE"),
+      Item("MODELLEAGUE", "&Model League", "ORGANIZE"),
+      Item("LEAGUENOTEBOOK", "League Notebook", "ORGANIZE"),
+      // Setup
+      row::Menu("SETUPMENU", "&Setup"),
+      Item("GAMEPREFERENCES", "&Game Preferences", "SETUPMENU"),
+      Item("INSTALLSEASON", "&Install Season", "SETUPMENU"),
+      Item("ACTIVESEASON", "&Active Season", "SETUPMENU"),
+      Item("PLAYBYPLAY", "Play-&By-Play", "SETUPMENU"),
+      Item("PARKS", "Stadiums", "SETUPMENU"),
+      // Reports
+      row::Menu("REPORTS", "&Reports"),
+      row::Menu("LEAGUESTATS", "&League").In("REPORTS"),
+      Item("STANDINGS", "&Standings", "LEAGUESTATS"),
+      Item("POWERRANKINGS", "&Power Rankings", "LEAGUESTATS"),
+      Item("RECORDS", "&Records", "LEAGUESTATS"),
+      Item("BIGGAMES", "&Big Games", "LEAGUESTATS"),
+      Item("TEAMCOMPARE", "&Team Compare", "LEAGUESTATS"),
+      Item("INJURYREPORT", "&Injuries", "LEAGUESTATS"),
+      Item("SALARYCAPREPORT", "Salary &Cap", "LEAGUESTATS"),
+      Item("AWARDS", "&Awards", "LEAGUESTATS"),
+      Item("LEAGUEDIRECTORY", "&Directory", "LEAGUESTATS"),
+      Item("TEAMSTATS", "&Team", "REPORTS"),
+      Item("LEAGUELEADERS", "L&eaders", "REPORTS"),
+      Item("WEEKREPORTS", "&Week Reports", "REPORTS"),
+      Item("PLAYERGAMELOGS", "Player &Game Logs", "REPORTS"),
+      row::Menu("TEAMRATINGPOINTS", "&Team Rating Analysis").In("REPORTS"),
+      Item("OFFENSIVEANAL", "&Offense", "TEAMRATINGPOINTS"),
+      Item("DEFENSIVEANAL", "&Defense", "TEAMRATINGPOINTS"),
+      Item("VIEWDATABASE", "&Database", "REPORTS"),
+      Item("GAMEBOARDANAL", "Play Analysis", "REPORTS"),
+      Item("GAMEFILMS", "Game &Films", "REPORTS"),
+      // Internet
+      row::Menu("InternetTools", "&Internet"),
+      Item("InternetSetup", "&Internet Setup", "InternetTools"),
+      Item("HostGameSession", "&Host Game Session", "InternetTools"),
+      Item("JoinGameSession", "&Join Game Session", "InternetTools"),
+      Item("InternetDisconnect", "Disconnect From Internet Opponent", "InternetTools"),
+      Item("InternetChat", "&Chat", "InternetTools"),
+      Item("InternetGameReports", "&Live Game Reports", "InternetTools"),
+      Item("FindIpAddress2006", "&Find IP Address", "InternetTools"),
+      Item("LeagueAddressBook", "League &Address Book", "InternetTools"),
+      Item("CREATEWEBSITEMENU", "Create Website", "InternetTools"),
+      // Utilities
+      row::Menu("UTILITIES", "&Utilities"),
+      Item("BACKUPLEAGUE", "&Backup League", "UTILITIES"),
+      Item("EXPORTGAMES", "&Export Games", "UTILITIES"),
+      Item("IMPORTGAMES", "&Import Games", "UTILITIES"),
+      Item("EXPORTCOACHES", "E&xport Coaches", "UTILITIES"),
+      Item("IMPORTCOACHES", "I&mport Coaches", "UTILITIES"),
+      Item("CREATEBLANKLEAGUE", "Create B&lank League", "UTILITIES"),
+      Item("COPYDATABASEMENU", "Copy Data Base", "UTILITIES"),
+      Item("ZIPLEAGUEFILES", "&Zip League Files", "UTILITIES"),
+      // About: a title without items, chosen itself.
+      row::Menu("ABOUTMENU", "About").On(kClick),
+
+      LabelButton("Label5", 0, "Play"),
+      LabelButton("RosterLabel", 1, "Rosters"),
+      LabelButton("DataBaseLabel", 2, "Database"),
+      LabelButton("TeamStatsLabel", 3, "Team Stats"),
+      LabelButton("Label3", 4, "Standings"),
+      LabelButton("LeagueToolsLabel", 5, "League Tools"),
+      LabelButton("SetupLabel", 6, "Active Season"),
+      LabelButton("ExitLabel", 7, "Exit").Cancel(),
+
+      row::Label("Label1", {120, 600, 7560, 285}, "Standings").Font(10, true).Transparent().On(kClick),
+      row::Label("Label6", {7800, 600, 6480, 285}, "Leaders").Font(10, true).Transparent().On(kClick),
+      row::PictureBox("Picture1", {120, 900, 7560, 6840}).Colors(kBlack, kWhite).On(kClick),
+      row::PictureBox("Picture2", {7800, 900, 6480, 6840}).Colors(kBlack, kWhite).On(kClick),
+      OneLine(row::Label("CurrentLabel", {120, 7830, 9000, 285}).Transparent()),
+      row::Label("EditionLabel", {9240, 7830, 4440, 285}, "Zentor League Edition")
+          .Aligned(Align::Right)
+          .Transparent(),
+      row::Image("Image1", {13800, 7770, 480, 480}).Stretch(),
+      row::Label("MessageLabel", {120, 8160, 13560, 285}).Transparent(),
+      row::Image("DummyImage", {0, 0, 15, 15}).Hidden(),
+      row::Image("Image2", {0, 0, 15, 15}).Hidden(),
+      row::FileList("File1", {0, 0, 15, 15}).Hidden(),
+
+      // Developer tools: never in sight in the delivered screen.
+      row::CommandButton("LeagueStatCheckCommand", {kOutOfSight, 7770, 2400, 420}, "&League Stat Check")
+          .On(kClick),
+      row::CommandButton("StarterListCommand", {120, 7770, 2400, 420}, "STARTER LIST BY TEAM")
+          .Hidden()
+          .On(kClick),
+      row::CommandButton("ProjectionImportCommand", {2640, 7770, 2400, 420}, "Projection Import")
+          .Hidden()
+          .On(kClick),
+      row::CommandButton("ProjectionYearCommand", {5160, 7770, 2400, 420}, "Projection Year Advancement")
+          .Hidden()
+          .On(kClick),
+      row::CommandButton("StatsConversionCommand", {7680, 7770, 2400, 420}, "Stats Conversion")
+          .Hidden()
+          .On(kClick),
+  };
+}
+
+// The computer's address on its network: the first address that is not the loopback.
+std::string LocalIpAddress() {
+  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+    if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
+      return FromQString(address.toString());
+  }
+  return "127.0.0.1";
+}
+
+}  // namespace
+
+void ScreenNotBuiltYet(const std::string& screen) {
+  Message(screen + " is not built yet. Nothing was changed.", "Not built yet");
+}
+
+QIcon MainMenuIcon() {
+  QPixmap pixmap(64, 64);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(0, 120, 40));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+  p.setBrush(QColor(139, 69, 19));
+  p.setPen(QPen(QColor(80, 40, 10), 2));
+  p.drawEllipse(QRectF(8, 18, 48, 28));
+  p.setPen(QPen(Qt::white, 2.5));
+  p.drawLine(QPointF(22, 32), QPointF(42, 32));
+  for (int x = 25; x <= 39; x += 4) p.drawLine(QPointF(x, 28), QPointF(x, 36));
+  return QIcon(pixmap);
+}
+
+void SetProgramExit(std::function<void()> exit) {
+  ProgramExit() = exit ? std::move(exit) : [] { QCoreApplication::quit(); };
+}
+
+MAINMENU::MAINMENU() : Form(row::Window("MAINMENU", "Zentor", 14400, 8520).Sizable(), MainMenuLayout()) {
+  SetIcon(MainMenuIcon());
+  Image1.SetPicture(Picture(MainMenuIcon().pixmap(64, 64).toImage()));
+  const QFont fixed = FixedPitchFont();
+  Picture1.SetFontName(FromQString(fixed.family()));
+  Picture2.SetFontName(FromQString(fixed.family()));
+  Bind();
+  MainMenuCreated();
+}
+
+void MAINMENU::Bind() {
+  auto on = [this](const char* name, void (MAINMENU::*handler)()) {
+    Find(name)->On(kClick, std::function<void()>([this, handler] { (this->*handler)(); }));
+  };
+  on("EXHIBITION", &MAINMENU::EXHIBITION_Click);
+  on("SCENARIOGAME", &MAINMENU::SCENARIOGAME_Click);
+  on("RESUME", &MAINMENU::RESUME_Click);
+  on("PLAYOFFMENU", &MAINMENU::PLAYOFFMENU_Click);
+  on("League", &MAINMENU::League_Click);
+  on("AUTOPLAYGAME", &MAINMENU::AUTOPLAYGAME_Click);
+  on("TEAMS", &MAINMENU::TEAMS_Click);
+  on("LEAGUETOOLS", &MAINMENU::LEAGUETOOLS_Click);
+  on("SCHEDULELEAGUE", &MAINMENU::SCHEDULELEAGUE_Click);
+  on("RULES", &MAINMENU::RULES_Click);
+  on("DraftPlayers", &MAINMENU::DraftPlayers_Click);
+  on("ModifyDraftOrder", &MAINMENU::ModifyDraftOrder_Click);
+  on("ModifyGeneralManagersMenu", &MAINMENU::ModifyGeneralManagersMenu_Click);
+  on("ENCYCLOPEDIA", &MAINMENU::ENCYCLOPEDIA_Click);
+  on("PLAYERSEARCH", &MAINMENU::PLAYERSEARCH_Click);
+  on("EDITRECORDS", &MAINMENU::EDITRECORDS_Click);
+  on("CAREERTOOLS", &MAINMENU::CAREERTOOLS_Click);
+  on("MODELLEAGUE", &MAINMENU::MODELLEAGUE_Click);
+  on("LEAGUENOTEBOOK", &MAINMENU::LEAGUENOTEBOOK_Click);
+  on("GAMEPREFERENCES", &MAINMENU::GAMEPREFERENCES_Click);
+  on("INSTALLSEASON", &MAINMENU::INSTALLSEASON_Click);
+  on("ACTIVESEASON", &MAINMENU::ACTIVESEASON_Click);
+  on("PLAYBYPLAY", &MAINMENU::PLAYBYPLAY_Click);
+  on("PARKS", &MAINMENU::PARKS_Click);
+  on("STANDINGS", &MAINMENU::STANDINGS_Click);
+  on("POWERRANKINGS", &MAINMENU::POWERRANKINGS_Click);
+  on("RECORDS", &MAINMENU::RECORDS_Click);
+  on("BIGGAMES", &MAINMENU::BIGGAMES_Click);
+  on("TEAMCOMPARE", &MAINMENU::TEAMCOMPARE_Click);
+  on("INJURYREPORT", &MAINMENU::INJURYREPORT_Click);
+  on("SALARYCAPREPORT", &MAINMENU::SALARYCAPREPORT_Click);
+  on("AWARDS", &MAINMENU::AWARDS_Click);
+  on("LEAGUEDIRECTORY", &MAINMENU::LEAGUEDIRECTORY_Click);
+  on("TEAMSTATS", &MAINMENU::TEAMSTATS_Click);
+  on("LEAGUELEADERS", &MAINMENU::LEAGUELEADERS_Click);
+  on("WEEKREPORTS", &MAINMENU::WEEKREPORTS_Click);
+  on("PLAYERGAMELOGS", &MAINMENU::PLAYERGAMELOGS_Click);
+  on("OFFENSIVEANAL", &MAINMENU::OFFENSIVEANAL_Click);
+  on("DEFENSIVEANAL", &MAINMENU::DEFENSIVEANAL_Click);
+  on("VIEWDATABASE", &MAINMENU::VIEWDATABASE_Click);
+  on("GAMEBOARDANAL", &MAINMENU::GAMEBOARDANAL_Click);
+  on("GAMEFILMS", &MAINMENU::GAMEFILMS_Click);
+  on("InternetSetup", &MAINMENU::InternetSetup_Click);
+  on("HostGameSession", &MAINMENU::HostGameSession_Click);
+  on("JoinGameSession", &MAINMENU::JoinGameSession_Click);
+  on("InternetDisconnect", &MAINMENU::InternetDisconnect_Click);
+  on("InternetChat", &MAINMENU::InternetChat_Click);
+  on("InternetGameReports", &MAINMENU::InternetGameReports_Click);
+  on("FindIpAddress2006", &MAINMENU::FindIpAddress2006_Click);
+  on("LeagueAddressBook", &MAINMENU::LeagueAddressBook_Click);
+  on("CREATEWEBSITEMENU", &MAINMENU::CREATEWEBSITEMENU_Click);
+  on("BACKUPLEAGUE", &MAINMENU::BACKUPLEAGUE_Click);
+  on("EXPORTGAMES", &MAINMENU::EXPORTGAMES_Click);
+  on("IMPORTGAMES", &MAINMENU::IMPORTGAMES_Click);
+  on("EXPORTCOACHES", &MAINMENU::EXPORTCOACHES_Click);
+  on("IMPORTCOACHES", &MAINMENU::IMPORTCOACHES_Click);
+  on("CREATEBLANKLEAGUE", &MAINMENU::CREATEBLANKLEAGUE_Click);
+  on("COPYDATABASEMENU", &MAINMENU::COPYDATABASEMENU_Click);
+  on("ZIPLEAGUEFILES", &MAINMENU::ZIPLEAGUEFILES_Click);
+  on("ABOUTMENU", &MAINMENU::ABOUTMENU_Click);
+  on("Label5", &MAINMENU::Label5_Click);
+  on("RosterLabel", &MAINMENU::RosterLabel_Click);
+  on("DataBaseLabel", &MAINMENU::DataBaseLabel_Click);
+  on("TeamStatsLabel", &MAINMENU::TeamStatsLabel_Click);
+  on("Label3", &MAINMENU::Label3_Click);
+  on("LeagueToolsLabel", &MAINMENU::LeagueToolsLabel_Click);
+  on("SetupLabel", &MAINMENU::SetupLabel_Click);
+  on("ExitLabel", &MAINMENU::ExitLabel_Click);
+  on("Label1", &MAINMENU::Label1_Click);
+  on("Label6", &MAINMENU::Label6_Click);
+  on("Picture1", &MAINMENU::Picture1_Click);
+  on("Picture2", &MAINMENU::Picture2_Click);
+  on("LeagueStatCheckCommand", &MAINMENU::LeagueStatCheckCommand_Click);
+  on("StarterListCommand", &MAINMENU::StarterListCommand_Click);
+  on("ProjectionImportCommand", &MAINMENU::ProjectionImportCommand_Click);
+  on("ProjectionYearCommand", &MAINMENU::ProjectionYearCommand_Click);
+  on("StatsConversionCommand", &MAINMENU::StatsConversionCommand_Click);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void MAINMENU::Form_Load() {
+  MessageLabel.SetCaption("");
+  ShowDecorations(false);
+  LeagueStatCheckCommand.SetLeft(kOutOfSight);
+  MainMenuLoaded();
+  if (zentor::State().settings.PrefsRec.ShowLiveUpdates == 1) InternetGameReports_Click();
+}
+
+void MAINMENU::Form_Activate() {
+  auto& s = zentor::State();
+  // Automatic play runs its unseen games between activations: leave it alone.
+  if (s.game.NoShowFlag == "Y") return;
+  if (!InternetSessionActive()) InternetChat.SetEnabled(false);
+  EnableMenus(s.game.GameInProgress != "Y");
+  if (s.play.GameOver == "Y") {
+    s.game.GameInProgress = "N";
+    EnableMenus(true);
+  }
+  s.rep.ProjectionsOn = ProjectionImportCommand.Visible() ? "Y" : "N";
+  ShowDecorations(true);
+  SetNews();
+  LeagueStatCheckCommand.SetLeft(kOutOfSight);
+  s.play.AutoplayNextFlag = "N";
+  if (s.game.GameInProgress != "Y") ReloadLeagueSettings();
+  CurrentLabel.SetCaption("Current League " + s.sel.LeagueFolder);
+  RandomizeFromClock();
+}
+
+void MAINMENU::Form_QueryUnload(bool& cancel, int unloadMode) {
+  cancel = false;
+  ClearArraysAtExit();
+  if (unloadMode == kUnloadFromCloseBox) ExitProgram();
+}
+
+void MAINMENU::EnableMenus(bool enabled) {
+  for (MenuItem* menu : {&PLAYGAME, &ORGANIZE, &SETUPMENU, &REPORTS, &UTILITIES}) menu->SetEnabled(enabled);
+  for (CommandButton* button : LabelButtons) button->SetEnabled(enabled);
+}
+
+void MAINMENU::ShowDecorations(bool visible) {
+  Image1.SetVisible(visible);
+}
+
+void MAINMENU::ExitProgram() {
+  Hide();
+  ProgramExit()();
+}
+
+// ---------------------------------------------------------------- standings and leaders
+
+void MAINMENU::SetNews() {
+  auto& s = zentor::State();
+  PaintNews();
+  if (s.game.GameInProgress == "Y" || s.play.StandingsChanged != "Y") return;
+  BuildMainMenuStandings();
+  BuildLeaders();
+  PaintNews();
+  s.play.StandingsChanged = "N";
+}
+
+void MAINMENU::BuildMainMenuStandings() {
+  zentor::BuildMainMenuStandings();
+}
+
+void MAINMENU::BuildLeaders() {
+  zentor::BuildLeaders();
+}
+
+void MAINMENU::BuildStandings() {
+  zentor::BuildStandings();
+}
+
+void MAINMENU::BuildRecords() {
+  zentor::BuildRecords();
+}
+
+void MAINMENU::PaintNews() {
+  const auto& rep = zentor::State().rep;
+  const double size = zentor::State().settings.PrefsRec.OpeningFontSize + 1;
+
+  Picture1.SetFontSize(size);
+  Picture1.Cls();
+  Picture1.Print(" ");
+  // Past the 20th line the standings go on in a second column, from the next division on.
+  const int second_column = Picture1.TextWidth(std::string(32, ' '));
+  bool second = false;
+  for (long i = 1; i <= rep.StandingsNewsCount; ++i) {
+    const std::string& line = rep.StandingsNewsLines[i];
+    if (!second && i > 20 && Trim(line).empty()) {
+      second = true;
+      Picture1.SetCurrentY(0);
+      Picture1.SetCurrentX(second_column);
+      Picture1.Print("");
+    }
+    if (second) Picture1.SetCurrentX(second_column);
+    Picture1.Print(" " + line);
+  }
+
+  Picture2.SetFontSize(size);
+  Picture2.Cls();
+  Picture2.Print(" ");
+  Picture2.Print(" ");
+  for (long i = 1; i <= rep.LeaderNewsCount; ++i) Picture2.Print(rep.LeaderNewsLines[i]);
+}
+
+// ---------------------------------------------------------------- Play
+
+void MAINMENU::EXHIBITION_Click() {
+  // PrepareExhibitionGame(), then team selection modally.
+  ScreenNotBuiltYet("Team selection");
+}
+
+void MAINMENU::SCENARIOGAME_Click() {
+  // PrepareScenarioGame(), then team selection modally.
+  ScreenNotBuiltYet("Team selection");
+}
+
+void MAINMENU::RESUME_Click() {
+  ScreenNotBuiltYet("Resuming a saved game");
+}
+
+void MAINMENU::PLAYOFFMENU_Click() {
+  // PreparePlayoffGame(), then the playoffs screen modally.
+  ScreenNotBuiltYet("The playoffs screen");
+}
+
+void MAINMENU::League_Click() {
+  // PrepareUnscheduledLeagueGame(), then team selection modally.
+  ScreenNotBuiltYet("Team selection");
+}
+
+void MAINMENU::AUTOPLAYGAME_Click() {
+  // PrepareScheduledGames(), then the automatic-play screen modally.
+  ScreenNotBuiltYet("Automatic play of the schedule");
+}
+
+// ---------------------------------------------------------------- Organize
+
+void MAINMENU::TEAMS_Click() {
+  // FormMode "TEAMMENU", then the team menu modally.
+  ScreenNotBuiltYet("The team menu");
+}
+
+void MAINMENU::LEAGUETOOLS_Click() {
+  ScreenNotBuiltYet("The league tools");
+}
+
+void MAINMENU::SCHEDULELEAGUE_Click() {
+  // ScheduleWeek 1 and LoadSchedule(), then the schedule screen modally.
+  ScreenNotBuiltYet("The schedule screen");
+}
+
+void MAINMENU::RULES_Click() {
+  // LoadLeagueRules(), then the rules screen modally.
+  ScreenNotBuiltYet("The rules screen");
+}
+
+void MAINMENU::DraftPlayers_Click() {
+  // LoadDraftFiles(), busy pointer, DraftCurrentTeam and TeamNumber 0, the draft board modally;
+  // afterwards the free-agent arrays cleared, AgentsLoaded "N", TeamSlot 1.
+  ScreenNotBuiltYet("The draft board");
+}
+
+void MAINMENU::ModifyDraftOrder_Click() {
+  // LoadDraftFiles(), then the draft-order screen modally.
+  ScreenNotBuiltYet("The draft-order screen");
+}
+
+void MAINMENU::ModifyGeneralManagersMenu_Click() {
+  // LoadDraftFiles(), then the general-manager screen modally.
+  ScreenNotBuiltYet("The general-manager screen");
+}
+
+void MAINMENU::ENCYCLOPEDIA_Click() {
+  // The player-database arrays cleared, then the encyclopedia modally.
+  ScreenNotBuiltYet("The encyclopedia");
+}
+
+void MAINMENU::PLAYERSEARCH_Click() {
+  ScreenNotBuiltYet("The player search");
+}
+
+void MAINMENU::EDITRECORDS_Click() {
+  ScreenNotBuiltYet("The record-book editor");
+}
+
+void MAINMENU::CAREERTOOLS_Click() {
+  ScreenNotBuiltYet("The career tools");
+}
+
+void MAINMENU::MODELLEAGUE_Click() {
+  ScreenNotBuiltYet("League modelling");
+}
+
+void MAINMENU::LEAGUENOTEBOOK_Click() {
+  ScreenNotBuiltYet("The league notebook");
+}
+
+// ---------------------------------------------------------------- Setup
+
+void MAINMENU::GAMEPREFERENCES_Click() {
+  ScreenNotBuiltYet("The game preferences");
+}
+
+void MAINMENU::INSTALLSEASON_Click() {
+  ScreenNotBuiltYet("Season installation");
+}
+
+void MAINMENU::ACTIVESEASON_Click() {
+  ScreenNotBuiltYet("The active-season screen");
+}
+
+void MAINMENU::PLAYBYPLAY_Click() {
+  ScreenNotBuiltYet("The phrase editor");
+}
+
+void MAINMENU::PARKS_Click() {
+  // The stadium editor modally, released afterwards.
+  ScreenNotBuiltYet("The stadium editor");
+}
+
+// ---------------------------------------------------------------- Reports
+
+void MAINMENU::STANDINGS_Click() {
+  ScreenNotBuiltYet("The report viewer");
+}
+
+void MAINMENU::POWERRANKINGS_Click() {
+  ScreenNotBuiltYet("The report viewer");
+}
+
+void MAINMENU::RECORDS_Click() {
+  ScreenNotBuiltYet("The report viewer");
+}
+
+void MAINMENU::BIGGAMES_Click() {
+  // The big-games list, modeless.
+  ScreenNotBuiltYet("The big-games list");
+}
+
+void MAINMENU::TEAMCOMPARE_Click() {
+  // The report scope dialog modally, then the team comparison modally, unloaded afterwards.
+  ScreenNotBuiltYet("The team comparison");
+}
+
+void MAINMENU::INJURYREPORT_Click() {
+  ScreenNotBuiltYet("The report viewer");
+}
+
+void MAINMENU::SALARYCAPREPORT_Click() {
+  ScreenNotBuiltYet("The report viewer");
+}
+
+void MAINMENU::AWARDS_Click() {
+  // The report scope dialog modally, then the awards.
+  ScreenNotBuiltYet("The season awards");
+}
+
+void MAINMENU::LEAGUEDIRECTORY_Click() {
+  ScreenNotBuiltYet("The report viewer");
+}
+
+void MAINMENU::TEAMSTATS_Click() {
+  // TeamSlot 1, TeamNumber 0, FormMode "TEAMREPORT", then the team reports modally.
+  ScreenNotBuiltYet("The team reports");
+}
+
+void MAINMENU::LEAGUELEADERS_Click() {
+  // The league leaders modally, released afterwards.
+  ScreenNotBuiltYet("The league leaders");
+}
+
+void MAINMENU::WEEKREPORTS_Click() {
+  // AutoplayNextFlag "N", then the weekly reports modally.
+  ScreenNotBuiltYet("The weekly reports");
+}
+
+void MAINMENU::PLAYERGAMELOGS_Click() {
+  ScreenNotBuiltYet("The player game logs");
+}
+
+void MAINMENU::OFFENSIVEANAL_Click() {
+  // The report scope dialog modally, then the offensive analysis modeless.
+  ScreenNotBuiltYet("The offensive analysis");
+}
+
+void MAINMENU::DEFENSIVEANAL_Click() {
+  // The report scope dialog modally, then the defensive analysis modeless.
+  ScreenNotBuiltYet("The defensive analysis");
+}
+
+void MAINMENU::VIEWDATABASE_Click() {
+  // BusyPointer and LoadPlayerDatabase(), then the database screen modally.
+  ScreenNotBuiltYet("The player database");
+}
+
+void MAINMENU::GAMEBOARDANAL_Click() {
+  ScreenNotBuiltYet("The play-analysis board");
+}
+
+void MAINMENU::GAMEFILMS_Click() {
+  ScreenNotBuiltYet("The game films");
+}
+
+// ---------------------------------------------------------------- Internet
+
+void MAINMENU::InternetSetup_Click() {
+  ScreenNotBuiltYet("The internet settings");
+}
+
+void MAINMENU::HostGameSession_Click() {
+  ScreenNotBuiltYet("The internet host window");
+}
+
+void MAINMENU::JoinGameSession_Click() {
+  ScreenNotBuiltYet("The internet client window");
+}
+
+void MAINMENU::InternetDisconnect_Click() {
+  if (!InternetSessionActive()) {
+    Message("You are not connected to an internet opponent!",
+            "You are not connected to an internet opponent!");
+    return;
+  }
+  if (!AskYesNo("Disconnect from the internet?", "Disconnect from the internet?")) return;
+  DisconnectInternetFlags();
+  EnableMenus(true);
+  // The host's listening socket and the client's socket close with the internet windows.
+  PaintNews();
+}
+
+void MAINMENU::InternetChat_Click() {
+  ScreenNotBuiltYet("The chat window");
+}
+
+void MAINMENU::InternetGameReports_Click() {
+  // ReceiveLiveScores 1, then the live-score window modeless.
+  ScreenNotBuiltYet("The live-score window");
+}
+
+void MAINMENU::FindIpAddress2006_Click() {
+  Message("Your current IP address is " + LocalIpAddress(), "Current IP Address");
+}
+
+void MAINMENU::LeagueAddressBook_Click() {
+  ScreenNotBuiltYet("The league address book");
+}
+
+void MAINMENU::CREATEWEBSITEMENU_Click() {
+  ScreenNotBuiltYet("The web-site builder");
+}
+
+// ---------------------------------------------------------------- Utilities
+
+void MAINMENU::BACKUPLEAGUE_Click() {
+  ScreenNotBuiltYet("League backup");
+}
+
+void MAINMENU::EXPORTGAMES_Click() {
+  if (!LeagueHasPlayedGames()) {
+    Message("There are no games to export!", "No games available!");
+    return;
+  }
+  ScreenNotBuiltYet("The game export");
+}
+
+void MAINMENU::IMPORTGAMES_Click() {
+  ScreenNotBuiltYet("The game import");
+}
+
+void MAINMENU::EXPORTCOACHES_Click() {
+  ScreenNotBuiltYet("The coach export");
+}
+
+void MAINMENU::IMPORTCOACHES_Click() {
+  ScreenNotBuiltYet("The coach import");
+}
+
+void MAINMENU::CREATEBLANKLEAGUE_Click() {
+  ScreenNotBuiltYet("Blank-league creation");
+}
+
+void MAINMENU::COPYDATABASEMENU_Click() {
+  ScreenNotBuiltYet("The database copy");
+}
+
+void MAINMENU::ZIPLEAGUEFILES_Click() {
+  // EnsureZipChoicesFile(), then the league-file zipper modally.
+  ScreenNotBuiltYet("The league-file zipper");
+}
+
+// ---------------------------------------------------------------- About
+
+void MAINMENU::ABOUTMENU_Click() {
+  ScreenNotBuiltYet("The about screen");
+}
+
+// ---------------------------------------------------------------- label-buttons and panels
+
+void MAINMENU::Label5_Click() {
+  AUTOPLAYGAME_Click();
+}
+
+void MAINMENU::RosterLabel_Click() {
+  TEAMS_Click();
+}
+
+void MAINMENU::DataBaseLabel_Click() {
+  VIEWDATABASE_Click();
+}
+
+void MAINMENU::TeamStatsLabel_Click() {
+  TEAMSTATS_Click();
+}
+
+void MAINMENU::Label3_Click() {
+  STANDINGS_Click();
+}
+
+void MAINMENU::LeagueToolsLabel_Click() {
+  LEAGUETOOLS_Click();
+}
+
+void MAINMENU::SetupLabel_Click() {
+  ACTIVESEASON_Click();
+}
+
+void MAINMENU::ExitLabel_Click() {
+  ClearArraysAtExit();
+  ExitProgram();
+}
+
+void MAINMENU::Label1_Click() {
+  // StandingsChanged "Y", then the game preferences (font size and leader order) modally.
+  ScreenNotBuiltYet("The game preferences");
+}
+
+void MAINMENU::Label6_Click() {
+  Label1_Click();
+}
+
+void MAINMENU::Picture1_Click() {
+  PaintNews();
+}
+
+void MAINMENU::Picture2_Click() {
+  PaintNews();
+}
+
+// ---------------------------------------------------------------- developer tools
+
+void MAINMENU::LeagueStatCheckCommand_Click() {
+  ScreenNotBuiltYet("The league statistics check");
+}
+
+void MAINMENU::StarterListCommand_Click() {
+  ScreenNotBuiltYet("The starter list");
+}
+
+void MAINMENU::ProjectionImportCommand_Click() {
+  ScreenNotBuiltYet("The roster import for projections");
+}
+
+void MAINMENU::ProjectionYearCommand_Click() {
+  ScreenNotBuiltYet("The projection year advancement");
+}
+
+void MAINMENU::StatsConversionCommand_Click() {
+  ScreenNotBuiltYet("The statistics conversion");
+}
+
+}  // namespace zentor
