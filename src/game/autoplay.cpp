@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "coach/snap_loop.h"
 #include "engine/end_of_game.h"
 #include "engine/new_game.h"
 #include "engine/play_state.h"
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
+#include "game/game_setup.h"
 #include "game/saved_game_file.h"
 #include "game/weather.h"
 #include "model/arith.h"
@@ -20,7 +20,6 @@
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "model/record_file.h"
-#include "model/team_files.h"
 
 namespace zentor {
 namespace {
@@ -33,6 +32,8 @@ constexpr std::string_view kNotPlayed = "That game has not been played yet.";
 constexpr std::string_view kNoGameNumber = "No box score was kept for that game.";
 constexpr std::string_view kChosenText = "Chosen";
 constexpr std::string_view kPlayedText = "Played";
+// A played game with its score; short enough for the status column.
+constexpr std::string_view kFinalText = "Final";
 constexpr std::string_view kUnplayedText = "Unplayed";
 constexpr std::string_view kHiddenResult = "(ticker on)";
 constexpr std::string_view kNoDivisionName = "Division";
@@ -74,15 +75,8 @@ std::string UpperLetter(const FixedText<1>& letter) {
 // Step 5 of Play: both teams loaded with their lineups, the stadium and the weather.
 void LoadGameTeams() {
   LeagueState& s = State();
-  for (long slot = 1; slot <= 2; ++slot) {
-    s.sel.TeamSlot = slot;
-    s.sel.TeamNumber = s.sel.SlotTeam[slot];
-    LoadTeam();
-    RebuildTeamLineups();
-    FillTeamLineups();
-  }
+  LoadBothTeams();
   PlayState& p = s.play;
-  s.sel.TeamSlot = 1;
   p.LineupSide = "O";
   p.FormMode = "GAME";
   p.GameFormStarted = p.GameStarted = p.GameOver = "N";
@@ -311,7 +305,7 @@ std::vector<WeekRow> DisplaySked() {
     if (status == "N") {
       row.cells[0] = kChosenText;
     } else if (status == "P") {
-      row.cells[0] = ticker ? std::string(kPlayedText) : std::string(kPlayedText) + " " + e.ResultScore.str();
+      row.cells[0] = ticker ? std::string(kPlayedText) : std::string(kFinalText) + " " + e.ResultScore.str();
     } else {
       row.cells[0] = kUnplayedText;
     }
@@ -380,12 +374,14 @@ bool WriteScheduleBoxScore(long entry) {
       for (char& c : text)
         if (c == '\0') c = ' ';
       while (!text.empty() && text.back() == ' ') text.pop_back();
+      // The marks skip ahead only: the play log's end mark also stands on its fixed line, so
+      // a jump back to it would read it for ever.
       if (text == kBoxTextEndMark) {
-        line = 125;  // on to the play log
+        if (line < 125) line = 125;  // on to the play log
         continue;
       }
       if (text == kPlayLogEndMark) {
-        line = 345;
+        if (line < 345) line = 345;
         continue;
       }
       kept.push_back(text);
