@@ -18,6 +18,8 @@
 #include "platform/picture.h"
 #include "platform/text.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
+#include "reports/report_kinds.h"
 
 namespace zentor {
 
@@ -170,6 +172,16 @@ std::vector<ControlDef> MainMenuLayout() {
           .Hidden()
           .On(kClick),
   };
+}
+
+// Builds a league report with the busy pointer up and shows it in the viewer.
+void ShowLeagueReport(std::vector<std::string> (*build)(), std::string_view kind) {
+  {
+    BusyPointer busy;
+    build();
+  }
+  zentor::State().play.ReportKind = std::string(kind);
+  ShowStatReport();
 }
 
 // The computer's address on its network: the first address that is not the loopback.
@@ -527,15 +539,16 @@ void MAINMENU::PARKS_Click() {
 // ---------------------------------------------------------------- Reports
 
 void MAINMENU::STANDINGS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  zentor::BuildStandings();
+  ShowStatReport();
 }
 
 void MAINMENU::POWERRANKINGS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildPowerRankings, kPowerReportKind);
 }
 
 void MAINMENU::RECORDS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(zentor::BuildRecords, kRecordsReportKind);
 }
 
 void MAINMENU::BIGGAMES_Click() {
@@ -549,11 +562,15 @@ void MAINMENU::TEAMCOMPARE_Click() {
 }
 
 void MAINMENU::INJURYREPORT_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildInjuryReport, kInjuriesReportKind);
 }
 
 void MAINMENU::SALARYCAPREPORT_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  if (zentor::State().settings.SalaryCapSwitch != "YES") {
+    Message("Salary cap not in use!", "Salary cap not in use");
+    return;
+  }
+  ShowLeagueReport(BuildSalaryCapReport, kSalaryReportKind);
 }
 
 void MAINMENU::AWARDS_Click() {
@@ -562,7 +579,7 @@ void MAINMENU::AWARDS_Click() {
 }
 
 void MAINMENU::LEAGUEDIRECTORY_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildLeagueDirectory, kDirectoryReportKind);
 }
 
 void MAINMENU::TEAMSTATS_Click() {

@@ -12,6 +12,7 @@
 #include "game/autoplay.h"
 #include "league/league_reports.h"
 #include "league/sample_league.h"
+#include "league/sample_season.h"
 #include "league/season_results.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
@@ -224,24 +225,6 @@ TEST_F(MainMenuTest, ExitEndsTheProgramFromTheButtonEscapeAndTheCloseBox) {
   EXPECT_EQ(exits_, 3);
 }
 
-// Plays the first weeks of the sample league's schedule unseen, so its panels have figures.
-void PlaySampleWeeks(long weeks) {
-  LoadPreferences();
-  LoadTeamList();
-  LoadDivisionNames();
-  LoadLeagueRules();
-  LoadParks();
-  State().settings.CompSpeed = "INSTANT";
-  testing_random::Seed(17);
-  AutoplayView view;
-  for (long w = 1; w <= weeks; ++w) {
-    ActivateAutoplay();
-    SelectWeek();
-    RunAutoplay(view);
-  }
-  ResetLeagueState();
-}
-
 TEST_F(MainMenuTest, AFreshProgramFolderGetsTheSampleLeagueAndTheMenuOpensOnIt) {
   State().sel.ProgramFolder = folder_.string();
   ASSERT_TRUE(OpenSampleLeagueWhenNoneConfigured());
@@ -254,8 +237,7 @@ TEST_F(MainMenuTest, AFreshProgramFolderGetsTheSampleLeagueAndTheMenuOpensOnIt) 
   EXPECT_FALSE(OpenSampleLeagueWhenNoneConfigured());
   EXPECT_EQ(State().sel.LeagueFolder, sample.string());
 
-  PlaySampleWeeks(3);
-  State().sel.ProgramFolder = folder_.string();
+  testing_league::PlayFirstWeeks(3);
   auto& menu = TheForm<MAINMENU>();
   menu.Show();
   EXPECT_EQ(menu.CurrentLabel.Caption(), "Current League " + sample.string());
