@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/forms/about.h"
 #include "league/league_reports.h"
 #include "league/main_menu_logic.h"
 #include "model/arith.h"
@@ -714,7 +715,7 @@ void MAINMENU::ZIPLEAGUEFILES_Click() {
 // ---------------------------------------------------------------- About
 
 void MAINMENU::ABOUTMENU_Click() {
-  ScreenNotBuiltYet("The about screen");
+  TheForm<FBabout>().ShowModal();
 }
 
 // ---------------------------------------------------------------- label-buttons and panels
