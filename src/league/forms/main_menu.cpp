@@ -9,11 +9,17 @@
 #include <vector>
 
 #include "league/forms/about.h"
+#include "league/forms/park_form.h"
+#include "league/forms/playoffs.h"
+#include "league/forms/rules_menu.h"
+#include "league/forms/schedule_menu.h"
 #include "league/league_reports.h"
 #include "league/main_menu_logic.h"
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/league_table_files.h"
 #include "model/random.h"
+#include "model/settings_files.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
@@ -438,8 +444,8 @@ void MAINMENU::RESUME_Click() {
 }
 
 void MAINMENU::PLAYOFFMENU_Click() {
-  // PreparePlayoffGame(), then the playoffs screen modally.
-  ScreenNotBuiltYet("The playoffs screen");
+  PreparePlayoffGame();
+  TheForm<FBPLAYOFFS>().ShowModal();
 }
 
 void MAINMENU::League_Click() {
@@ -464,13 +470,14 @@ void MAINMENU::LEAGUETOOLS_Click() {
 }
 
 void MAINMENU::SCHEDULELEAGUE_Click() {
-  // ScheduleWeek 1 and LoadSchedule(), then the schedule screen modally.
-  ScreenNotBuiltYet("The schedule screen");
+  zentor::State().play.ScheduleWeek = 1;
+  LoadSchedule();
+  TheForm<SCHEDULEMENU>().ShowModal();
 }
 
 void MAINMENU::RULES_Click() {
-  // LoadLeagueRules(), then the rules screen modally.
-  ScreenNotBuiltYet("The rules screen");
+  LoadLeagueRules();
+  TheForm<RULESMENU>().ShowModal();
 }
 
 void MAINMENU::DraftPlayers_Click() {
@@ -533,8 +540,8 @@ void MAINMENU::PLAYBYPLAY_Click() {
 }
 
 void MAINMENU::PARKS_Click() {
-  // The stadium editor modally, released afterwards.
-  ScreenNotBuiltYet("The stadium editor");
+  TheForm<PARKFORM>().ShowModal();
+  ReleaseForm<PARKFORM>();
 }
 
 // ---------------------------------------------------------------- Reports

@@ -5,6 +5,7 @@
 
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
+#include "league/forms/main_menu.h"
 #include "league/playoffs.h"
 #include "league/schedule_menu.h"
 #include "model/arith.h"
@@ -111,6 +112,7 @@ FBPLAYOFFS::FBPLAYOFFS() : Form(row::Window("FBPLAYOFFS", "Zentor Playoffs", 150
 }
 
 void FBPLAYOFFS::Form_Load() {
+  SetIcon(MainMenuIcon());
   LoadPlayoffs();
 }
 

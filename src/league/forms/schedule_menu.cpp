@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "league/forms/main_menu.h"
 #include "league/schedule_generator.h"
 #include "league/schedule_menu.h"
 #include "league/typed_values.h"
@@ -12,6 +13,7 @@
 #include "model/league_table_files.h"
 #include "platform/messages.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 namespace {
@@ -102,6 +104,7 @@ SCHEDULEMENU::SCHEDULEMENU() : Form(row::Window("SCHEDULEMENU", "Schedule Menu",
 
 void SCHEDULEMENU::Form_Activate() {
   ViewGrid.SetRows(0);
+  SetIcon(MainMenuIcon());
   nameOrder_.clear();
   ROADList.Clear();
   HOMEList.Clear();
@@ -265,7 +268,7 @@ void SCHEDULEMENU::RestoreItem_Click() {
 }
 
 void SCHEDULEMENU::PrintItem_Click() {
-  WriteScheduleReport();
+  if (WriteScheduleReport()) ShowStatReport();
 }
 
 }  // namespace zentor
