@@ -20,6 +20,7 @@
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "model/record_file.h"
+#include "reports/report_kinds.h"
 
 namespace zentor {
 namespace {
@@ -37,7 +38,6 @@ constexpr std::string_view kFinalText = "Final";
 constexpr std::string_view kUnplayedText = "Unplayed";
 constexpr std::string_view kHiddenResult = "(ticker on)";
 constexpr std::string_view kNoDivisionName = "Division";
-constexpr std::string_view kBoxScoreReportKind = "BOXSCORE";
 
 ScheduleRecord& Entry(long i) {
   return State().tables.ScheduleGames[i];
@@ -344,7 +344,7 @@ void ClickWeekGrid(long row, long column, AutoplayView& view) {
       coach = coach.str() == "C" ? "H" : "C";
     }
   } else if (WriteScheduleBoxScore(i)) {
-    State().play.ReportKind = std::string(kBoxScoreReportKind);
+    State().play.ReportKind = std::string(BoxScoreReportKind);
     view.ShowReport();
   }
   DisplaySked();

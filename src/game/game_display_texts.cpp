@@ -383,36 +383,26 @@ std::vector<std::string> TeamStatLines(Long side) {
     }
     return lines;
   }
-  if (p.BoxRushers.Count > 0) {
-    lines.emplace_back(kRushingHeading);
-    for (long k = 1; k <= std::min<long>(3, p.BoxRushers.Count); ++k) {
-      const Long player = p.BoxRushers.Players[k];
-      const PlayerStatsRecord& st = GameStats(player, side);
-      lines.push_back(name(player, 11) + NumRight(st.RushAttempts, 3) + NumRight(st.RushYards, 4) +
-                      NumRight(st.RushTouchdowns, 3));
+  // A block of the side's players: a heading, at most `most` lines, an empty line.
+  auto block = [&](const PlayState::BoxList& list, std::string_view heading, long most,
+                   std::size_t name_width, auto figures) {
+    if (list.Count <= 0) return;
+    lines.emplace_back(heading);
+    for (long k = 1; k <= std::min<long>(most, list.Count); ++k) {
+      const Long player = list.Players[k];
+      lines.push_back(name(player, name_width) + figures(GameStats(player, side)));
     }
     lines.emplace_back();
-  }
-  if (p.BoxReceivers.Count > 0) {
-    lines.emplace_back(kReceivingHeading);
-    for (long k = 1; k <= std::min<long>(5, p.BoxReceivers.Count); ++k) {
-      const Long player = p.BoxReceivers.Players[k];
-      const PlayerStatsRecord& st = GameStats(player, side);
-      lines.push_back(name(player, 11) + NumRight(st.Receptions, 3) + NumRight(st.ReceivingYards, 4) +
-                      NumRight(st.ReceivingTouchdowns, 3));
-    }
-    lines.emplace_back();
-  }
-  if (p.BoxPassers.Count > 0) {
-    lines.emplace_back(kPassingHeading);
-    for (long k = 1; k <= std::min<long>(2, p.BoxPassers.Count); ++k) {
-      const Long player = p.BoxPassers.Players[k];
-      const PlayerStatsRecord& st = GameStats(player, side);
-      lines.push_back(name(player, 10) + NumRight(st.PassAttempts, 3) + NumRight(st.PassCompletions, 4) +
-                      NumRight(st.PassingYards, 4));
-    }
-    lines.emplace_back();
-  }
+  };
+  block(p.BoxRushers, kRushingHeading, 3, 11, [](const PlayerStatsRecord& st) {
+    return NumRight(st.RushAttempts, 3) + NumRight(st.RushYards, 4) + NumRight(st.RushTouchdowns, 3);
+  });
+  block(p.BoxReceivers, kReceivingHeading, 5, 11, [](const PlayerStatsRecord& st) {
+    return NumRight(st.Receptions, 3) + NumRight(st.ReceivingYards, 4) + NumRight(st.ReceivingTouchdowns, 3);
+  });
+  block(p.BoxPassers, kPassingHeading, 2, 10, [](const PlayerStatsRecord& st) {
+    return NumRight(st.PassAttempts, 3) + NumRight(st.PassCompletions, 4) + NumRight(st.PassingYards, 4);
+  });
   return lines;
 }
 

@@ -13,12 +13,7 @@
 
 namespace zentor {
 
-// Report kinds the game screen hands to the report viewer.
-inline constexpr std::string_view kGameBoxScoreReportKind = "BOXSCORE";
-inline constexpr std::string_view kPlayByPlayReportKind = "PLAYBYPLAY";
-inline constexpr std::string_view kScoutingReportKind = "SCOUTING";
-// The report hand-over file of the program folder.
-inline constexpr std::string_view kReportFileName = "TEMPZOR.TXT";
+
 
 // The kicking phases, in which the lineup grids list the special teams.
 bool IsKickingPhase(std::string_view phase);

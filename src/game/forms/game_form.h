@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_screen_services.h"
@@ -29,7 +30,7 @@ std::vector<platform::ControlDef> GameFormLayout();
 // owns it is built and installs it; until then the command says that the window is not
 // available. Modal ones return when the window has been closed.
 struct GameFormLinks {
-  std::function<void()> ShowReportViewer;  // STATREPORT, modeless, over TEMPZOR.TXT
+  
   std::function<void()> ShowRosterForm;    // ROSTERFORM, modal, in the game's lineup mode
   std::function<void()> ShowPlayerCard;    // modeless, player SelectedRosterRow of TeamSlot
   std::function<void()> ShowMatchups;      // FBMATCH, modal
@@ -407,8 +408,8 @@ class GAMEFORM : public platform::Form {
   bool ClockRefuses() const;
   // Opens a window of another screen, or says that it is not available yet.
   void OpenLinked(const std::function<void()>& open, const char* what);
-  // Hands the report file to the report viewer.
-  void ShowReport(const std::vector<std::string>& lines, const std::string& kind);
+    // Writes the report file and shows it in the report viewer beside the screen.
+  void ShowReport(const std::vector<std::string>& lines, std::string_view kind);
   // The kept plays shown again: reviewed on the panel, or redisplayed on the lineup tabs.
   void MoveShownPlay(int step);
   void ReviewPlay(int step);

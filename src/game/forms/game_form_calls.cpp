@@ -6,6 +6,7 @@
 #include "coach/human_call.h"
 #include "coach/play_call.h"
 #include "coach/snap_loop.h"
+#include "engine/new_game.h"
 #include "exchange/net_services.h"
 #include "game/forms/game_form.h"
 #include "model/arith.h"
@@ -291,18 +292,27 @@ void GAMEFORM::BlitzCheck_Click(int) {
 void GAMEFORM::BlitzList_ItemCheck(int) {
   if (Quiet()) return;
 }
-void GAMEFORM::List2_ItemCheck(int) {
-  if (Quiet()) return;
+void GAMEFORM::List2_ItemCheck(int item) {
+  if (Quiet() || !GuardPasses(Guard::TurnAndSetUp)) return;
+  S().call.CalledPlay = item + 1;
+  TogglePlayOptions();
+  FocusRule();
 }
 void GAMEFORM::SwapCommand_Click() {}
 void GAMEFORM::QBspyList_Click() {
   if (Quiet()) return;
 }
 void GAMEFORM::DepthList_Click() {
-  if (Quiet()) return;
+  if (Quiet() || !GuardPasses(Guard::Turn) || DepthList.ListIndex() < 0) return;
+  S().call.CalledPlay = DepthList.ListIndex() + 3;
+  TogglePlayOptions();
 }
 void GAMEFORM::PassSpreadList_Click() {
-  if (Quiet()) return;
+  if (Quiet() || !GuardPasses(Guard::Turn) || PassSpreadList.ListIndex() < 0) return;
+  S().call.CalledPlay = PassSpreadList.ListIndex() + 196;
+  TogglePlayOptions();
+  FocusRule();
+  DrawDefenseFormation();
 }
 void GAMEFORM::List1_KeyPress(int&) {}
 

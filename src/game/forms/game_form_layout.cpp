@@ -2,8 +2,10 @@
 // the play-calling box with its six frames, and the menus. Geometry in twips for a client area
 // of 14,715 x 10,710; the resizer keeps the proportions.
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "coach/play_call.h"
 #include "game/forms/game_form.h"
 #include "platform/colors.h"
 
@@ -260,56 +262,18 @@ void TeamPanel(std::vector<ControlDef>& r, int k, int left, int width) {
 
 // --- the play-calling box ---
 
-const char* const kOffCaptions[33] = {"",
-                                      "11 Dive",
-                                      "12 Draw",
-                                      "13 Trap Left",
-                                      "14 Trap Right",
-                                      "15 Off Tkle L",
-                                      "16 Off Tkle R",
-                                      "21 Sweep L",
-                                      "22 Sweep R",
-                                      "23 Pitch L",
-                                      "24 Pitch R",
-                                      "25 Stretch",
-                                      "26 QB Bootleg",
-                                      "31 Sho Cross",
-                                      "32 Short Slant",
-                                      "33 Short Hitch",
-                                      "34 Short Out",
-                                      "35 Short Flat",
-                                      "36 Screen",
-                                      "41 Med Cross",
-                                      "42 Med Slant",
-                                      "43 Med Hitch",
-                                      "44 Med Out",
-                                      "45 Med Straight",
-                                      "46 Med Seam",
-                                      "47 Med Isolate",
-                                      "51 Long Cross",
-                                      "52 Long Slant",
-                                      "53 Long Hitch",
-                                      "54 Long Out",
-                                      "55 Lg Straight",
-                                      "61 Bomb Post",
-                                      "62 Bomb Fly"};
-
-const char* const kSpecialOffenseCaptions[16] = {"",
-                                                 "48 Corner Fade",
-                                                 "63 Hail Mary",
-                                                 "64 Flea Flicker",
-                                                 "65 End Around",
-                                                 "66 Reverse",
-                                                 "72 Over The Top",
-                                                 "73 Quarterback Kneel",
-                                                 "74 Delayed Draw",
-                                                 "75 Double Reverse",
-                                                 "76 Trick Pass",
-                                                 "77 Quarterback Option",
-                                                 "78 Shovel Pass",
-                                                 "79 Hook And Ladder",
-                                                 "80 Direct Snap",
-                                                 "81 Take Safety"};
+// The captions of the play buttons: the play each calls, as the play list names it.
+std::string OffCaption(int button) {
+  return std::string(OffensePlayCaption(PlayNumberOfListPosition(button)));
+}
+std::string SpecialOffenseCaption(int button) {
+  return std::string(OffensePlayCaption(PlayNumberOfSpecialButton(button)));
+}
+std::vector<std::string> PlatoonItems(std::string_view (*name)(Long)) {
+  std::vector<std::string> items;
+  for (Long platoon = 1; platoon <= 7; ++platoon) items.emplace_back(name(platoon));
+  return items;
+}
 
 // Columns of the offence's play buttons and the rows each starts at the top of.
 constexpr int kOffColumnFirst[6] = {0, 1, 7, 13, 19, 26};
@@ -324,11 +288,10 @@ constexpr int kRowHeight = 330;
 void OffenseFrame(std::vector<ControlDef>& r) {
   Add(r, PictureBox("OffenseFrame", {0, 0, 8610, 4920}).In("MainPlayBox").Back(kBoxGrey).NoBorder());
   const auto off = [](ControlDef d) { return d.In("OffenseFrame"); };
-  Add(r,
-      off(ListBox("OffensePlatoonList", {45, 600, 1680, 1800}))
-          .Font(7)
-          .Items({"P1 Basic 1", "P2 Basic 2", "P3 Basic 3", "P4 Pass 1", "P5 Pass 2", "P6 Run 1", "P7 Run 2"})
-          .On(kClick));
+  Add(r, off(ListBox("OffensePlatoonList", {45, 600, 1680, 1800}))
+             .Font(7)
+             .Items(PlatoonItems(OffensePlatoonName))
+             .On(kClick));
   Add(r, off(CommandButton("OffenseComputerCommand", {45, 2460, 1680, 420}, "&CPU"))
              .Tip("Computer Select A Play For The Offense")
              .On(kClick));
@@ -346,7 +309,7 @@ void OffenseFrame(std::vector<ControlDef>& r) {
       Add(r, off(CommandButton("OffCommand", i,
                                {kColumnLeft + (c - 1) * kColumnPitch, kRowTop + row * kRowPitch, kButtonWidth,
                                 kRowHeight},
-                               kOffCaptions[i]))
+                               OffCaption(i)))
                  .Font(7.5)
                  .On(kClick));
     }
@@ -409,11 +372,10 @@ void OffenseFrame(std::vector<ControlDef>& r) {
 void DefenseFrame(std::vector<ControlDef>& r) {
   Add(r, PictureBox("DefenseFrame", {0, 0, 8700, 5010}).In("MainPlayBox").Back(kBoxGrey).NoBorder());
   const auto def = [](ControlDef d) { return d.In("DefenseFrame"); };
-  Add(r,
-      def(ListBox("DefensePlatoonList", {45, 600, 1680, 1800}))
-          .Font(7)
-          .Items({"P1 Basic 1", "P2 Basic 2", "P3 Nickel", "P4 Dime", "P5 Quarter", "P6 Run 1", "P7 Run 2"})
-          .On(kClick));
+  Add(r, def(ListBox("DefensePlatoonList", {45, 600, 1680, 1800}))
+             .Font(7)
+             .Items(PlatoonItems(DefensePlatoonName))
+             .On(kClick));
   Add(r, def(CommandButton("DefenseComputerCommand", {45, 2460, 1680, 420}, "&CPU"))
              .Tip("Computer Select A Play For The Defense")
              .On(kClick));
@@ -556,7 +518,7 @@ void KickingFrames(std::vector<ControlDef>& r) {
   for (int i = 1; i <= 15; ++i) {
     const int column = (i - 1) / 5, row = (i - 1) % 5;
     Add(r, so(CommandButton("SpecialOffenseCommand", i, {1800 + column * 2220, 480 + row * 450, 2160, 400},
-                            kSpecialOffenseCaptions[i]))
+                            SpecialOffenseCaption(i)))
                .Font(8)
                .On(kClick));
   }

@@ -11,13 +11,16 @@
 #include "exchange/net_services.h"
 #include "game/forms/game_form.h"
 #include "game/game_display_texts.h"
-#include "model/league_paths.h"
+
 #include "model/league_state.h"
-#include "model/record_file.h"
+
 #include "model/settings_files.h"
 #include "platform/messages.h"
 #include "presentation/presentation_services.h"
 #include "reports/box_score.h"
+#include "reports/forms/statreport.h"
+#include "reports/report_file.h"
+#include "reports/report_kinds.h"
 #include "reports/scouting_report.h"
 
 namespace zentor {
@@ -56,12 +59,10 @@ void GAMEFORM::OpenLinked(const std::function<void()>& open, const char* what) {
   }
 }
 
-void GAMEFORM::ShowReport(const std::vector<std::string>& lines, const std::string& kind) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  WriteFileAtomically(ProgramFile(kReportFileName), text);
-  S().play.ReportKind = kind;
-  OpenLinked(GameFormWindows().ShowReportViewer, "The report viewer");
+void GAMEFORM::ShowReport(const std::vector<std::string>& lines, std::string_view kind) {
+  WriteReportFile(lines);
+  S().play.ReportKind = std::string(kind);
+  ShowStatReport(true);
 }
 
 // --- reports ---
@@ -72,14 +73,14 @@ void GAMEFORM::BoxScoreView() {
   s.sel.StatSet = 3;
   ReportText out;
   DiskPrintBoxScore(out);
-  ShowReport(out.TakeLines(), std::string(kGameBoxScoreReportKind));
+  ShowReport(out.TakeLines(), BoxScoreReportKind);
 }
 
 void GAMEFORM::PbpView() {
   if (FirstSnap() || !GuardPasses(Guard::Turn) || ClockRefuses()) return;
   ReportText out;
   DiskPrintGameLog(out);
-  ShowReport(out.TakeLines(), std::string(kPlayByPlayReportKind));
+  ShowReport(out.TakeLines(), PlayByPlayReportKind);
 }
 
 void GAMEFORM::ScoutCommand() {
@@ -87,13 +88,13 @@ void GAMEFORM::ScoutCommand() {
   if (FirstSnap() || !GuardPasses(Guard::Turn) || ClockRefuses()) return;
   s.sel.StatSet = 2;
   s.sel.TeamSlot = s.game.PlayPhase == "DEFENSE" ? s.game.OffenseTeam : s.game.DefenseTeam;
-  s.play.ReportKind = std::string(kScoutingReportKind);
+  s.play.ReportKind = std::string(ScoutingReportKind);
   ScoutingReport();
-  OpenLinked(GameFormWindows().ShowReportViewer, "The report viewer");
+  ShowStatReport(true);
 }
 
 void GAMEFORM::GameInjuryReport_Click() {
-  ShowReport(::zentor::GameInjuryReport(), "");
+  ShowReport(::zentor::GameInjuryReport(), kPlainReportKind);
 }
 
 // --- lineups and players ---

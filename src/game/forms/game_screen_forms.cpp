@@ -1,10 +1,12 @@
 #include "game/forms/game_screen_forms.h"
 
 #include "game/forms/game_form.h"
+#include "game/forms/game_setup_form.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 namespace {
@@ -164,12 +166,17 @@ void FormsGameScreen::SetGameDoneHeight(long twips) {
 }
 
 void FormsGameScreen::ShowGameSetup() {
-  HeadlessGameScreen::ShowGameSetup();
+  platform::TheForm<GAMESETUP>().ShowModal();
 }
 
 void FormsGameScreen::HideDialog(GameDialog dialog) {
-  const auto& hide = GameFormWindows().HideDialog;
-  if (hide) hide(dialog);
+  if (dialog == GameDialog::StatReport) {
+    if (platform::FormExists<STATREPORT>()) platform::TheForm<STATREPORT>().Hide();
+  } else if (dialog == GameDialog::GameSetup) {
+    if (platform::FormExists<GAMESETUP>()) platform::TheForm<GAMESETUP>().Hide();
+  } else if (GameFormWindows().HideDialog) {
+    GameFormWindows().HideDialog(dialog);
+  }
 }
 
 // --- the call controls ---

@@ -1,13 +1,14 @@
 #include "league/forms/main_menu.h"
 
 #include <QApplication>
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <QPainter>
 #include <QPixmap>
 #include <utility>
 #include <vector>
 
+#include "game/forms/autoplay_sked.h"
+#include "game/forms/game_setup_form.h"
+#include "game/forms/game_teams.h"
 #include "league/forms/about.h"
 #include "league/forms/park_form.h"
 #include "league/forms/playoffs.h"
@@ -23,6 +24,7 @@
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
+#include "platform/sockets.h"
 #include "platform/text.h"
 #include "platform/wait.h"
 #include "reports/forms/statreport.h"
@@ -189,15 +191,6 @@ void ShowLeagueReport(std::vector<std::string> (*build)(), std::string_view kind
   }
   zentor::State().play.ReportKind = std::string(kind);
   ShowStatReport();
-}
-
-// The computer's address on its network: the first address that is not the loopback.
-std::string LocalIpAddress() {
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
-      return FromQString(address.toString());
-  }
-  return "127.0.0.1";
 }
 
 }  // namespace
@@ -430,13 +423,13 @@ void MAINMENU::PaintNews() {
 // ---------------------------------------------------------------- Play
 
 void MAINMENU::EXHIBITION_Click() {
-  // PrepareExhibitionGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareExhibitionGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::SCENARIOGAME_Click() {
-  // PrepareScenarioGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareScenarioGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::RESUME_Click() {
@@ -449,13 +442,13 @@ void MAINMENU::PLAYOFFMENU_Click() {
 }
 
 void MAINMENU::League_Click() {
-  // PrepareUnscheduledLeagueGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareUnscheduledLeagueGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::AUTOPLAYGAME_Click() {
-  // PrepareScheduledGames(), then the automatic-play screen modally.
-  ScreenNotBuiltYet("Automatic play of the schedule");
+  PrepareScheduledGames();
+  TheForm<AUTOPLAYSKED>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Organize
@@ -524,7 +517,7 @@ void MAINMENU::LEAGUENOTEBOOK_Click() {
 // ---------------------------------------------------------------- Setup
 
 void MAINMENU::GAMEPREFERENCES_Click() {
-  ScreenNotBuiltYet("The game preferences");
+  TheForm<GAMESETUP>().ShowModal();
 }
 
 void MAINMENU::INSTALLSEASON_Click() {
@@ -669,7 +662,7 @@ void MAINMENU::InternetGameReports_Click() {
 }
 
 void MAINMENU::FindIpAddress2006_Click() {
-  Message("Your current IP address is " + LocalIpAddress(), "Current IP Address");
+  Message("Your current IP address is " + LocalAddress(), "Current IP Address");
 }
 
 void MAINMENU::LeagueAddressBook_Click() {
@@ -761,8 +754,9 @@ void MAINMENU::ExitLabel_Click() {
 }
 
 void MAINMENU::Label1_Click() {
-  // StandingsChanged "Y", then the game preferences (font size and leader order) modally.
-  ScreenNotBuiltYet("The game preferences");
+  // The font size and the leader order of this screen are chosen there.
+  zentor::State().play.StandingsChanged = "Y";
+  TheForm<GAMESETUP>().ShowModal();
 }
 
 void MAINMENU::Label6_Click() {

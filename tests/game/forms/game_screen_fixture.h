@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "coach/play_call.h"
 #include "coach/snap_loop.h"
 #include "engine/new_game.h"
 #include "game/forms/game_form.h"
@@ -68,6 +69,34 @@ class GameScreenTest : public platform::UiTest {
 inline void TakePicture(const platform::Form& form, const std::string& state) {
   QCoreApplication::processEvents();
   platform::Screenshot(form, state);
+}
+
+// Calls the next snap of a game between two human sides through the box: the computer's call
+// for the offence and the defence, a short pass for a two-point try, the first ball carrier and
+// the first choice of every kicking phase.
+inline void CallNextSnap(GAMEFORM& form) {
+  const std::string phase = State().game.PlayPhase;
+  if (phase == "OFFENSE") {
+    platform::testing_platform::Click(form.OffenseComputerCommand);
+  } else if (phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE") {
+    platform::testing_platform::Click(form.DefenseComputerCommand);
+  } else if (phase == "EXTRAPOINTOFFENSE") {
+    platform::testing_platform::Click(form.OffCommand(13));
+  } else if (phase == OffenseCalledPhase || phase == TryOffenseCalledPhase) {
+    platform::testing_platform::Click(form.OffPlayerCommand(1));
+  } else {
+    platform::testing_platform::Click(form.SpecialCommand(1));
+  }
+}
+
+// Calls snaps through the box until `done` holds (at most `limit` calls); true when it holds.
+template <class Done>
+bool CallUntil(GAMEFORM& form, Done done, long limit = 2000) {
+  for (long n = 0; n < limit && !done(); ++n) {
+    if (State().play.GameDoneRun == "Y") return false;
+    CallNextSnap(form);
+  }
+  return done();
 }
 
 // The score records of the league: (points, opponent's points) of each record.

@@ -88,24 +88,6 @@ void ExpectFrameOfPhase(GAMEFORM& form) {
   }
 }
 
-// Calls the next snap of a game between two human sides through the box: the computer's call
-// for the offence and the defence, a short pass for a two-point try, the first ball carrier and
-// the first choice of every kicking phase.
-void CallNextSnap(GAMEFORM& form) {
-  const std::string phase = State().game.PlayPhase;
-  if (phase == "OFFENSE") {
-    Click(form.OffenseComputerCommand);
-  } else if (phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE") {
-    Click(form.DefenseComputerCommand);
-  } else if (phase == "EXTRAPOINTOFFENSE") {
-    Click(form.OffCommand(13));
-  } else if (phase == OffenseCalledPhase || phase == TryOffenseCalledPhase) {
-    Click(form.OffPlayerCommand(1));
-  } else {
-    Click(form.SpecialCommand(1));
-  }
-}
-
 // The game screen's services with a picture taken just before the screen closes.
 class PictureAtTheWhistle : public FormsGameScreen {
  public:
