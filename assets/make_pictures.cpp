@@ -3,6 +3,7 @@
 // Usage: make_pictures <program folder>; the field and logo pictures go to its logo folder.
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -288,7 +289,11 @@ QImage Referee(const Signal& s) {
     p.drawLine(QPointF(w - 24, 35), QPointF(w - 18, 30));
   }
   QFont caption("DejaVu Sans", 8, QFont::Bold);
-  caption.setPixelSize(11);
+  // Long names get a smaller face, so that they fit the picture's width.
+  for (int pixels = 11; pixels >= 7; --pixels) {
+    caption.setPixelSize(pixels);
+    if (QFontMetrics(caption).horizontalAdvance(s.caption) <= w - 6) break;
+  }
   p.setFont(caption);
   p.setPen(Qt::black);
   p.drawText(QRectF(0, h - 22, w, 20), Qt::AlignCenter, s.caption);

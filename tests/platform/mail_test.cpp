@@ -1,7 +1,5 @@
 // Mail through a real SMTP server that the test starts on 127.0.0.1: what arrives, attachment
 // bytes included; a refused login and a server out of reach are failures that say why.
-#include <QProcess>
-#include <QTcpServer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +8,7 @@
 #include "model/league_state.h"
 #include "platform/mail.h"
 #include "platform/mail_account.h"
+#include "platform/smtp_sink.h"
 #include "platform/ui_test.h"
 #include "support/fixture_league.h"
 
@@ -18,47 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace tp = testing_platform;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-int FreePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
-
-// The test's own mail server, stopped when the object goes.
-class SmtpSink {
- public:
-  SmtpSink(const fs::path& folder, const QString& password = {}) : folder_(folder), port_(FreePort()) {
-    const fs::path script = fs::path(ZENTOR_FIXTURES).parent_path() / "platform" / "smtp_sink.py";
-    QStringList args{QString::fromStdString(script.string()), QString::fromStdString(folder.string()),
-                     QString::number(port_)};
-    if (!password.isNull()) args << "--password" << password;
-    // Debian's own interpreter, which has the server's package.
-    process_.start(fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3", args);
-    ready_ = process_.waitForStarted(10000) && process_.waitForReadyRead(20000) &&
-             process_.readAllStandardOutput().contains("ready");
-  }
-  ~SmtpSink() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(5000)) process_.kill(), process_.waitForFinished(2000);
-  }
-  bool Ready() const { return ready_; }
-  int Port() const { return port_; }
-  fs::path File(const std::string& name) const { return folder_ / name; }
-  std::string Errors() { return process_.readAllStandardError().toStdString(); }
-
- private:
-  fs::path folder_;
-  int port_;
-  QProcess process_;
-  bool ready_ = false;
-};
+using testing_mail::FreePort;
+using testing_mail::ReadAll;
+using testing_mail::SmtpSink;
 
 class MailTest : public UiTest {
  protected:

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPrinterInfo>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -178,6 +179,24 @@ TEST_F(PrinterTest, LandscapeCardsWithPicturesAtTheirPositions) {
   EXPECT_NEAR(second.xMin - WordBox(pdf, "Card1").xMin, cardWidth / 20.0, 1.0);
   const std::string images = Shell("pdfimages -list " + Quoted(pdf));
   EXPECT_EQ(std::count(images.begin(), images.end(), '\n'), 2 + 2) << images;
+}
+
+TEST_F(PrinterTest, WithoutAPrinterEachDocumentBecomesTheNextNumberedPdfInTheFallbackFolder) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+  SetPrinterPdfFile("");
+  SetPrinterFallbackFolder(folder);
+  Printer& p = ThePrinter();
+  p.PrintLine("First printout");
+  p.EndDoc();
+  p.EndDoc();  // nothing printed: no document
+  p.PrintLine("Second printout");
+  p.EndDoc();
+  SetPrinterFallbackFolder("");
+  EXPECT_NE(Shell("pdftotext " + Quoted(folder / "PRINTOUT 1.pdf") + " -").find("First printout"),
+            std::string::npos);
+  EXPECT_NE(Shell("pdftotext " + Quoted(folder / "PRINTOUT 2.pdf") + " -").find("Second printout"),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(folder / "PRINTOUT 3.pdf"));
 }
 
 }  // namespace

@@ -77,19 +77,24 @@ TEST(ProgramFilesTest, EveryDefaultPictureIsThereAndLoads) {
   }
   // With ZENTOR_SCREENSHOT_DIR set, one sheet of all of them to look at.
   if (const char* dir = std::getenv("ZENTOR_SCREENSHOT_DIR")) {
-    QImage sheet(1480, 1700, QImage::Format_RGB32);
-    sheet.fill(QColor(128, 128, 128));
-    QPainter paint(&sheet);
+    constexpr int kSheetWidth = 1480;
+    std::vector<QImage> images;
+    std::vector<QPoint> places;
     int x = 10;
     int y = 10;
     int rowHeight = 0;
     for (const auto& p : pictures) {
-      const QImage image = LoadPicture(p.folder / p.name).Image();
-      if (x + image.width() > sheet.width()) x = 10, y += rowHeight + 10, rowHeight = 0;
-      paint.drawImage(x, y, image);
+      images.push_back(LoadPicture(p.folder / p.name).Image());
+      const QImage& image = images.back();
+      if (x + image.width() > kSheetWidth) x = 10, y += rowHeight + 10, rowHeight = 0;
+      places.emplace_back(x, y);
       x += image.width() + 10;
       rowHeight = std::max(rowHeight, image.height());
     }
+    QImage sheet(kSheetWidth, y + rowHeight + 10, QImage::Format_RGB32);
+    sheet.fill(QColor(128, 128, 128));
+    QPainter paint(&sheet);
+    for (std::size_t i = 0; i < images.size(); ++i) paint.drawImage(places[i], images[i]);
     paint.end();
     sheet.save(QString::fromStdString((fs::path(dir) / "ProgramPictures.png").string()));
   }
