@@ -16,25 +16,15 @@
 
 #include "platform/picture.h"
 #include "platform/printer.h"
+#include "platform/shell.h"
 #include "support/fixture_league.h"
 
 namespace zentor::platform {
 namespace {
 namespace fs = std::filesystem;
 
-std::string Shell(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-  return out;
-}
-
-std::string Quoted(const fs::path& p) {
-  return "'" + p.string() + "'";
-}
+using testing_shell::Quoted;
+using testing_shell::Shell;
 
 // The box of the first word on the page that equals `word`, in points (pdftotext -bbox).
 struct Box {

@@ -22,6 +22,7 @@
 #include "platform/mail.h"
 #include "platform/printer.h"
 #include "platform/screenshot.h"
+#include "platform/shell.h"
 #include "platform/smtp_sink.h"
 #include "platform/text.h"
 #include "platform/ui_test.h"
@@ -43,16 +44,6 @@ std::string ReadText(const fs::path& file) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-std::string Shell(const std::string& command) {
-  std::string out;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  if (!pipe) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0) out.append(buffer, n);
-  return out;
 }
 
 class StatReportTest : public platform::UiTest {
@@ -356,11 +347,11 @@ TEST_F(StatReportTest, PrintingAReportWritesItsPagesToThePdfPrinter) {
   View(lines, kStandingsReportKind, [](STATREPORT& viewer) { tp::Click(viewer.PrintCommand); });
   platform::SetPrinterPdfFile("");
   ASSERT_TRUE(fs::exists(pdf));
-  const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
+  const std::string info = testing_shell::Shell("pdfinfo " + testing_shell::Quoted(pdf));
   const auto pages = info.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info;
   EXPECT_GE(std::stoi(info.substr(pages + 6)), 2) << "150 lines do not fit one page";
-  const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' -");
+  const std::string text = testing_shell::Shell("pdftotext -layout " + testing_shell::Quoted(pdf) + " -");
   for (const char* expected : {"Week 3", "Sample League Standings", "Team 150", "Commissioner"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
   }
