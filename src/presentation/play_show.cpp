@@ -9,6 +9,7 @@
 #include "model/arith.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
+#include "model/program_art.h"
 #include "model/random.h"
 
 namespace zentor {
@@ -238,40 +239,14 @@ bool HomeCrowdReacts() {
 
 std::filesystem::path SoundFile(long kind) {
   LeagueState& s = S();
-  std::string name;
-  switch (kind) {
-    case 1:
-      name = "tackle" + std::to_string(RandomNumber(5));
-      break;
-    case 2:
-      name = "snap" + std::to_string(RandomNumber(2));
-      break;
-    case 3:
-      name = "rush" + std::to_string(RandomNumber(8));
-      break;
-    case 4:
-      name = "crowd1";
-      break;
-    case 5:
-      name = "kick" + std::to_string(RandomNumber(4));
-      break;
-    case 6:
-      name = "cheer" + std::to_string(RandomNumber(5));
-      break;
-    case 7:
-      name = "bigcheer";
-      break;
-    case 8:
-      if (s.settings.PrefsRec.WhistleSound != 1) {
-        s.net.PlayShowing = 0;
-        return {};
-      }
-      name = "whistle" + std::to_string(RandomNumber(3));
-      break;
-    default:
-      return {};
+  if (kind < 1 || kind > 8) return {};
+  if (kind == 8 && s.settings.PrefsRec.WhistleSound != 1) {
+    s.net.PlayShowing = 0;
+    return {};
   }
-  return ProgramFolderPath() / (name + ".wav");
+  if (kind == 7) return ProgramFolderPath() / std::string(kBigCheerSound);
+  const long number = kSoundFileCount[kind] > 1 ? RandomNumber(kSoundFileCount[kind]) : 1;
+  return ProgramFolderPath() / (std::string(kSoundFilePrefix[kind]) + std::to_string(number) + ".wav");
 }
 
 double LinePause() {

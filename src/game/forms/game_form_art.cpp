@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <cstdint>
 #include <functional>
 
 namespace zentor {
@@ -96,58 +95,6 @@ platform::Picture CoverArt() {
 platform::Picture FieldArt() {
   static const platform::Picture picture = Drawn(1300, 975, [](QPainter& p) { Stripes(p, 1300, 975, 65); });
   return picture;
-}
-
-platform::Picture HorizontalFieldArt(int weather) {
-  // 120 yards of 10 pixels; the picture is stretched over the field.
-  const auto draw = [weather](QPainter& p) {
-    constexpr int kWidth = 1200, kHeight = 380, kYard = 10;
-    const QColor light = weather == 1   ? QColor(30, 100, 40)
-                         : weather == 2 ? QColor(150, 175, 150)
-                                        : kGrassLight;
-    const QColor dark = weather == 1 ? QColor(24, 86, 34) : weather == 2 ? QColor(135, 160, 135) : kGrass;
-    for (int yard = 10, k = 0; yard < 110; yard += 5, ++k)
-      p.fillRect(yard * kYard, 0, 5 * kYard, kHeight, k % 2 ? dark : light);
-    p.fillRect(0, 0, 10 * kYard, kHeight, QColor(20, 40, 120));
-    p.fillRect(110 * kYard, 0, 10 * kYard, kHeight, QColor(20, 40, 120));
-    p.setPen(QPen(kChalk, 2));
-    for (int yard = 10; yard <= 110; yard += 5) p.drawLine(yard * kYard, 0, yard * kYard, kHeight);
-    p.setPen(QPen(kChalk, 1));
-    for (int yard = 11; yard < 110; ++yard) {
-      for (int y : {4, kHeight / 3, 2 * kHeight / 3 - 8, kHeight - 12})
-        p.drawLine(yard * kYard, y, yard * kYard, y + 8);
-    }
-    p.setFont(QFont("DejaVu Sans", 14, QFont::Bold));
-    for (int yard = 20; yard <= 100; yard += 10) {
-      const int number = yard - 10 <= 50 ? yard - 10 : 110 - yard;
-      const QString text = QString::number(number);
-      p.drawText(QRect(yard * kYard - 30, 30, 60, 24), Qt::AlignCenter, text);
-      p.drawText(QRect(yard * kYard - 30, kHeight - 54, 60, 24), Qt::AlignCenter, text);
-    }
-    // The weather on the grass: streaks of rain, patches of snow.
-    std::uint32_t seed = 1451;
-    const auto next = [&seed](int range) {
-      seed = seed * 1664525u + 1013904223u;
-      return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
-    };
-    if (weather == 1) {
-      p.setPen(QPen(QColor(180, 200, 230, 110), 1));
-      for (int i = 0; i < 500; ++i) {
-        const int x = next(kWidth), y = next(kHeight);
-        p.drawLine(x, y, x - 4, y + 12);
-      }
-    } else if (weather == 2) {
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(250, 250, 255, 170));
-      for (int i = 0; i < 900; ++i)
-        p.drawEllipse(QPointF(next(kWidth), next(kHeight)), 1.5 + next(3), 1.5 + next(3));
-    }
-  };
-  // Drawn once for each weather.
-  static platform::Picture kept[3];
-  const int k = weather < 0 || weather > 2 ? 0 : weather;
-  if (kept[k].Empty()) kept[k] = Drawn(1200, 380, draw);
-  return kept[k];
 }
 
 platform::Picture EndZoneArt() {

@@ -9,8 +9,6 @@ namespace zentor {
 
 platform::Picture CoverArt();
 platform::Picture FieldArt();
-// The whole field from the side, end zones included: 0 dry, 1 rain, 2 snow.
-platform::Picture HorizontalFieldArt(int weather);
 platform::Picture EndZoneArt();
 platform::Picture VerticalEndZoneArt();
 platform::Picture DefaultLogoArt();

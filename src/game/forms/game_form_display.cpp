@@ -237,8 +237,6 @@ void GAMEFORM::LoadTeamPictures() {
   std::string name = chosen(home.FieldImages[1], kDryFieldPicture);
   if (p.Raining > 0) name = chosen(home.FieldImages[2], kRainFieldPicture);
   if (p.Snowing > 0) name = chosen(home.FieldImages[3], kSnowFieldPicture);
-  // Without a picture of the team's own, the program draws the field in its weather.
-  Image1.SetPicture(HorizontalFieldArt(p.Snowing > 0 ? 2 : p.Raining > 0 ? 1 : 0));
   if (!FieldPictureName(name)) return;
   fs::path path;
   if (LogoFileLength(name, path) <= 250) return;

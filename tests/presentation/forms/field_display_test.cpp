@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/field_layout.h"
 #include "game/forms/game_screen_fixture.h"
 #include "model/arith.h"
+#include "model/league_paths.h"
 #include "model/league_table_files.h"
 #include "platform/sound.h"
 #include "presentation/forms/play_show_form.h"
@@ -25,6 +27,8 @@ class FieldDisplayTest : public testing_game::GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     InstallPresentation(&presentation_);
+    // The field pictures the build draws for each weather.
+    State().sel.LogoFolder = (std::filesystem::path(ZENTOR_PROGRAM_FILES) / kLogoFolderName).string();
   }
   void TearDown() override {
     AnimationFrameHook() = nullptr;
