@@ -188,7 +188,9 @@ void FormsPresentation::ShowPlayByPlay() {
     }
     Paint(label);
     if (live && j == p.PenaltyTextLine) {
-      form.FlagLabel.Move(label.Left() + label.Width() + 150, label.Top());
+      // Right of the line, but never outside the panel, whose lines run its whole width.
+      const int right = form.PbpPicture.Width() - form.FlagLabel.Width() - 60;
+      form.FlagLabel.Move(std::min(label.Left() + label.Width() + 150, right), label.Top());
       form.FlagLabel.SetVisible(true);
       Paint(form.FlagLabel);
     }
