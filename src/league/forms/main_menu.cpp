@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/forms/address_book_form.h"
+#include "exchange/forms/coach_exchange_forms.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/game_setup_form.h"
@@ -699,11 +700,11 @@ void MAINMENU::IMPORTGAMES_Click() {
 }
 
 void MAINMENU::EXPORTCOACHES_Click() {
-  ScreenNotBuiltYet("The coach export");
+  TheForm<EXPORTCOACHESFORM>().ShowModal();
 }
 
 void MAINMENU::IMPORTCOACHES_Click() {
-  ScreenNotBuiltYet("The coach import");
+  TheForm<IMPORTCOACHESFORM>().ShowModal();
 }
 
 void MAINMENU::CREATEBLANKLEAGUE_Click() {
