@@ -2,6 +2,8 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "exchange/forms/address_book_form.h"
+#include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
   // The game screen serves the games the program shows; the presentation tells their plays
   // and acts them out on its field.
   zentor::InstallFormsGameScreen();
+  zentor::GameFormWindows().ShowAddressBook = [] {
+    zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
+  };
   static zentor::FormsPresentation presentation;
   zentor::InstallPresentation(&presentation);
   // The program folder is the working folder at start.
