@@ -19,14 +19,11 @@ namespace {
 
 using Stats = PlayerStatsRecord;
 
-LargeTables& Large() {
-  return State().large;
-}
 const Stats& S(long e) {
-  return Large().LeaderStats[e];
+  return Leaders().stats[static_cast<std::size_t>(e)];
 }
 long TeamGames(long e) {
-  return Leaders().team_games[Large().LeaderBios[e].TeamByte];
+  return Leaders().team_games[Leaders().bios[static_cast<std::size_t>(e)].TeamByte];
 }
 double Games(long e) {
   return S(e).GamesPlayed;
@@ -104,7 +101,7 @@ double Points(const Stats& s) {
 }
 
 std::string Name(long e) {
-  return PadRight(Large().LeaderNames[e].str(), 14).substr(0, 14);
+  return PadRight(Leaders().names[static_cast<std::size_t>(e)], 14).substr(0, 14);
 }
 
 struct CategoryText {
@@ -589,13 +586,11 @@ LeaderStore& Leaders() {
 }
 
 void ClearLeaders() {
-  auto& large = Large();
   LeaderStore& store = Leaders();
-  for (long e = 0; e <= store.count; ++e) {
-    large.LeaderBios[e] = PlayerBioRecord{};
-    large.LeaderStats[e] = PlayerStatsRecord{};
-    large.LeaderNames[e] = "";
-  }
+  // Entry 0 stays empty.
+  store.bios.assign(1, PlayerBioRecord{});
+  store.stats.assign(1, PlayerStatsRecord{});
+  store.names.assign(1, std::string());
   for (auto& list : store.lists) list.clear();
   store.count = 0;
 }
@@ -640,14 +635,13 @@ void LoadLeaders() {
     else
       store.team_games[t] = long{rec.Wins} + rec.Losses + rec.Ties;
   }
-  constexpr long kCapacity = 14400;
   for (long t = 1; t <= 192; ++t) {
     if (Trim(st.tables.TeamNames[t]).empty() || included_saved[t] != 1) continue;
     RecordFile file(LeagueFile(PlayerFileName(t)), kPlayerRecordLength, false);
     if (!file.ok()) continue;
     const long players = static_cast<long>(file.ByteLength() / 700);
     const std::string abbreviation = large.EntryTeamAbbrevs[t].str();
-    for (long k = 1; k <= players && store.count < kCapacity; ++k) {
+    for (long k = 1; k <= players; ++k) {
       const long e = store.count + 1;
       PlayerBioRecord bio = file.Read<PlayerBioRecord>(7 * (k - 1) + 1);
       if (bio.TeamByte == 0 || bio.TeamByte == 255) continue;
@@ -655,15 +649,16 @@ void LoadLeaders() {
       store.count = e;
       if (stats.Safeties > 5 || stats.RushAttempts > 999 || stats.TwoPointConversions > 15) {
         // Totals no season produces: kept, but on no board.
-        large.LeaderBios[e] = bio;
-        large.LeaderStats[e] = stats;
+        store.bios.push_back(bio);
+        store.stats.push_back(stats);
+        store.names.emplace_back();
         continue;
       }
       bio.TeamByte = static_cast<Byte>(t);
       if (stats.GamesPlayed == 0) stats.GamesPlayed = ClampByte(store.team_games[t]);
-      large.LeaderBios[e] = bio;
-      large.LeaderStats[e] = stats;
-      large.LeaderNames[e] = bio.ShortName.padded() + " " + abbreviation;
+      store.bios.push_back(bio);
+      store.stats.push_back(stats);
+      store.names.push_back(bio.ShortName.padded() + " " + abbreviation);
       for (int c : kLoadOrder)
         if (Joins(c, stats)) store.lists[c].push_back(e);
     }
@@ -708,7 +703,7 @@ std::vector<std::string> PrimaryBoard(int category) {
   if (category < 1 || category > kLeaderCategories) return {};
   // A negative long gain counts as none.
   for (long e : Leaders().lists[category]) {
-    auto& s = Large().LeaderStats[e];
+    auto& s = Leaders().stats[static_cast<std::size_t>(e)];
     if (category == kRushingLeaders && s.LongestRun < 0) s.LongestRun = 0;
     if (category == kReceivingLeaders && s.LongestReception < 0) s.LongestReception = 0;
   }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/team_records.h"
+
 namespace zentor {
 
 // Categories in the leaders screen's order (1-based, as its boxes and the preferences).
@@ -25,12 +27,15 @@ enum LeaderCategory {
 };
 inline constexpr int kLeaderCategories = 12;
 
-// The store's category lists and the season games of each team; the players themselves are
-// LeaderBios, LeaderStats and LeaderNames of the league state.
+// The loaded players (entries 1..count; entry 0 stays empty), the category lists and the
+// season games of each team. It holds a whole league: 192 teams of 75 players.
 struct LeaderStore {
-  long count = 0;                                  // entries 1..count in use
-  std::vector<long> lists[kLeaderCategories + 1];  // entry numbers, 1..12
-  long team_games[193] = {};                       // games that make a full season, by team number
+  long count = 0;
+  std::vector<PlayerBioRecord> bios = std::vector<PlayerBioRecord>(1);
+  std::vector<PlayerStatsRecord> stats = std::vector<PlayerStatsRecord>(1);
+  std::vector<std::string> names = std::vector<std::string>(1);  // short name, blank, team abbreviation
+  std::vector<long> lists[kLeaderCategories + 1];                // entry numbers, by category 1..12
+  long team_games[193] = {};                                     // games of a full season, by team
 };
 LeaderStore& Leaders();
 

@@ -129,8 +129,9 @@ TEST(LeadersRules, DivisionChoicesAndThePassRating) {
   for (long d = 1; d <= 18; ++d)
     EXPECT_EQ(State().rep.DivisionIncluded[d], (d == 1 || d == 2 || d == 3 || d == 7) ? 1 : 0) << d;
 
-  ResetLeagueState();
-  PlayerStatsRecord& s = State().large.LeaderStats[1];
+  ClearLeaders();
+  Leaders().stats.resize(2);
+  PlayerStatsRecord& s = Leaders().stats[1];
   // Every part at its cap: 100 %, 12.5 yards an attempt, 11.875 % touchdowns, no interceptions.
   s.PassAttempts = 160;
   s.PassCompletions = 160;

@@ -29,6 +29,7 @@
 #include "platform/wait.h"
 #include "presentation/forms/descrip.h"
 #include "reports/awards.h"
+#include "reports/forms/fbcreatewebsite.h"
 #include "reports/forms/fbeditrecords.h"
 #include "reports/forms/fbweekreports.h"
 #include "reports/forms/leaderform.h"
@@ -687,7 +688,7 @@ void MAINMENU::LeagueAddressBook_Click() {
 }
 
 void MAINMENU::CREATEWEBSITEMENU_Click() {
-  ScreenNotBuiltYet("The web-site builder");
+  TheForm<FBCREATEWEBSITE>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Utilities

@@ -24,10 +24,9 @@ struct LargeTables {
   Vb<PlayerPhotoRecord, 0, 8000> DatabasePhotos;
   Long DatabaseCount = 0;
 
-  // The leader store holds every player of a full league: 192 teams of 75.
-  Vb<PlayerBioRecord, 0, 14400> LeaderBios;
-  Vb<PlayerStatsRecord, 0, 14400> LeaderStats;
-  Vb<FixedText<30>, 0, 14400> LeaderNames;
+  Vb<PlayerBioRecord, 0, 8500> LeaderBios;
+  Vb<PlayerStatsRecord, 0, 8500> LeaderStats;
+  Vb<FixedText<30>, 0, 8500> LeaderNames;
   Vb<FixedText<3>, 0, 8500> EntryTeamAbbrevs;
 };
 

@@ -194,11 +194,13 @@ void LEADERFORM::Form_Activate() {
 void LEADERFORM::DisplayLeaders() {
   DeleteReportFile();
   const auto& large = zentor::State().large;
-  const auto name = [&](long e) { return e ? large.LeaderBios[e].ShortName.str() : std::string(); };
+  const LeaderStore& store = Leaders();
+  const auto at = [](long e) { return static_cast<std::size_t>(e); };
+  const auto name = [&](long e) { return e ? store.bios[at(e)].ShortName.str() : std::string(); };
   const auto team = [&](long e) {
-    return e ? large.EntryTeamAbbrevs[large.LeaderBios[e].TeamByte].str() : std::string();
+    return e ? large.EntryTeamAbbrevs[store.bios[at(e)].TeamByte].str() : std::string();
   };
-  const auto stats = [&](long e) { return large.LeaderStats[e]; };
+  const auto stats = [&](long e) { return store.stats[at(e)]; };
 
   PrimaryBoard(kRushingLeaders);
   FillGrid(RushGrid, kRushingLeaders, 100,

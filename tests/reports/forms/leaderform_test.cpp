@@ -49,7 +49,7 @@ TEST_F(LeaderFormTest, TheGridsShowTheLeadersAndTheReportIsBuiltFromTheBoxes) {
     EXPECT_EQ(form.RushGrid.Rows(), 101);
     EXPECT_EQ(form.PassGrid.Rows(), 51);
     EXPECT_EQ(form.RushGrid.TextMatrix(1, 1),
-              State().large.LeaderBios[Leaders().lists[kRushingLeaders][0]].ShortName.str());
+              Leaders().bios[static_cast<std::size_t>(Leaders().lists[kRushingLeaders][0])].ShortName.str());
     EXPECT_EQ(form.RushGrid.TextMatrix(100, 0), "100");
     EXPECT_EQ(form.RushGrid.TextMatrix(100, 1), "");
     platform::Screenshot(form);
