@@ -31,8 +31,16 @@
 #include "platform/text.h"
 #include "platform/wait.h"
 #include "presentation/forms/descrip.h"
+#include "reports/awards.h"
+#include "reports/forms/fbcreatewebsite.h"
+#include "reports/forms/fbeditrecords.h"
+#include "reports/forms/fbweekreports.h"
+#include "reports/forms/leaderform.h"
+#include "reports/forms/report_scope_form.h"
 #include "reports/forms/statreport.h"
+#include "reports/forms/teamcompareform.h"
 #include "reports/forms/teamreports.h"
+#include "reports/report_file.h"
 #include "reports/report_kinds.h"
 
 namespace zentor {
@@ -504,7 +512,7 @@ void MAINMENU::PLAYERSEARCH_Click() {
 }
 
 void MAINMENU::EDITRECORDS_Click() {
-  ScreenNotBuiltYet("The record-book editor");
+  TheForm<FBEDITRECORDS>().ShowModal();
 }
 
 void MAINMENU::CAREERTOOLS_Click() {
@@ -563,8 +571,9 @@ void MAINMENU::BIGGAMES_Click() {
 }
 
 void MAINMENU::TEAMCOMPARE_Click() {
-  // The report scope dialog modally, then the team comparison modally, unloaded afterwards.
-  ScreenNotBuiltYet("The team comparison");
+  TheForm<FBREPORTVALID>().ShowModal();
+  // The comparison unloads itself when it closes, so the next showing reads the teams anew.
+  TheForm<TEAMCOMPAREFORM>().ShowModal();
 }
 
 void MAINMENU::INJURYREPORT_Click() {
@@ -580,8 +589,12 @@ void MAINMENU::SALARYCAPREPORT_Click() {
 }
 
 void MAINMENU::AWARDS_Click() {
-  // The report scope dialog modally, then the awards.
-  ScreenNotBuiltYet("The season awards");
+  TheForm<FBREPORTVALID>().ShowModal();
+  {
+    BusyPointer busy;
+    WriteReportFile(BuildAwards());
+  }
+  ShowStatReport();
 }
 
 void MAINMENU::LEAGUEDIRECTORY_Click() {
@@ -597,13 +610,13 @@ void MAINMENU::TEAMSTATS_Click() {
 }
 
 void MAINMENU::LEAGUELEADERS_Click() {
-  // The league leaders modally, released afterwards.
-  ScreenNotBuiltYet("The league leaders");
+  TheForm<LEADERFORM>().ShowModal();
+  ReleaseForm<LEADERFORM>();
 }
 
 void MAINMENU::WEEKREPORTS_Click() {
-  // AutoplayNextFlag "N", then the weekly reports modally.
-  ScreenNotBuiltYet("The weekly reports");
+  zentor::State().play.AutoplayNextFlag = "N";
+  TheForm<FBWEEKREPORTS>().ShowModal();
 }
 
 void MAINMENU::PLAYERGAMELOGS_Click() {
@@ -678,7 +691,7 @@ void MAINMENU::LeagueAddressBook_Click() {
 }
 
 void MAINMENU::CREATEWEBSITEMENU_Click() {
-  ScreenNotBuiltYet("The web-site builder");
+  TheForm<FBCREATEWEBSITE>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Utilities
