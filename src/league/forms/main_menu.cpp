@@ -8,6 +8,7 @@
 
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/coach_exchange_forms.h"
+#include "exchange/forms/export_games_form.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/game_setup_form.h"
@@ -705,7 +706,7 @@ void MAINMENU::EXPORTGAMES_Click() {
     Message("There are no games to export!", "No games available!");
     return;
   }
-  ScreenNotBuiltYet("The game export");
+  TheForm<EXPORTGAMESFORM>().ShowModal();
 }
 
 void MAINMENU::IMPORTGAMES_Click() {
