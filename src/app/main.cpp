@@ -6,6 +6,7 @@
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
+#include "teams/forms/verify_team_data_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(zentor::MainMenuIcon());
   // The game screen serves the games the program shows.
   zentor::InstallFormsGameScreen();
+  // The team screens that other screens open through their links.
+  zentor::InstallTeamWindows();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   zentor::platform::TheForm<zentor::MAINMENU>().Show();

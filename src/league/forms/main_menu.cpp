@@ -29,6 +29,7 @@
 #include "platform/wait.h"
 #include "reports/forms/statreport.h"
 #include "reports/report_kinds.h"
+#include "teams/forms/team_menu.h"
 
 namespace zentor {
 
@@ -454,8 +455,8 @@ void MAINMENU::AUTOPLAYGAME_Click() {
 // ---------------------------------------------------------------- Organize
 
 void MAINMENU::TEAMS_Click() {
-  // FormMode "TEAMMENU", then the team menu modally.
-  ScreenNotBuiltYet("The team menu");
+  zentor::State().play.FormMode = "TEAMMENU";
+  TheForm<TEAMMENU>().ShowModal();
 }
 
 void MAINMENU::LEAGUETOOLS_Click() {
