@@ -5,6 +5,7 @@
 #include "game/game_setup.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
@@ -165,15 +166,16 @@ TradeOutcome TradePlayer(long player, long to) {
   }
   CopyIntoDestination(player, v, to);
 
-  // The destination first: should the source's write fail, the player is on both teams on
-  // file (nothing is lost) until the roster save empties his old place.
-  const bool written = WriteDestination(v, to);
+  // Both player files change in one league change: the player lands on the destination and
+  // leaves the source together, or neither file changes.
+  LeagueChange change;
+  const bool written = WriteDestination(v, to) && EmptySourcePlace(from, player);
   back_to_source();
-  if (!written) return TradeOutcome::kNotWritten;
-  if (!EmptySourcePlace(from, player)) {
-    ReportFileProblem("The player file " + PlayerFileName(from) +
-                      " could not be written: the traded player " + "stays in it until the roster is saved.");
+  if (!written) {
+    change.Abandon();
+    return TradeOutcome::kNotWritten;
   }
+  if (!change.Commit()) return TradeOutcome::kNotWritten;
 
   TakeOutOfAssignments(1, player);
   st.slots.PlayerBio(player, 1).TeamByte = 255;
@@ -198,23 +200,33 @@ bool RelocateTeam(long from, long to) {
     Byte& team = st.slots.PlayerBio(p, 1).TeamByte;
     team = team == from ? ClampByte(to) : 255;
   }
-  // The team is written under its new number before the list and the schedule name it there:
-  // until then the old location still holds it whole.
+  // The team under its new number, the team list and the schedule land as one change: a
+  // league never holds the team at both locations or at neither.
+  LeagueChange change;
   const bool saved = SavedCleanly(SaveTeam);
   sel.TeamNumber = from;
-  if (!saved) return false;
+  if (!saved) {
+    change.Abandon();
+    return false;
+  }
 
+  const auto old_names = names;
+  const auto old_games = st.tables.ScheduleGames;
   names[to] = name;
   names[from] = " ";
-  SaveTeamList();
-  LoadTeamList();
-
   auto& games = st.tables.ScheduleGames;
   for (long g = 1; g <= st.tables.ScheduleCount; ++g) {
     if (games[g].VisitorTeam == from) games[g].VisitorTeam = ClampByte(to);
     if (games[g].HomeTeam == from) games[g].HomeTeam = ClampByte(to);
   }
-  SaveSchedule();
+  const bool landed = SavedCleanly(SaveTeamList) && SavedCleanly(SaveSchedule) && change.Commit();
+  if (!landed) {
+    change.Abandon();
+    names = old_names;
+    st.tables.ScheduleGames = old_games;
+    return false;
+  }
+  LoadTeamList();
   LoadSchedule();
   return true;
 }
@@ -247,10 +259,19 @@ bool ImportTeam(const fs::path& folder, long source, long target, const std::str
     team = team == source ? ClampByte(target) : 255;
   }
   sel.TeamNumber = target;
-  if (!SavedCleanly(SaveTeam)) return false;
+  // The team's files and its name in the list land together.
+  LeagueChange change;
+  if (!SavedCleanly(SaveTeam)) {
+    change.Abandon();
+    return false;
+  }
   LoadTeamList();
   st.tables.TeamNames[target] = name;
-  SaveTeamList();
+  if (!SavedCleanly(SaveTeamList) || !change.Commit()) {
+    change.Abandon();
+    LoadTeamList();
+    return false;
+  }
   return true;
 }
 

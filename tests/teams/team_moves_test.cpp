@@ -17,27 +17,14 @@
 #include "model/team_files.h"
 #include "support/fixture_league.h"
 #include "support/league_folder_test.h"
+#include "teams/team_files_on_disk.h"
 
 namespace zentor {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The named players of a team's player file: place -> full name, for places holding the team.
-std::map<long, std::string> PlayersOnFile(long team) {
-  std::map<long, std::string> players;
-  RecordFile teams(LeagueFile(kTeamsFile), kTeamRecordLength, false);
-  const bool new_format = teams.Read<TeamRecord>(team).FormatYear == kPlayerFileFormatYear;
-  const long block = new_format ? 7 : 3;
-  RecordFile file(PlayerFilePath(team), kPlayerRecordLength, false);
-  if (!file.ok()) return players;
-  const long count = PlayersInPlayerFile(file.ByteLength(), new_format);
-  for (long p = 1; p <= count; ++p) {
-    const auto bio = file.Read<PlayerBioRecord>(block * (p - 1) + 1);
-    if (bio.TeamByte == team) players[p] = Trim(bio.FullName.str());
-  }
-  return players;
-}
+using testing_teams::PlayersOnFile;
 
 long PlaceOf(const std::map<long, std::string>& players, const std::string& name) {
   for (const auto& [place, n] : players) {

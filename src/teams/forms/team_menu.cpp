@@ -28,9 +28,9 @@ constexpr int kPages = 2;
 // Three rows of three grids on each page, each under its division's name box.
 constexpr int kGridLeft[3] = {120, 3300, 6480};
 constexpr int kGridWidth = 3000;
-constexpr int kBlockTop[3] = {420, 3375, 6330};
+constexpr int kBlockTop[3] = {420, 3390, 6360};
 constexpr int kBoxHeight = 285;
-constexpr int kGridHeight = 2565;
+constexpr int kGridHeight = 2655;
 constexpr int kRowHeight = 210;
 constexpr int kCommandLeft = 9840;
 constexpr int kCommandWidth = 2400;
@@ -54,7 +54,7 @@ std::vector<ControlDef> Layout() {
       row::Resizer("ReSize1"),
       row::TextBox("LEAGUELABEL", {120, 120, 9600, 405}).MaxLength(30).Aligned(Align::Center).Font(12, true),
       row::Label("DIRLABEL", {120, 600, 9600, 255}).Aligned(Align::Center),
-      row::TabControl("SSTab1", {120, 960, 9600, 9285}, {"Divisions 1-9", "Divisions 10-18"}).On(kClick),
+      row::TabControl("SSTab1", {120, 960, 9600, 9420}, {"Divisions 1-9", "Divisions 10-18"}).On(kClick),
   };
   for (int page = 0; page < kPages; ++page) {
     for (int grid = 1; grid <= kTeamGrids; ++grid) {
@@ -103,7 +103,7 @@ TeamMenuLinks& TeamMenuWindows() {
   return links;
 }
 
-TEAMMENU::TEAMMENU() : Form(row::Window("TEAMMENU", kTitle, 12360, 10365).Sizable(), Layout()) {
+TEAMMENU::TEAMMENU() : Form(row::Window("TEAMMENU", kTitle, 12360, 10500).Sizable(), Layout()) {
   TeamList.On(kMouseDown, [this](int index) { TeamList_MouseDown(index); });
   TeamList.On(kDblClick, [this](int index) { TeamList_DblClick(index); });
   SSTab1.On(kClick, [this] { SSTab1_Click(); });
@@ -150,7 +150,7 @@ void TEAMMENU::RemakeTeamList() {
     const std::vector<long> teams = TeamGridTeams(page, grid);
     g.Clear();
     g.SetRows(static_cast<int>(teams.size()));
-    g.SetColWidth(0, width - 60);
+    g.SetColWidth(0, width - 30);
     g.SetHighlight(false);
     for (int r = 0; r < g.Rows(); ++r) {
       g.SetRowHeight(r, kRowHeight);
