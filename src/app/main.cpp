@@ -6,14 +6,17 @@
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
+#include "presentation/presentation_services.h"
 #include "teams/forms/verify_team_data_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
   QApplication::setWindowIcon(zentor::MainMenuIcon());
-  // The game screen serves the games the program shows.
+  // The game screen serves the games the program shows, and the narrative tells their plays.
   zentor::InstallFormsGameScreen();
+  static zentor::NarrativePresentation narrative;
+  zentor::InstallPresentation(&narrative);
   // The team screens that other screens open through their links.
   zentor::InstallTeamWindows();
   // The program folder is the working folder at start.
