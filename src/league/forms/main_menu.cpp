@@ -43,6 +43,7 @@
 #include "reports/forms/teamreports.h"
 #include "reports/report_file.h"
 #include "reports/report_kinds.h"
+#include "teams/forms/team_menu.h"
 
 namespace zentor {
 
@@ -468,8 +469,8 @@ void MAINMENU::AUTOPLAYGAME_Click() {
 // ---------------------------------------------------------------- Organize
 
 void MAINMENU::TEAMS_Click() {
-  // FormMode "TEAMMENU", then the team menu modally.
-  ScreenNotBuiltYet("The team menu");
+  zentor::State().play.FormMode = "TEAMMENU";
+  TheForm<TEAMMENU>().ShowModal();
 }
 
 void MAINMENU::LEAGUETOOLS_Click() {
