@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "game/forms/game_screen_forms.h"
+#include "game/forms/in_game_dialogs.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(zentor::MainMenuIcon());
   // The game screen serves the games the program shows.
   zentor::InstallFormsGameScreen();
+  zentor::InstallInGameDialogs();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   zentor::platform::TheForm<zentor::MAINMENU>().Show();
