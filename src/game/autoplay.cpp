@@ -16,10 +16,12 @@
 #include "game/weather.h"
 #include "model/arith.h"
 #include "model/game_start.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "model/record_file.h"
+#include "reports/report_kinds.h"
 
 namespace zentor {
 namespace {
@@ -37,7 +39,6 @@ constexpr std::string_view kFinalText = "Final";
 constexpr std::string_view kUnplayedText = "Unplayed";
 constexpr std::string_view kHiddenResult = "(ticker on)";
 constexpr std::string_view kNoDivisionName = "Division";
-constexpr std::string_view kBoxScoreReportKind = "BOXSCORE";
 
 ScheduleRecord& Entry(long i) {
   return State().tables.ScheduleGames[i];
@@ -162,6 +163,8 @@ void AutoplayPlay(bool by_timer, AutoplayView& view) {
   p.AutoplayNextFlag = "Y";
   g.AutoplayOn = "N";
   p.ScheduleIndex = FirstChosenEntry();
+  // Unseen games leave the sync against a power cut to the end of their week.
+  if (p.ScheduleIndex == 0 || Entry(p.ScheduleIndex).GameWeek != p.ScheduleWeek) SyncLeagueFiles();
   if (p.ScheduleIndex == 0) {
     p.AutoplayNextFlag = "N";
     Message(kNothingLeft);
@@ -245,6 +248,7 @@ void PauseAutoplay() {
   s.tables.PlayoffGame = "N";
   p.GameStarted = "N";
   SaveSchedule();
+  SyncLeagueFiles();
 }
 
 void CancelAutoplay(AutoplayView& view) {
@@ -256,6 +260,7 @@ void CancelAutoplay(AutoplayView& view) {
   for (long i = 1; i <= s.tables.ScheduleCount; ++i)
     if (Status(i) == "N") Entry(i).GameStatus = "U";
   SaveSchedule();
+  SyncLeagueFiles();
   view.Hide();
 }
 
@@ -344,7 +349,7 @@ void ClickWeekGrid(long row, long column, AutoplayView& view) {
       coach = coach.str() == "C" ? "H" : "C";
     }
   } else if (WriteScheduleBoxScore(i)) {
-    State().play.ReportKind = std::string(kBoxScoreReportKind);
+    State().play.ReportKind = std::string(BoxScoreReportKind);
     view.ShowReport();
   }
   DisplaySked();

@@ -8,6 +8,7 @@
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 
@@ -25,6 +26,9 @@ constexpr int kNameColumn = 1085;
 constexpr int kCountColumn = 290;
 constexpr const char* kCountHeadings[3] = {"W", "L", "T"};
 constexpr const char* kWeekLabel = "Week: ";
+// While unseen games follow each other the grids are drawn at most this often (seconds): a game
+// takes a few milliseconds, and drawing after each one would cost more than the eye can use.
+constexpr double kRedrawInterval = 0.1;
 
 std::vector<ControlDef> Layout() {
   return {
@@ -106,6 +110,7 @@ void AUTOPLAYSKED::Form_Load() {
 }
 
 void AUTOPLAYSKED::Form_Activate() {
+  SizeColumns();
   ActivateAutoplay();
   DisplayAutoplayStandings();
   TickerCheck.SetValue(zentor::State().settings.TickerOn == "YES" ? 1 : 0);
@@ -135,7 +140,6 @@ void AUTOPLAYSKED::DisplaySked() {
   for (int c = 0; c < 9; ++c) Grid.SetTextMatrix(0, c, kWeekHeadings[c]);
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (int c = 0; c < 9; ++c) Grid.SetTextMatrix(static_cast<int>(r) + 1, c, rows[r].cells[c]);
-  SizeColumns();
 }
 
 void AUTOPLAYSKED::DisplayAutoplayStandings() {
@@ -159,12 +163,26 @@ void AUTOPLAYSKED::DisplayAutoplayStandings() {
       StandList.SetTextMatrix(row, col + 3, d.rows[r].tied);
     }
   }
-  SizeColumns();
 }
 
 void AUTOPLAYSKED::Redraw() {
+  const double now = TimeOfDay();
+  const bool running = zentor::State().play.AutoplayNextFlag == "Y";
+  if (running && now >= lastDrawn_ && now - lastDrawn_ < kRedrawInterval) {
+    redrawPending_ = true;
+    return;
+  }
+  lastDrawn_ = now;
+  redrawPending_ = false;
   DisplaySked();
   DisplayAutoplayStandings();
+}
+
+void AUTOPLAYSKED::FinishRedraw() {
+  if (redrawPending_ && zentor::State().play.AutoplayNextFlag != "Y") {
+    lastDrawn_ = -1;
+    Redraw();
+  }
 }
 
 void AUTOPLAYSKED::SetBusy(bool busy) {
@@ -178,10 +196,13 @@ void AUTOPLAYSKED::SetBusy(bool busy) {
   }
 }
 
-void AUTOPLAYSKED::ShowReport() {}
+void AUTOPLAYSKED::ShowReport() {
+  ShowStatReport();
+}
 
 void AUTOPLAYSKED::Command1_Click() {
   PauseAutoplay();
+  FinishRedraw();
 }
 
 void AUTOPLAYSKED::Command6_Click() {
@@ -190,6 +211,7 @@ void AUTOPLAYSKED::Command6_Click() {
 
 void AUTOPLAYSKED::Command7_Click() {
   AutoplayPlay(false, *this);
+  FinishRedraw();
 }
 
 void AUTOPLAYSKED::Grid_Click() {
@@ -201,6 +223,7 @@ void AUTOPLAYSKED::Grid_Click() {
 
 void AUTOPLAYSKED::Timer1_Timer() {
   AutoplayTimer(*this);
+  FinishRedraw();
 }
 
 }  // namespace zentor

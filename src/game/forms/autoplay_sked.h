@@ -57,9 +57,13 @@ class AUTOPLAYSKED : public platform::Form, private AutoplayView {
   void Grid_Click();
   void Timer1_Timer();
   void SizeColumns();
+  // Draws what a redraw left for later, once no further game follows at once.
+  void FinishRedraw();
 
   int busyDepth_ = 0;
   int previousPointer_ = 0;
+  double lastDrawn_ = -1;  // time of day of the last redraw
+  bool redrawPending_ = false;
 };
 
 }  // namespace zentor

@@ -1,7 +1,5 @@
 #include "game/forms/game_setup_form.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +12,7 @@
 #include "model/league_state.h"
 #include "model/settings_files.h"
 #include "platform/colors.h"
-#include "platform/text.h"
+#include "platform/sockets.h"
 
 namespace zentor {
 
@@ -146,15 +144,6 @@ std::vector<ControlDef> Layout() {
 bool InternetHostOrClient() {
   const NetState& n = zentor::State().net;
   return n.NetGameFlag == "Y" || n.InternetClient == "Y";
-}
-
-// The address of this computer on its network, as the internet game would offer it.
-std::string LocalAddress() {
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
-      return FromQString(address.toString());
-  }
-  return "";
 }
 
 void FillNumbers(ComboBox& list, int first, int last, const std::string& before, const std::string& after) {
@@ -351,7 +340,11 @@ void GAMESETUP::Form_Activate() {
   FillLists();
   ShowPreferences();
 
-  // 2. Coaches, ticker, play clock.
+  // 2. Coaches, each frame titled with its team, ticker, play clock.
+  if (in_game) {
+    Frame1.SetCaption(s.tables.TeamNames[s.sel.SlotTeam[1]]);
+    Frame2.SetCaption(s.tables.TeamNames[s.sel.SlotTeam[2]]);
+  }
   Frame1.SetEnabled(in_game && !InternetHostOrClient());
   Frame2.SetEnabled(in_game && !InternetHostOrClient());
   TickerCommand.SetEnabled(s.settings.TickerOn == "YES" && started && g.AutoplayOn == "Y");
@@ -362,7 +355,7 @@ void GAMESETUP::Form_Activate() {
   p.GameFormStarted = "Y";
   if (in_game) SPREADLABEL.SetCaption(PointSpreadText());
   HOMEFIELDLABEL.SetCaption(HomeFieldText());
-  const std::string address = LocalAddress();
+  const std::string address = platform::LocalAddress();
   ipLabel.SetCaption(address.size() > 3 ? "IP:" + address : "");
   ZOOMCombo.SetEnabled(s.net.NetRemoteSide == 0);
 

@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/forms/autoplay_sked.h"
+#include "game/forms/game_setup_form.h"
+#include "game/forms/game_teams.h"
 #include "league/forms/about.h"
 #include "league/forms/park_form.h"
 #include "league/forms/playoffs.h"
@@ -420,13 +423,13 @@ void MAINMENU::PaintNews() {
 // ---------------------------------------------------------------- Play
 
 void MAINMENU::EXHIBITION_Click() {
-  // PrepareExhibitionGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareExhibitionGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::SCENARIOGAME_Click() {
-  // PrepareScenarioGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareScenarioGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::RESUME_Click() {
@@ -439,13 +442,13 @@ void MAINMENU::PLAYOFFMENU_Click() {
 }
 
 void MAINMENU::League_Click() {
-  // PrepareUnscheduledLeagueGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareUnscheduledLeagueGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::AUTOPLAYGAME_Click() {
-  // PrepareScheduledGames(), then the automatic-play screen modally.
-  ScreenNotBuiltYet("Automatic play of the schedule");
+  PrepareScheduledGames();
+  TheForm<AUTOPLAYSKED>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Organize
@@ -514,7 +517,7 @@ void MAINMENU::LEAGUENOTEBOOK_Click() {
 // ---------------------------------------------------------------- Setup
 
 void MAINMENU::GAMEPREFERENCES_Click() {
-  ScreenNotBuiltYet("The game preferences");
+  TheForm<GAMESETUP>().ShowModal();
 }
 
 void MAINMENU::INSTALLSEASON_Click() {
@@ -751,8 +754,9 @@ void MAINMENU::ExitLabel_Click() {
 }
 
 void MAINMENU::Label1_Click() {
-  // StandingsChanged "Y", then the game preferences (font size and leader order) modally.
-  ScreenNotBuiltYet("The game preferences");
+  // The font size and the leader order of this screen are chosen there.
+  zentor::State().play.StandingsChanged = "Y";
+  TheForm<GAMESETUP>().ShowModal();
 }
 
 void MAINMENU::Label6_Click() {

@@ -36,7 +36,7 @@ std::vector<ControlDef> Layout() {
 
       row::Label("WeekLabel", {120, 150, 1800, 300}, "Week:").Font(11, true),
       row::Label("GameCountLabel", {3960, 165, 2760, 285}).Aligned(Align::Right),
-      row::Grid("SKEDgrid", {120, 510, 6600, 5220}).Cells(2, 5, 1, 0).Font(8).On(kClick),
+      row::Grid("SKEDgrid", {120, 510, 6600, 5220}).Cells(2, 5, 1, 0).Font(7.5).On(kClick),
       row::Label("HintLabel", {120, 5790, 6600, 285}, "Click 'coach' to toggle between computer/human."),
       row::CommandButton("PreviousCommand", {120, 6180, 2100, 420}, "&Previous Week").On(kClick),
       row::CommandButton("NextCommand", {2370, 6180, 2100, 420}, "&Next Week").On(kClick),

@@ -12,6 +12,7 @@
 #include "model/game_records.h"
 #include "platform/screenshot.h"
 #include "platform/testing_platform.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 namespace {
@@ -169,10 +170,13 @@ TEST_F(AutoplaySkedTest, GridClicksChooseGamesCoachesAndShowBoxScores) {
   EXPECT_EQ(f.Grid.TextMatrix(3, 0), "Played");
   EXPECT_EQ(f.StandList.TextMatrix(1, 1), "");
   tp::Click(f.TickerCheck);
-  // A played game's box score goes to the report file.
+  // A played game's box score in the report viewer.
+  tp::AnswerModal<STATREPORT>([](STATREPORT& viewer) {
+    EXPECT_EQ(State().play.ReportKind, "BOXSCORE");
+    EXPECT_GT(viewer.LineCount(), 40);
+    viewer.Hide();
+  });
   tp::ClickCell(f.Grid, 3, 7);
-  EXPECT_TRUE(std::filesystem::exists(ProgramFile("TEMPZOR.TXT")));
-  EXPECT_GT(std::filesystem::file_size(ProgramFile("TEMPZOR.TXT")), 100u);
   tp::AnswerMessage(MsgResult::Ok, "already been played");
   tp::ClickCell(f.Grid, 3, 0);
 }

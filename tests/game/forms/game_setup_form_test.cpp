@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/forms/game_screen_forms.h"
 #include "game/forms/setup_ui.h"
 #include "game/game_setup.h"
 #include "model/arith.h"
@@ -110,7 +111,8 @@ TEST_F(GameSetupFormTest, ANewGameShowsItsStadiumMonthWeatherAndToss) {
   auto& f = Open();
   EXPECT_TRUE(f.Frame1.Enabled());
   EXPECT_TRUE(f.List1.Enabled());
-  EXPECT_EQ(f.Frame1.Caption(), "Visiting Coach");
+  EXPECT_EQ(f.Frame1.Caption(), s.tables.TeamNames[1]);
+  EXPECT_EQ(f.Frame2.Caption(), s.tables.TeamNames[17]);
   EXPECT_EQ(f.List1.ListCount(), 3);
   EXPECT_EQ(f.List1.List(1), "Harbor Dome");
   EXPECT_EQ(f.Label1.Caption(), Trim(s.tables.Parks[1].ParkName.str()));
@@ -188,6 +190,25 @@ TEST_F(GameSetupFormTest, DuringAGameOnlyPreferencesZoomAndComputerCallsChange) 
   EXPECT_EQ(s.game.Quarter, 2);  // the game goes on where it was
   EXPECT_EQ(s.game.GameClock, 300);
   EXPECT_EQ(s.game.PlayPhase, "OFFENSE");
+}
+
+TEST_F(GameSetupFormTest, TheGameScreenShowsAndHidesThePreferencesDuringAGame) {
+  PrepareGame(GameChoice::League);
+  auto& s = State();
+  s.play.GameStarted = "Y";
+  s.play.WeatherDrawn = 1;
+  InstallFormsGameScreen();
+  tp::AnswerModal<GAMESETUP>([](GAMESETUP& f) {
+    EXPECT_EQ(State().net.GameSetupOpen, 1);
+    tp::Click(f.Command1);  // Cancel during a game only closes the window
+  });
+  GameScreen().ShowGameSetup();
+  EXPECT_EQ(s.net.GameSetupOpen, 0);
+  auto& f = platform::TheForm<GAMESETUP>();
+  f.Show();
+  GameScreen().HideDialog(GameDialog::GameSetup);
+  EXPECT_FALSE(f.Visible());
+  InstallGameScreen(&screen_);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/forms/game_setup_form.h"
 #include "game/forms/setup_ui.h"
 #include "league/forms/rules_menu.h"
-#include "model/game_records.h"
 #include "platform/screenshot.h"
 #include "platform/testing_platform.h"
 
@@ -130,38 +129,6 @@ TEST_F(GameTeamsTest, CancelAndTheCloseBoxGiveUpTheGame) {
   tp::CloseBox(f);
   EXPECT_FALSE(f.Visible());
   EXPECT_EQ(State().game.GameInProgress, "N");
-}
-
-TEST_F(GameTeamsTest, AnExhibitionBetweenTwoComputersIsPlayedUnseenAndBooked) {
-  MenuStartsGame("E", false);
-  ASSERT_EQ(testing_game::ScoresRecords(), 0);
-  tp::AnswerModal<GAMETEAMS>([](GAMETEAMS& f) {
-    Take(f, 1, 1, f.Command1);  // team 2 visits
-    Take(f, 2, 2, f.Command2);  // team 19
-    tp::Click(f.Command4);
-  });
-  tp::AnswerModal<GAMESETUP>([](GAMESETUP& f) {
-    tp::Click(f.VISITORCOMPUTER);
-    tp::Click(f.HOMECOMPUTER);
-    tp::Click(f.INSTANTOPTION);
-    tp::Click(f.Command2);
-  });
-  platform::TheForm<GAMETEAMS>().ShowModal();
-
-  EXPECT_EQ(screen_.game_forms_shown, 0);  // nothing to watch
-  const auto& s = State();
-  EXPECT_EQ(s.play.GameOver, "Y");
-  EXPECT_EQ(s.play.GameDoneRun, "Y");
-  ASSERT_EQ(testing_game::ScoresRecords(), 2);
-  RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength, false);
-  const GameScoreRecord visitor = scores.Read<GameScoreRecord>(1);
-  const GameScoreRecord home = scores.Read<GameScoreRecord>(2);
-  EXPECT_EQ(visitor.TeamNumber, 2);
-  EXPECT_EQ(visitor.OpponentNumber, 19);
-  EXPECT_EQ(home.TeamNumber, 19);
-  EXPECT_EQ(visitor.Points, home.OpponentPoints);
-  EXPECT_EQ(home.Points, visitor.OpponentPoints);
-  EXPECT_GT(visitor.Points + home.Points, 0);
 }
 
 }  // namespace

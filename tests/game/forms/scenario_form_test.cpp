@@ -7,10 +7,6 @@
 
 #include <string>
 
-#include "coach/snap_loop.h"
-#include "engine/game_clock.h"
-#include "game/forms/game_setup_form.h"
-#include "game/forms/game_teams.h"
 #include "game/forms/setup_ui.h"
 #include "game/game_setup.h"
 #include "platform/screenshot.h"
@@ -21,6 +17,8 @@ namespace {
 
 namespace tp = platform::testing_platform;
 using platform::MsgResult;
+using testing_setup::Type;
+using testing_setup::TypeSituation;
 
 class ScenarioFormTest : public testing_setup::SetupUiTest {
  protected:
@@ -29,22 +27,6 @@ class ScenarioFormTest : public testing_setup::SetupUiTest {
     State().play.SelectedVisitorTeam = 2;
     State().play.SelectedHomeTeam = 18;
     ASSERT_EQ(PrepareSelectedGame(GameChoice::Scenario), TeamChoiceProblem::None);
-  }
-  // Types the situation into the boxes, each emptied first.
-  static void Type(platform::TextBox& box, const std::string& text) {
-    box.SetText("");
-    box.SetFocus();
-    tp::TypeText(box, text);
-  }
-  static void TypeSituation(SCENARIOFORM& f, const std::string& quarter, const std::string& minutes,
-                            const std::string& seconds, const std::string& down, const std::string& to_go,
-                            const std::string& spot) {
-    Type(f.QUARTERText, quarter);
-    Type(f.MINUTESText, minutes);
-    Type(f.SECONDSText, seconds);
-    Type(f.DOWNText, down);
-    Type(f.TOGOText, to_go);
-    Type(f.YARDSTOGOALText, spot);
   }
 };
 
@@ -121,56 +103,6 @@ TEST_F(ScenarioFormTest, RandomDrawsASituationAndTakesIt) {
   EXPECT_EQ(g.OffenseTeam, 2);
   EXPECT_EQ(std::to_string(g.Score[1]), f.VISITORSCORE.Text());
   EXPECT_EQ(std::to_string(g.Score[2]), f.HOMESCORE.Text());
-}
-
-TEST_F(ScenarioFormTest, AScenarioGameStartsFromTheSituationTyped) {
-  MenuStartsGame("E", true);
-  struct Snap {
-    Long quarter = 0, clock = 0, down = 0, to_go = 0, spot = 0, offense = 0;
-    std::string phase;
-  } first;
-  screen_.on_game_form = [&first] {
-    // The game screen would now wait for a human call; the computer takes both sides instead.
-    auto& g = State().game;
-    first = {g.Quarter, g.GameClock, g.Down, g.YardsToGo, g.BallSpot, g.OffenseTeam, g.PlayPhase};
-    g.CoachTypes[1] = g.CoachTypes[2] = "C";
-    State().settings.CompSpeed = "INSTANT";
-    SetPlaybox();
-  };
-  tp::AnswerModal<GAMETEAMS>([](GAMETEAMS& f) {
-    EXPECT_TRUE(f.Option3.Value());
-    tp::ClickCell(f.TeamList(1), 3, 0);
-    tp::Click(f.Command1);
-    tp::ClickCell(f.TeamList(2), 0, 0);
-    tp::Click(f.Command2);
-    tp::Click(f.Command4);
-  });
-  tp::AnswerModal<GAMESETUP>([](GAMESETUP& f) { tp::Click(f.Command2); });
-  tp::AnswerModal<SCENARIOFORM>([this](SCENARIOFORM& f) {
-    TypeSituation(f, "3", "7", "30", "3", "6", "42");
-    Type(f.VISITORSCORE, "10");
-    Type(f.HOMESCORE, "17");
-    tp::ClickItem(f.POSSLIST, 1);  // the home side has the ball
-    tp::Click(f.Command1);
-  });
-  platform::TheForm<GAMETEAMS>().ShowModal();
-
-  ASSERT_EQ(screen_.game_forms_shown, 1);
-  EXPECT_EQ(first.quarter, 3);
-  EXPECT_EQ(first.clock, 450);
-  EXPECT_EQ(first.down, 3);
-  EXPECT_EQ(first.to_go, 6);
-  EXPECT_EQ(first.spot, 42);
-  EXPECT_EQ(first.offense, 2);  // no coin toss took the ball away
-  EXPECT_EQ(first.phase, "OFFENSE");
-  // The first snap's play-log line: the third-quarter mark, then the snap itself.
-  const GameState& g = State().game;
-  EXPECT_EQ(Trim(g.PlayLog[1].PlayText.str()), "3rd Quarter");
-  EXPECT_EQ(Trim(g.PlayLog[2].DownText.str()), Trim(DownTextOf(3, 6)));
-  EXPECT_EQ(Trim(g.PlayLog[2].ClockText.str()), Trim(ClockTextOf(450)));
-  EXPECT_EQ(Trim(g.PlayLog[2].SpotText.str()), "opp42");
-  EXPECT_EQ(State().play.GameOver, "Y");
-  EXPECT_EQ(testing_game::ScoresRecords(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/forms/game_setup_form.h"
+#include "game/forms/scenario_form.h"
 #include "game/game_screen_services.h"
 #include "game/league_game.h"
 #include "model/arith.h"
@@ -21,6 +22,7 @@
 #include "model/table_records.h"
 #include "platform/form.h"
 #include "platform/messages.h"
+#include "platform/testing_platform.h"
 #include "platform/ui_test.h"
 #include "support/fixture_league.h"
 
@@ -47,6 +49,25 @@ class SetupScreen : public HeadlessGameScreen {
 // Lets a shown window finish laying itself out (scroll bars settle) before its picture is taken.
 inline void Settle() {
   QApplication::processEvents();
+}
+
+// Types into a box, emptied first, as a user would.
+inline void Type(platform::TextBox& box, const std::string& text) {
+  box.SetText("");
+  box.SetFocus();
+  platform::testing_platform::TypeText(box, text);
+}
+
+// Types a situation into the scenario set-up's boxes.
+inline void TypeSituation(SCENARIOFORM& f, const std::string& quarter, const std::string& minutes,
+                          const std::string& seconds, const std::string& down, const std::string& to_go,
+                          const std::string& spot) {
+  Type(f.QUARTERText, quarter);
+  Type(f.MINUTESText, minutes);
+  Type(f.SECONDSText, seconds);
+  Type(f.DOWNText, down);
+  Type(f.TOGOText, to_go);
+  Type(f.YARDSTOGOALText, spot);
 }
 
 inline ParkRecord Park(const char* name, Byte surface, Byte precip, Byte wind, Byte advantage) {

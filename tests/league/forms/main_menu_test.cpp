@@ -160,8 +160,7 @@ TEST_F(MainMenuTest, ItemsWhoseScreensAreNotBuiltSaySoAndChangeNothing) {
   const struct {
     const char* control;
     bool menu_item;
-  } cases[] = {{"EXHIBITION", true}, {"League", true}, {"AUTOPLAYGAME", true},
-               {"Label5", false},    {"TEAMS", true},  {"ACTIVESEASON", true}};
+  } cases[] = {{"RESUME", true}, {"RosterLabel", false}, {"TEAMS", true}, {"ACTIVESEASON", true}};
   for (const auto& c : cases) {
     tp::AnswerMessage(platform::MsgResult::Ok, "not built yet");
     if (c.menu_item) {
