@@ -106,7 +106,8 @@ std::string ChallengeRulingText() {
     text = kReversed;
     if (kind == RareIncompletionChallengeKind) {
       text += " the pass was intercepted by " + Defender() + " of " + City(g.DefenseTeam) + ".";
-    } else if (kind == InterceptionChallengeKind || kind == CatchChallengeKind || kind == SackFumbleChallengeKind) {
+    } else if (kind == InterceptionChallengeKind || kind == CatchChallengeKind ||
+               kind == SackFumbleChallengeKind) {
       text += " the pass is incomplete.";
     } else if (kind == IncompletionChallengeKind) {
       text += " the pass is complete.";
@@ -115,7 +116,8 @@ std::string ChallengeRulingText() {
       text += " the runner crossed the goal line." + std::string(kTouchdown);
     } else if (kind == ShortTouchdownRunChallengeKind) {
       text += " the runner was down short of the goal line.";
-      text += p.PlayYards > g.YardsToGo ? std::string(" It will be 1st down.") : NextDown(g.Down + 1, g.DefenseTeam);
+      text += p.PlayYards > g.YardsToGo ? std::string(" It will be 1st down.")
+                                        : NextDown(g.Down + 1, g.DefenseTeam);
     } else if (kind == LostFumbleChallengeKind) {
       text += " the runner was down before the fumble.";
     } else if (p.ChallengeTeam == g.OffenseTeam) {

@@ -35,7 +35,8 @@ void ChooseBlitzersOfPlatoon() {
 std::string BlitzCallCaption(int call) {
   const LeagueState& s = State();
   const Long player = call == 8 ? s.play.TopBlitzer : s.play.SecondBlitzer;
-  const std::string name = player == 0 ? "" : Trim(s.slots.PlayerBio(player, s.game.DefenseTeam).ShortName.str());
+  const std::string name =
+      player == 0 ? "" : Trim(s.slots.PlayerBio(player, s.game.DefenseTeam).ShortName.str());
   return std::string(call == 8 ? kTopBlitzerText : kSecondBlitzerText) + name;
 }
 

@@ -36,7 +36,8 @@ fs::path TeamLogoPath(Long side) {
 
 fs::path PlayerPhotoPath(Long player, Long side) {
   const LeagueState& s = State();
-  return FileIfPicture(Folder(s.sel.PhotoFolder, kPhotoFolderName), s.slots.PlayerPhotoRec(player, side).PhotoFile.str());
+  return FileIfPicture(Folder(s.sel.PhotoFolder, kPhotoFolderName),
+                       s.slots.PlayerPhotoRec(player, side).PhotoFile.str());
 }
 
 }  // namespace zentor

@@ -11,8 +11,8 @@
 namespace zentor {
 namespace {
 
-const std::string kGradeWords[11] = {"Terrible", "Awful",  "Very Poor", "Poor",      "Below Avg", "Average",
-                                     "Above Avg", "Good", "Very Good", "Excellent", "Superb"};
+const std::string kGradeWords[11] = {"Terrible",  "Awful", "Very Poor", "Poor",      "Below Avg", "Average",
+                                     "Above Avg", "Good",  "Very Good", "Excellent", "Superb"};
 
 struct Keyed {
   Long player = 0;
@@ -154,8 +154,8 @@ MatchupAnalysis AnalyseMatchups(const MatchupSides& sides) {
     const ManMatchup& m = matchups[i];
     const long catches = s.slots.PlayerStats(m.receiver, off, 1).Receptions;
     const long pass_defense = s.slots.PlayerBio(m.defender, def).PassDefense;
-    const std::string cell = Name(m.receiver, off) + " (" + NumText(catches) + ") vs " + Name(m.defender, def) +
-                             " (" + NumText(pass_defense) + ")";
+    const std::string cell = Name(m.receiver, off) + " (" + NumText(catches) + ") vs " +
+                             Name(m.defender, def) + " (" + NumText(pass_defense) + ")";
     const double value = 5 + (catches - (s.play.EraReceptionScale + (pass_defense - 4) * 10.0)) / 15;
     out.man.rows.push_back({cell, GradeWord(Grade(value))});
   }
@@ -189,7 +189,8 @@ MatchupAnalysis AnalyseMatchups(const MatchupSides& sides) {
       {"Pitch Right", r + 0.09 * right},
   };
   out.run.header = {"Run", "+/-", "Rating"};
-  for (const auto& [label, v] : runs) out.run.rows.push_back({label, Grid1(0.1 * (v - 34.5)), GradeWord(Grade(5 + (v - 34.5) / 4))});
+  for (const auto& [label, v] : runs)
+    out.run.rows.push_back({label, Grid1(0.1 * (v - 34.5)), GradeWord(Grade(5 + (v - 34.5) / 4))});
   return out;
 }
 

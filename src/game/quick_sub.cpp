@@ -14,8 +14,10 @@ constexpr char kComputerTitle[] = "Computer Coach";
 constexpr char kComputerText[] = "The computer coaches this team: its lineup cannot be changed here.";
 constexpr char kInvalidChoice[] = "Invalid choice!";
 constexpr char kLockedTitle[] = "Substitution";
-constexpr char kOffencePhaseText[] = "Offensive players can only be changed before the offense calls its play.";
-constexpr char kDefencePhaseText[] = "Defensive players can only be changed before the defense calls its play.";
+constexpr char kOffencePhaseText[] =
+    "Offensive players can only be changed before the offense calls its play.";
+constexpr char kDefencePhaseText[] =
+    "Defensive players can only be changed before the defense calls its play.";
 constexpr char kCaptionPrefix[] = "Quick Sub: ";
 constexpr char kDashes[] = "----------------------------------------";
 constexpr char kThisGame[] = "This Game";
@@ -158,7 +160,8 @@ std::vector<QuickSubCandidate> QuickSubCandidates() {
     for (const std::string& c : allowed) fits = fits || c == code;
     if (!fits) continue;
     bool elsewhere = false;
-    for (Long k = 1; k <= 11; ++k) elsewhere = elsewhere || (k != position && LineupPlayer(offence, k) == player);
+    for (Long k = 1; k <= 11; ++k)
+      elsewhere = elsewhere || (k != position && LineupPlayer(offence, k) == player);
     if (elsewhere && player != clicked) continue;
     const PlayerBioRecord& bio = Bio(player);
     if (s.slots.PlayerGameInjury(player, side) == 1 || bio.InactiveMark == 99 ||
@@ -206,9 +209,7 @@ std::vector<PanelLine> QuickSubPanel() {
   }
   if (season.RushAttempts > 0) {
     const std::string style = Trim(bio.RunnerStyle.str());
-    add(style == "I"   ? "Runs inside"
-        : style == "O" ? "Runs outside"
-                       : "Runs inside and outside");
+    add(style == "I" ? "Runs inside" : style == "O" ? "Runs outside" : "Runs inside and outside");
   }
   add("Short Yardage: " + NumText(bio.ShortYardage));
   add("Breakaway: " + NumText(bio.Breakaway));

@@ -70,7 +70,8 @@ std::string RefereeSituationText() {
 
 std::string RefereeYardageText() {
   const PlayState& p = State().play;
-  const long yards = p.PenaltyYards < 0 ? -static_cast<long>(p.PenaltyYards) : static_cast<long>(p.PenaltyYards);
+  const long yards =
+      p.PenaltyYards < 0 ? -static_cast<long>(p.PenaltyYards) : static_cast<long>(p.PenaltyYards);
   std::string text = Str(yards) + " yards ";
   if (p.PenaltyLossOfDown == "Y") text += " plus loss of down";
   if (p.PenaltyAddedToPlay == "Y") text += "/added to play";

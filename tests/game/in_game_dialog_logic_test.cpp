@@ -319,8 +319,8 @@ TEST_F(DialogLogicTest, MatchupValuesBecomeGradesOnTheElevenStepScale) {
   EXPECT_EQ(Grade(5 + (34.5 - 34.5) / 4), 5);
   EXPECT_EQ(Grade(2.5), 2);
   EXPECT_EQ(Grade(3.5), 4);
-  const std::pair<long, double> eras[] = {{1982, 25}, {1987, 35}, {1940, 15}, {1955, 30}, {1972, 34},
-                                          {1984, 40}, {1967, 32}, {1963, 31}, {1970, 35}, {1980, 38},
+  const std::pair<long, double> eras[] = {{1982, 25}, {1987, 35}, {1940, 15}, {1955, 30},   {1972, 34},
+                                          {1984, 40}, {1967, 32}, {1963, 31}, {1970, 35},   {1980, 38},
                                           {1989, 40}, {1991, 43}, {1992, 41}, {1994, 43.5}, {1996, 44},
                                           {2000, 44}, {1999, 43}, {2006, 43}};
   for (const auto& [year, scale] : eras) EXPECT_EQ(EraReceptionScaleOf(year), scale) << year;
@@ -343,11 +343,13 @@ TEST_F(DialogLogicTest, TheRulingSaysWhatChangedAndWhatItCost) {
   s.play.ChallengeKind = IncompletionChallengeKind;
   s.play.ChallengeRuling = CallReversedRuling;
   s.play.TouchdownFlag = "Y";
-  EXPECT_EQ(ChallengeRulingText(),
-            "The ruling on the field is reversed: the pass is complete. Touchdown! Chicago wins the challenge.");
+  EXPECT_EQ(
+      ChallengeRulingText(),
+      "The ruling on the field is reversed: the pass is complete. Touchdown! Chicago wins the challenge.");
   s.play.ChallengeRuling = CallStandsRuling;
-  EXPECT_EQ(ChallengeRulingText(),
-            "The ruling on the field stands. The pass is incomplete. Chicago loses the challenge and a timeout.");
+  EXPECT_EQ(
+      ChallengeRulingText(),
+      "The ruling on the field stands. The pass is incomplete. Chicago loses the challenge and a timeout.");
   s.play.BoothReview = "Y";
   EXPECT_EQ(ChallengeRulingText(), "The ruling on the field stands. The pass is incomplete.");
   EXPECT_EQ(ChallengeQuestionText(), BoothReviewText());
@@ -360,9 +362,10 @@ TEST_F(DialogLogicTest, TheRulingSaysWhatChangedAndWhatItCost) {
   s.game.Down = 4;
   s.game.YardsToGo = 2;
   s.play.PlayYards = 1;
-  EXPECT_EQ(ChallengeRulingText(),
-            "The ruling on the field is reversed: the runner was down short of the goal line. Detroit takes over "
-            "on downs. Detroit wins the challenge.");
+  EXPECT_EQ(
+      ChallengeRulingText(),
+      "The ruling on the field is reversed: the runner was down short of the goal line. Detroit takes over "
+      "on downs. Detroit wins the challenge.");
   s.game.Down = 2;
   EXPECT_NE(ChallengeRulingText().find("It will be 3rd down."), std::string::npos);
 }

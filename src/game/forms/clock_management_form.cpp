@@ -21,7 +21,8 @@ constexpr Long kClockButton = Rgb(222, 230, 240);
 constexpr Long kOffenceButton = Rgb(240, 232, 200);
 
 constexpr char kTimeoutNote[] =
-    "Calling timeout will leave the above time remaining on the clock. Hurry-up and spike-ball will start the "
+    "Calling timeout will leave the above time remaining on the clock. Hurry-up and spike-ball will start "
+    "the "
     "next play in 10-17 seconds. Slow-down will start the next play in 35-40 seconds.";
 constexpr char kPaceNote[] =
     "Note: You may also call 'slow down' by selecting 'slow' from the Pace Menu. Also, 'hurry-up' may be "
@@ -34,7 +35,10 @@ std::vector<ControlDef> Layout() {
   return {
       row::Shape("Shape1", {60, 60, kWidth - 120, 1020}).Fill(kPanel).BorderLine(kGreen, 4),
       row::Image("Image1", {240, 180, 720, 840}).Stretch(),
-      row::Label("QUARTERLabel", {1140, 180, 1800, 300}, "Label1").Font(11, true).Colors(kWhite).Transparent(),
+      row::Label("QUARTERLabel", {1140, 180, 1800, 300}, "Label1")
+          .Font(11, true)
+          .Colors(kWhite)
+          .Transparent(),
       row::Label("DOWNLabel", {1140, 570, 2400, 300}, "Label1").Font(11, true).Colors(kWhite).Transparent(),
       row::Label("CLOCKLABEL", {3360, 180, 1800, 690}, "Label1")
           .Font(24, true)
@@ -114,7 +118,8 @@ void CLOCKMANAGEMENT::Form_Activate() {
 
 bool CLOCKMANAGEMENT::HostMustWait() {
   const LeagueState& s = S();
-  if (s.net.NetGameFlag != "Y" || s.net.NetRemoteSide != s.game.DefenseTeam || s.net.RemoteClockReplyIn == "Y")
+  if (s.net.NetGameFlag != "Y" || s.net.NetRemoteSide != s.game.DefenseTeam ||
+      s.net.RemoteClockReplyIn == "Y")
     return false;
   Message(kClockWaitText, kClockTitle);
   return true;
@@ -125,7 +130,8 @@ void CLOCKMANAGEMENT::Timeout(long side) {
   if (HostMustWait()) return;
   p.ClockChoice = ClockTimeoutChoice(side, false);
   p.KeepFormationFlag = "N";
-  if (ClockTimeoutAsks(side) && AskYesNo(kClockStopQuestion, kClockTitle)) p.ClockChoice = ClockTimeoutChoice(side, true);
+  if (ClockTimeoutAsks(side) && AskYesNo(kClockStopQuestion, kClockTitle))
+    p.ClockChoice = ClockTimeoutChoice(side, true);
   ExitClock();
 }
 

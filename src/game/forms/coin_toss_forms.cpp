@@ -72,7 +72,6 @@ bool InternetGame() {
   return S().net.NetGameFlag == "Y" || S().net.InternetClient == "Y";
 }
 
-
 // A side's city in its home colours.
 void ShowSide(Label& label, Long side, const char* prompt) {
   const TeamMiscRecord& misc = S().slots.TeamMiscRec[side];
@@ -130,7 +129,9 @@ bool COINTOSS::PressCounts(int choice) {
   }
   if (host) return true;
   // The client's press goes to the host, which applies it.
-  Net().IntSendTossChoice(choice == kKick ? TossChoice::Kick : choice == kReceive ? TossChoice::Receive : TossChoice::Defer);
+  Net().IntSendTossChoice(choice == kKick      ? TossChoice::Kick
+                          : choice == kReceive ? TossChoice::Receive
+                                               : TossChoice::Defer);
   return false;
 }
 
@@ -181,7 +182,8 @@ void COINTOSS::DEFERCommand_Click() {
   ShowChooser();
 }
 
-SECONDHALF::SECONDHALF() : Form(row::Window("SECONDHALF", "Second Half Choice", 4800, 2520), SecondHalfLayout()) {
+SECONDHALF::SECONDHALF()
+    : Form(row::Window("SECONDHALF", "Second Half Choice", 4800, 2520), SecondHalfLayout()) {
   RECEIVECommand.On(kClick, [this] { RECEIVECommand_Click(); });
   KICKCommand.On(kClick, [this] { KICKCommand_Click(); });
 }

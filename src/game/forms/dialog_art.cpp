@@ -35,9 +35,9 @@ struct Arm {
   double fore = 10;
 };
 struct Pose {
-  Arm left, right;   // the picture's left and right arm
-  bool kick = false; // the right leg kicked back (tripping)
-  bool flag = false; // a penalty flag in the right hand
+  Arm left, right;    // the picture's left and right arm
+  bool kick = false;  // the right leg kicked back (tripping)
+  bool flag = false;  // a penalty flag in the right hand
 };
 
 QPointF Step(QPointF from, double degrees, double length, double outward) {
@@ -164,7 +164,8 @@ Pose PoseOf(RefereeSignal signal) {
 platform::Picture RefereeSignalArt(RefereeSignal signal) {
   static std::array<platform::Picture, kRefereeSignalCount + 1> pictures;
   platform::Picture& picture = pictures[static_cast<int>(signal)];
-  if (picture.Empty()) picture = Drawn(kRefWidth, kRefHeight, [&](QPainter& p) { DrawReferee(p, PoseOf(signal)); });
+  if (picture.Empty())
+    picture = Drawn(kRefWidth, kRefHeight, [&](QPainter& p) { DrawReferee(p, PoseOf(signal)); });
   return picture;
 }
 

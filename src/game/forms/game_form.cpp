@@ -624,7 +624,8 @@ void GAMEFORM::PlatoonChange(bool offence_list) {
   ListBox& list = offence_list ? OffensePlatoonList : DefensePlatoonList;
   const Long platoon = list.ListIndex() + 1;
   if (platoon < 1 || platoon > 7) return;
-  if (offence_list ? IsOffensePhase(g.PlayPhase) : IsDefensePhase(g.PlayPhase)) ChangePlatoon(offence_list, platoon);
+  if (offence_list ? IsOffensePhase(g.PlayPhase) : IsDefensePhase(g.PlayPhase))
+    ChangePlatoon(offence_list, platoon);
   FocusRule();
 }
 

@@ -369,9 +369,11 @@ void GAMEFORM::RbWideCheck_Click(int index) {
 
 namespace {
 
-constexpr const char* kLineValues[] = {"", "NORMAL", InsideLineCode, OutsideLineCode, LeftLineCode, RightLineCode};
+constexpr const char* kLineValues[] = {"",           "NORMAL",     InsideLineCode, OutsideLineCode,
+                                       LeftLineCode, RightLineCode};
 constexpr const char* kStyleValues[] = {"", "NORMAL", AggressiveStyleCode, ConservativeStyleCode};
-constexpr const char* kDepthValues[] = {"", "NORMAL", TightCoverageCode, "SHORT", "DEEP", VeryDeepCoverageCode};
+constexpr const char* kDepthValues[] = {"",      "NORMAL", TightCoverageCode,
+                                        "SHORT", "DEEP",   VeryDeepCoverageCode};
 constexpr const char* kSpreadValues[] = {"", "NORMAL", "OUT", InsideSpreadCode};
 
 }  // namespace
@@ -416,7 +418,8 @@ void GAMEFORM::ToggleBlitzer(int k, bool blitzes) {
   if (k < 1 || k > 8 || (p.BlitzChecked[k] == 1) == blitzes) return;
   p.BlitzChecked[k] = blitzes ? 1 : 0;
   s.call.BlitzCount += blitzes ? 1 : -1;
-  const Long player = s.slots.DefenseLineups(s.game.DefenseTeam, k + p.FirstBlitzPosition - 1, s.game.DefPlatoon);
+  const Long player =
+      s.slots.DefenseLineups(s.game.DefenseTeam, k + p.FirstBlitzPosition - 1, s.game.DefPlatoon);
   s.call.PlayerDefenderPick[player] = blitzes ? 1 : 0;
   Quietly quietly(*this);
   BlitzCheck(k).SetValue(blitzes ? 1 : 0);

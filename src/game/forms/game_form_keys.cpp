@@ -48,8 +48,11 @@ void GAMEFORM::List1_KeyPress(int& key) {
   const char c = static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);
 
   // 1. The key/double sub-box takes the key as its button number.
+  // A key that names no button there is dropped rather than read as choice 0.
   if (DefPlayerFrame.Visible()) {
-    s.call.KeyDoubleChoice = Digit(c) ? c - '0' : 0;
+    const int k = c - '0';
+    if (k < 1 || k > 8 || !KeyDoubleCommand(k).Enabled()) return;
+    s.call.KeyDoubleChoice = k;
     KeyDoubleCalled();
     return;
   }
@@ -99,8 +102,10 @@ void GAMEFORM::List1_KeyPress(int& key) {
       break;
   }
   if (!Digit(c)) return;
-  // A digit in the defence's box opens the key/double choice of calls 2 to 5.
-  if (DefenseFrame.Visible() && c >= '2' && c <= '5' && OpenKeyDoubleBox(c - '0')) return;
+  // A digit in the defence's box opens the key/double choice of calls 2 to 5; as the second
+  // key of a code ("02".."05") it finishes the code instead.
+  if (DefenseFrame.Visible() && s.call.CallKeyCount == 0 && c >= '2' && c <= '5' && OpenKeyDoubleBox(c - '0'))
+    return;
   TypedKey(c);
 }
 

@@ -196,9 +196,9 @@ void FormsGameScreen::HideDialog(GameDialog dialog) {
     if (platform::FormExists<FBAUDIBLE>()) platform::TheForm<FBAUDIBLE>().Hide();
   } else if (dialog == GameDialog::PaceForm) {
     if (platform::FormExists<PACEFORM>()) platform::TheForm<PACEFORM>().Hide();
-  } else if (GameFormWindows().HideDialog) {
-    GameFormWindows().HideDialog(dialog);
   }
+  // Windows other screens own are hidden through their link; it also hears of the others.
+  if (GameFormWindows().HideDialog) GameFormWindows().HideDialog(dialog);
 }
 
 // --- the call controls ---

@@ -22,22 +22,24 @@ LeagueState& S() {
 // --- the audible setup ---
 
 // The audible kinds 0..8 of the computer coach: none, then the plays it may change to.
-const std::vector<std::string> kAudibleKindNames = {"(No Audible)", "Draw",        "Inside Run",
-                                                    "Outside Run",  "Screen",      "Short Pass",
-                                                    "Medium Pass",  "Long Pass",   "Bomb"};
+const std::vector<std::string> kAudibleKindNames = {"(No Audible)", "Draw",      "Inside Run",
+                                                    "Outside Run",  "Screen",    "Short Pass",
+                                                    "Medium Pass",  "Long Pass", "Bomb"};
 constexpr char kAudibleRating[] = "'s audible rating: ";
 
 std::vector<ControlDef> AudibleLayout() {
-  const char* looks[9] = {"", "Nickel", "Dime", "Quarter", "Run-1", "Run-2", "Blitz", "Tight Coverage",
-                          "Deep Coverage"};
+  const char* looks[9] = {"",      "Nickel", "Dime",           "Quarter",      "Run-1",
+                          "Run-2", "Blitz",  "Tight Coverage", "Deep Coverage"};
   std::vector<ControlDef> rows = {
       row::Label("AUDIBLELabel", {120, 120, 5160, 300}, "Label1").Font(10, true),
       row::Frame("Frame1", {120, 540, 5160, 3480}, "Attempt to call audible if defense shows:"),
   };
   for (int k = 1; k <= 8; ++k) {
     const int top = 330 + (k - 1) * 390;
-    rows.push_back(row::Label("PlayLabel", k == 8 ? 0 : k, {240, top + 30, 1920, 300}, looks[k]).In("Frame1"));
-    rows.push_back(row::ComboBox("AudibleList", k, {2280, top, 2640, 330}, "Combo1").Style(2).In("Frame1").On(kClick));
+    rows.push_back(
+        row::Label("PlayLabel", k == 8 ? 0 : k, {240, top + 30, 1920, 300}, looks[k]).In("Frame1"));
+    rows.push_back(
+        row::ComboBox("AudibleList", k, {2280, top, 2640, 330}, "Combo1").Style(2).In("Frame1").On(kClick));
   }
   rows.push_back(row::CommandButton("Command2", {1080, 4200, 1320, 420}, "&Clear").On(kClick));
   rows.push_back(row::CommandButton("Command1", {3000, 4200, 1320, 420}, "&Ok").On(kClick));
@@ -148,7 +150,8 @@ void PACEFORM::PaceList_Click(long side) {
 
 void PACEFORM::CANCELCommand_Click() {
   LeagueState& s = S();
-  for (int side = 1; side <= 2; ++side) s.play.ShowClock[side] = ShowClockCheck(side).Value() == 1 ? "Y" : "N";
+  for (int side = 1; side <= 2; ++side)
+    s.play.ShowClock[side] = ShowClockCheck(side).Value() == 1 ? "Y" : "N";
   Hide();
 }
 

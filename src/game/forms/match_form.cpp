@@ -70,8 +70,7 @@ LeagueState& S() {
 
 }  // namespace
 
-FBMATCH::FBMATCH()
-    : Form(row::Window("FBMATCH", "Team Match-Up Analysis", 11400, 6960).Sizable(), Layout()) {
+FBMATCH::FBMATCH() : Form(row::Window("FBMATCH", "Team Match-Up Analysis", 11400, 6960).Sizable(), Layout()) {
   Command1.On(kClick, [this] { Command1_Click(); });
   TempOplatList.On(kClick, [this] { TempOplatList_Click(); });
   TempDplatList.On(kClick, [this] { TempDplatList_Click(); });

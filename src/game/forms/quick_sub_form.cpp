@@ -22,7 +22,10 @@ std::vector<ControlDef> Layout() {
       row::Image("Image1", {120, 540, 1320, 1560}).Stretch(),
       row::PictureBox("StatsPicture", {1560, 540, 3600, 3600}).NoBorder().Back(kButtonFace).Font(8),
       row::Label("Label2", {5340, 120, 3300, 300}, "Possible Subs").Font(9, true),
-      row::ListBox("List1", {5340, 480, 3300, 3660}).Tip("Double click to choose a player").Font(9).On(kDblClick),
+      row::ListBox("List1", {5340, 480, 3300, 3660})
+          .Tip("Double click to choose a player")
+          .Font(9)
+          .On(kDblClick),
       row::CommandButton("Command1", {7320, 4320, 1320, 420}, "&Ok").Cancel().On(kClick),
   };
 }

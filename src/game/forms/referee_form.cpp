@@ -29,11 +29,12 @@ constexpr double kRevealPause = 1.75;
 
 // The names of the stored signal pictures, in the order of RefereeSignal from Decline on.
 constexpr const char* kSignalNames[kRefereeSignalCount] = {
-    "ImageDecline",        "ImagePasserOverLine", "ImageIntentionalGrounding", "ImageRoughingPasser",
-    "ImageUnsportsmanlike", "ImageTouchdown",      "ImageFirstDown",            "ImageFacemask",
-    "ImageIneligibleReceiver", "ImagePersonalFoul", "ImageIllegalShift",         "ImageDelay",
-    "ImageFalsStart",      "ImageOffside",        "ImageInterference",         "ImageHolding",
-    "ImageTripping"};
+    "ImageDecline",        "ImagePasserOverLine",  "ImageIntentionalGrounding",
+    "ImageRoughingPasser", "ImageUnsportsmanlike", "ImageTouchdown",
+    "ImageFirstDown",      "ImageFacemask",        "ImageIneligibleReceiver",
+    "ImagePersonalFoul",   "ImageIllegalShift",    "ImageDelay",
+    "ImageFalsStart",      "ImageOffside",         "ImageInterference",
+    "ImageHolding",        "ImageTripping"};
 
 std::vector<ControlDef> Layout() {
   std::vector<ControlDef> rows = {
@@ -116,7 +117,8 @@ void REFEREE::Form_Activate() {
 
   // 1. The play-by-play stays in view behind the dialog; the call's texts wait.
   GameForm().MainPbpPicture.SetVisible(true);
-  for (Control* c : std::vector<Control*>{&RefereeImage, &Label3, &Label4, &SpecialLabel}) c->SetVisible(false);
+  for (Control* c : std::vector<Control*>{&RefereeImage, &Label3, &Label4, &SpecialLabel})
+    c->SetVisible(false);
   DUMMYCommand.Move(-99999, DUMMYCommand.Top());
   INTlabel.SetVisible(false);
 
@@ -154,7 +156,8 @@ void REFEREE::Form_Activate() {
   DECLINE.SetEnabled(!pause);
   Client()->repaint();
   if (pause) Pause(kRevealPause);
-  for (Control* c : std::vector<Control*>{&RefereeImage, &Label3, &Label4, &SpecialLabel}) c->SetVisible(true);
+  for (Control* c : std::vector<Control*>{&RefereeImage, &Label3, &Label4, &SpecialLabel})
+    c->SetVisible(true);
   ACCEPT.SetEnabled(true);
   DECLINE.SetEnabled(true);
   INTlabel.SetVisible(client && OtherMachineAnswers());

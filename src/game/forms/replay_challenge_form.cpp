@@ -57,7 +57,6 @@ bool IsHost() {
   return S().net.NetGameFlag == "Y";
 }
 
-
 bool ChallengerIsComputer() {
   const PlayState& p = S().play;
   return S().game.CoachTypes[p.ChallengeTeam] == "C";

@@ -38,7 +38,9 @@ class AnsweringScreen : public FormsGameScreen {
   std::function<void(CLOCKMANAGEMENT&)> clock = [](CLOCKMANAGEMENT& f) {
     platform::testing_platform::Click(f.CANCELCommand);
   };
-  std::function<void(COINTOSS&)> toss = [](COINTOSS& f) { platform::testing_platform::Click(f.RECEIVECommand); };
+  std::function<void(COINTOSS&)> toss = [](COINTOSS& f) {
+    platform::testing_platform::Click(f.RECEIVECommand);
+  };
   std::function<void(SECONDHALF&)> second_half = [](SECONDHALF& f) {
     platform::testing_platform::Click(f.RECEIVECommand);
   };

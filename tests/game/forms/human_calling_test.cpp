@@ -236,7 +236,17 @@ TEST_F(HumanCallingTest, TheKeyAndDoubleChoiceLivesInTheDefencesBox) {
   AnswerMessage(MsgResult::Ok, "run key");
   Click(form.KeyDoubleCommand(8));
   EXPECT_TRUE(form.DefPlayerFrame.Visible());
-  // Typed in the box, the digit is the button.
+  // The button empties the play list, so typing there does nothing; opened by its digit the
+  // box keeps the list, and a digit is its button.
+  PressKey(form.List1, '7');
+  EXPECT_TRUE(form.DefPlayerFrame.Visible());
+  Click(form.BackToDefenseCommand);
+  Click(form.DefCommand(1));
+  ASSERT_TRUE(CallUntil(form, [] { return Phase("DEFENSE"); }));
+  Type(form, "2");
+  ASSERT_TRUE(form.DefPlayerFrame.Visible());
+  PressKey(form.List1, '9');
+  EXPECT_TRUE(form.DefPlayerFrame.Visible()) << "no button 9";
   PressKey(form.List1, '7');
   EXPECT_FALSE(form.DefPlayerFrame.Visible());
 }

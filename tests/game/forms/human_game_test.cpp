@@ -33,8 +33,8 @@ struct OffenceCall {
   const char* logged;
 };
 const OffenceCall kOffenceCalls[] = {
-    {7, "", "Sweep-L"},    {0, "34", "Short Out"}, {2, "", "Draw"},     {0, "16", "Off tackle-R"},
-    {20, "", "Med Slant"}, {0, "23", "Pitch-L"},   {1, "", "Dive"},     {0, "44", "Med Out"},
+    {7, "", "Sweep-L"},    {0, "34", "Short Out"},   {2, "", "Draw"},         {0, "16", "Off tackle-R"},
+    {20, "", "Med Slant"}, {0, "23", "Pitch-L"},     {1, "", "Dive"},         {0, "44", "Med Out"},
     {8, "", "Sweep-R"},    {0, "31", "Short Cross"}, {5, "", "Off tackle-L"}, {0, "11", "Dive"},
 };
 
@@ -212,6 +212,8 @@ class HumanGameTest : public GameScreenTest {
       }
       Click(f.Command1);
     });
+    // The field display draws the quarterback's label; the click is the coach's.
+    form.OlabText(6).SetVisible(true);
     MouseClick(form.OlabText(6), 1, 10, 10);
     ASSERT_NE(chosen, 0);
     EXPECT_EQ(s.slots.OffenseLineups(1, 6, platoon), chosen);

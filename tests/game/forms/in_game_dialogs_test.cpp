@@ -10,11 +10,11 @@
 #include "coach/play_call.h"
 #include "engine/new_game.h"
 #include "engine/replay_challenges.h"
+#include "game/clock_dialog.h"
 #include "game/forms/game_screen_fixture.h"
 #include "game/forms/in_game_dialogs.h"
 #include "game/forms/match_form.h"
 #include "game/forms/quick_sub_form.h"
-#include "game/clock_dialog.h"
 #include "game/matchup_analysis.h"
 #include "game/quick_sub.h"
 #include "model/arith.h"
@@ -62,6 +62,8 @@ class InGameDialogsTest : public GameScreenTest {
     }));
     return form;
   }
+  // The field shows a player's label once the field display has drawn the formation.
+  static void ShowOnField(platform::Label& label) { label.SetVisible(true); }
   static bool SamePicture(const platform::Image& a, const platform::Image& b) {
     return a.GetPicture().Image() == b.GetPicture().Image();
   }
@@ -99,9 +101,10 @@ TEST_F(InGameDialogsTest, ThePenaltyShowsTheSituationTheFoulItsSignalAndItsYarda
     EXPECT_FALSE(f.Shape1.Visible()) << "the turn light is for internet games";
     EXPECT_FALSE(f.INTlabel.Visible());
     TakePicture(f, "signal");
-    // Escape and Enter press the hidden default button, which answers nothing.
+    // Escape presses the hidden cancel button, which answers nothing (Enter goes to the
+    // button that has the focus); the close box is refused.
     PressKey(f, 27);
-    PressKey(f, 13);
+    EXPECT_TRUE(f.Visible());
     CloseBox(f);
     EXPECT_TRUE(f.Visible());
     PressKey(f, 'd');
@@ -124,9 +127,9 @@ TEST_F(InGameDialogsTest, EachButtonAndKeyWritesItsAnswerUnlessTheAnswerIsForced
     const char* writes;
   };
   const Case cases[] = {
-      {"N", "N", 0, true, "A"},   {"N", "N", 0, false, "D"},   {"N", "N", 'a', true, "A"},
+      {"N", "N", 0, true, "A"},    {"N", "N", 0, false, "D"},   {"N", "N", 'a', true, "A"},
       {"N", "N", 'D', false, "D"}, {"Y", "N", 0, true, "D"},    {"N", "Y", 0, false, "A"},
-      {"Y", "Y", 0, true, "A"},   {"Y", "Y", 'd', false, "A"},
+      {"Y", "Y", 0, true, "A"},    {"Y", "Y", 'd', false, "A"},
   };
   p.PenaltyCalled = "Offense Illegal Motion";  // no signal: the referee keeps standing
   for (const Case& c : cases) {
@@ -282,10 +285,13 @@ TEST_F(ClockDialogTest, ASpikeOnFourthDownIsRefusedAndTheDialogStays) {
 TEST_F(ClockDialogTest, LateInTheHalfTheOffencesTimeoutAsksWhetherToStopTheClockAtOnce) {
   auto& g = State().game;
   g.GameClock = 25;
-  AnswerMessage(MsgResult::Yes, "3 seconds");
-  EXPECT_EQ(Show([](CLOCKMANAGEMENT& f) { Click(f.Command1); }), "8");
-  AnswerMessage(MsgResult::No, "3 seconds");
-  EXPECT_EQ(Show([](CLOCKMANAGEMENT& f) { Click(f.Command1); }), "1");
+  for (const auto& [answer, choice] : {std::pair{MsgResult::Yes, "8"}, std::pair{MsgResult::No, "1"}}) {
+    EXPECT_EQ(Show([answer](CLOCKMANAGEMENT& f) {
+                AnswerMessage(answer, "3 seconds");
+                Click(f.Command1);
+              }),
+              choice);
+  }
   // The defence's timeout asks nothing; the computer's offence has no pace buttons here.
   g.OffenseTeam = 2;
   g.DefenseTeam = 1;
@@ -438,6 +444,7 @@ TEST_F(InGameDialogsTest, ClickingThePlayerOnTheFieldOffersHisSubstitutes) {
     TakePicture(f, "");
     Click(f.Command1);
   });
+  ShowOnField(form.OlabText(6));
   MouseClick(form.OlabText(6), 1, 10, 10);
   EXPECT_EQ(s.slots.OffenseLineups(1, 6, platoon), chosen);
   EXPECT_EQ(s.slots.OffensePlatoonFlags(chosen, 1, platoon), 6);
@@ -460,8 +467,10 @@ TEST_F(InGameDialogsTest, PlayersHurtInThisGameAndTheComputersSideAreNotOffered)
     EXPECT_EQ(f.QuickSubCandidates()[0], quarterback);
     Click(f.Command1);
   });
+  ShowOnField(form.OlabText(6));
   MouseClick(form.OlabText(6), 1, 10, 10);
   AnswerMessage(MsgResult::Ok, "computer coaches");
+  ShowOnField(form.DlabText(9));
   MouseClick(form.DlabText(9), 1, 10, 10);
 }
 
