@@ -63,7 +63,7 @@ void GAMEFORM::List1_KeyPress(int& key) {
     return;
   }
   if (c == 'T' || c == kSecondTimeoutKey) {
-    const Long side = phase == "DEFENSE" ? s.game.DefenseTeam : s.game.OffenseTeam;
+    const Long side = DefencePhase(phase) ? s.game.DefenseTeam : s.game.OffenseTeam;
     if (!TimeoutRequest(side)) TypedKey(c);
     return;
   }
