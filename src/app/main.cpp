@@ -2,6 +2,8 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "exchange/forms/address_book_form.h"
+#include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "game/forms/in_game_dialogs.h"
 #include "league/forms/main_menu.h"
@@ -18,6 +20,9 @@ int main(int argc, char** argv) {
   // The game screen serves the games the program shows, and the narrative tells their plays.
   zentor::InstallFormsGameScreen();
   zentor::InstallInGameDialogs();
+  zentor::GameFormWindows().ShowAddressBook = [] {
+    zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
+  };
   static zentor::NarrativePresentation narrative;
   zentor::InstallPresentation(&narrative);
   // The program folder is the working folder at start.
