@@ -148,7 +148,7 @@ MatchupAnalysis AnalyseMatchups(const MatchupSides& sides) {
   const double pd = s.play.PlatoonPassDefense(def, sides.def_platoon);
   auto coverage = [](double value) { return GradeWord(Grade(5 - (value - 30) / 4)); };
 
-  out.man.header = {"Receiver (Catches) vs Defender (Pass Def)", "Rating"};
+  out.man.header = {"Receiver (Catches) vs Defender", "Rating"};
   out.man.rows.push_back({"Pass Defense Overall", coverage(pd)});
   for (long i = 1; i <= 5; ++i) {
     const ManMatchup& m = matchups[i];

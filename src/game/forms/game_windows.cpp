@@ -160,7 +160,7 @@ TICKERFORM::TICKERFORM()
            {
                row::Label("SCORELABEL", {240, 180, 6120, 360}, "SCORELABEL").Font(12, true),
                row::Label("TIMELABEL", {240, 600, 6120, 300}, "TIMELABEL").Font(10).Colors(Rgb(0, 0, 160)),
-               row::Label("LASTSCORELABEL", {0, 1020, 6600, 300}, "LASTSCORELABEL").Font(9),
+               row::Label("LASTSCORELABEL", {240, 1020, 6120, 300}, "LASTSCORELABEL").Font(9),
                row::CommandButton("Command1", {2640, 1500, 1320, 420}, "&Ok").On(kClick),
            }) {
   Command1.On(kClick, [this] { Hide(); });
