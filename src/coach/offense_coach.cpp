@@ -86,10 +86,6 @@ std::string OffenceCode(Long p) {
   return State().slots.PlayerBio(p, State().game.OffenseTeam).OffPositionCode.str();
 }
 
-long D(long n) {
-  return RandomNumber(n);
-}
-
 }  // namespace coaching
 
 namespace {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/random.h"
 #include "model/team_records.h"
 #include "model/types.h"
 
@@ -56,7 +57,9 @@ const PlayerStatsRecord& OffenceStats(Long p, long set);
 std::string OffenceCode(Long p);
 
 // dN: a whole number 1..N.
-long D(long n);
+inline long D(long n) {
+  return RandomNumber(n);
+}
 
 }  // namespace coaching
 }  // namespace zentor

@@ -1,5 +1,10 @@
 #include "model/record_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <system_error>
 
 namespace zentor {
@@ -82,6 +87,28 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   }
 }
 
+namespace {
+
+// Puts a finished temporary file in place of `path` in one step. Renaming over an existing file
+// makes ext4 write the new file's data out at once (its guard for programs that never sync),
+// which costs milliseconds a file; exchanging the two names and removing the old file costs tens
+// of microseconds and is just as whole: at every moment the name holds the old file or the new
+// one. A new name, a name that is not a plain file, or a file system without the exchange is
+// renamed as before.
+bool PutInPlace(const fs::path& temp, const fs::path& path) {
+#ifdef RENAME_EXCHANGE
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temp.c_str());
+    return true;
+  }
+#endif
+  return ::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
   fs::path temp = path;
   temp += ".tmp~";
@@ -96,9 +123,8 @@ bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
       return false;
     }
   }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
+  if (!PutInPlace(temp, path)) {
+    std::error_code ec;
     fs::remove(temp, ec);
     return false;
   }

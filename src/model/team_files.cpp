@@ -10,6 +10,7 @@
 #include "coach/default_programs.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
+#include "model/game_start.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/position_codes.h"
@@ -907,6 +908,7 @@ void SaveTeam() {
     put(first + 5, slots.PlayerPhotoRec(p, slot));
     put(first + 6, slots.PlayerDepthRec(p, slot));
   }
+  ForgetSampledPlayers(team);  // the game start's sample reads the new file
   if (!WriteFileAtomically(PlayerFilePath(team), image)) {
     ReportFileProblem("The player file " + PlayerFileName(team) +
                       " could not be written; the file on disk was left as it was.");
