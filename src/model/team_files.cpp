@@ -875,8 +875,8 @@ void SaveTeam() {
   std::vector<std::uint8_t> image(static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength,
                                   0);
   auto put = [&](long n, const auto& record) {
-    const auto bytes = Pack(record);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>((n - 1) * kPlayerRecordLength));
+    PackInto(std::span<std::uint8_t>(image).subspan(static_cast<std::size_t>(n - 1) * kPlayerRecordLength),
+             record);
   };
   for (long p = 1; p <= roster; ++p) {
     PlayerBioRecord& bio = slots.PlayerBio(p, slot);
