@@ -2,6 +2,7 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "game/forms/game_screen_forms.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
   QApplication::setWindowIcon(zentor::MainMenuIcon());
+  // The game screen serves the games the program shows.
+  zentor::InstallFormsGameScreen();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   zentor::platform::TheForm<zentor::MAINMENU>().Show();

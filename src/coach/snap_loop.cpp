@@ -185,20 +185,11 @@ void DownDistancePicture() {
 }
 
 void PlatoonTips() {
-  const LeagueState& s = S();
-  const GameState& g = s.game;
-  const PlayState& p = s.play;
+  const GameState& g = S().game;
   if (IsOffensePhase(g.PlayPhase)) {
-    GameScreen().SetPlatoonListTip(
-        PlatoonList::Offense,
-        std::string(kOffenseTipRun) + NumText(p.PlatoonRunBlock(g.OffenseTeam, g.OffPlatoon)) +
-            std::string(kOffenseTipPass) + NumText(p.PlatoonPassBlock(g.OffenseTeam, g.OffPlatoon)));
+    GameScreen().SetPlatoonListTip(PlatoonList::Offense, OffensePlatoonTip());
   } else if (IsDefensePhase(g.PlayPhase)) {
-    GameScreen().SetPlatoonListTip(
-        PlatoonList::Defense,
-        std::string(kDefenseTipRun) + NumText(p.PlatoonRunDefense(g.DefenseTeam, g.DefPlatoon)) +
-            std::string(kDefenseTipPass) + NumText(p.PlatoonPassDefense(g.DefenseTeam, g.DefPlatoon)) +
-            std::string(kDefenseTipRush) + NumText(p.PlatoonPassRush(g.DefenseTeam, g.DefPlatoon)));
+    GameScreen().SetPlatoonListTip(PlatoonList::Defense, DefensePlatoonTip());
   } else {
     GameScreen().SetPlatoonListTip(PlatoonList::Defense, "");
   }
@@ -254,15 +245,10 @@ void TopOfLoop() {
 
 // --- steps 19 to 23 ---
 
-std::string PaceLabel(Long side) {
-  const Long pace = S().play.SidePace[side];
-  return std::string(kPacePrefix) + std::string(kPaceNames[pace >= 1 && pace <= 4 ? pace : 0]);
-}
-
 void PaceLabels() {
   const GameState& g = S().game;
   GameScreen().SetPaceLabels("", "");
-  if (Shown()) GameScreen().SetPaceLabels(PaceLabel(g.DefenseTeam), PaceLabel(g.OffenseTeam));
+  if (Shown()) GameScreen().SetPaceLabels(PaceLabelText(g.DefenseTeam), PaceLabelText(g.OffenseTeam));
 }
 
 void PlayClock() {
@@ -287,9 +273,7 @@ void PlayClock() {
   } else if (phase == "DEFENSE") {
     p.PlayClockSeconds = prefs.DefensePlayClockSetting + 5;
   }
-  const std::string seconds = NumText(p.PlayClockSeconds);
-  GameScreen().SetPlayClockLabel(
-      true, p.PlayClockSeconds < 10 ? std::string(kPlayClockShortPrefix) + seconds : ":" + seconds);
+  GameScreen().SetPlayClockLabel(true, PlayClockText(p.PlayClockSeconds));
 }
 
 std::vector<std::string> DefensePlatoonEntries() {
@@ -740,6 +724,33 @@ void SetFieldGoalRange() {
   const Long kicker = s.slots.SpecialSlot1[g.OffenseTeam];
   p.KickerMaxRange = s.slots.PlayerStats(kicker, g.OffenseTeam, 1).LongestFieldGoal + 5;
   if (p.KickerMaxRange < 49) p.KickerMaxRange = 49;
+}
+
+std::string OffensePlatoonTip() {
+  const LeagueState& s = S();
+  const GameState& g = s.game;
+  const PlayState& p = s.play;
+  return std::string(kOffenseTipRun) + NumText(p.PlatoonRunBlock(g.OffenseTeam, g.OffPlatoon)) +
+         std::string(kOffenseTipPass) + NumText(p.PlatoonPassBlock(g.OffenseTeam, g.OffPlatoon));
+}
+
+std::string DefensePlatoonTip() {
+  const LeagueState& s = S();
+  const GameState& g = s.game;
+  const PlayState& p = s.play;
+  return std::string(kDefenseTipRun) + NumText(p.PlatoonRunDefense(g.DefenseTeam, g.DefPlatoon)) +
+         std::string(kDefenseTipPass) + NumText(p.PlatoonPassDefense(g.DefenseTeam, g.DefPlatoon)) +
+         std::string(kDefenseTipRush) + NumText(p.PlatoonPassRush(g.DefenseTeam, g.DefPlatoon));
+}
+
+std::string PlayClockText(Long seconds) {
+  const std::string text = NumText(seconds);
+  return seconds < 10 ? std::string(kPlayClockShortPrefix) + text : ":" + text;
+}
+
+std::string PaceLabelText(Long side) {
+  const Long pace = S().play.SidePace[side];
+  return std::string(kPacePrefix) + std::string(kPaceNames[pace >= 1 && pace <= 4 ? pace : 0]);
 }
 
 void SetPlaybox() {

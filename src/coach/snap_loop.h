@@ -2,6 +2,10 @@
 // and having the engine resolve the play, until a human side must call or the game is over.
 #pragma once
 
+#include <string>
+
+#include "model/types.h"
+
 namespace zentor {
 
 // Continues the game from PlayPhase. Returns when a human side must call (its play-calling
@@ -35,6 +39,15 @@ bool ForcedTwoPointTry();
 void CollegeOvertimeSeries();
 // FieldGoalDistance from BallSpot, and KickerMaxRange from the offence's kicker (at least 49).
 void SetFieldGoalRange();
+
+// The tool tips of the platoon lists: the unit totals of the offence's (defence's) current
+// platoon.
+std::string OffensePlatoonTip();
+std::string DefensePlatoonTip();
+// The play clock's text: ":" and the seconds, below 10 seconds with a leading zero.
+std::string PlayClockText(Long seconds);
+// The caption of a pace label: "Pace: " and the name of the side's pace.
+std::string PaceLabelText(Long side);
 
 // The most passes of the loop in one call. A game between two computer coaches needs a few
 // hundred; a game still running after this many has stopped making progress: the loop says so,

@@ -20,8 +20,6 @@
 namespace zentor {
 namespace {
 
-constexpr Long kSeptember = 2, kOctober = 3, kNovember = 4, kDecember = 5;
-
 // Shown after a computer winner's city when it plays a human side.
 constexpr std::string_view kComputerWinsToss = " won the coin toss and will receive.";
 // Shown after a running back's name on his wide-out box.
@@ -56,14 +54,6 @@ Long DefenderAt(long position) {
 std::string DefenderCode(Long player) {
   const LeagueState& s = State();
   return Trim(s.slots.PlayerBio(player, s.game.DefenseTeam).DefPositionCode.str());
-}
-
-// Each month band holds four games played by the home side.
-Long MonthOfGamesPlayed(long played) {
-  if (played <= 3) return kSeptember;
-  if (played <= 7) return kOctober;
-  if (played <= 11) return kNovember;
-  return kDecember;
 }
 
 // The tallies of the calls made in this game (set 3).
@@ -294,7 +284,6 @@ void InitNewGame() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& play = s.play;
-  PlayCall& call = s.call;
 
   // 1. The game's start.
   StartGame();
@@ -304,9 +293,9 @@ void InitNewGame() {
   play.TickerShown.clear();
   play.InjuryOccurred = "N";
 
-  // 2. The month from the home side's games played, then the weather.
-  const TeamRecord& home = s.slots.TeamRec[2];
-  play.GameMonth = MonthOfGamesPlayed(home.Wins + home.Losses + home.Ties);
+  // 2. The month from the home side's games played (the game set-up's months), then the
+  // weather.
+  play.GameMonth = MonthOfGame();
   SetWeather();
 
   // 3. Flags of the game and the record book.
@@ -319,26 +308,12 @@ void InitNewGame() {
   LoadRecords();
   g.SideSpareCount[1] = g.SideSpareCount[2] = 3;
 
-  // 4. Score, clock and the opening kickoff.
-  g.Score.clear();
-  g.GameClock = s.settings.RulesRec.MinutesPerQuarter * 60L;
-  g.Quarter = 1;
-  g.Down = 1;
-  g.YardsToGo = 10;
-  g.BallSpot = 100 - s.settings.KickoffLine;
-  g.OffPlatoon = 1;
-  g.DefPlatoon = 1;
-  call.OffensePlayType = "KICKOFF";
+  // 4. and 6. Score, clock, the opening kickoff, time-outs and team totals.
+  SetOpeningKickoff();
 
   // 5. This game's call tallies.
   s.sel.StatSet = 3;
   for (long slot = 1; slot <= 2; ++slot) ClearCallTallies(s.slots.TeamMiscRec[slot]);
-
-  // 6. Time-outs and team totals.
-  g.TimeoutsLeft[1] = g.TimeoutsLeft[2] = 3;
-  for (auto* totals :
-       {&g.TeamTurnovers, &g.TeamFirstDowns, &g.TeamSackYardsLost, &g.TeamPenalties, &g.TeamPenaltyYards})
-    (*totals)[1] = (*totals)[2] = 0;
 
   // 7. Two computer coaches.
   if (g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C") {
@@ -354,12 +329,36 @@ void InitNewGame() {
   }
 
   // 9. The kickoff phase.
-  play.BlowoutFlag = "N";
-  play.TwoMinuteWarningGiven[2] = play.TwoMinuteWarningGiven[4] = "N";
+  SetKickoffPhase();
+}
+
+void SetOpeningKickoff() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  g.Score.clear();
+  g.GameClock = s.settings.RulesRec.MinutesPerQuarter * 60L;
+  g.Quarter = 1;
+  g.Down = 1;
+  g.YardsToGo = 10;
+  g.BallSpot = 100 - s.settings.KickoffLine;
+  g.OffPlatoon = 1;
+  g.DefPlatoon = 1;
+  s.call.OffensePlayType = "KICKOFF";
+  g.TimeoutsLeft[1] = g.TimeoutsLeft[2] = 3;
+  for (auto* totals :
+       {&g.TeamTurnovers, &g.TeamFirstDowns, &g.TeamSackYardsLost, &g.TeamPenalties, &g.TeamPenaltyYards})
+    (*totals)[1] = (*totals)[2] = 0;
+}
+
+void SetKickoffPhase() {
+  LeagueState& s = State();
+  GameState& g = s.game;
+  s.play.BlowoutFlag = "N";
+  s.play.TwoMinuteWarningGiven[2] = s.play.TwoMinuteWarningGiven[4] = "N";
   g.PeriodPoints.clear();
   g.ScoringCount = 0;
-  call.CoverageScheme = "ZONE";
-  call.CoverageDepth = "NORMAL";
+  s.call.CoverageScheme = "ZONE";
+  s.call.CoverageDepth = "NORMAL";
   g.OffPlatoon = 1;
   g.DefPlatoon = 1;
   g.PlayPhase = "KICKOFF";

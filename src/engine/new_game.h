@@ -9,6 +9,12 @@ namespace zentor {
 
 // Puts a freshly loaded scheduled game into its kickoff state for automatic play.
 void InitNewGame();
+// Parts of a new game's kickoff state that the game set-up shares: score 0-0, the first
+// quarter's clock, first and ten at the rules' kickoff spot, platoons 1, three time-outs and
+// no team totals; then the kickoff phase itself (no blowout, no two-minute warnings given, no
+// scoring yet, zone coverage at normal depth).
+void SetOpeningKickoff();
+void SetKickoffPhase();
 
 // Draws the toss (reseeding the generator first) and sets the sides as the winner would.
 void TossCoin();

@@ -5,22 +5,23 @@
 #include <utility>
 #include <vector>
 
-#include "coach/lineups.h"
 #include "coach/snap_loop.h"
 #include "engine/end_of_game.h"
 #include "engine/new_game.h"
 #include "engine/play_state.h"
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
+#include "game/game_setup.h"
 #include "game/saved_game_file.h"
 #include "game/weather.h"
 #include "model/arith.h"
 #include "model/game_start.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "model/record_file.h"
-#include "model/team_files.h"
+#include "reports/report_kinds.h"
 
 namespace zentor {
 namespace {
@@ -33,10 +34,11 @@ constexpr std::string_view kNotPlayed = "That game has not been played yet.";
 constexpr std::string_view kNoGameNumber = "No box score was kept for that game.";
 constexpr std::string_view kChosenText = "Chosen";
 constexpr std::string_view kPlayedText = "Played";
+// A played game with its score; short enough for the status column.
+constexpr std::string_view kFinalText = "Final";
 constexpr std::string_view kUnplayedText = "Unplayed";
 constexpr std::string_view kHiddenResult = "(ticker on)";
 constexpr std::string_view kNoDivisionName = "Division";
-constexpr std::string_view kBoxScoreReportKind = "BOXSCORE";
 
 ScheduleRecord& Entry(long i) {
   return State().tables.ScheduleGames[i];
@@ -74,15 +76,8 @@ std::string UpperLetter(const FixedText<1>& letter) {
 // Step 5 of Play: both teams loaded with their lineups, the stadium and the weather.
 void LoadGameTeams() {
   LeagueState& s = State();
-  for (long slot = 1; slot <= 2; ++slot) {
-    s.sel.TeamSlot = slot;
-    s.sel.TeamNumber = s.sel.SlotTeam[slot];
-    LoadTeam();
-    RebuildTeamLineups();
-    FillTeamLineups();
-  }
+  LoadBothTeams();
   PlayState& p = s.play;
-  s.sel.TeamSlot = 1;
   p.LineupSide = "O";
   p.FormMode = "GAME";
   p.GameFormStarted = p.GameStarted = p.GameOver = "N";
@@ -168,6 +163,8 @@ void AutoplayPlay(bool by_timer, AutoplayView& view) {
   p.AutoplayNextFlag = "Y";
   g.AutoplayOn = "N";
   p.ScheduleIndex = FirstChosenEntry();
+  // Unseen games leave the sync against a power cut to the end of their week.
+  if (p.ScheduleIndex == 0 || Entry(p.ScheduleIndex).GameWeek != p.ScheduleWeek) SyncLeagueFiles();
   if (p.ScheduleIndex == 0) {
     p.AutoplayNextFlag = "N";
     Message(kNothingLeft);
@@ -251,6 +248,7 @@ void PauseAutoplay() {
   s.tables.PlayoffGame = "N";
   p.GameStarted = "N";
   SaveSchedule();
+  SyncLeagueFiles();
 }
 
 void CancelAutoplay(AutoplayView& view) {
@@ -262,6 +260,7 @@ void CancelAutoplay(AutoplayView& view) {
   for (long i = 1; i <= s.tables.ScheduleCount; ++i)
     if (Status(i) == "N") Entry(i).GameStatus = "U";
   SaveSchedule();
+  SyncLeagueFiles();
   view.Hide();
 }
 
@@ -311,7 +310,7 @@ std::vector<WeekRow> DisplaySked() {
     if (status == "N") {
       row.cells[0] = kChosenText;
     } else if (status == "P") {
-      row.cells[0] = ticker ? std::string(kPlayedText) : std::string(kPlayedText) + " " + e.ResultScore.str();
+      row.cells[0] = ticker ? std::string(kPlayedText) : std::string(kFinalText) + " " + e.ResultScore.str();
     } else {
       row.cells[0] = kUnplayedText;
     }
@@ -350,7 +349,7 @@ void ClickWeekGrid(long row, long column, AutoplayView& view) {
       coach = coach.str() == "C" ? "H" : "C";
     }
   } else if (WriteScheduleBoxScore(i)) {
-    State().play.ReportKind = std::string(kBoxScoreReportKind);
+    State().play.ReportKind = std::string(BoxScoreReportKind);
     view.ShowReport();
   }
   DisplaySked();
@@ -380,12 +379,14 @@ bool WriteScheduleBoxScore(long entry) {
       for (char& c : text)
         if (c == '\0') c = ' ';
       while (!text.empty() && text.back() == ' ') text.pop_back();
+      // The marks skip ahead only: the play log's end mark also stands on its fixed line, so
+      // a jump back to it would read it for ever.
       if (text == kBoxTextEndMark) {
-        line = 125;  // on to the play log
+        if (line < 125) line = 125;  // on to the play log
         continue;
       }
       if (text == kPlayLogEndMark) {
-        line = 345;
+        if (line < 345) line = 345;
         continue;
       }
       kept.push_back(text);

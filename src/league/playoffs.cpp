@@ -4,12 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "coach/lineups.h"
+#include "game/game_setup.h"
 #include "model/game_start.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
-#include "model/team_files.h"
 
 namespace zentor {
 namespace {
@@ -189,14 +188,7 @@ void SetUpPlayoffGame(long game) {
   const PlayoffRecord& b = Bracket();
   s.sel.SlotTeam[1] = b.PlayoffVisitorTeam[game];
   s.sel.SlotTeam[2] = b.PlayoffHomeTeam[game];
-  for (long slot = 1; slot <= 2; ++slot) {
-    s.sel.TeamSlot = slot;
-    s.sel.TeamNumber = s.sel.SlotTeam[slot];
-    LoadTeam();
-    RebuildTeamLineups();
-    FillTeamLineups();
-  }
-  s.sel.TeamSlot = 1;
+  LoadBothTeams();
   p.LineupSide = "O";
   s.tables.GameParkNumber = std::max<Long>(s.slots.TeamRec[2].HomePark, 1);
   RecordFile parks(ProgramFile(kParksFile), kParkRecordLength, false);

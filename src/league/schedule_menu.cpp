@@ -7,15 +7,13 @@
 #include "league/exchange_sort.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
-#include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
-#include "model/record_file.h"
+#include "reports/report_file.h"
+#include "reports/report_kinds.h"
 
 namespace zentor {
 namespace {
-
-constexpr char kScheduleReportKind[] = "SCHEDULE";
 
 ScheduleRecord& Entry(long i) {
   return State().tables.ScheduleGames[i];
@@ -174,19 +172,19 @@ bool WriteScheduleReport() {
   LeagueState& s = State();
   const LeagueTables& t = s.tables;
   s.play.ReportKind = kScheduleReportKind;
-  std::string text = s.settings.LeagueName + " Schedule\n\n";
+  std::vector<std::string> lines = {s.settings.LeagueName + " Schedule", ""};
   for (long week = 1; week <= kLastScheduleWeek; ++week) {
     for (long i = 1; i <= t.ScheduleCount; ++i) {
       const ScheduleRecord& game = t.ScheduleGames[i];
       if (game.GameWeek != week || game.GameStatus == "E") continue;
       // The week as a printed number (a blank before and after it), then the next print zone.
-      text += PadRight(Str(week) + " ", 14) + " " + t.TeamNames[game.VisitorTeam] + " @ " +
-              t.TeamNames[game.HomeTeam] + "  " + game.ResultScore.str() + "\n";
+      lines.push_back(PadRight(Str(week) + " ", 14) + " " + t.TeamNames[game.VisitorTeam] + " @ " +
+                      t.TeamNames[game.HomeTeam] + "  " + game.ResultScore.str());
     }
-    text += "\n";
+    lines.push_back("");
   }
-  if (WriteFileAtomically(ProgramFile("TEMPZOR.TXT"), text)) return true;
-  ReportFileProblem("The schedule report could not be written to TEMPZOR.TXT.");
+  if (WriteReportFile(lines)) return true;
+  ReportFileProblem("The schedule report could not be written to " + std::string(kReportFileName) + ".");
   return false;
 }
 

@@ -479,26 +479,42 @@ int Grid::VisibleRowsFrom(int first) const {
 void Grid::UpdateScrollBars() {
   auto* area = static_cast<QAbstractScrollArea*>(Widget());
   if (area == nullptr) return;
-  const QWidget* vp = area->viewport();
-  // Vertical: stop when the last row stands at the bottom.
-  int room = vp->height();
-  for (int r = 0; r < fixedRows_; ++r) room -= RowPixels(r);
-  int fitAtEnd = 0;
-  for (int r = Rows() - 1; r >= fixedRows_ && room >= RowPixels(r); --r) {
-    room -= RowPixels(r);
-    ++fitAtEnd;
-  }
+  // The rows (columns) that fit at the end when the last one stands at the bottom (right).
+  const auto rowsAtEnd = [this](int room) {
+    for (int r = 0; r < fixedRows_; ++r) room -= RowPixels(r);
+    int fit = 0;
+    for (int r = Rows() - 1; r >= fixedRows_ && room >= RowPixels(r); --r) {
+      room -= RowPixels(r);
+      ++fit;
+    }
+    return fit;
+  };
+  const auto colsAtEnd = [this](int room) {
+    for (int c = 0; c < fixedCols_; ++c) room -= ColPixels(c);
+    int fit = 0;
+    for (int c = cols_ - 1; c >= fixedCols_ && room >= ColPixels(c); --c) {
+      room -= ColPixels(c);
+      ++fit;
+    }
+    return fit;
+  };
   const int scrollRows = std::max(0, Rows() - fixedRows_);
-  area->verticalScrollBar()->setRange(0, std::max(0, scrollRows - fitAtEnd));
-  area->verticalScrollBar()->setPageStep(std::max(1, VisibleRowsFrom(topRow_)));
-  int widthRoom = vp->width();
-  for (int c = 0; c < fixedCols_; ++c) widthRoom -= ColPixels(c);
-  int colsAtEnd = 0;
-  for (int c = cols_ - 1; c >= fixedCols_ && widthRoom >= ColPixels(c); --c) {
-    widthRoom -= ColPixels(c);
-    ++colsAtEnd;
+  const int scrollCols = std::max(0, cols_ - fixedCols_);
+  // The room inside the frame decides which bar is needed, each bar taking room from the other
+  // direction; the viewport of the moment would keep a bar that is no longer needed.
+  const QRect inside = area->contentsRect();
+  int height = inside.height(), width = inside.width();
+  bool vertical = rowsAtEnd(height) < scrollRows;
+  bool horizontal = colsAtEnd(width) < scrollCols;
+  for (int pass = 0; pass < 2; ++pass) {
+    height = inside.height() - (horizontal ? area->horizontalScrollBar()->sizeHint().height() : 0);
+    width = inside.width() - (vertical ? area->verticalScrollBar()->sizeHint().width() : 0);
+    vertical = rowsAtEnd(height) < scrollRows;
+    horizontal = colsAtEnd(width) < scrollCols;
   }
-  area->horizontalScrollBar()->setRange(0, std::max(0, cols_ - fixedCols_ - colsAtEnd));
+  area->verticalScrollBar()->setRange(0, std::max(0, scrollRows - rowsAtEnd(height)));
+  area->verticalScrollBar()->setPageStep(std::max(1, VisibleRowsFrom(topRow_)));
+  area->horizontalScrollBar()->setRange(0, std::max(0, scrollCols - colsAtEnd(width)));
   Scrolled();
 }
 

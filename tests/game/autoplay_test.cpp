@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <span>
@@ -225,6 +226,20 @@ TEST_F(AutoplayTest, ABoxScoreKeepsTheBoxAndTheLogAndStopsAtTheClosingLine) {
   ASSERT_TRUE(WriteScheduleBoxScore(1));
   const auto bytes = ReadWholeFile(ProgramFile("TEMPZOR.TXT"));
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Box line\nLog line\nLast line\n");
+}
+
+TEST_F(AutoplayTest, ABoxScoreOfAPlayedGameIsReadToItsEnd) {
+  // A booked game's box file has the play log's end mark both after the log and on its fixed
+  // line; reading must go on past the second one.
+  ActivateAutoplay();
+  State().tables.ScheduleGames[1].GameStatus = "N";
+  AutoplayPlay(false, view);
+  ASSERT_EQ(State().tables.ScheduleGames[1].GameStatus.str(), "P");
+  ASSERT_TRUE(WriteScheduleBoxScore(1));
+  const auto bytes = ReadWholeFile(ProgramFile("TEMPZOR.TXT"));
+  const std::string report(bytes.begin(), bytes.end());
+  EXPECT_GT(std::count(report.begin(), report.end(), '\n'), 40);
+  EXPECT_EQ(report.find(kPlayLogEndMark), std::string::npos);
 }
 
 }  // namespace

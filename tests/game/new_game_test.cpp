@@ -49,8 +49,10 @@ TEST_F(NewGameTest, KickoffSpotAndMonthFollowTheRulesAndTheHomeSidesGames) {
   struct Case {
     Long kickoff_line, home_games, spot, month;
   };
-  // Months: 2 September, 3 October, 4 November, 5 December.
-  for (const Case c : {Case{35, 4, 65, 3}, Case{25, 12, 75, 5}, Case{30, 0, 70, 2}, Case{40, 11, 60, 4}}) {
+  // Months: 2 September, 3 October, 4 November, 5 December, 6 January; past 17 games the
+  // months start again, as the game set-up counts them.
+  for (const Case c : {Case{35, 4, 65, 3}, Case{25, 12, 75, 5}, Case{30, 0, 70, 2}, Case{40, 11, 60, 4},
+                       Case{30, 17, 70, 6}, Case{30, 18, 70, 2}}) {
     SCOPED_TRACE(c.kickoff_line);
     auto& s = State();
     s.settings.KickoffLine = c.kickoff_line;

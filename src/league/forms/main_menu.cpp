@@ -1,23 +1,34 @@
 #include "league/forms/main_menu.h"
 
 #include <QApplication>
-#include <QHostAddress>
-#include <QNetworkInterface>
 #include <QPainter>
 #include <QPixmap>
 #include <utility>
 #include <vector>
 
+#include "game/forms/autoplay_sked.h"
+#include "game/forms/game_setup_form.h"
+#include "game/forms/game_teams.h"
+#include "league/forms/about.h"
+#include "league/forms/park_form.h"
+#include "league/forms/playoffs.h"
+#include "league/forms/rules_menu.h"
+#include "league/forms/schedule_menu.h"
 #include "league/league_reports.h"
 #include "league/main_menu_logic.h"
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/league_table_files.h"
 #include "model/random.h"
+#include "model/settings_files.h"
 #include "platform/colors.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
+#include "platform/sockets.h"
 #include "platform/text.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
+#include "reports/report_kinds.h"
 
 namespace zentor {
 
@@ -172,13 +183,14 @@ std::vector<ControlDef> MainMenuLayout() {
   };
 }
 
-// The computer's address on its network: the first address that is not the loopback.
-std::string LocalIpAddress() {
-  for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-    if (!address.isLoopback() && address.protocol() == QAbstractSocket::IPv4Protocol)
-      return FromQString(address.toString());
+// Builds a league report with the busy pointer up and shows it in the viewer.
+void ShowLeagueReport(std::vector<std::string> (*build)(), std::string_view kind) {
+  {
+    BusyPointer busy;
+    build();
   }
-  return "127.0.0.1";
+  zentor::State().play.ReportKind = std::string(kind);
+  ShowStatReport();
 }
 
 }  // namespace
@@ -411,13 +423,13 @@ void MAINMENU::PaintNews() {
 // ---------------------------------------------------------------- Play
 
 void MAINMENU::EXHIBITION_Click() {
-  // PrepareExhibitionGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareExhibitionGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::SCENARIOGAME_Click() {
-  // PrepareScenarioGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareScenarioGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::RESUME_Click() {
@@ -425,18 +437,18 @@ void MAINMENU::RESUME_Click() {
 }
 
 void MAINMENU::PLAYOFFMENU_Click() {
-  // PreparePlayoffGame(), then the playoffs screen modally.
-  ScreenNotBuiltYet("The playoffs screen");
+  PreparePlayoffGame();
+  TheForm<FBPLAYOFFS>().ShowModal();
 }
 
 void MAINMENU::League_Click() {
-  // PrepareUnscheduledLeagueGame(), then team selection modally.
-  ScreenNotBuiltYet("Team selection");
+  PrepareUnscheduledLeagueGame();
+  TheForm<GAMETEAMS>().ShowModal();
 }
 
 void MAINMENU::AUTOPLAYGAME_Click() {
-  // PrepareScheduledGames(), then the automatic-play screen modally.
-  ScreenNotBuiltYet("Automatic play of the schedule");
+  PrepareScheduledGames();
+  TheForm<AUTOPLAYSKED>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Organize
@@ -451,13 +463,14 @@ void MAINMENU::LEAGUETOOLS_Click() {
 }
 
 void MAINMENU::SCHEDULELEAGUE_Click() {
-  // ScheduleWeek 1 and LoadSchedule(), then the schedule screen modally.
-  ScreenNotBuiltYet("The schedule screen");
+  zentor::State().play.ScheduleWeek = 1;
+  LoadSchedule();
+  TheForm<SCHEDULEMENU>().ShowModal();
 }
 
 void MAINMENU::RULES_Click() {
-  // LoadLeagueRules(), then the rules screen modally.
-  ScreenNotBuiltYet("The rules screen");
+  LoadLeagueRules();
+  TheForm<RULESMENU>().ShowModal();
 }
 
 void MAINMENU::DraftPlayers_Click() {
@@ -504,7 +517,7 @@ void MAINMENU::LEAGUENOTEBOOK_Click() {
 // ---------------------------------------------------------------- Setup
 
 void MAINMENU::GAMEPREFERENCES_Click() {
-  ScreenNotBuiltYet("The game preferences");
+  TheForm<GAMESETUP>().ShowModal();
 }
 
 void MAINMENU::INSTALLSEASON_Click() {
@@ -520,22 +533,23 @@ void MAINMENU::PLAYBYPLAY_Click() {
 }
 
 void MAINMENU::PARKS_Click() {
-  // The stadium editor modally, released afterwards.
-  ScreenNotBuiltYet("The stadium editor");
+  TheForm<PARKFORM>().ShowModal();
+  ReleaseForm<PARKFORM>();
 }
 
 // ---------------------------------------------------------------- Reports
 
 void MAINMENU::STANDINGS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  zentor::BuildStandings();
+  ShowStatReport();
 }
 
 void MAINMENU::POWERRANKINGS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildPowerRankings, kPowerReportKind);
 }
 
 void MAINMENU::RECORDS_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(zentor::BuildRecords, kRecordsReportKind);
 }
 
 void MAINMENU::BIGGAMES_Click() {
@@ -549,11 +563,15 @@ void MAINMENU::TEAMCOMPARE_Click() {
 }
 
 void MAINMENU::INJURYREPORT_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildInjuryReport, kInjuriesReportKind);
 }
 
 void MAINMENU::SALARYCAPREPORT_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  if (zentor::State().settings.SalaryCapSwitch != "YES") {
+    Message("Salary cap not in use!", "Salary cap not in use");
+    return;
+  }
+  ShowLeagueReport(BuildSalaryCapReport, kSalaryReportKind);
 }
 
 void MAINMENU::AWARDS_Click() {
@@ -562,7 +580,7 @@ void MAINMENU::AWARDS_Click() {
 }
 
 void MAINMENU::LEAGUEDIRECTORY_Click() {
-  ScreenNotBuiltYet("The report viewer");
+  ShowLeagueReport(BuildLeagueDirectory, kDirectoryReportKind);
 }
 
 void MAINMENU::TEAMSTATS_Click() {
@@ -644,7 +662,7 @@ void MAINMENU::InternetGameReports_Click() {
 }
 
 void MAINMENU::FindIpAddress2006_Click() {
-  Message("Your current IP address is " + LocalIpAddress(), "Current IP Address");
+  Message("Your current IP address is " + LocalAddress(), "Current IP Address");
 }
 
 void MAINMENU::LeagueAddressBook_Click() {
@@ -697,7 +715,7 @@ void MAINMENU::ZIPLEAGUEFILES_Click() {
 // ---------------------------------------------------------------- About
 
 void MAINMENU::ABOUTMENU_Click() {
-  ScreenNotBuiltYet("The about screen");
+  TheForm<FBabout>().ShowModal();
 }
 
 // ---------------------------------------------------------------- label-buttons and panels
@@ -736,8 +754,9 @@ void MAINMENU::ExitLabel_Click() {
 }
 
 void MAINMENU::Label1_Click() {
-  // StandingsChanged "Y", then the game preferences (font size and leader order) modally.
-  ScreenNotBuiltYet("The game preferences");
+  // The font size and the leader order of this screen are chosen there.
+  zentor::State().play.StandingsChanged = "Y";
+  TheForm<GAMESETUP>().ShowModal();
 }
 
 void MAINMENU::Label6_Click() {

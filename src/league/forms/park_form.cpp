@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "league/forms/main_menu.h"
 #include "league/stadiums.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -109,6 +110,7 @@ Label& PARKFORM::MonthLabel(int month) {
 void PARKFORM::Form_Load() {
   SurfaceList.Clear();
   for (const std::string& name : SurfaceNames()) SurfaceList.AddItem(name);
+  SetIcon(MainMenuIcon());
   current_ = 1;
   FillParkList();
 }

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "exchange/net_services.h"
-#include "game/game_screen_services.h"
+#include "game/forms/game_setup_form.h"
+#include "game/game_setup.h"
+#include "league/forms/main_menu.h"
 #include "league/playoffs.h"
 #include "league/schedule_menu.h"
 #include "model/arith.h"
@@ -111,6 +113,7 @@ FBPLAYOFFS::FBPLAYOFFS() : Form(row::Window("FBPLAYOFFS", "Zentor Playoffs", 150
 }
 
 void FBPLAYOFFS::Form_Load() {
+  SetIcon(MainMenuIcon());
   LoadPlayoffs();
 }
 
@@ -217,8 +220,8 @@ void FBPLAYOFFS::GameCommand_Click(int index) {
   Hide();
   s.play.GameStarted = "N";
   if (s.net.NetGameFlag == "Y") Net().ShowInternetCallDialog();
-  GameScreen().ShowGameSetup();
-  GameScreen().ShowGameForm();
+  TheForm<GAMESETUP>().ShowModal();
+  StartPreparedGame();
   s.game.GameInProgress = "N";
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "league/forms/main_menu.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/settings_files.h"
@@ -114,6 +115,7 @@ RULESMENU::RULESMENU() : Form(row::Window("RULESMENU", "Zentor Rules Menu", 1230
 
 void RULESMENU::Form_Activate() {
   SaveCommand.SetEnabled(true);
+  SetIcon(MainMenuIcon());
   LoadLeagueRules();
   FolderLabel.SetCaption("League folder: " + LeagueFolderPath().string());
   ShowValues(RulesScreenFromState());

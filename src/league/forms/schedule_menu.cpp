@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "league/forms/main_menu.h"
 #include "league/schedule_generator.h"
 #include "league/schedule_menu.h"
 #include "league/typed_values.h"
@@ -12,6 +13,7 @@
 #include "model/league_table_files.h"
 #include "platform/messages.h"
 #include "platform/wait.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 namespace {
@@ -34,7 +36,7 @@ std::vector<ControlDef> Layout() {
 
       row::Label("WeekLabel", {120, 150, 1800, 300}, "Week:").Font(11, true),
       row::Label("GameCountLabel", {3960, 165, 2760, 285}).Aligned(Align::Right),
-      row::Grid("SKEDgrid", {120, 510, 6600, 5220}).Cells(2, 5, 1, 0).Font(8).On(kClick),
+      row::Grid("SKEDgrid", {120, 510, 6600, 5220}).Cells(2, 5, 1, 0).Font(7.5).On(kClick),
       row::Label("HintLabel", {120, 5790, 6600, 285}, "Click 'coach' to toggle between computer/human."),
       row::CommandButton("PreviousCommand", {120, 6180, 2100, 420}, "&Previous Week").On(kClick),
       row::CommandButton("NextCommand", {2370, 6180, 2100, 420}, "&Next Week").On(kClick),
@@ -102,6 +104,7 @@ SCHEDULEMENU::SCHEDULEMENU() : Form(row::Window("SCHEDULEMENU", "Schedule Menu",
 
 void SCHEDULEMENU::Form_Activate() {
   ViewGrid.SetRows(0);
+  SetIcon(MainMenuIcon());
   nameOrder_.clear();
   ROADList.Clear();
   HOMEList.Clear();
@@ -265,7 +268,7 @@ void SCHEDULEMENU::RestoreItem_Click() {
 }
 
 void SCHEDULEMENU::PrintItem_Click() {
-  WriteScheduleReport();
+  if (WriteScheduleReport()) ShowStatReport();
 }
 
 }  // namespace zentor

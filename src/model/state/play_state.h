@@ -17,6 +17,9 @@ struct PlayState {
   Long CoinTossWinner = 0, CoinTossLoser = 0;
   Long TossChoiceSide = 0;  // the side that makes the kick/receive choice
   std::string AutoplayTimerFired;
+  // Team selection: the tab shown (0 teams 1-84, 1 teams 85-192) and the team taken for each
+  // side (0 none).
+  Long TeamSelectTab = 0, SelectedVisitorTeam = 0, SelectedHomeTeam = 0;
   Long BoxScoreSent = 0, GameDataSent = 0;
   std::string NoTouchdownFlag;     // "Y": a gain to the goal line stops short of a touchdown
   Vb<Long, 0, 2> QBSpy;            // per defensive side: the defender spying the quarterback

@@ -12,6 +12,7 @@
 #include "game/autoplay.h"
 #include "league/league_reports.h"
 #include "league/sample_league.h"
+#include "league/sample_season.h"
 #include "league/season_results.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
@@ -159,8 +160,7 @@ TEST_F(MainMenuTest, ItemsWhoseScreensAreNotBuiltSaySoAndChangeNothing) {
   const struct {
     const char* control;
     bool menu_item;
-  } cases[] = {{"EXHIBITION", true}, {"League", true}, {"AUTOPLAYGAME", true},
-               {"Label5", false},    {"TEAMS", true},  {"ACTIVESEASON", true}};
+  } cases[] = {{"RESUME", true}, {"RosterLabel", false}, {"TEAMS", true}, {"ACTIVESEASON", true}};
   for (const auto& c : cases) {
     tp::AnswerMessage(platform::MsgResult::Ok, "not built yet");
     if (c.menu_item) {
@@ -224,24 +224,6 @@ TEST_F(MainMenuTest, ExitEndsTheProgramFromTheButtonEscapeAndTheCloseBox) {
   EXPECT_EQ(exits_, 3);
 }
 
-// Plays the first weeks of the sample league's schedule unseen, so its panels have figures.
-void PlaySampleWeeks(long weeks) {
-  LoadPreferences();
-  LoadTeamList();
-  LoadDivisionNames();
-  LoadLeagueRules();
-  LoadParks();
-  State().settings.CompSpeed = "INSTANT";
-  testing_random::Seed(17);
-  AutoplayView view;
-  for (long w = 1; w <= weeks; ++w) {
-    ActivateAutoplay();
-    SelectWeek();
-    RunAutoplay(view);
-  }
-  ResetLeagueState();
-}
-
 TEST_F(MainMenuTest, AFreshProgramFolderGetsTheSampleLeagueAndTheMenuOpensOnIt) {
   State().sel.ProgramFolder = folder_.string();
   ASSERT_TRUE(OpenSampleLeagueWhenNoneConfigured());
@@ -254,8 +236,7 @@ TEST_F(MainMenuTest, AFreshProgramFolderGetsTheSampleLeagueAndTheMenuOpensOnIt) 
   EXPECT_FALSE(OpenSampleLeagueWhenNoneConfigured());
   EXPECT_EQ(State().sel.LeagueFolder, sample.string());
 
-  PlaySampleWeeks(3);
-  State().sel.ProgramFolder = folder_.string();
+  testing_league::PlayFirstWeeks(3);
   auto& menu = TheForm<MAINMENU>();
   menu.Show();
   EXPECT_EQ(menu.CurrentLabel.Caption(), "Current League " + sample.string());

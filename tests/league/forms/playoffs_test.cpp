@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "coach/snap_loop.h"
-#include "engine/new_game.h"
-#include "engine/play_state.h"
 #include "game/autoplay.h"
-#include "game/game_screen_services.h"
+#include "game/forms/game_setup_form.h"
 #include "league/forms/league_ui_test.h"
 #include "league/playoffs.h"
 #include "model/league_paths.h"
@@ -25,35 +22,6 @@ namespace {
 
 namespace tp = platform::testing_platform;
 using platform::MsgResult;
-
-// Game set-up and the game screen as a user who hands both sides to the computer: the game
-// runs unseen from its kickoff to its booking when the game screen opens.
-class UnseenGameScreen : public HeadlessGameScreen {
- public:
-  UnseenGameScreen() { InstallGameScreen(this); }
-  ~UnseenGameScreen() override { InstallGameScreen(nullptr); }
-
-  int setups = 0, games = 0;
-  std::vector<std::string> coaches_asked;  // the coaches set-up was opened with
-
-  void ShowGameSetup() override {
-    ++setups;
-    auto& g = State().game;
-    coaches_asked.push_back(g.CoachTypes[1] + g.CoachTypes[2]);
-    g.CoachTypes[1] = g.CoachTypes[2] = "C";
-    g.QuickGame = g.NoShowFlag = "Y";
-  }
-  void ShowGameForm() override {
-    ++games;
-    auto& s = State();
-    s.play.PlayPace = 0;
-    s.game.GameInProgress = "Y";
-    ResetPlayState();
-    s.game.PlayPhase = "KICKOFF";
-    InitNewGame();
-    SetPlaybox();
-  }
-};
 
 class PlayoffsScreenTest : public testing_league::LeagueUiTest {
  protected:
@@ -160,7 +128,6 @@ TEST_F(PlayoffsScreenTest, ABracketSeededFromTheStandingsIsPlayedToAChampion) {
   ASSERT_EQ(first, (std::vector<long>{3, 1, 4, 2}));
   ASSERT_EQ(second, (std::vector<long>{18, 17, 20, 19}));
 
-  UnseenGameScreen screen;
   auto& form = Open();
   for (int i = 0; i < 4; ++i) {
     Choose(form, 1 + i, first[static_cast<std::size_t>(i)]);
@@ -178,10 +145,21 @@ TEST_F(PlayoffsScreenTest, ABracketSeededFromTheStandingsIsPlayedToAChampion) {
   EXPECT_EQ(b.PlayoffVisitorTeam[12], 20);
   for (int g = 1; g <= 8; ++g) EXPECT_FALSE(form.GameCommand(g).Enabled()) << g;
 
+  // Each game goes through the game preferences, where the user hands both sides to the
+  // computer to be played unseen.
+  int human_sides_offered = 0;
   auto play = [&](int game) {
     SCOPED_TRACE(game);
     // After a game the main menu opens the screen again.
     if (!form.Visible()) Open();
+    tp::AnswerModal<GAMESETUP>([&](GAMESETUP& setup) {
+      human_sides_offered += setup.VISITORHUMAN.Value() && setup.HOMEHUMAN.Value();
+      EXPECT_TRUE(setup.LEAGUEOPTION.Value());
+      tp::Click(setup.VISITORCOMPUTER);
+      tp::Click(setup.HOMECOMPUTER);
+      tp::Click(setup.INSTANTOPTION);
+      tp::Click(setup.Command2);
+    });
     tp::Click(form.GameCommand(game));
     EXPECT_FALSE(form.Visible());
     const PlayoffRecord& after = State().tables.PlayoffData;
@@ -189,8 +167,7 @@ TEST_F(PlayoffsScreenTest, ABracketSeededFromTheStandingsIsPlayedToAChampion) {
     EXPECT_NE(after.PlayoffVisitorPoints[game], after.PlayoffHomePoints[game]);
   };
   for (int game : {9, 10, 11, 12}) play(game);
-  EXPECT_EQ(screen.games, 4);
-  EXPECT_EQ(screen.coaches_asked, std::vector<std::string>(4, "HH"));  // two human coaches by default
+  EXPECT_EQ(human_sides_offered, 4);  // two human coaches by default
   EXPECT_EQ(OnFile().PlayoffStatsUpdate, 1);
 
   Open();

@@ -13,6 +13,7 @@
 #include "model/record_file.h"
 #include "platform/screenshot.h"
 #include "platform/testing_platform.h"
+#include "reports/forms/statreport.h"
 
 namespace zentor {
 namespace {
@@ -248,10 +249,16 @@ TEST_F(ScheduleMenuTest, ThePrintedScheduleListsEveryWeekUpToFifty) {
   auto& form = platform::TheForm<SCHEDULEMENU>();
   State().play.ScheduleWeek = 1;
   form.Show();
+  std::string text;
+  // The viewer shows the report; closing it removes the report file.
+  tp::AnswerModal<STATREPORT>([&](STATREPORT& viewer) {
+    EXPECT_EQ(State().play.ReportKind, "SCHEDULE");
+    EXPECT_EQ(viewer.LineCount(), 2 + 27 + 50);
+    const auto bytes = ReadWholeFile(ProgramFile("TEMPZOR.TXT"));
+    text.assign(bytes.begin(), bytes.end());
+    viewer.EXITREPORT_Click();
+  });
   tp::ChooseMenu(form.PrintItem);
-  EXPECT_EQ(State().play.ReportKind, "SCHEDULE");
-  const auto bytes = ReadWholeFile(ProgramFile("TEMPZOR.TXT"));
-  const std::string text(bytes.begin(), bytes.end());
   const auto& t = State().tables;
   std::string expected = "Fixture League Schedule\n\n";
   for (long week = 1; week <= 50; ++week) {

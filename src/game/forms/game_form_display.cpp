@@ -1,0 +1,437 @@
+// The scoreboard, status lines and team panels of the game screen, repainted from the game in
+// progress. Nothing here keeps state of its own; the repaint leaves the shared selectors as it
+// found them, so that a routine that refreshes the screen can go on with its own slot.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "coach/snap_loop.h"
+#include "engine/formation_roles.h"
+#include "exchange/net_services.h"
+#include "game/forms/game_form.h"
+#include "game/forms/game_form_art.h"
+#include "game/game_display_texts.h"
+#include "model/arith.h"
+#include "model/league_paths.h"
+#include "model/league_state.h"
+#include "platform/colors.h"
+#include "platform/picture.h"
+
+namespace zentor {
+namespace {
+
+namespace fs = std::filesystem;
+
+LeagueState& S() {
+  return State();
+}
+
+bool Vertical() {
+  return S().settings.PrefsRec.DisplayStyle == 0;
+}
+
+bool IsOffensePhase(const std::string& phase) {
+  return phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE";
+}
+
+bool IsDefensePhase(const std::string& phase) {
+  return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE";
+}
+
+// Puts the selectors back when a display step leaves.
+class KeepSelectors {
+ public:
+  KeepSelectors() : sel_(S().sel), slot_(sel_.TeamSlot), team_(sel_.TeamNumber), set_(sel_.StatSet) {}
+  ~KeepSelectors() {
+    sel_.TeamSlot = slot_;
+    sel_.TeamNumber = team_;
+    sel_.StatSet = set_;
+  }
+  KeepSelectors(const KeepSelectors&) = delete;
+  KeepSelectors& operator=(const KeepSelectors&) = delete;
+
+ private:
+  Selectors& sel_;
+  Long slot_, team_, set_;
+};
+
+// The side's two colours: text and border, fill. The visitor wears its road colours.
+Long TextColour(Long side) {
+  const TeamMiscRecord& misc = S().slots.TeamMiscRec[side];
+  return side == 1 ? misc.RoadFore : misc.HomeFore;
+}
+Long FillColour(Long side) {
+  const TeamMiscRecord& misc = S().slots.TeamMiscRec[side];
+  return side == 1 ? misc.RoadBack : misc.HomeBack;
+}
+
+fs::path LogoFolderPath() {
+  const std::string& folder = S().sel.LogoFolder;
+  return folder.empty() ? ProgramFolderPath() / kLogoFolderName : fs::path(folder);
+}
+
+// The file of a league-data picture name in the logo folder, and its length (0 when missing).
+std::uintmax_t LogoFileLength(const std::string& name, fs::path& path) {
+  path = ConfinedPath(LogoFolderPath(), name);
+  if (path.empty()) return 0;
+  std::error_code ec;
+  const std::uintmax_t length = fs::file_size(path, ec);
+  return ec ? 0 : length;
+}
+
+// The default pictures of the field of the horizontal display, dry, in rain and in snow.
+constexpr char kDryFieldPicture[] = "FieldDry.jpg";
+constexpr char kRainFieldPicture[] = "FieldRain.jpg";
+constexpr char kSnowFieldPicture[] = "FieldSnow.jpg";
+
+// A grid's cells share out its inside, within the frame.
+constexpr int kGridFrame = 90;
+int InnerWidth(const platform::Grid& grid) {
+  return grid.Width() - kGridFrame;
+}
+int InnerHeight(const platform::Grid& grid) {
+  return grid.Height() - kGridFrame;
+}
+
+bool FieldPictureName(const std::string& name) {
+  if (name.size() < 8) return false;
+  const std::string ending = ToUpper(name.substr(name.size() - 4));
+  return ending == ".BMP" || ending == ".JPG" || ending == "JPEG" || ending == ".GIF";
+}
+
+}  // namespace
+
+void GAMEFORM::RefreshGameDisplay() {
+  LeagueState& s = S();
+  GameState& g = s.game;
+  const PrefsRecord& prefs = s.settings.PrefsRec;
+  KeepSelectors keep;
+
+  // 1. Before the first play.
+  if (g.OffenseTeam == 0) {
+    g.OffenseTeam = 1;
+    g.DefenseTeam = 2;
+    g.OffPlatoon = g.DefPlatoon = 1;
+  }
+  // 2. The peer's scoreboard.
+  if (s.net.NetGameFlag == "Y") Net().IntSendScoreboard();
+  // 3., 4. Pictures.
+  LoadTeamPictures();
+  if (g.Down == 1 || g.ResumedGame == "Y") LoadLogos();
+  // 5. The elements of the field display.
+  ShowDisplayKind();
+  const bool vertical = Vertical();
+  InsetFieldPicture.SetVisible(vertical && prefs.DisplayInset == 1);
+  for (int i = 1; i <= 11; ++i) {
+    OlabText(i).SetOpaque(!vertical);
+    DlabText(i).SetOpaque(!vertical);
+  }
+  VerticalEndZoneShape.SetVisible(vertical);
+  if (vertical) {
+    for (int k = 1; k <= 12; ++k) RightHash(k).SetVisible(prefs.DisplayInset != 1);
+  } else {
+    LeftHash(0).SetVisible(false);
+    RightHash(0).SetVisible(false);
+    for (int k = 1; k <= 3; ++k) {
+      OldYardline(k).SetVisible(false);
+      LeftYardmarker(k).SetVisible(false);
+      RightYardmarker(k).SetVisible(false);
+    }
+  }
+  // 6., 7. Weather and caption.
+  const std::string weather = WeatherText();
+  SetCaption(GameCaption(weather));
+  for (int k = 1; k <= 2; ++k) WeatherLabel(k).SetCaption(weather);
+  // 8. Time-outs, beside the yardage lines.
+  for (Long side = 1; side <= 2; ++side) {
+    Label& label = TimeoutLabel(static_cast<int>(side));
+    label.SetCaption(TimeoutText(side));
+    label.SetToolTipText(TimeoutTip(side));
+  }
+  TimeoutLabel(1).SetLeft(ScoreBoardStatLabel(1).Left() + ScoreBoardStatLabel(1).Width() + 390);
+  TimeoutLabel(2).SetLeft(ScoreBoardStatLabel(2).Left() - 390 - TimeoutLabel(2).Width());
+  // 9.
+  RepaintGameScreen();
+  // 10. The platoons' unit totals.
+  if (IsOffensePhase(g.PlayPhase)) OffensePlatoonList.SetToolTipText(OffensePlatoonTip());
+  if (IsDefensePhase(g.PlayPhase)) DefensePlatoonList.SetToolTipText(DefensePlatoonTip());
+  // 11. to 14. Drive, scores, clock, quarter, down and distance.
+  DriveLabel.SetCaption(DriveText());
+  VISITORLABEL.SetCaption(ScoreLabelText(1));
+  HOMELABEL.SetCaption(ScoreLabelText(2));
+  ClockLabel.SetCaption(ClockText(g.GameClock));
+  if (g.NoShowFlag != "Y") ClockLabel.Refresh();
+  QUARTERLABEL.SetCaption(NumText(g.Quarter));
+  const DownDistanceTexts down = DownDistanceText();
+  DownLabel.SetCaption(down.down);
+  OffenseDownLabel.SetCaption(down.offense_down);
+  OnLabel.SetCaption(down.ball_on);
+  OnLabel.SetForeColor(down.red_zone ? platform::kRed : platform::kWhite);
+  BallOnOffenseLabel.SetCaption(down.ball_on_offense);
+  DownAndBallOnPicture.SetBackColor(down.red_zone ? platform::kRed : platform::kBlack);
+  // 15., 16., 17. Statistics on the field and the platoons' grades.
+  ShowFieldStatistics();
+  ShowRatingPictures();
+  // 18. The defence's marks are as large as the offence's.
+  for (int i = 1; i <= 11; ++i) {
+    Dlab(i).Move(Dlab(i).Left(), Dlab(i).Top(), Olab(1).Width(), Olab(1).Height());
+    DlabText(i).Move(DlabText(i).Left(), DlabText(i).Top(), OlabText(1).Width(), OlabText(1).Height());
+  }
+  // 19., 20.
+  LoadEndZoneArt();
+  PlaceInsetBall();
+}
+
+void GAMEFORM::ShowFieldStatistics() {
+  const LeagueState& s = S();
+  const PrefsRecord& prefs = s.settings.PrefsRec;
+  const bool vertical = Vertical();
+  for (int i = 1; i <= 6; ++i) {
+    Label& stat = Ostat(i);
+    const std::string text = prefs.OffensiveStatsOnField == 0 || !vertical ? "" : OffensiveFieldStat(i);
+    stat.SetCaption(text);
+    stat.Move(Olab(i).Left(), Olab(i).Top() + Olab(i).Height() + 20, Olab(i).Width(), stat.Height());
+    stat.SetVisible(!text.empty());
+  }
+  for (int i = 1; i <= 11; ++i) {
+    Label& stat = Dstat(i);
+    const std::string text = prefs.DefensiveStatsOnField == 0 || !vertical ? "" : DefensiveFieldStat(i);
+    stat.SetCaption(text);
+    stat.Move(Dlab(i).Left(), Dlab(i).Top() - stat.Height(), Dlab(i).Width(), stat.Height());
+    stat.SetVisible(!text.empty());
+  }
+}
+
+void GAMEFORM::ShowRatingPictures() {
+  for (Long side = 1; side <= 2; ++side) {
+    const std::vector<std::string> lines = RatingLines(side);
+    for (const int k : {static_cast<int>(side), static_cast<int>(side) + 2}) {
+      Picture& picture = RatingPicture(k);
+      picture.SetBackColor(FillColour(side));
+      picture.SetForeColor(TextColour(side));
+      picture.Cls();
+      for (const std::string& line : lines) {
+        picture.SetCurrentX(60);
+        picture.Print(line);
+      }
+    }
+  }
+}
+
+void GAMEFORM::LoadLogos() {
+  const LeagueState& s = S();
+  for (Long side = 1; side <= 2; ++side) {
+    const std::string name = Trim(s.slots.TeamMiscRec[side].LogoFile.str());
+    if (name.size() < 9) continue;
+    fs::path path;
+    const std::uintmax_t length = LogoFileLength(name, path);
+    platform::Picture logo = length < 50 ? DefaultLogoArt() : platform::LoadPicture(path);
+    SmallLogoImage(static_cast<int>(side)).SetPicture(logo);
+    SmallLogoImage(static_cast<int>(side) + 2).SetPicture(logo);
+  }
+}
+
+void GAMEFORM::LoadTeamPictures() {
+  LeagueState& s = S();
+  PlayState& p = s.play;
+  if (Vertical() || p.FieldArtLoaded != 0) return;
+  p.FieldArtLoaded = 1;
+  const TeamMiscRecord& home = s.slots.TeamMiscRec[2];
+  auto chosen = [](const FixedText<30>& own, const char* fallback) {
+    const std::string name = Trim(own.str());
+    return name.empty() ? std::string(fallback) : name;
+  };
+  std::string name = chosen(home.FieldImages[1], kDryFieldPicture);
+  if (p.Raining > 0) name = chosen(home.FieldImages[2], kRainFieldPicture);
+  if (p.Snowing > 0) name = chosen(home.FieldImages[3], kSnowFieldPicture);
+  if (!FieldPictureName(name)) return;
+  fs::path path;
+  if (LogoFileLength(name, path) <= 250) return;
+  const platform::Picture picture = platform::LoadPicture(path);
+  if (!picture.Empty()) Image1.SetPicture(picture);
+}
+
+void GAMEFORM::LoadEndZoneArt() {
+  LeagueState& s = S();
+  PlayState& p = s.play;
+  if (s.settings.PrefsRec.EndZoneLogosShown != 1 || p.EndZoneArtLoaded != 0) return;
+  p.EndZoneArtLoaded = 1;
+  const TeamMiscRecord& home = s.slots.TeamMiscRec[2];
+  auto load = [](const std::string& name, Image& image) {
+    if (name.size() <= 6) return false;
+    fs::path path;
+    if (LogoFileLength(name, path) <= 50) return false;
+    const platform::Picture picture = platform::LoadPicture(path);
+    if (picture.Empty()) return false;
+    image.SetPicture(picture);
+    return true;
+  };
+  if (Vertical()) {
+    if (load(Trim(home.VerticalEndZoneImage.str()), VerticalEndZoneImage))
+      VerticalEndZoneImage.SetVisible(true);
+  } else {
+    for (int k = 1; k <= 2; ++k) load(Trim(home.EndZoneImages[k].str()), EndZoneImage(k));
+  }
+}
+
+void GAMEFORM::PlaceInsetBall() {
+  const LeagueState& s = S();
+  if (!Vertical() || s.settings.PrefsRec.DisplayInset != 1) return;
+  for (int k = 0; k <= 12; ++k) RightHash(k).SetVisible(false);
+  for (int k = 1; k <= 3; ++k) RightYardmarker(k).SetVisible(false);
+  if (!InsetFieldPicture.Visible()) return;
+  const int top = FieldInsetShape.Top() + static_cast<int>((s.game.BallSpot + 10) *
+                                                           static_cast<long>(FieldInsetShape.Height()) / 120);
+  InsetFb.SetTop(top);
+}
+
+void GAMEFORM::RepaintGameScreen() {
+  LeagueState& s = S();
+  const GameState& g = s.game;
+  if (g.NoShowFlag == "Y") return;
+  KeepSelectors keep;
+  // 1.
+  if (s.play.GameStarted != "Y") ResetPlayerLabels();
+  // 2. Both team panels.
+  for (Long side = 1; side <= 2; ++side) {
+    s.sel.TeamSlot = side;
+    DisplayTeamStatPicture();
+    DisplayGameStats();
+    DisplayLineupGrid();
+    if (s.net.ShownPlayIndex < 1) s.net.ShownPlayIndex = 1;
+    platform::TabControl& tabs = LineupTab(static_cast<int>(side));
+    repainting_ = true;
+    tabs.SetTab(s.settings.PrefsRec.LineupTabShown[side]);
+    repainting_ = false;
+    tabs.SetTabCaption(0, Trim(s.slots.TeamRec[side].Abbreviation.str()));
+  }
+  // 3. The coverage grid.
+  CoverGrid.Clear();
+  const int width = InnerWidth(CoverGrid), height = InnerHeight(CoverGrid);
+  CoverGrid.SetColWidth(0, width * 55 / 100);
+  CoverGrid.SetColWidth(1, width * 45 / 100);
+  CoverGrid.SetRowHeight(0, height * 15 / 100);
+  CoverGrid.SetTextMatrix(0, 0, std::string(kCoverReceiverTitle));
+  CoverGrid.SetTextMatrix(0, 1, std::string(kCoverDefenderTitle));
+  const auto rows = CoverGridRows();
+  for (int r = 1; r <= 5; ++r) {
+    CoverGrid.SetRowHeight(r, height / 6);
+    CoverGrid.SetTextMatrix(r, 0, rows[r - 1][0]);
+    CoverGrid.SetTextMatrix(r, 1, rows[r - 1][1]);
+  }
+  // 4., 5. Team colours, names and yardage lines.
+  for (Long side = 1; side <= 2; ++side) {
+    const int k = static_cast<int>(side);
+    const Long text = TextColour(side), fill = FillColour(side);
+    for (const int i : {k, k + 2}) {
+      TeamShape(i).SetFillColor(fill);
+      TeamShape(i).SetBorderColor(text);
+      LineupTeamLabel(i).SetBackColor(fill);
+      LineupTeamLabel(i).SetForeColor(text);
+      LineupTeamLabel(i).SetCaption(LineupTeamText(side));
+    }
+    LineupGrid(k).SetForeColor(text);
+    LineupGrid(k).SetBackColor(fill);
+    ScoreBoardStatLabel(k).SetCaption(YardageLineText(side));
+  }
+}
+
+void GAMEFORM::DisplayLineupGrid() {
+  const LeagueState& s = S();
+  const Long side = s.sel.TeamSlot;
+  if (side < 1 || side > 2) return;
+  // 1. The ball beside the name of the side that has it.
+  const Label& owner = s.game.OffenseTeam == 2 ? HOMELABEL : VISITORLABEL;
+  ScoreboardFB.SetLeft(owner.Left() - ScoreboardFB.Width() - 1);
+  // 2. to 4.
+  platform::Grid& grid = LineupGrid(static_cast<int>(side));
+  const LineupGridText text = LineupGridRows(side);
+  grid.Clear();
+  grid.SetRows(11);
+  grid.SetFixedRows(0);
+  grid.SetFixedCols(0);
+  grid.SetCols(text.kicking ? 1 : 3);
+  const int width = InnerWidth(grid);
+  for (int r = 0; r <= 10; ++r) grid.SetRowHeight(r, InnerHeight(grid) / 11);
+  if (text.kicking) {
+    grid.SetColWidth(0, width);
+  } else {
+    grid.SetColWidth(0, width * 22 / 100);
+    grid.SetColWidth(1, width * 64 / 100);
+    grid.SetColWidth(2, width * 15 / 100);
+  }
+  for (int r = 0; r <= 10 && r < static_cast<int>(text.rows.size()); ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, text.rows[r][c]);
+  }
+}
+
+void GAMEFORM::DisplayGameStats() {
+  const Long side = S().sel.TeamSlot;
+  if (side < 1 || side > 2) return;
+  Picture& picture = GameStatsPicture(static_cast<int>(side));
+  picture.Cls();
+  picture.SetFontSize(S().settings.PrefsRec.ScreenTabFont + 1);
+  PrintLines(picture, GameStatsLines(), 75, 50);
+}
+
+void GAMEFORM::DisplayTeamStatPicture() {
+  const Long side = S().sel.TeamSlot;
+  if (side < 1 || side > 2) return;
+  Picture& picture = TeamStatPicture(static_cast<int>(side));
+  picture.Cls();
+  picture.SetFontSize(S().settings.PrefsRec.ScreenTabFont + 1);
+  PrintLines(picture, TeamStatLines(side), 50, 0);
+}
+
+void GAMEFORM::PrintLines(Picture& picture, const std::vector<std::string>& lines, int left, int top) {
+  picture.SetCurrentY(top);
+  for (const std::string& line : lines) {
+    picture.SetCurrentX(left);
+    picture.Print(line);
+  }
+}
+
+void GAMEFORM::ResetPlayerLabels() {
+  const LeagueState& s = S();
+  const GameState& g = s.game;
+  const PrefsRecord& prefs = s.settings.PrefsRec;
+  if (g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C" && g.AutoplayOn == "Y") return;
+  const platform::ShapeKind kind =
+      prefs.PlayerLabelBorder == 1 ? platform::ShapeKind::RoundedRectangle : platform::ShapeKind::Rectangle;
+  const double size = prefs.PlayerFontSize + 1;
+  const int height = static_cast<int>(25 * size);
+  for (int i = 1; i <= 11; ++i) {
+    for (Shape* mark : {&Olab(i), &Dlab(i)}) {
+      mark->SetKind(kind);
+      mark->SetVisible(false);
+      mark->Move(mark->Left(), mark->Top(), 12 * height, height);
+    }
+    for (Label* label : {&OlabText(i), &DlabText(i)}) {
+      label->SetVisible(false);
+      label->SetFontBold(prefs.PlayerFontBold != 0);
+      label->SetFontSize(size);
+    }
+  }
+  DrawOffenseFormation();
+}
+
+void GAMEFORM::DrawOffenseFormation() {
+  if (Vertical()) {
+    PlaceOffenseVertical();
+  } else {
+    PlaceOffenseHorizontal();
+  }
+}
+
+void GAMEFORM::DrawDefenseFormation() {
+  FindOffensivePlayer();
+  if (Vertical()) {
+    PlaceDefenseVertical();
+  } else {
+    PlaceDefenseHorizontal();
+  }
+}
+
+}  // namespace zentor

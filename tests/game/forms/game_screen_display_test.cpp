@@ -1,0 +1,178 @@
+// The scoreboard, status lines and team panels of the game screen against the game state.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "coach/play_call.h"
+#include "game/forms/game_screen_fixture.h"
+#include "game/game_display_texts.h"
+#include "model/arith.h"
+#include "platform/colors.h"
+
+namespace zentor::testing_game {
+namespace {
+
+using platform::testing_platform::Click;
+
+class GameScreenDisplayTest : public GameScreenTest {
+ protected:
+  // A game of two human sides waiting for the opening kickoff's call.
+  GAMEFORM& OpenGame() {
+    SetUpShownGame("H", "H", 41);
+    GAMEFORM& form = Screen();
+    form.Show();
+    return form;
+  }
+};
+
+TEST_F(GameScreenDisplayTest, TheScoreboardReadsEachSituation) {
+  struct Case {
+    Long quarter, clock, down, to_go, spot, offence, visitor_score, home_score, visitor_timeouts;
+    const char* clock_text;
+    const char* down_text;
+    const char* on_text;
+    const char* box_down;
+    const char* box_on;
+    bool red;
+  };
+  const Case cases[] = {
+      {1, 900, 1, 10, 80, 1, 0, 0, 3, "15:00", "1st and 10", "Ball On: HAR 20", "1st  10", "HAR 20", false},
+      {2, 545, 3, 7, 51, 2, 7, 3, 2, "9:05", "3rd and 7", "Ball On: STO 49", "3rd  7", "STO 49", false},
+      {2, 600, 2, 4, 50, 1, 14, 10, 1, "10:00", "2nd and 4", "Ball On:  50", "2nd  4", " 50", false},
+      {3, 9, 1, 8, 8, 1, 21, 10, 0, "0:09", "1st and Goal", "Ball On: STO 8", "1st  Goal", "STO 8", true},
+      {4, 125, 4, 0, 35, 2, 24, 31, 3, "2:05", "4th and Inches", "Ball On: HAR 35", "4th & Inches", "HAR 35",
+       false},
+  };
+  GAMEFORM& form = OpenGame();
+  auto& s = State();
+  auto& g = s.game;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.down_text + std::string(" at ") + std::to_string(c.spot));
+    g.Quarter = c.quarter;
+    g.GameClock = c.clock;
+    g.Down = c.down;
+    g.YardsToGo = c.to_go;
+    g.BallSpot = c.spot;
+    g.OffenseTeam = c.offence;
+    g.DefenseTeam = 3 - c.offence;
+    g.Score[1] = c.visitor_score;
+    g.Score[2] = c.home_score;
+    g.TimeoutsLeft[1] = c.visitor_timeouts;
+    s.sel.TeamSlot = 1;
+    form.RefreshGameDisplay();
+    EXPECT_EQ(form.ClockLabel.Caption(), c.clock_text);
+    EXPECT_EQ(form.QUARTERLABEL.Caption(), std::to_string(c.quarter));
+    EXPECT_EQ(form.DownLabel.Caption(), c.down_text);
+    EXPECT_EQ(form.OnLabel.Caption(), c.on_text);
+    EXPECT_EQ(form.OffenseDownLabel.Caption(), c.box_down);
+    EXPECT_EQ(form.BallOnOffenseLabel.Caption(), c.box_on);
+    EXPECT_EQ(form.OnLabel.ForeColor(), c.red ? platform::kRed : platform::kWhite);
+    EXPECT_EQ(form.DownAndBallOnPicture.BackColor(), c.red ? platform::kRed : platform::kBlack);
+    EXPECT_EQ(form.VISITORLABEL.Caption(), "Mariners " + Str(static_cast<long>(c.visitor_score)));
+    EXPECT_EQ(form.HOMELABEL.Caption(), " Masons " + Str(static_cast<long>(c.home_score)));
+    EXPECT_EQ(form.TimeoutLabel(1).Caption(), "TO: " + std::to_string(c.visitor_timeouts));
+    // The ball marks the side that has it.
+    const GAMEFORM::Label& owner = c.offence == 1 ? form.VISITORLABEL : form.HOMELABEL;
+    EXPECT_EQ(form.ScoreboardFB.Left() + form.ScoreboardFB.Width() + 1, owner.Left());
+    // The repaint leaves the slot a routine was working on.
+    EXPECT_EQ(s.sel.TeamSlot, 1);
+  }
+}
+
+TEST_F(GameScreenDisplayTest, RepaintingLeavesTheSelectorsAsTheyWere) {
+  GAMEFORM& form = OpenGame();
+  auto& sel = State().sel;
+  for (const Long slot : {Long{1}, Long{2}}) {
+    sel.TeamSlot = slot;
+    sel.TeamNumber = 99;
+    sel.StatSet = 1;
+    form.RefreshGameDisplay();
+    form.RepaintGameScreen();
+    EXPECT_EQ(sel.TeamSlot, slot);
+    EXPECT_EQ(sel.TeamNumber, 99);
+    EXPECT_EQ(sel.StatSet, 1);
+  }
+}
+
+TEST_F(GameScreenDisplayTest, TheLineupGridsListTheSpecialTeamsInKickingPhases) {
+  GAMEFORM& form = OpenGame();
+  auto& s = State();
+  ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
+  form.RefreshGameDisplay();
+  platform::Grid& grid = form.LineupGrid(1);
+  EXPECT_EQ(grid.Cols(), 1);
+  const std::string kicker = Trim(s.slots.PlayerBio(s.slots.SpecialSlot1[1], 1).ShortName.str());
+  EXPECT_EQ(grid.TextMatrix(0, 0), kicker + " K");
+  EXPECT_NE(grid.TextMatrix(4, 0).find("KR 1"), std::string::npos);
+
+  s.game.PlayPhase = "OFFENSE";
+  form.RefreshGameDisplay();
+  EXPECT_EQ(grid.Cols(), 3);
+  const Long side = 1;
+  const bool offence = s.game.OffenseTeam == side;
+  for (int r = 0; r <= 10; ++r) {
+    const Long player = offence ? s.slots.OffenseLineups(side, r + 1, s.game.OffPlatoon)
+                                : s.slots.DefenseLineups(side, r + 1, s.game.DefPlatoon);
+    EXPECT_EQ(grid.TextMatrix(r, 1), s.slots.PlayerShortNames(player, side)) << "row " << r;
+  }
+  // The coverage grid: a header and the five receivers of the offence.
+  EXPECT_EQ(form.CoverGrid.TextMatrix(0, 0), "Receiver");
+  const Long receiver = s.slots.OffenseLineups(s.game.OffenseTeam, 1, s.game.OffPlatoon);
+  const std::string name = Trim(s.slots.PlayerBio(receiver, s.game.OffenseTeam).ShortName.str());
+  EXPECT_EQ(form.CoverGrid.TextMatrix(1, 0).substr(0, name.size()), name);
+}
+
+TEST_F(GameScreenDisplayTest, TheTeamPanelsShowTheTabsOfThePreferences) {
+  auto& prefs = State().settings.PrefsRec;
+  prefs.LineupTabShown[1] = 1;
+  prefs.LineupTabShown[2] = 2;
+  GAMEFORM& form = OpenGame();
+  form.RefreshGameDisplay();
+  EXPECT_EQ(form.LineupTab(1).Tab(), 1);
+  EXPECT_EQ(form.LineupTab(2).Tab(), 2);
+  EXPECT_EQ(form.LineupTab(1).TabCaption(0), "HAR");
+  EXPECT_EQ(form.LineupTab(2).TabCaption(0), "STO");
+  EXPECT_EQ(form.LineupTab(1).TabCaption(3), "%");
+  EXPECT_EQ(form.WeatherLabel(1).Caption(), form.WeatherLabel(2).Caption());
+  EXPECT_EQ(form.Caption().find(Trim(State().slots.TeamRec[1].City.str())), 0u);
+}
+
+// Chosen plays called through the box: after each the scoreboard reads the state. The time
+// run off between plays reaches the clock label with the next refresh, as the clock does not
+// refresh the screen for it; the rest is shown as the play leaves it.
+TEST_F(GameScreenDisplayTest, AfterChosenPlaysTheScoreboardReadsTheState) {
+  GAMEFORM& form = OpenGame();
+  auto& s = State();
+  const int plays[] = {1, 13, 7, 19, 2, 14, 26, 8};
+  std::size_t next = 0;
+  long scrimmage_plays = 0;
+  for (long snaps = 0; snaps < 200 && scrimmage_plays < 8; ++snaps) {
+    const std::string phase = s.game.PlayPhase;
+    if (phase == "OFFENSE") {
+      if (s.game.Down == 4) {
+        Click(form.OffenseComputerCommand);
+        continue;
+      }
+      Click(form.OffCommand(plays[next++ % 8]));
+    } else if (phase == OffenseCalledPhase) {
+      Click(form.OffPlayerCommand(1));
+    } else if (phase == "DEFENSE") {
+      Click(form.DefCommand(1));
+      ++scrimmage_plays;
+      if (s.game.PlayPhase != "OFFENSE") continue;
+      SCOPED_TRACE("after play " + std::to_string(scrimmage_plays));
+      const auto& g = s.game;
+      EXPECT_EQ(form.QUARTERLABEL.Caption(), std::to_string(g.Quarter));
+      EXPECT_EQ(form.DownLabel.Caption(), DownDistanceText().down);
+      EXPECT_EQ(form.OnLabel.Caption(), DownDistanceText().ball_on);
+      EXPECT_EQ(form.VISITORLABEL.Caption(), ScoreLabelText(1));
+      EXPECT_EQ(form.HOMELABEL.Caption(), ScoreLabelText(2));
+    } else {
+      Click(form.SpecialCommand(1));
+    }
+  }
+  EXPECT_EQ(scrimmage_plays, 8);
+}
+
+}  // namespace
+}  // namespace zentor::testing_game
