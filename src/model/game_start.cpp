@@ -16,6 +16,7 @@
 #include "game/game_screen_services.h"
 #include "game/saved_game_file.h"
 #include "model/arith.h"
+#include "model/journal_files.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/random.h"
@@ -119,23 +120,36 @@ std::span<const std::uint8_t> RecordOf(const std::vector<std::uint8_t>& image, l
                                                       std::min(kPlayerRecordLength, image.size() - start));
 }
 
+// Statistics sets 1 and 2 of each player of a whole player file. The players are counted as the
+// team loader counts them (the file ends after the used part of its last block) and records
+// past the end read as zeros.
+void FillLines(const std::vector<std::uint8_t>& image, SampledLines& lines) {
+  const long players = std::min<long>(75, PlayersInPlayerFile(image.size(), true));
+  lines.players.clear();
+  for (long p = 1; p <= players; ++p) {
+    const long first = (p - 1) * kBlockRecords + 1;
+    lines.players.emplace_back(Unpacked<PlayerStatsRecord>(RecordOf(image, first + 1)),
+                               Unpacked<PlayerStatsRecord>(RecordOf(image, first + 2)));
+  }
+}
+
 const SampledLines* LinesOf(long team) {
   const fs::path path = PlayerFilePath(team);
+  if (journal_files::Holds(path)) {
+    // An open league change may hold writes the disk has not seen yet, and may still be
+    // dropped: the file is read through it and nothing is kept.
+    static SampledLines through_change;
+    if (!journal_files::Exists(path)) return nullptr;
+    FillLines(ReadWholeFile(path), through_change);
+    return &through_change;
+  }
   FileStamp stamp;
   // A missing file adds nothing to the sample.
   if (!StampOf(path, stamp)) return nullptr;
   SampledFile& kept = SampledFiles()[path.string()];
   if (kept.trusted && kept.stamp == stamp) return &kept.lines;
-  // Read whole in one call; the players are counted as the team loader counts them (the file
-  // ends after the used part of its last block) and records past the end read as zeros.
-  const std::vector<std::uint8_t> image = ReadWholeFile(path);
-  const long players = std::min<long>(75, PlayersInPlayerFile(image.size(), true));
-  kept.lines.players.clear();
-  for (long p = 1; p <= players; ++p) {
-    const long first = (p - 1) * kBlockRecords + 1;
-    kept.lines.players.emplace_back(Unpacked<PlayerStatsRecord>(RecordOf(image, first + 1)),
-                                    Unpacked<PlayerStatsRecord>(RecordOf(image, first + 2)));
-  }
+  // Read whole in one call.
+  FillLines(ReadWholeFile(path), kept.lines);
   kept.stamp = stamp;
   kept.trusted = std::max(stamp.modified_ns, stamp.changed_ns) < NowNs() - kTimeTickNs;
   return &kept.lines;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/game_screen_services.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/random.h"
@@ -243,6 +244,30 @@ TEST_F(GameStartTest, CalibrationReadsAChangedPlayerFileAgain) {
   s.slots.PlayerStats(2, 1, 1) = Passer(400, 240, 2880, 10, 20);
   s.slots.PlayerStats(2, 1, 2) = Passer(300, 150, 1500, 12, 30);
   SaveTeam();
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0.9);
+}
+
+// A player file written inside an open league change is sampled as the change holds it, and a
+// change that is dropped leaves nothing of itself behind in the kept sample.
+TEST_F(GameStartTest, CalibrationKeepsNothingOfAnOpenChange) {
+  WritePlayers(1, {{Rusher(100, 500), Rusher(200, 800)},
+                   {Passer(400, 240, 2880, 10, 20), Passer(300, 150, 1500, 12, 30)}});
+  const auto old = fs::last_write_time(PlayerFilePath(1)) - std::chrono::seconds(10);
+  fs::last_write_time(PlayerFilePath(1), old);
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0.9);
+
+  BeginLeagueChange();
+  WritePlayers(1, {{Rusher(100, 500), Rusher(200, 1000)},
+                   {Passer(400, 240, 2880, 10, 20), Passer(300, 150, 1500, 12, 30)}});
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0);
+  AbandonLeagueChange();
+
   ScriptOneTeamSample();
   CalibrateLeague();
   EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0.9);
