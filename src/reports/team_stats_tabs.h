@@ -10,8 +10,8 @@ namespace zentor {
 
 inline constexpr int kTeamStatTabs = 10;
 inline constexpr std::string_view kTeamStatTabCaptions[kTeamStatTabs] = {
-    "Rushing",  "Receiving", "Passing", "Kicking", "Punting",
-    "Kick Ret", "Punt Ret",  "Tackles", "Ints",    "Fumbles"};
+    "Rushing",  "Receive", "Passing", "Kicking", "Punting",
+    "Kick Ret", "Punt Rt", "Tackles", "Ints",    "Fumble"};
 
 // The lines of tab 0..9: heading, one line per player, and the team line where the table has
 // one. Sums the team first (StatSet 2, SumTeamGameStats).
