@@ -5,12 +5,14 @@
 #include "exchange/forms/address_book_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
+#include "game/forms/in_game_dialogs.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "model/league_paths.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "presentation/forms/play_show_form.h"
+#include "teams/forms/verify_team_data_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,11 +21,14 @@ int main(int argc, char** argv) {
   // The game screen serves the games the program shows; the presentation tells their plays
   // and acts them out on its field.
   zentor::InstallFormsGameScreen();
+  zentor::InstallInGameDialogs();
   zentor::GameFormWindows().ShowAddressBook = [] {
     zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
   };
   static zentor::FormsPresentation presentation;
   zentor::InstallPresentation(&presentation);
+  // The team screens that other screens open through their links.
+  zentor::InstallTeamWindows();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   // Without a printer, printouts become PDF files in the program folder.
