@@ -42,13 +42,13 @@ std::vector<ControlDef> Layout() {
       Check("STYLECheck", 2, 1, "Rushing Style"),
       Check("DURABILITYCheck", 3, 1, "Durability"),
       row::Label(
-          "Label1", {120, 2220, 5640, 510},
+          "Label1", {120, 2220, 7560, 510},
           "* Require starting lineups, team data, opponent data and league data. It is also recommended "
           "that all available statistical data be used."),
       row::Frame("Frame2", {120, 2820, 3360, 2760}, "Team Data"),
       row::Frame("Frame3", {3600, 2820, 3360, 1920}, "League Data"),
-      row::CommandButton("EXECUTECommand", {5880, 240, 1080, 690}, "&Calculate Ratings").Default().On(kClick),
-      row::CommandButton("CANCELCommand", {5880, 1080, 1080, 450}, "&Cancel").Cancel().On(kClick),
+      row::CommandButton("EXECUTECommand", {5880, 240, 1800, 450}, "&Calculate Ratings").Default().On(kClick),
+      row::CommandButton("CANCELCommand", {5880, 840, 1800, 450}, "&Cancel").Cancel().On(kClick),
   };
   AddEntry(rows, "Frame2", "Label2", "TEAMRUSHINGText", "Team Rushing Ave", 0);
   AddEntry(rows, "Frame2", "Label3", "TEAMSACKText", "Times Sacked/100 Att", 1);
@@ -69,7 +69,7 @@ std::string Shown(double x) {
 
 }  // namespace
 
-FBRATINGSFORM::FBRATINGSFORM() : Form(row::Window("FBRATINGSFORM", kTitle, 7200, 5940), Layout()) {
+FBRATINGSFORM::FBRATINGSFORM() : Form(row::Window("FBRATINGSFORM", kTitle, 7800, 5940), Layout()) {
   EXECUTECommand.On(kClick, [this] { EXECUTECommand_Click(); });
   CANCELCommand.On(kClick, [this] { CANCELCommand_Click(); });
 }
