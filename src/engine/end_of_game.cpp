@@ -9,6 +9,7 @@
 #include "game/saved_game_file.h"
 #include "model/arith.h"
 #include "model/game_records.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
@@ -464,6 +465,10 @@ void FinishGame() {
   if (p.GameDoneRun == "Y") return;
   p.GameDoneRun = "Y";
 
+  // The booking lands in the league's files whole or not at all. A shown game is synced against
+  // a power cut at once; unseen games, which automatic play books by the dozen, are synced at
+  // the end of their week.
+  LeagueChange booking(g.NoShowFlag == "Y" ? LeagueSync::kLater : LeagueSync::kNow);
   if (st.tables.PlayoffGame == "Y") AdvancePlayoffs();
 
   const long game_number = NextScoresGameNumber();
@@ -496,6 +501,7 @@ void FinishGame() {
     g.SavedGameFile = GameBoxFile(game_number);
     SaveGameAndBoxScore();
   }
+  booking.Commit();
 
   st.sel.StatSet = 3;
   GameScreen().SetPlayListEnabled(false);

@@ -16,6 +16,7 @@
 #include "game/weather.h"
 #include "model/arith.h"
 #include "model/game_start.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
@@ -162,6 +163,8 @@ void AutoplayPlay(bool by_timer, AutoplayView& view) {
   p.AutoplayNextFlag = "Y";
   g.AutoplayOn = "N";
   p.ScheduleIndex = FirstChosenEntry();
+  // Unseen games leave the sync against a power cut to the end of their week.
+  if (p.ScheduleIndex == 0 || Entry(p.ScheduleIndex).GameWeek != p.ScheduleWeek) SyncLeagueFiles();
   if (p.ScheduleIndex == 0) {
     p.AutoplayNextFlag = "N";
     Message(kNothingLeft);
@@ -245,6 +248,7 @@ void PauseAutoplay() {
   s.tables.PlayoffGame = "N";
   p.GameStarted = "N";
   SaveSchedule();
+  SyncLeagueFiles();
 }
 
 void CancelAutoplay(AutoplayView& view) {
@@ -256,6 +260,7 @@ void CancelAutoplay(AutoplayView& view) {
   for (long i = 1; i <= s.tables.ScheduleCount; ++i)
     if (Status(i) == "N") Entry(i).GameStatus = "U";
   SaveSchedule();
+  SyncLeagueFiles();
   view.Hide();
 }
 

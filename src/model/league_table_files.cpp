@@ -7,6 +7,7 @@
 
 #include "model/arith.h"
 #include "model/file_problems.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
@@ -83,11 +84,13 @@ void LoadSchedule() {
   auto& t = State().tables;
   const fs::path path = LeagueFile(kScheduleFile);
   { RecordFile create(path, kScheduleRecordLength); }
-  std::vector<std::uint8_t> image = ReadWholeFile(path);
+  // Only as many games as the table holds are read, however long the file.
+  std::uint64_t length = 0;
+  std::vector<std::uint8_t> image = ReadFileStart(path, kMaxGames * kScheduleRecordLength, &length);
 
   if (Unpacked<ScheduleRecord>(RecordOf(image, kScheduleRecordLength, 1)).FormatYear != kScheduleFormatYear) {
     // The older 15-byte form is converted in place.
-    const long old_count = BoundGames(path, Int(image.size() / 15.0 + 0.75));
+    const long old_count = BoundGames(path, Int(static_cast<double>(length) / 15.0 + 0.75));
     for (auto& game : t.ScheduleGames) game = ScheduleRecord{};
     std::vector<ScheduleRecord> games;
     for (long g = 1; g <= old_count; ++g) {
@@ -105,10 +108,11 @@ void LoadSchedule() {
       games.push_back(game);
     }
     image = Image(games, kScheduleRecordLength);
+    length = image.size();
     Rewrite(path, image);
   }
 
-  const long count = BoundGames(path, Int(image.size() / static_cast<double>(kScheduleRecordLength) + 0.75));
+  const long count = BoundGames(path, Int(static_cast<double>(length) / kScheduleRecordLength + 0.75));
   t.ScheduleCount = count;
   for (long g = 1; g <= count; ++g)
     t.ScheduleGames[g] = Unpacked<ScheduleRecord>(RecordOf(image, kScheduleRecordLength, g));
@@ -163,14 +167,15 @@ void LoadParks() {
   auto& t = State().tables;
   const fs::path path = ProgramFile(kParksFile);
   // The default stadium starts a file that holds none; a stadium 1 the user edited and saved
-  // is his and stays.
-  std::vector<std::uint8_t> image = ReadWholeFile(path);
-  if (image.size() < kParkRecordLength) {
+  // is his and stays. Only as many stadiums as the table holds are read.
+  std::uint64_t length = 0;
+  std::vector<std::uint8_t> image = ReadFileStart(path, kMaxParks * kParkRecordLength, &length);
+  if (length < kParkRecordLength) {
     WriteRecord(kParksFile, path, kParkRecordLength, 1, DefaultPark());
-    image = ReadWholeFile(path);
+    image = ReadFileStart(path, kMaxParks * kParkRecordLength, &length);
   }
-  t.ParkCount =
-      std::min<long>(RoundHalfEven(image.size() / static_cast<double>(kParkRecordLength)), kMaxParks);
+  t.ParkCount = std::min<long>(
+      RoundHalfEven(static_cast<double>(length) / static_cast<double>(kParkRecordLength)), kMaxParks);
   for (long n = 1; n <= t.ParkCount; ++n)
     t.Parks[n] = Unpacked<ParkRecord>(RecordOf(image, kParkRecordLength, n));
 }
@@ -242,6 +247,8 @@ void LoadDraftFiles() {
 
 void SaveDraftFiles() {
   auto& t = State().tables;
+  // The state and the picks are one draft.
+  LeagueChange change(LeagueSync::kLater);
   WriteRecord(kDraftStateRecordFile, LeagueFile(kDraftStateRecordFile), kDraftStateRecordLength, 1,
               t.DraftRec);
   RecordFile picks(LeagueFile(kDraftPicksFile), kDraftPickRecordLength);
@@ -258,7 +265,7 @@ void LoadPlayByPlayText() {
   LoadPlayPhrases();
   const fs::path path = ProgramFile(kPhraseFile);
   { RecordFile create(path, kPhraseRecordLength); }
-  const std::vector<std::uint8_t> image = ReadWholeFile(path);
+  const std::vector<std::uint8_t> image = ReadFileStart(path, 4000 * kPhraseRecordLength);
   for (long g = 1; g <= 200; ++g) {
     for (long v = 1; v <= 20; ++v) {
       const std::string text =

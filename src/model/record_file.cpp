@@ -1,28 +1,71 @@
 #include "model/record_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
+
+#include "model/file_problems.h"
+#include "model/journal_files.h"
+#include "model/league_journal.h"
 
 namespace zentor {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+WritePointHook g_write_point_hook = nullptr;
+
+void ReportRefused(const fs::path& path, std::uint64_t size, std::size_t limit) {
+  ReportFileProblem("The file " + path.filename().string() + " is " + std::to_string(size) +
+                    " bytes long, more than the " + std::to_string(limit) +
+                    " bytes such a file can hold; it was not read and was left as it is.");
+}
+
+}  // namespace
+
+void SetWritePointHook(WritePointHook hook) {
+  g_write_point_hook = hook;
+}
+
+void PassWritePoint() {
+  if (g_write_point_hook) g_write_point_hook();
+}
+
 RecordFile::RecordFile(const fs::path& path, std::size_t record_length, bool create)
     : path_(path), length_(record_length == 0 ? 1 : record_length) {
+  if (journal_files::Holds(path_)) {
+    if (!journal_files::Exists(path_)) {
+      if (!create) return;
+      journal_files::Create(path_);
+    }
+    ok_ = true;
+    return;
+  }
   std::error_code ec;
   if (!fs::exists(path_, ec)) {
     if (!create) return;
+    PassWritePoint();
     std::ofstream make(path_, std::ios::binary | std::ios::app);
     if (!make) return;
   }
+  ok_ = EnsureOpen();
+}
+
+bool RecordFile::EnsureOpen() {
+  if (file_.is_open()) return true;
   file_.open(path_, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file_) file_.open(path_, std::ios::binary | std::ios::in);
-  ok_ = static_cast<bool>(file_);
+  if (!file_) {
+    file_.clear();
+    file_.open(path_, std::ios::binary | std::ios::in);
+  }
+  return file_.is_open();
 }
 
 std::uint64_t RecordFile::ByteLength() {
-  std::error_code ec;
-  auto size = fs::file_size(path_, ec);
-  return ec ? 0 : size;
+  return FileSize(path_);
 }
 
 long RecordCountOf(std::uint64_t bytes, std::size_t record_length) {
@@ -37,8 +80,14 @@ long RecordFile::RecordCount() {
 std::vector<std::uint8_t> RecordFile::ReadBytes(long n) {
   std::vector<std::uint8_t> out(length_, 0);
   if (!ok_ || n < 1) return out;
+  const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
+  if (journal_files::Holds(path_)) {
+    journal_files::Read(path_, offset, out);
+    return out;
+  }
+  if (!EnsureOpen()) return out;
   file_.clear();
-  file_.seekg(static_cast<std::streamoff>((n - 1) * length_));
+  file_.seekg(static_cast<std::streamoff>(offset));
   file_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(length_));
   file_.clear();
   return out;
@@ -47,8 +96,12 @@ std::vector<std::uint8_t> RecordFile::ReadBytes(long n) {
 bool RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
   if (!ok_ || n < 1) return false;
   auto count = std::min(bytes.size(), length_);
+  const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
+  if (journal_files::Holds(path_)) return JournalWriteAt(path_, offset, bytes.first(count));
+  if (!EnsureOpen()) return false;
+  PassWritePoint();
   file_.clear();
-  file_.seekp(static_cast<std::streamoff>((n - 1) * length_));
+  file_.seekp(static_cast<std::streamoff>(offset));
   file_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(count));
   file_.flush();
   bool good = static_cast<bool>(file_);
@@ -56,7 +109,25 @@ bool RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
   return good;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
+std::uint64_t FileSize(const fs::path& path) {
+  if (journal_files::Holds(path)) return journal_files::Length(path);
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return 0;
+  const auto size = fs::file_size(path, ec);
+  return ec ? 0 : size;
+}
+
+namespace {
+
+// Reads up to `count` bytes from the start of a file; `length` gets its length.
+std::vector<std::uint8_t> ReadStart(const fs::path& path, std::size_t count, std::uint64_t& length) {
+  length = 0;
+  if (journal_files::Holds(path)) {
+    length = journal_files::Length(path);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::min<std::uint64_t>(count, length)));
+    journal_files::Read(path, 0, out);
+    return out;
+  }
   // A folder where a file should be opens as a stream on some systems and fails on the first
   // read by throwing; it is as unreadable as a missing file.
   std::error_code ec;
@@ -66,14 +137,21 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   try {
     // One read of the whole length; a file that cannot tell its length is read as a stream.
     in.seekg(0, std::ios::end);
-    const std::streamoff length = in.tellg();
+    const std::streamoff end = in.tellg();
     in.seekg(0, std::ios::beg);
-    if (length < 0 || !in) {
+    if (end < 0 || !in) {
       in.clear();
       in.seekg(0, std::ios::beg);
-      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+      std::vector<std::uint8_t> out;
+      for (std::istreambuf_iterator<char> it(in), stop; it != stop && out.size() <= count; ++it) {
+        out.push_back(static_cast<std::uint8_t>(*it));
+      }
+      length = out.size();
+      if (out.size() > count) out.resize(count);
+      return out;
     }
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(length));
+    length = static_cast<std::uint64_t>(end);
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::min<std::uint64_t>(count, length)));
     in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
     out.resize(static_cast<std::size_t>(in.gcount()));
     return out;
@@ -82,27 +160,59 @@ std::vector<std::uint8_t> ReadWholeFile(const fs::path& path) {
   }
 }
 
+}  // namespace
+
+std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::size_t limit, bool* refused) {
+  if (refused) *refused = false;
+  std::uint64_t length = 0;
+  // One byte more than the limit tells a file that is too long from one that just fits.
+  std::vector<std::uint8_t> out = ReadStart(path, limit == SIZE_MAX ? limit : limit + 1, length);
+  if (length > limit) {
+    ReportRefused(path, length, limit);
+    if (refused) *refused = true;
+    return {};
+  }
+  return out;
+}
+
+std::vector<std::uint8_t> ReadFileStart(const fs::path& path, std::size_t count, std::uint64_t* length) {
+  std::uint64_t whole = 0;
+  std::vector<std::uint8_t> out = ReadStart(path, count, whole);
+  if (length) *length = whole;
+  return out;
+}
+
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  if (journal_files::Holds(path)) return JournalWholeFile(path, bytes);
   fs::path temp = path;
   temp += ".tmp~";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return false;
-    }
+  PassWritePoint();
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  std::size_t done = 0;
+  bool ok = true;
+  while (ok && done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
   }
+  ok = ::close(fd) == 0 && ok;
   std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
+  if (!ok) {
+    fs::remove(temp, ec);
+    return false;
+  }
+  if (!MoveFileOver(temp, path)) {
     fs::remove(temp, ec);
     return false;
   }
   return true;
+}
+
+bool MoveFileOver(const fs::path& from, const fs::path& to) {
+  PassWritePoint();
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text) {

@@ -1,5 +1,7 @@
 // Random-access files of fixed-length records. Record n (from 1) occupies bytes
 // (n-1)*L .. n*L-1; reading past the end yields zeros; writing past it extends the file.
+// While a league change is open (league_journal.h), the files of the league folder are read
+// and written through it.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,8 @@ class RecordFile {
   }
 
  private:
+  bool EnsureOpen();
+
   std::filesystem::path path_;
   std::size_t length_;
   std::fstream file_;
@@ -59,12 +63,32 @@ class RecordFile {
 // counts records this way.
 long RecordCountOf(std::uint64_t bytes, std::size_t record_length);
 
-// Reads a whole file; an unreadable file gives an empty result.
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path);
+// The largest file ReadWholeFile reads unless told otherwise: far beyond any league file.
+inline constexpr std::size_t kWholeFileLimit = std::size_t{64} << 20;
+
+// Reads a whole file; an unreadable file gives an empty result. A file longer than `limit` is
+// refused: the result is empty, a file problem says why, and `refused` (when given) is set, so a
+// caller that would rewrite the file leaves it alone.
+std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path,
+                                        std::size_t limit = kWholeFileLimit, bool* refused = nullptr);
+// The first `count` bytes of a file (all of a shorter one); `length` receives the file's length.
+std::vector<std::uint8_t> ReadFileStart(const std::filesystem::path& path, std::size_t count,
+                                        std::uint64_t* length = nullptr);
+// The length of a file, 0 when it is missing.
+std::uint64_t FileSize(const std::filesystem::path& path);
 
 // Rewrites a file whole through a temporary file in the same folder and a rename, so a crash
 // never leaves a half-written file.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+
+// Puts a finished temporary file in place of `to` in one step (a rename); a write point.
+bool MoveFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Every change made to a file on disk first passes a write point: a test can stop the process
+// at a chosen one to see what a crash there leaves.
+using WritePointHook = void (*)();
+void SetWritePointHook(WritePointHook hook);
+void PassWritePoint();
 
 }  // namespace zentor

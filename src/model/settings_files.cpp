@@ -9,6 +9,7 @@
 #include "model/arith.h"
 #include "model/delimited_text.h"
 #include "model/file_problems.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
@@ -22,8 +23,14 @@ namespace fs = std::filesystem;
 constexpr long kTeams = 192;
 constexpr long kDivisions = 18;
 
+// A settings text file holds a few short lines; one far longer is read as missing, and kept
+// beside it before the loader writes its defaults over it.
+constexpr std::size_t kMostSettingsText = std::size_t{1} << 20;
+
 std::string ReadText(const fs::path& path) {
-  const auto bytes = ReadWholeFile(path);
+  bool refused = false;
+  const auto bytes = ReadWholeFile(path, kMostSettingsText, &refused);
+  if (refused) KeepOriginalCopy(path);
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -334,6 +341,8 @@ void LoadPreferences() {
   RecordFile(ProgramFile(kPreferenceRecordFile), kPrefsRecordLength).Read(1, set.PrefsRec);
   CorrectPreferences();
   FillStatNames();
+  // The league named by the preferences is opened: what its journal holds is settled first.
+  RecoverLeagueJournal();
 }
 
 void SavePreferences() {
@@ -431,6 +440,8 @@ void LoadLeagueRules() {
 }
 
 void SaveLeagueRules() {
+  // The text file and the record are one set of rules.
+  LeagueChange change(LeagueSync::kLater);
   RewriteText(LeagueFile(kRulesFile), Joined(RulesLines()));
   RecordFile file(LeagueFile(kRulesRecordFile), kRulesRecordLength);
   if (!file.Write(1, State().settings.RulesRec)) {
@@ -454,6 +465,7 @@ void LoadDivisionNames() {
     give_up("it does not exist");
     return;
   }
+  RecoverLeagueJournal();
   const fs::path path = LeagueFile(kDivisionFile);
   DelimitedLine defaults;
   for (int round = 0; round < 2; ++round) {
@@ -473,6 +485,7 @@ void SaveDivisionNames() {
 void LoadTeamList() {
   auto& names = State().tables.TeamNames;
   for (auto& name : names) name.clear();
+  RecoverLeagueJournal();
   RecordFile file(LeagueFile(kTeamListFile), kTeamListRecordLength);
   const TeamListRecord blank = [] {
     TeamListRecord r;

@@ -10,6 +10,7 @@
 #include "coach/default_programs.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/position_codes.h"
@@ -107,15 +108,9 @@ Long PaletteColour(Byte index, bool text) {
 
 // --- damaged files ---------------------------------------------------------------------------
 
-std::uint64_t FileLength(const fs::path& path) {
-  std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  return ec ? 0 : size;
-}
-
 // A record that the file holds only in part: what is there loads, the rest reads as zeros.
 void CheckRecordWhole(const fs::path& path, std::size_t length, std::size_t used, long n) {
-  const std::uint64_t size = FileLength(path);
+  const std::uint64_t size = FileSize(path);
   const std::uint64_t start = static_cast<std::uint64_t>(n - 1) * length;
   if (n < 1 || size <= start || size >= start + used) return;
   ReportFileProblem("The league file " + path.filename().string() + " is damaged: record " +
@@ -419,8 +414,9 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   }
   const fs::path path = PlayerFilePath(team);
   { RecordFile create(path, kPlayerRecordLength); }  // a missing player file is created, empty
-  const std::vector<std::uint8_t> image = ReadWholeFile(path);
-  const std::uint64_t size = image.size();
+  // Only the first 75 players are read, however long the file.
+  std::uint64_t size = 0;
+  const std::vector<std::uint8_t> image = ReadFileStart(path, kMaxPlayers * block_bytes, &size);
 
   const long whole = PlayersInPlayerFile(size, new_format);
   const std::size_t rest = size % block_bytes;
@@ -843,6 +839,9 @@ void SaveTeam() {
   TeamMiscRecord& misc = slots.TeamMiscRec[slot];
   misc.MiscFormat = kMiscFormatYear;
   rec.FormatYear = kPlayerFileFormatYear;
+  // A team is four files: they land together (or with the change this save is part of), synced
+  // with the next durable change or automatic play's week.
+  LeagueChange change(LeagueSync::kLater);
 
   auto write_record = [&](std::string_view name, std::size_t length, const auto& record) {
     RecordFile file(LeagueFile(name), length);

@@ -158,6 +158,38 @@ LineEmphasis EmphasisOf(std::string_view kind, const std::vector<std::string>& l
   return e;
 }
 
+std::vector<Printout> ReportPrintouts(const std::vector<std::string>& lines, std::string& kind,
+                                      const std::string& header, const std::string& footer) {
+  const LineEmphasis bold{true, false, false};
+  std::vector<Printout> printouts;
+  Printout current;
+  if (!header.empty()) {
+    current.push_back({header, bold});
+    current.push_back({"", {}});
+  }
+  auto finish = [&](bool last) {
+    if (!footer.empty()) {
+      current.push_back({"", {}});
+      current.push_back({footer, bold});
+    }
+    if (last) current.push_back({"", {}});
+    printouts.push_back(std::move(current));
+    current.clear();
+  };
+  const long count = static_cast<long>(lines.size());
+  for (long i = 1; i <= count; ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(i - 1)];
+    if (IsKindLine(line)) kind = KindOfLine(line);
+    if (IsControlLine(line)) {
+      finish(false);
+      continue;
+    }
+    current.push_back({line, EmphasisOf(kind, lines, i, true)});
+    if (i == count) finish(true);
+  }
+  return printouts;
+}
+
 std::string ScreenLineText(std::string_view line) {
   return " " + PadRight(line.substr(0, kReportLineWidth), kReportLineWidth);
 }

@@ -38,6 +38,19 @@ struct LineEmphasis {
 // The emphasis of line `i` (from 1) of `lines` in a report of `kind`, on screen or in print.
 LineEmphasis EmphasisOf(std::string_view kind, const std::vector<std::string>& lines, long i, bool print);
 
+// One line of a printout with its style; an empty text is an empty line.
+struct PrintedLine {
+  std::string text;
+  LineEmphasis style;
+  bool operator==(const PrintedLine&) const = default;
+};
+using Printout = std::vector<PrintedLine>;
+// The printouts of a report: the header (bold, then an empty line) before the first, the footer
+// (an empty line, then bold) after each. A control line ends a printout and the lines after it
+// start another; a kind line also changes `kind` for the lines after it.
+std::vector<Printout> ReportPrintouts(const std::vector<std::string>& lines, std::string& kind,
+                                      const std::string& header, const std::string& footer);
+
 // A line as a line place shows it: a blank and the first 110 characters, padded to 110.
 std::string ScreenLineText(std::string_view line);
 // The report line shown first: 1, or 20 lines from the end for a play-by-play.

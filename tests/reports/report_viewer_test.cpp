@@ -110,6 +110,33 @@ TEST(ReportViewerText, EmphasisByKind) {
   }
 }
 
+TEST(ReportViewerText, PrintoutsCarryHeaderFooterAndEndAtControlLines) {
+  const LineEmphasis none, bold{true, false, false}, title{true, false, true}, under{true, true, false};
+  using P = Printout;
+  std::string kind(kRecordsReportKind);
+  // One printout: the header before, the footer and an empty line after.
+  EXPECT_EQ(ReportPrintouts({"League Records", "x", "Rushing"}, kind, "Head", "Foot"),
+            (std::vector<P>{{{"Head", bold},
+                             {"", none},
+                             {"League Records", title},
+                             {"x", none},
+                             {"Rushing", bold},
+                             {"", none},
+                             {"Foot", bold},
+                             {"", none}}}));
+  // A kind line ends the first printout and changes the kind for the second, which has no header.
+  kind = std::string(kPlainReportKind);
+  EXPECT_EQ(
+      ReportPrintouts({"Title", "~BOXSCORE", "Rushing"}, kind, "Head", ""),
+      (std::vector<P>{{{"Head", bold}, {"", none}, {"Title", none}}, {{"Rushing", under}, {"", none}}}));
+  EXPECT_EQ(kind, BoxScoreReportKind);
+  // A closing control line ends the last printout; nothing is left to print after it.
+  kind = std::string(kPlainReportKind);
+  EXPECT_EQ(ReportPrintouts({"a", "~"}, kind, "", "F"),
+            (std::vector<P>{{{"a", none}, {"", none}, {"F", bold}}}));
+  EXPECT_TRUE(ReportPrintouts({}, kind, "", "").empty());
+}
+
 TEST(ReportViewerText, SavedNamesKeepTheirCase) {
   EXPECT_EQ(SaveFileName("/home/pat/Reports/week1", ".txt"), "/home/pat/Reports/week1.txt");
   EXPECT_EQ(SaveFileName("/home/pat/week1.TXT  ", ".txt"), "/home/pat/week1.TXT");

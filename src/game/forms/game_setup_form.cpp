@@ -340,7 +340,11 @@ void GAMESETUP::Form_Activate() {
   FillLists();
   ShowPreferences();
 
-  // 2. Coaches, ticker, play clock.
+  // 2. Coaches, each frame titled with its team, ticker, play clock.
+  if (in_game) {
+    Frame1.SetCaption(s.tables.TeamNames[s.sel.SlotTeam[1]]);
+    Frame2.SetCaption(s.tables.TeamNames[s.sel.SlotTeam[2]]);
+  }
   Frame1.SetEnabled(in_game && !InternetHostOrClient());
   Frame2.SetEnabled(in_game && !InternetHostOrClient());
   TickerCommand.SetEnabled(s.settings.TickerOn == "YES" && started && g.AutoplayOn == "Y");

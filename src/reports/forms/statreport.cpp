@@ -188,44 +188,16 @@ void STATREPORT::PrintReport() {
   auto& s = zentor::State();
   Printer& printer = ThePrinter();
   const std::string face = FromQString(FixedPitchFont().family());
-  auto plain = [&] {
-    printer.SetFontName(face);
-    printer.SetFontSize(10);
-    printer.SetFontBold(false);
-    printer.SetFontUnderline(false);
-  };
-  auto footer = [&] {
-    if (s.rep.ReportFooter.empty()) return;
-    printer.PrintLine("");
-    printer.SetFontBold(true);
-    printer.PrintLine(s.rep.ReportFooter);
-  };
-  plain();
-  if (!s.rep.ReportHeader.empty()) {
-    printer.SetFontBold(true);
-    printer.PrintLine(s.rep.ReportHeader);
-    printer.PrintLine("");
-  }
-  for (long i = 1; i <= LineCount(); ++i) {
-    plain();
-    const std::string& line = lines_[static_cast<std::size_t>(i - 1)];
-    if (IsKindLine(line)) s.play.ReportKind = KindOfLine(line);
-    if (IsControlLine(line)) {
-      // A control line ends the printout so far; the lines after it start another.
-      footer();
-      printer.EndDoc();
-      continue;
+  for (const Printout& printout :
+       ReportPrintouts(lines_, s.play.ReportKind, s.rep.ReportHeader, s.rep.ReportFooter)) {
+    for (const PrintedLine& line : printout) {
+      printer.SetFontName(face);
+      printer.SetFontSize(line.style.large ? 14 : 10);
+      printer.SetFontBold(line.style.bold);
+      printer.SetFontUnderline(line.style.underline);
+      printer.PrintLine(line.text);
     }
-    const LineEmphasis e = EmphasisOf(s.play.ReportKind, lines_, i, true);
-    printer.SetFontBold(e.bold);
-    printer.SetFontUnderline(e.underline);
-    if (e.large) printer.SetFontSize(14);
-    printer.PrintLine(line);
-    if (i == LineCount()) {
-      footer();
-      printer.PrintLine("");
-      printer.EndDoc();
-    }
+    printer.EndDoc();
   }
   ShowReport();
 }

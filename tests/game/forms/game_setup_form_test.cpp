@@ -111,7 +111,8 @@ TEST_F(GameSetupFormTest, ANewGameShowsItsStadiumMonthWeatherAndToss) {
   auto& f = Open();
   EXPECT_TRUE(f.Frame1.Enabled());
   EXPECT_TRUE(f.List1.Enabled());
-  EXPECT_EQ(f.Frame1.Caption(), "Visiting Coach");
+  EXPECT_EQ(f.Frame1.Caption(), s.tables.TeamNames[1]);
+  EXPECT_EQ(f.Frame2.Caption(), s.tables.TeamNames[17]);
   EXPECT_EQ(f.List1.ListCount(), 3);
   EXPECT_EQ(f.List1.List(1), "Harbor Dome");
   EXPECT_EQ(f.Label1.Caption(), Trim(s.tables.Parks[1].ParkName.str()));

@@ -1,0 +1,590 @@
+#include "model/league_journal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "model/file_problems.h"
+#include "model/journal_files.h"
+#include "model/league_paths.h"
+#include "model/record_file.h"
+
+namespace zentor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Staged new contents of whole files wait beside their file under this suffix until the journal
+// that names them is applied.
+constexpr std::string_view kStagedSuffix = ".jnl~";
+// WriteFileAtomically's temporary files, left behind only by a process killed in the middle.
+constexpr std::string_view kTempSuffix = ".tmp~";
+
+constexpr char kMagic[8] = {'Z', 'E', 'N', 'T', 'J', 'N', 'L', '1'};
+constexpr char kDone[4] = {'D', 'O', 'N', 'E'};
+// A journal names league files and holds their changed records: nothing near these sizes.
+constexpr std::uint64_t kMostOps = 1u << 20;
+constexpr std::uint64_t kFarthestOffset = std::uint64_t{1} << 40;
+
+enum class OpKind : std::uint8_t { kWrite = 'W', kReplace = 'R', kRemove = 'D', kCreate = 'C' };
+
+struct Op {
+  OpKind kind;
+  std::string name;
+  std::uint64_t offset = 0;
+  std::vector<std::uint8_t> bytes;  // a write's bytes; a replacement's content is its file's image
+};
+
+// One file as the open change sees it: the disk's content with the change's writes over it, or,
+// once the change replaced, removed or created it, an image in memory.
+struct Pending {
+  bool from_disk = true;
+  bool exists = false;
+  std::uint64_t length = 0;
+  struct Patch {
+    std::uint64_t offset;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Patch> patches;
+  std::vector<std::uint8_t> image;
+};
+
+struct Change {
+  fs::path folder;
+  LeagueSync sync = LeagueSync::kNow;
+  int depth = 0;
+  std::vector<Op> ops;
+  std::map<std::string, Pending> files;
+};
+
+std::unique_ptr<Change> g_change;
+// Buffers of whole-file images kept from one change to the next: a booking replaces files of 50
+// to 75 KB, and giving that memory back only to take it again costs more than the copies.
+std::vector<std::vector<std::uint8_t>> g_spare_images;
+constexpr std::size_t kMostSpareImages = 8;
+bool g_sync = true;
+// Files written by kLater changes since the last SyncLeagueFiles.
+std::set<fs::path> g_unsynced;
+
+// --- the bytes on disk -----------------------------------------------------------------------
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n =
+        ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool WriteAtOnDisk(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  PassWritePoint();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool ok = WriteAll(fd, bytes, offset);
+  return ::close(fd) == 0 && ok;
+}
+
+// A new file with the given content, replacing any file of that name.
+bool WriteNewFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  PassWritePoint();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  const bool ok = WriteAll(fd, bytes, 0);
+  return ::close(fd) == 0 && ok;
+}
+
+bool CreateOnDisk(const fs::path& path) {
+  PassWritePoint();
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  return fd >= 0 && ::close(fd) == 0;
+}
+
+bool RemoveOnDisk(const fs::path& path) {
+  PassWritePoint();
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+void SyncOnDisk(const fs::path& path, bool folder) {
+  if (!g_sync) return;
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool ExistsOnDisk(const fs::path& path, std::uint64_t* length = nullptr) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  if (length) *length = static_cast<std::uint64_t>(info.st_size);
+  return true;
+}
+
+// Reads what the disk holds at [offset, offset + out.size()); the rest of `out` is left as is.
+void ReadFromDisk(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+}
+
+fs::path Staged(const fs::path& folder, const std::string& name) {
+  return folder / (name + std::string(kStagedSuffix));
+}
+
+// --- the journal's bytes ---------------------------------------------------------------------
+
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (std::uint8_t b : bytes) {
+    h ^= b;
+    h *= 0x100000001b3ULL;
+  }
+  return h;
+}
+
+void PutNumber(std::vector<std::uint8_t>& out, std::uint64_t v, int width) {
+  for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+std::vector<std::uint8_t> Serialise(const std::vector<Op>& ops) {
+  std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
+  PutNumber(out, ops.size(), 4);
+  for (const Op& op : ops) {
+    out.push_back(static_cast<std::uint8_t>(op.kind));
+    PutNumber(out, op.name.size(), 2);
+    out.insert(out.end(), op.name.begin(), op.name.end());
+    PutNumber(out, op.offset, 8);
+    PutNumber(out, op.bytes.size(), 4);
+    out.insert(out.end(), op.bytes.begin(), op.bytes.end());
+  }
+  out.insert(out.end(), std::begin(kDone), std::end(kDone));
+  PutNumber(out, Checksum(out), 8);
+  return out;
+}
+
+class JournalReader {
+ public:
+  explicit JournalReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  bool Take(std::size_t n, std::span<const std::uint8_t>& out) {
+    if (bytes_.size() - at_ < n) return false;
+    out = bytes_.subspan(at_, n);
+    at_ += n;
+    return true;
+  }
+  bool Number(int width, std::uint64_t& v) {
+    std::span<const std::uint8_t> b;
+    if (!Take(static_cast<std::size_t>(width), b)) return false;
+    v = 0;
+    for (int i = width - 1; i >= 0; --i) v = (v << 8) | b[static_cast<std::size_t>(i)];
+    return true;
+  }
+  std::size_t at() const { return at_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::size_t at_ = 0;
+};
+
+bool IsOwnName(std::string_view name) {
+  auto ends = [&](std::string_view tail) {
+    return name.size() >= tail.size() && name.substr(name.size() - tail.size()) == tail;
+  };
+  return name == kJournalFile || ends(kStagedSuffix) || ends(kTempSuffix);
+}
+
+// The operations of a complete journal; false for anything else: cut short, damaged, or naming
+// a file outside the league folder.
+bool Parse(std::span<const std::uint8_t> bytes, std::vector<Op>& ops) {
+  constexpr std::size_t kTrailer = sizeof kDone + 8;
+  if (bytes.size() < sizeof kMagic + 4 + kTrailer) return false;
+  if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) return false;
+  const auto body = bytes.first(bytes.size() - 8);
+  std::uint64_t stored = 0;
+  for (int i = 7; i >= 0; --i) stored = (stored << 8) | bytes[bytes.size() - 8 + static_cast<std::size_t>(i)];
+  if (Checksum(body) != stored) return false;
+
+  JournalReader in(body);
+  std::span<const std::uint8_t> skip;
+  std::uint64_t count = 0;
+  if (!in.Take(sizeof kMagic, skip) || !in.Number(4, count) || count > kMostOps) return false;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    Op op;
+    std::span<const std::uint8_t> kind, name, data;
+    std::uint64_t name_length = 0, data_length = 0;
+    if (!in.Take(1, kind) || !in.Number(2, name_length) || !in.Take(name_length, name)) return false;
+    if (!in.Number(8, op.offset) || !in.Number(4, data_length) || !in.Take(data_length, data)) return false;
+    op.kind = static_cast<OpKind>(kind[0]);
+    if (op.kind != OpKind::kWrite && op.kind != OpKind::kReplace && op.kind != OpKind::kRemove &&
+        op.kind != OpKind::kCreate) {
+      return false;
+    }
+    op.name.assign(name.begin(), name.end());
+    if (!IsPlainFileName(op.name) || IsOwnName(op.name)) return false;
+    if (op.offset > kFarthestOffset) return false;
+    op.bytes.assign(data.begin(), data.end());
+    ops.push_back(std::move(op));
+  }
+  std::span<const std::uint8_t> done;
+  if (!in.Take(sizeof kDone, done) || !std::equal(done.begin(), done.end(), std::begin(kDone))) return false;
+  return in.at() == body.size();
+}
+
+// Applies the operations in order. A replacement whose staged file is gone was applied before
+// (the journal is being replayed), so it is passed over; the other operations can be made again.
+bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path>& touched) {
+  for (const Op& op : ops) {
+    const fs::path path = folder / op.name;
+    bool ok = true;
+    switch (op.kind) {
+      case OpKind::kWrite:
+        ok = WriteAtOnDisk(path, op.offset, op.bytes);
+        break;
+      case OpKind::kCreate:
+        ok = CreateOnDisk(path);
+        break;
+      case OpKind::kRemove:
+        ok = RemoveOnDisk(path);
+        break;
+      case OpKind::kReplace: {
+        const fs::path staged = Staged(folder, op.name);
+        if (!ExistsOnDisk(staged)) continue;
+        ok = MoveFileOver(staged, path);
+        break;
+      }
+    }
+    if (!ok) return false;
+    if (op.kind != OpKind::kRemove) touched.insert(path);
+  }
+  return true;
+}
+
+void SyncAll(const std::set<fs::path>& files, const fs::path& folder) {
+  for (const fs::path& file : files) SyncOnDisk(file, false);
+  SyncOnDisk(folder, true);
+}
+
+// Removes what killed changes and killed whole-file writes left in the folder.
+void RemoveLeftovers(const fs::path& folder) {
+  std::error_code ec;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name != kJournalFile && IsOwnName(name)) leftovers.push_back(it->path());
+  }
+  for (const fs::path& path : leftovers) fs::remove(path, ec);
+}
+
+// --- the open change -------------------------------------------------------------------------
+
+Pending& Touch(const std::string& name) {
+  auto [it, added] = g_change->files.try_emplace(name);
+  if (added) it->second.exists = ExistsOnDisk(g_change->folder / name, &it->second.length);
+  return it->second;
+}
+
+// A replacement or removal makes every earlier operation on the file pointless.
+void DropOps(const std::string& name) {
+  auto& ops = g_change->ops;
+  ops.erase(std::remove_if(ops.begin(), ops.end(), [&](const Op& op) { return op.name == name; }), ops.end());
+}
+
+void Forget() {
+  for (auto& [name, p] : g_change->files) {
+    if (p.image.capacity() > 0 && g_spare_images.size() < kMostSpareImages)
+      g_spare_images.push_back(std::move(p.image));
+  }
+  g_change.reset();
+}
+
+// An image buffer for a whole file of `size` bytes, from the spares when one is large enough.
+void ReserveImage(std::vector<std::uint8_t>& image, std::size_t size) {
+  if (image.capacity() >= size) return;
+  for (auto it = g_spare_images.begin(); it != g_spare_images.end(); ++it) {
+    if (it->capacity() >= size) {
+      image = std::move(*it);
+      g_spare_images.erase(it);
+      return;
+    }
+  }
+}
+
+bool CommitOpen() {
+  Change& c = *g_change;
+  if (c.ops.empty()) return true;
+  const fs::path journal = c.folder / kJournalFile;
+
+  // A journal left by an earlier change that could not be finished goes first.
+  if (ExistsOnDisk(journal)) {
+    const fs::path folder = c.folder;
+    auto kept = std::move(g_change);
+    RecoverLeagueJournal();
+    g_change = std::move(kept);
+    if (ExistsOnDisk(journal)) {
+      ReportFileProblem(
+          "An earlier change to the league could not be finished, so this one was not made; "
+          "the league files were left as they were.");
+      return false;
+    }
+  }
+
+  const bool now = c.sync == LeagueSync::kNow;
+  std::vector<fs::path> staged;
+  auto fail_before_apply = [&](const std::string& what) {
+    std::error_code ec;
+    for (const fs::path& path : staged) fs::remove(path, ec);
+    fs::remove(journal, ec);
+    ReportFileProblem("The league files could not be changed (" + what + "); they were left as they were.");
+    return false;
+  };
+  for (const Op& op : c.ops) {
+    if (op.kind != OpKind::kReplace) continue;
+    staged.push_back(Staged(c.folder, op.name));
+    if (!WriteNewFile(staged.back(), c.files[op.name].image)) return fail_before_apply("a new " + op.name);
+  }
+  if (!WriteNewFile(journal, Serialise(c.ops)))
+    return fail_before_apply("the journal " + std::string(kJournalFile));
+  if (now) {
+    for (const fs::path& path : staged) SyncOnDisk(path, false);
+    SyncOnDisk(journal, false);
+    SyncOnDisk(c.folder, true);
+  }
+
+  std::set<fs::path> touched;
+  if (!Apply(c.folder, c.ops, touched)) {
+    ReportFileProblem("The league files could not all be changed; the change is kept in " +
+                      std::string(kJournalFile) + " and will be finished when the league is opened again.");
+    return false;
+  }
+  if (now) {
+    // What earlier changes left for a later sync is made durable with this one.
+    touched.insert(g_unsynced.begin(), g_unsynced.end());
+    g_unsynced.clear();
+    SyncAll(touched, c.folder);
+  } else {
+    g_unsynced.insert(touched.begin(), touched.end());
+    g_unsynced.insert(c.folder);
+  }
+  RemoveOnDisk(journal);
+  if (now) SyncOnDisk(c.folder, true);
+  return true;
+}
+
+}  // namespace
+
+// --- what the record files ask of the open change ----------------------------------------------
+
+namespace journal_files {
+
+bool Holds(const fs::path& path) {
+  return g_change && path.has_filename() && path.parent_path() == g_change->folder;
+}
+
+bool Exists(const fs::path& path) {
+  return Touch(path.filename().string()).exists;
+}
+
+std::uint64_t Length(const fs::path& path) {
+  const Pending& p = Touch(path.filename().string());
+  return p.exists ? p.length : 0;
+}
+
+void Read(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out) {
+  std::fill(out.begin(), out.end(), 0);
+  const Pending& p = Touch(path.filename().string());
+  if (!p.exists || offset >= p.length) return;
+  const std::uint64_t end = offset + out.size();
+  if (!p.from_disk) {
+    const auto stop = std::min<std::uint64_t>(end, p.image.size());
+    std::copy(p.image.begin() + static_cast<long>(offset), p.image.begin() + static_cast<long>(stop),
+              out.begin());
+    return;
+  }
+  ReadFromDisk(path, offset, out);
+  for (const auto& patch : p.patches) {
+    const std::uint64_t from = std::max(offset, patch.offset);
+    const std::uint64_t to = std::min(end, patch.offset + patch.bytes.size());
+    for (std::uint64_t i = from; i < to; ++i) out[i - offset] = patch.bytes[i - patch.offset];
+  }
+}
+
+void Create(const fs::path& path) {
+  const std::string name = path.filename().string();
+  Pending& p = Touch(name);
+  if (p.exists) return;
+  p.exists = true;
+  p.length = 0;
+  g_change->ops.push_back({OpKind::kCreate, name, 0, {}});
+}
+
+}  // namespace journal_files
+
+// --- the change's public face ----------------------------------------------------------------
+
+void BeginLeagueChange(LeagueSync sync) {
+  if (g_change) {
+    // The outermost change decides when it is synced.
+    ++g_change->depth;
+    return;
+  }
+  g_change = std::make_unique<Change>();
+  g_change->folder = LeagueFolderPath();
+  g_change->sync = sync;
+  g_change->depth = 1;
+}
+
+bool CommitLeagueChange() {
+  if (!g_change) return true;
+  if (--g_change->depth > 0) return true;
+  const bool ok = CommitOpen();
+  Forget();
+  return ok;
+}
+
+void AbandonLeagueChange() {
+  Forget();
+}
+
+bool LeagueChangeOpen() {
+  return g_change != nullptr;
+}
+
+LeagueChange::LeagueChange(LeagueSync sync) : exceptions_(std::uncaught_exceptions()) {
+  BeginLeagueChange(sync);
+}
+
+LeagueChange::~LeagueChange() {
+  if (!open_) return;
+  if (std::uncaught_exceptions() > exceptions_) {
+    AbandonLeagueChange();
+  } else {
+    CommitLeagueChange();
+  }
+}
+
+bool LeagueChange::Commit() {
+  if (!open_) return true;
+  open_ = false;
+  return CommitLeagueChange();
+}
+
+void LeagueChange::Abandon() {
+  if (!open_) return;
+  open_ = false;
+  AbandonLeagueChange();
+}
+
+bool JournalWriteAt(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  if (!journal_files::Holds(path)) return WriteAtOnDisk(path, offset, bytes);
+  const std::string name = path.filename().string();
+  Pending& p = Touch(name);
+  const std::uint64_t end = offset + bytes.size();
+  if (p.from_disk) {
+    if (!p.exists) p.length = 0;
+    p.patches.push_back({offset, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+  } else {
+    if (p.image.size() < end) p.image.resize(end, 0);
+    std::copy(bytes.begin(), bytes.end(), p.image.begin() + static_cast<long>(offset));
+  }
+  p.exists = true;
+  p.length = std::max(p.length, end);
+  g_change->ops.push_back(
+      {OpKind::kWrite, name, offset, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+  return true;
+}
+
+namespace {
+
+// A replacement or a removal: the file's content is `bytes` (or none) whatever came before.
+void SetWhole(const std::string& name, std::span<const std::uint8_t> bytes, bool exists) {
+  Pending& p = Touch(name);
+  DropOps(name);
+  p.from_disk = false;
+  p.exists = exists;
+  p.patches.clear();
+  ReserveImage(p.image, bytes.size());
+  p.image.assign(bytes.begin(), bytes.end());
+  p.length = p.image.size();
+  g_change->ops.push_back({exists ? OpKind::kReplace : OpKind::kRemove, name, 0, {}});
+}
+
+}  // namespace
+
+bool JournalWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  if (!journal_files::Holds(path)) return WriteFileAtomically(path, bytes);
+  SetWhole(path.filename().string(), bytes, true);
+  return true;
+}
+
+bool JournalRemove(const fs::path& path) {
+  if (!journal_files::Holds(path)) return RemoveOnDisk(path);
+  SetWhole(path.filename().string(), {}, false);
+  return true;
+}
+
+JournalRecovery RecoverLeagueJournal() {
+  if (g_change) return JournalRecovery::kNone;
+  const fs::path folder = LeagueFolderPath();
+  const fs::path journal = folder / kJournalFile;
+  JournalRecovery result = JournalRecovery::kNone;
+  if (ExistsOnDisk(journal)) {
+    std::vector<Op> ops;
+    if (!Parse(ReadWholeFile(journal), ops)) {
+      // Cut short: the process died before the change was applied, so the files are as before it.
+      RemoveOnDisk(journal);
+      result = JournalRecovery::kDropped;
+    } else {
+      std::set<fs::path> touched;
+      if (!Apply(folder, ops, touched)) {
+        ReportFileProblem("The league's last change could not be finished from " + std::string(kJournalFile) +
+                          "; it is kept there and will be tried again when the league is opened.");
+        return JournalRecovery::kFailed;
+      }
+      SyncAll(touched, folder);
+      RemoveOnDisk(journal);
+      SyncOnDisk(folder, true);
+      result = JournalRecovery::kReplayed;
+    }
+  }
+  RemoveLeftovers(folder);
+  return result;
+}
+
+namespace testing_journal {
+void SkipSyncs(bool skip) {
+  g_sync = !skip;
+}
+}  // namespace testing_journal
+
+void SyncLeagueFiles() {
+  std::set<fs::path> files = std::exchange(g_unsynced, {});
+  for (const fs::path& path : files) {
+    std::error_code ec;
+    SyncOnDisk(path, fs::is_directory(path, ec));
+  }
+}
+
+}  // namespace zentor

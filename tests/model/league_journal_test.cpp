@@ -1,0 +1,289 @@
+// A change to several league files lands whole or not at all: writes wait in the open change
+// (and reads see them), commit goes through the journal, and a process killed at any write point
+// leaves the folder, once reopened, as it was before the change or as it is after it.
+#include "model/league_journal.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/file_problems.h"
+#include "model/league_paths.h"
+#include "model/record_file.h"
+#include "support/league_folder_test.h"
+
+namespace zentor {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Bytes = std::vector<std::uint8_t>;
+using Folder = std::map<std::string, Bytes>;
+
+Bytes B(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
+
+// Every file of a folder with its bytes, as the disk holds them (ReadWholeFile would see the
+// open change).
+Folder Contents(const fs::path& folder) {
+  Folder out;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    out[entry.path().filename().string()] = Bytes(std::istreambuf_iterator<char>(in), {});
+  }
+  return out;
+}
+
+class LeagueJournalTest : public fixture::LeagueFolderTest {
+ protected:
+  fs::path File(std::string_view name) { return LeagueFile(name); }
+
+  // The files before the change of MakeChange.
+  void WriteStartingFiles() {
+    WriteFileAtomically(File("A"), std::string_view("aaaaaaaaaa"));
+    WriteFileAtomically(File("B"), std::string_view("old whole file"));
+    WriteFileAtomically(File("C"), std::string_view("to be removed"));
+  }
+  // A record written in place and one appended, a file replaced, one removed, one created.
+  static void MakeChanges() {
+    RecordFile a(LeagueFile("A"), 4);
+    a.WriteBytes(2, B("XYZW"));
+    a.WriteBytes(4, B("tail"));
+    WriteFileAtomically(LeagueFile("B"), std::string_view("new whole file, longer"));
+    JournalRemove(LeagueFile("C"));
+    RecordFile d(LeagueFile("D"), 10);
+    d.WriteBytes(1, B("created"));
+  }
+};
+
+TEST_F(LeagueJournalTest, AChangeLandsAsTheSameWritesMadeDirectly) {
+  WriteStartingFiles();
+  MakeChanges();
+  const Folder direct = Contents(folder_);
+
+  for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+  WriteStartingFiles();
+  const Folder before = Contents(folder_);
+  {
+    LeagueChange change;
+    MakeChanges();
+    EXPECT_EQ(Contents(folder_), before) << "nothing reaches the disk before the commit";
+    EXPECT_TRUE(change.Commit());
+  }
+  EXPECT_EQ(Contents(folder_), direct);
+  EXPECT_FALSE(fs::exists(File(kJournalFile)));
+}
+
+TEST_F(LeagueJournalTest, ReadsInsideTheChangeSeeItsWrites) {
+  WriteFileAtomically(File("A"), std::string_view("0123456789"));
+  LeagueChange change;
+  RecordFile a(File("A"), 4);
+  a.WriteBytes(2, B("abcd"));
+  EXPECT_EQ(a.ReadBytes(1), B("0123"));
+  EXPECT_EQ(a.ReadBytes(2), B("abcd"));
+  EXPECT_EQ(a.ReadBytes(3), (Bytes{'8', '9', 0, 0}));
+  EXPECT_EQ(a.RecordCount(), 3);
+
+  // Appends take their place from the length the change has made so far.
+  RecordFile g(File("G"), 3);
+  EXPECT_EQ(g.ByteLength(), 0u);
+  g.WriteBytes(g.RecordCount() + 1, B("one"));
+  g.WriteBytes(g.RecordCount() + 1, B("two"));
+  EXPECT_EQ(ReadWholeFile(File("G")), B("onetwo"));
+  EXPECT_EQ(FileSize(File("G")), 6u);
+  EXPECT_FALSE(fs::exists(File("G")));
+
+  WriteFileAtomically(File("A"), std::string_view("whole"));
+  a.WriteBytes(3, B("!!!!"));
+  EXPECT_EQ(ReadWholeFile(File("A")), (Bytes{'w', 'h', 'o', 'l', 'e', 0, 0, 0, '!', '!', '!', '!'}));
+  JournalRemove(File("A"));
+  EXPECT_EQ(FileSize(File("A")), 0u);
+  EXPECT_FALSE(RecordFile(File("A"), 4, false).ok());
+  change.Abandon();
+  EXPECT_EQ(ReadWholeFile(File("A")), B("0123456789"));
+  EXPECT_FALSE(fs::exists(File("G")));
+}
+
+TEST_F(LeagueJournalTest, AnInnerChangeJoinsTheOuterOne) {
+  LeagueChange outer;
+  {
+    LeagueChange inner;
+    WriteFileAtomically(File("A"), std::string_view("inner"));
+  }
+  EXPECT_FALSE(fs::exists(File("A")));
+  outer.Commit();
+  EXPECT_EQ(ReadWholeFile(File("A")), B("inner"));
+}
+
+TEST_F(LeagueJournalTest, FilesOutsideTheLeagueFolderAreWrittenAtOnce) {
+  const fs::path elsewhere = fixture::TempFolder("journal_elsewhere");
+  LeagueChange change;
+  WriteFileAtomically(elsewhere / "P", std::string_view("program file"));
+  EXPECT_EQ(ReadWholeFile(elsewhere / "P"), B("program file"));
+  change.Abandon();
+  EXPECT_EQ(ReadWholeFile(elsewhere / "P"), B("program file"));
+  fs::remove_all(elsewhere);
+}
+
+// --- recovery ---
+
+// Runs MakeChanges in a child process killed at write point `point`; false when the change
+// finished before reaching it.
+long g_kill_at = 0;
+long g_points = 0;
+void KillAtPoint() {
+  if (++g_points == g_kill_at) ::kill(::getpid(), SIGKILL);
+}
+
+bool ChangeKilledAt(long point, void (*change)()) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    g_kill_at = point;
+    g_points = 0;
+    SetWritePointHook(KillAtPoint);
+    {
+      LeagueChange c;
+      change();
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status);
+}
+
+TEST_F(LeagueJournalTest, AKillAtAnyWritePointLeavesTheChangeWholeOrUndone) {
+  WriteStartingFiles();
+  const Folder before = Contents(folder_);
+  {
+    LeagueChange c;
+    MakeChanges();
+  }
+  const Folder after = Contents(folder_);
+  ASSERT_NE(before, after);
+
+  long point = 1;
+  long undone = 0, finished = 0;
+  for (;; ++point) {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    WriteStartingFiles();
+    if (!ChangeKilledAt(point, MakeChanges)) break;
+    const JournalRecovery found = RecoverLeagueJournal();
+    const Folder now = Contents(folder_);
+    if (now == before) {
+      ++undone;
+    } else {
+      EXPECT_EQ(now, after) << "killed at write point " << point;
+      EXPECT_EQ(found, JournalRecovery::kReplayed) << point;
+      ++finished;
+    }
+  }
+  // Staged files, the journal, then the applied writes: both outcomes occur.
+  EXPECT_GT(undone, 0);
+  EXPECT_GT(finished, 0);
+  EXPECT_GT(point, 6);
+}
+
+TEST_F(LeagueJournalTest, ADamagedOrForeignJournalIsDroppedAndWritesNothing) {
+  WriteStartingFiles();
+  // A complete journal to damage: killed just before its first write is applied.
+  long journal_point = 0;
+  for (long point = 1; journal_point == 0; ++point) {
+    ASSERT_TRUE(ChangeKilledAt(point, MakeChanges));
+    if (fs::exists(File(kJournalFile))) journal_point = point;
+  }
+  const Bytes journal = ReadWholeFile(File(kJournalFile));
+  const Folder before = Contents(folder_);
+
+  struct Case {
+    const char* what;
+    Bytes bytes;
+  };
+  Bytes flipped = journal;
+  flipped[flipped.size() / 2] ^= 0x20;
+  // A name that leaves the folder, with the checksum made right: still refused.
+  Bytes foreign = journal;
+  for (std::size_t i = 0; i + 4 < foreign.size(); ++i) {
+    if (foreign[i] == 'W' && foreign[i + 1] == 1 && foreign[i + 2] == 0 && foreign[i + 3] == 'A') {
+      foreign[i + 3] = '/';
+      break;
+    }
+  }
+  std::uint64_t sum = 0xcbf29ce484222325ULL;
+  for (std::size_t i = 0; i + 8 < foreign.size(); ++i) sum = (sum ^ foreign[i]) * 0x100000001b3ULL;
+  for (int i = 0; i < 8; ++i) foreign[foreign.size() - 8 + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+  const Case cases[] = {
+      {"cut short", Bytes(journal.begin(), journal.end() - 9)},
+      {"one byte changed", flipped},
+      {"a path for a name", foreign},
+      {"empty", {}},
+      {"foreign bytes", B("not a journal at all, just some text")},
+  };
+  for (const Case& c : cases) {
+    WriteFileAtomically(File(kJournalFile), c.bytes);
+    EXPECT_EQ(RecoverLeagueJournal(), JournalRecovery::kDropped) << c.what;
+    Folder now = Contents(folder_);
+    Folder expected = before;
+    expected.erase(std::string(kJournalFile));
+    for (auto it = expected.begin(); it != expected.end();) {
+      it = it->first.ends_with(".jnl~") ? expected.erase(it) : std::next(it);
+    }
+    EXPECT_EQ(now, expected) << c.what;
+  }
+}
+
+TEST_F(LeagueJournalTest, AnEarlierUnfinishedChangeIsFinishedBeforeTheNextOne) {
+  WriteStartingFiles();
+  long point = 1;
+  while (!fs::exists(File(kJournalFile))) {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    WriteStartingFiles();
+    ASSERT_TRUE(ChangeKilledAt(point++, MakeChanges));
+  }
+  {
+    LeagueChange next;
+    WriteFileAtomically(File("E"), std::string_view("next"));
+  }
+  EXPECT_EQ(ReadWholeFile(File("B")), B("new whole file, longer"));
+  EXPECT_EQ(ReadWholeFile(File("E")), B("next"));
+  EXPECT_FALSE(fs::exists(File(kJournalFile)));
+}
+
+TEST_F(LeagueJournalTest, OpeningRemovesWhatKilledWritesLeftBehind) {
+  WriteFileAtomically(File("B.jnl~"), std::string_view("staged, never named by a journal"));
+  WriteFileAtomically(File("SCHEDULE.tmp~"), std::string_view("half a rewrite"));
+  WriteFileAtomically(File("KEEP"), std::string_view("a league file"));
+  EXPECT_EQ(RecoverLeagueJournal(), JournalRecovery::kNone);
+  EXPECT_EQ(Contents(folder_).size(), 1u);
+  EXPECT_TRUE(fs::exists(File("KEEP")));
+}
+
+TEST_F(LeagueJournalTest, SyncedChangesLandTheSame) {
+  testing_journal::SkipSyncs(false);
+  {
+    LeagueChange change(LeagueSync::kLater);
+    WriteFileAtomically(File("A"), std::string_view("later"));
+  }
+  EXPECT_EQ(ReadWholeFile(File("A")), B("later"));
+  {
+    LeagueChange change(LeagueSync::kNow);
+    RecordFile(File("A"), 5).WriteBytes(2, B("now"));
+  }
+  SyncLeagueFiles();
+  testing_journal::SkipSyncs(true);
+  EXPECT_EQ(ReadWholeFile(File("A")), B("laternow"));
+  EXPECT_FALSE(fs::exists(File(kJournalFile)));
+}
+
+}  // namespace
+}  // namespace zentor
