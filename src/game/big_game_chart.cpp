@@ -16,12 +16,12 @@ namespace zentor {
 namespace {
 
 constexpr std::string_view kCaptions[kBigGameOptions] = {
-    "300 Yards Passing ", "100 Yards Rushing",  "100 Yards Receiving ", "10 Tackles",
-    "2 Interceptions",    "2 Sacks",            "400 Yards Offense",    "200 Yards Defense"};
+    "300 Yards Passing ", "100 Yards Rushing", "100 Yards Receiving ", "10 Tackles",
+    "2 Interceptions",    "2 Sacks",           "400 Yards Offense",    "200 Yards Defense"};
 constexpr std::string_view kTitles[kBigGameOptions] = {
-    "300 Yard Passing Games",  "100 Yard Rushing Games", "100 Yard Receiving Games",
-    "10 Tackle Games",         "2 Interception Games",   "2 Sack Games",
-    "400 Yard Offense Games",  "Defenses Under 200 Yards"};
+    "300 Yard Passing Games", "100 Yard Rushing Games",  "100 Yard Receiving Games",
+    "10 Tackle Games",        "2 Interception Games",    "2 Sack Games",
+    "400 Yard Offense Games", "Defenses Under 200 Yards"};
 // Between the player's team and the opponent.
 constexpr std::string_view kVersus = " vs ";
 // Team defence lists the fewest yards allowed first.
@@ -83,8 +83,8 @@ std::vector<std::string> BigGameChartLines(long option, std::string_view quantit
     const BigGameRecord& e = kept[static_cast<std::size_t>(r - 1)];
     lines.push_back(PadLeft(FormatMask(r, "##0"), 3) + " " + e.BigGameName.padded() + " " +
                     PadLeft(FormatMask(e.BigGameValue, "##0"), 4) + "  " + e.BigGameTeam.padded() +
-                    std::string(kVersus) + e.BigGameOpponent.padded() + "  " + BigGameDateText(e.BigGameDate) +
-                    "   " + e.BigGameText.str());
+                    std::string(kVersus) + e.BigGameOpponent.padded() + "  " +
+                    BigGameDateText(e.BigGameDate) + "   " + e.BigGameText.str());
   }
   return lines;
 }

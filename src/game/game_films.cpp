@@ -68,9 +68,9 @@ bool FilmLinesOf(const std::vector<std::uint8_t>& bytes, std::vector<std::string
 
 std::string GameFilmName() {
   const LeagueState& s = State();
-  const std::string name = Trim(s.slots.TeamRec[1].Abbreviation.str()) + " " + NumText(s.game.Score[1]) + "  " +
-                           s.slots.TeamRec[2].Abbreviation.padded() + " " + NumText(s.game.Score[2]) + " " +
-                           std::string(kFilmSuffix);
+  const std::string name = Trim(s.slots.TeamRec[1].Abbreviation.str()) + " " + NumText(s.game.Score[1]) +
+                           "  " + s.slots.TeamRec[2].Abbreviation.padded() + " " + NumText(s.game.Score[2]) +
+                           " " + std::string(kFilmSuffix);
   return PlainNamePart(name);
 }
 
@@ -86,7 +86,8 @@ FilmSaveResult SaveGameFilm() {
   if (GameFilmPath(name).empty()) name = FreeFilmName();
   std::string text;
   for (long play = 1; play <= plays; ++play) {
-    for (long line = 1; line <= kFilmLinesPerPlay; ++line) text += TrimRight(s.play.FilmLines(play, line)) + "\n";
+    for (long line = 1; line <= kFilmLinesPerPlay; ++line)
+      text += TrimRight(s.play.FilmLines(play, line)) + "\n";
   }
   return WriteFileAtomically(GameFilmPath(name), text) ? FilmSaveResult::Saved : FilmSaveResult::NotWritten;
 }
@@ -95,7 +96,8 @@ bool ReadGameFilm(std::string_view name, std::string* problem) {
   const fs::path path = GameFilmPath(name);
   std::error_code ec;
   std::vector<std::string> lines;
-  const bool readable = !path.empty() && fs::is_regular_file(path, ec) && fs::file_size(path, ec) <= kLargestFilm;
+  const bool readable =
+      !path.empty() && fs::is_regular_file(path, ec) && fs::file_size(path, ec) <= kLargestFilm;
   if (!readable || !FilmLinesOf(ReadWholeFile(path), lines)) {
     if (problem) *problem = "The game file " + std::string(name) + " is corrupt!";
     return false;
@@ -105,7 +107,8 @@ bool ReadGameFilm(std::string_view name, std::string* problem) {
   const long plays = std::min<long>(static_cast<long>(lines.size()) / kFilmLinesPerPlay, kMostFilmPlays);
   for (long play = 1; play <= plays; ++play) {
     for (long line = 1; line <= kFilmLinesPerPlay; ++line) {
-      a.FilmViewLines(play, line) = lines[static_cast<std::size_t>((play - 1) * kFilmLinesPerPlay + line - 1)];
+      a.FilmViewLines(play, line) =
+          lines[static_cast<std::size_t>((play - 1) * kFilmLinesPerPlay + line - 1)];
     }
   }
   a.FilmLineCount = plays;

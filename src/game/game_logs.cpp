@@ -49,9 +49,9 @@ std::string FiguresLine(long tab, const PlayerStatsRecord& s, bool season) {
              F(RatioTenth(s.RushYards, s.RushAttempts), "##0.0", 6) + F(s.LongestRun, "#0", 4) +
              F(s.RushTouchdowns, "#0", 4);
     case 1:
-      return F(s.Receptions, "##0", 4) + F(s.Drops, "#0", season ? 3 : 4) + F(s.ReceivingYards, kYardsMask, 5) +
-             F(RatioTenth(s.ReceivingYards, s.Receptions), "##0.0", 6) + F(s.LongestReception, "#0", 4) +
-             F(s.ReceivingTouchdowns, "#0", 4);
+      return F(s.Receptions, "##0", 4) + F(s.Drops, "#0", season ? 3 : 4) +
+             F(s.ReceivingYards, kYardsMask, 5) + F(RatioTenth(s.ReceivingYards, s.Receptions), "##0.0", 6) +
+             F(s.LongestReception, "#0", 4) + F(s.ReceivingTouchdowns, "#0", 4);
     case 2: {
       const double rating = season ? PasserRatingOf(s)
                                    : GamePasserRating(s.PassAttempts, s.PassCompletions, s.PassingYards,

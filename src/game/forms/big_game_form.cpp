@@ -20,9 +20,9 @@ std::vector<ControlDef> Layout() {
       row::Frame("Frame1", {120, 120, 3120, 3360}, "Available Reports"),
   };
   for (int k = 1; k <= kBigGameOptions; ++k) {
-    auto option = row::OptionButton("Option1", k, {240, 300 + (k - 1) * 375, 2760, 300},
-                                    std::string(BigGameCaption(k)))
-                      .In("Frame1");
+    auto option =
+        row::OptionButton("Option1", k, {240, 300 + (k - 1) * 375, 2760, 300}, std::string(BigGameCaption(k)))
+            .In("Frame1");
     rows.push_back(k == 1 ? option.Value(1) : option);
   }
   rows.push_back(row::Label("Label1", {3480, 240, 1800, 255}, "View Quantity"));

@@ -21,7 +21,9 @@ constexpr Long kBallBrown = Rgb(139, 69, 19);
 std::vector<ControlDef> Layout() {
   std::vector<ControlDef> r = {
       row::Image("Image1", {120, 60, 2520, 780}).Stretch(),
-      row::PictureBox("FieldPicture", {120, kFieldTop, kFieldWidth, kFieldHeight}).Back(kFieldGreen).NoBorder(),
+      row::PictureBox("FieldPicture", {120, kFieldTop, kFieldWidth, kFieldHeight})
+          .Back(kFieldGreen)
+          .NoBorder(),
   };
   const auto field = [&r](ControlDef d) { r.push_back(d.In("FieldPicture")); };
   field(row::Image("EndZoneImage", 1, {0, 0, 900, kFieldHeight}).Stretch());
@@ -52,7 +54,8 @@ std::vector<ControlDef> Layout() {
 }  // namespace
 
 FBChalkboard::FBChalkboard()
-    : Form(row::Window("FBChalkboard", "Zentor Chalkboard", kWidth, kFieldTop + kFieldHeight + 120), Layout()) {}
+    : Form(row::Window("FBChalkboard", "Zentor Chalkboard", kWidth, kFieldTop + kFieldHeight + 120),
+           Layout()) {}
 
 void FBChalkboard::Form_Load() {
   SetIcon(MainMenuIcon());

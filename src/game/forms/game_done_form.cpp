@@ -50,7 +50,8 @@ std::vector<ControlDef> Layout() {
       row::CommandButton("SendBoxScoreCommand", {180, 330, 3240, 450}, "Send Box To League Members")
           .In("EmailFrame")
           .On(kClick),
-      row::CommandButton("StatisticianCommand", {180, 870, 3240, 450}, "Send Game Data To League Statistician")
+      row::CommandButton("StatisticianCommand", {180, 870, 3240, 450},
+                         "Send Game Data To League Statistician")
           .In("EmailFrame")
           .On(kClick),
       row::CommandButton("Command1", {3600, 3960, 3600, 420}, "E&xit").Cancel().On(kClick),
@@ -90,7 +91,8 @@ void GAMEDONEFORM::Form_Load() {
 
 void GAMEDONEFORM::Form_Activate() {
   LeagueState& s = zentor::State();
-  if (wanted_height_ > 0 && Height() != wanted_height_) Move(Left(), Top(), Width(), static_cast<int>(wanted_height_));
+  if (wanted_height_ > 0 && Height() != wanted_height_)
+    Move(Left(), Top(), Width(), static_cast<int>(wanted_height_));
   closing_ = false;
   GameDoneActivated();
   s.game.NoShowFlag = s.game.QuickGame = "N";

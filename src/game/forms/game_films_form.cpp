@@ -37,7 +37,9 @@ constexpr int kTextHeight = 5160;
 
 std::vector<ControlDef> FilmLayout() {
   return {
-      row::PictureBox("FilmPicture", {0, 0, kFilmWidth, kTextHeight}).Colors(kBlack, kWhite).Font(9, false, "Courier New"),
+      row::PictureBox("FilmPicture", {0, 0, kFilmWidth, kTextHeight})
+          .Colors(kBlack, kWhite)
+          .Font(9, false, "Courier New"),
       row::Label("PlayLabel", {120, 5250, 3000, 300}, "Label1"),
       row::CommandButton("Command1", {8040, 5220, 1440, 375}, "&Cancel").Cancel().On(kClick),
       row::CommandButton("FirstPlayCommand", {120, 5700, 2220, 375}, "&First Play").On(kClick),
@@ -52,7 +54,8 @@ std::vector<ControlDef> FilmLayout() {
 
 // --- the list of films ---
 
-FBGAMEFILMS::FBGAMEFILMS() : Form(row::Window("FBGAMEFILMS", "Zentor Game Films", 6120, 3720), FilmsLayout()) {
+FBGAMEFILMS::FBGAMEFILMS()
+    : Form(row::Window("FBGAMEFILMS", "Zentor Game Films", 6120, 3720), FilmsLayout()) {
   ViewCommand.On(kClick, [this] { ViewCommand_Click(); });
   Command2.On(kClick, [this] { Command2_Click(); });
   Command1.On(kClick, [this] { Command1_Click(); });
@@ -124,7 +127,8 @@ void FBFILM::ShowPlay() {
   const AfterGameState& a = zentor::State().after;
   current_ = std::clamp<long>(current_, 1, std::max<long>(a.FilmLineCount, 1));
   FilmPicture.Cls();
-  for (long line = 1; line <= kFilmLinesPerPlay; ++line) FilmPicture.Print(" " + a.FilmViewLines(current_, line));
+  for (long line = 1; line <= kFilmLinesPerPlay; ++line)
+    FilmPicture.Print(" " + a.FilmViewLines(current_, line));
   FilmPicture.Print("");
   PlayLabel.SetCaption(Str(current_) + kPlaySeparator + Str(static_cast<long>(a.FilmLineCount)));
 }

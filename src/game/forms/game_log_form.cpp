@@ -28,7 +28,10 @@ std::vector<ControlDef> Layout() {
       row::Label("PLAYERLabel", {2760, 540, 7560, 360}, "PLAYERLABEL").Font(10, true).Aligned(Align::Center),
       row::ListBox("PLAYERList", {2760, 1020, 2280, 5700}).On(kClick),
       row::TabControl("SSTab1", {5160, 1020, 5160, 5160}, tabs).On(kClick),
-      row::Grid("LOGGRID", {120, 420, 4920, 4620}).In("SSTab1").Cells(kFirstRows, 2, 1, 1).Font(9, false, "Courier New"),
+      row::Grid("LOGGRID", {120, 420, 4920, 4620})
+          .In("SSTab1")
+          .Cells(kFirstRows, 2, 1, 1)
+          .Font(9, false, "Courier New"),
       row::CommandButton("CANCELCOMMAND", {8760, 6300, 1560, 420}, "&Cancel").Cancel().On(kClick),
   };
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coach/play_call.h"
+#include "game/forms/game_done_form.h"
 #include "game/forms/game_screen_fixture.h"
 #include "game/game_display_texts.h"
 #include "model/arith.h"
@@ -13,6 +14,11 @@ namespace zentor::testing_game {
 namespace {
 
 using platform::testing_platform::Click;
+
+// The game ends in the "Game Over" dialog; its Exit closes it.
+void ExitTheGameOverDialog() {
+  platform::testing_platform::AnswerModal<GAMEDONEFORM>([](GAMEDONEFORM& done) { Click(done.Command1); });
+}
 
 // The scoreboard reads the game as the store holds it.
 void ExpectScoreboardOfState(GAMEFORM& form) {
@@ -35,6 +41,7 @@ TEST_F(GameScreenTest, TwoComputerCoachesPlayAWholeGameOnTheScreenToItsBookedSco
   SetUpShownGame("C", "C", 12);
   auto& s = State();
   s.game.AutoplayOn = "Y";
+  ExitTheGameOverDialog();
   GAMEFORM& form = Screen();
   form.Show();  // the activation plays the whole game
 
@@ -104,6 +111,7 @@ class PictureAtTheWhistle : public FormsGameScreen {
 TEST_F(GameScreenTest, TwoHumanSidesCallAWholeGameThroughThePlayCallingBox) {
   PictureAtTheWhistle screen;
   SetUpShownGame("H", "H", 31);
+  ExitTheGameOverDialog();
   auto& s = State();
   GAMEFORM& form = Screen();
   form.Show();
