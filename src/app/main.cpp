@@ -6,13 +6,16 @@
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "platform/form.h"
+#include "presentation/presentation_services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
   QApplication::setWindowIcon(zentor::MainMenuIcon());
-  // The game screen serves the games the program shows.
+  // The game screen serves the games the program shows, and the narrative tells their plays.
   zentor::InstallFormsGameScreen();
+  static zentor::NarrativePresentation narrative;
+  zentor::InstallPresentation(&narrative);
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   zentor::platform::TheForm<zentor::MAINMENU>().Show();

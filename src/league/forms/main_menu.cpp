@@ -31,6 +31,7 @@
 #include "platform/sockets.h"
 #include "platform/text.h"
 #include "platform/wait.h"
+#include "presentation/forms/descrip.h"
 #include "reports/forms/statreport.h"
 #include "reports/report_kinds.h"
 
@@ -533,7 +534,7 @@ void MAINMENU::ACTIVESEASON_Click() {
 }
 
 void MAINMENU::PLAYBYPLAY_Click() {
-  ScreenNotBuiltYet("The phrase editor");
+  platform::TheForm<DESCRIP>().ShowModal();
 }
 
 void MAINMENU::PARKS_Click() {
