@@ -38,7 +38,7 @@ std::vector<ControlDef> Layout() {
       row::Label("Label3", {3360, 210, 1080, 375}, "0").Font(12, true).Aligned(Align::Right).Transparent(),
       row::Label("Label2", {300, 630, 3000, 375}, "Home").Font(12, true).Transparent(),
       row::Label("Label4", {3360, 630, 1080, 375}, "0").Font(12, true).Aligned(Align::Right).Transparent(),
-      row::Image("Image1", {5280, 120, 1800, 1020}).Stretch(),
+      row::Image("Image1", {5520, 120, 1800, 1020}).Stretch(),
       row::Frame("Frame1", {120, 1320, 3240, 1080}, "Boxscore Type"),
       row::OptionButton("Option1", {240, 300, 2760, 300}, "&Traditional").In("Frame1").On(kClick),
       row::OptionButton("Option2", {240, 660, 2760, 300}, "&Expanded").In("Frame1").On(kClick),
@@ -46,15 +46,15 @@ std::vector<ControlDef> Layout() {
       row::CommandButton("Command3", {120, 3000, 3240, 420}, "&Play-By-Play").On(kClick),
       row::CommandButton("Command4", {120, 3480, 3240, 420}, "&View Both").On(kClick),
       row::CommandButton("Command5", {120, 3960, 3240, 420}, "&Save Game Film").On(kClick),
-      row::Frame("EmailFrame", {3600, 1320, 3600, 1500}, "Email Options"),
-      row::CommandButton("SendBoxScoreCommand", {180, 330, 3240, 450}, "Send Box To League Members")
+      row::Frame("EmailFrame", {3600, 1320, 3840, 1500}, "Email Options"),
+      row::CommandButton("SendBoxScoreCommand", {120, 330, 3600, 450}, "Send Box To League Members")
           .In("EmailFrame")
           .On(kClick),
-      row::CommandButton("StatisticianCommand", {180, 870, 3240, 450},
+      row::CommandButton("StatisticianCommand", {120, 870, 3600, 450},
                          "Send Game Data To League Statistician")
           .In("EmailFrame")
           .On(kClick),
-      row::CommandButton("Command1", {3600, 3960, 3600, 420}, "E&xit").Cancel().On(kClick),
+      row::CommandButton("Command1", {3600, 3960, 3840, 420}, "E&xit").Cancel().On(kClick),
   };
 }
 
@@ -69,7 +69,7 @@ std::string City(long side) {
 
 }  // namespace
 
-GAMEDONEFORM::GAMEDONEFORM() : Form(row::Window("GAMEDONEFORM", kTitle, 7320, 4580), Layout()) {
+GAMEDONEFORM::GAMEDONEFORM() : Form(row::Window("GAMEDONEFORM", kTitle, 7560, 4580), Layout()) {
   auto on = [this](Control& control, void (GAMEDONEFORM::*handler)()) {
     control.On(kClick, std::function<void()>([this, handler] { (this->*handler)(); }));
   };
@@ -113,9 +113,11 @@ void GAMEDONEFORM::Form_Activate() {
   }
 }
 
-void GAMEDONEFORM::Form_QueryUnload(bool&, int) {
+void GAMEDONEFORM::Form_QueryUnload(bool& cancel, int) {
   // The close box ends the game as Exit does.
-  if (!closing_) ExitDialog();
+  if (closing_) return;
+  cancel = true;
+  Command1_Click();
 }
 
 void GAMEDONEFORM::ShowReport(const std::vector<std::string>& lines, std::string_view kind) {
@@ -233,8 +235,11 @@ void GAMEDONEFORM::ExitDialog() {
 }
 
 void GAMEDONEFORM::Command1_Click() {
-  ExitDialog();
+  // Hidden first: the game screen under the dialog is activated again as it hides, and must not
+  // find the game still running.
+  closing_ = true;
   Hide();
+  ExitDialog();
 }
 
 }  // namespace zentor

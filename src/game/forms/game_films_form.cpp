@@ -24,7 +24,7 @@ constexpr const char* kPlaySeparator = " of";
 std::vector<ControlDef> FilmsLayout() {
   return {
       row::Label("Label1", {240, 120, 3600, 255}, "Available Game Films"),
-      row::FileList("File1", {240, 420, 3600, 3060}, std::string(kFilmPattern)).On(kClick | kDblClick),
+      row::FileList("File1", {240, 420, 3600, 3060}, std::string(kFilmPattern)),
       row::CommandButton("ViewCommand", {4080, 420, 1800, 420}, "&View Film").On(kClick),
       row::CommandButton("Command2", {4080, 960, 1800, 420}, "&Delete Film").On(kClick),
       row::CommandButton("Command1", {4080, 1500, 1800, 420}, "&Ok").Cancel().On(kClick),
@@ -59,7 +59,6 @@ FBGAMEFILMS::FBGAMEFILMS()
   ViewCommand.On(kClick, [this] { ViewCommand_Click(); });
   Command2.On(kClick, [this] { Command2_Click(); });
   Command1.On(kClick, [this] { Command1_Click(); });
-  File1.On(kDblClick, [this] { ViewCommand_Click(); });
 }
 
 void FBGAMEFILMS::Form_Load() {

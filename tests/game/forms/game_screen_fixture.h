@@ -11,6 +11,7 @@
 #include "coach/play_call.h"
 #include "coach/snap_loop.h"
 #include "engine/new_game.h"
+#include "game/forms/game_done_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "game/league_game.h"
@@ -69,6 +70,12 @@ class GameScreenTest : public platform::UiTest {
 inline void TakePicture(const platform::Form& form, const std::string& state) {
   QCoreApplication::processEvents();
   platform::Screenshot(form, state);
+}
+
+// A shown game ends in the "Game Over" dialog; this answers it with its Exit.
+inline void ExitTheGameOverDialog() {
+  platform::testing_platform::AnswerModal<GAMEDONEFORM>(
+      [](GAMEDONEFORM& done) { platform::testing_platform::Click(done.Command1); });
 }
 
 // Calls the next snap of a game between two human sides through the box: the computer's call

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "coach/play_call.h"
-#include "game/forms/game_done_form.h"
 #include "game/forms/game_screen_fixture.h"
 #include "game/game_display_texts.h"
 #include "model/arith.h"
@@ -14,11 +13,6 @@ namespace zentor::testing_game {
 namespace {
 
 using platform::testing_platform::Click;
-
-// The game ends in the "Game Over" dialog; its Exit closes it.
-void ExitTheGameOverDialog() {
-  platform::testing_platform::AnswerModal<GAMEDONEFORM>([](GAMEDONEFORM& done) { Click(done.Command1); });
-}
 
 // The scoreboard reads the game as the store holds it.
 void ExpectScoreboardOfState(GAMEFORM& form) {
