@@ -5,7 +5,9 @@
 #include "game/forms/game_screen_forms.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
+#include "model/league_paths.h"
 #include "platform/form.h"
+#include "platform/printer.h"
 #include "presentation/presentation_services.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   zentor::InstallPresentation(&narrative);
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
+  // Without a printer, printouts become PDF files in the program folder.
+  zentor::platform::SetPrinterFallbackFolder(zentor::ProgramFolderPath());
   zentor::platform::TheForm<zentor::MAINMENU>().Show();
   const int result = QApplication::exec();
   zentor::platform::ReleaseAllForms();

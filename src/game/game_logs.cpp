@@ -10,7 +10,7 @@
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/passer_rating.h"
-#include "model/record_file.h"
+#include "reports/team_report.h"
 
 namespace zentor {
 namespace {
@@ -140,19 +140,15 @@ std::vector<std::string> GameLogPlayerNames() {
   return shown;
 }
 
-void LoadGameScores() {
-  LeagueState& s = State();
-  AfterGameState& a = s.after;
+void LoadGameLogScores() {
+  AfterGameState& a = State().after;
   a.GameLogScores.clear();
   a.GameLogScoreCount = 0;
-  RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength, false);
-  if (!scores.ok()) return;
-  const long count = scores.RecordCount();
-  for (long n = 1; n <= count && a.GameLogScoreCount < kMostLoggedGames; ++n) {
-    GameScoreRecord rec = scores.Read<GameScoreRecord>(n);
-    if (rec.TeamNumber != s.sel.TeamNumber || s.sel.TeamNumber == 0) continue;
-    // Two records per game: the pair's number is the number of the game's box file.
-    rec.GameNumber = ClampInteger(Int(n / 2.0 + 0.5));
+  for (const TeamGame& game : LoadGameScores()) {
+    if (a.GameLogScoreCount >= kMostLoggedGames) break;
+    GameScoreRecord rec = game.score;
+    // The number of the game pair is the number of its box file.
+    rec.GameNumber = ClampInteger(game.game_number);
     a.GameLogScores[++a.GameLogScoreCount] = rec;
   }
 }

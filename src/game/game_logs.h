@@ -21,8 +21,8 @@ std::vector<std::string> GameLogTeamNames();
 // LeaderPlayerCount and returns the names in list order.
 std::vector<std::string> GameLogPlayerNames();
 // The team's score records of the scores file (TeamNumber), in file order, each game number
-// made the number of its box file.
-void LoadGameScores();
+// made the number of its box file, into GameLogScores.
+void LoadGameLogScores();
 
 // The lines of player SelectedRosterRow of slot 1 for the tab: one per game played
 // (TeamGamesPlayed of slot 1, at most the score records kept), then his computer-season line.

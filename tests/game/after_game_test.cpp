@@ -126,7 +126,7 @@ void OpenTeamOneLog(long played) {
   s.slots.TeamRec[1].Wins = static_cast<Byte>(played);
   SaveTeam();
   LoadTeam();
-  LoadGameScores();
+  LoadGameLogScores();
 }
 
 TEST_F(AfterGameTest, AGameLogShowsEachGameFromItsBoxFileAndTheSeasonLast) {

@@ -13,6 +13,7 @@
 #include "model/league_table_files.h"
 #include "platform/colors.h"
 #include "platform/mail.h"
+#include "platform/mail_account.h"
 #include "platform/messages.h"
 #include "platform/wait.h"
 #include "platform/zip.h"
@@ -56,11 +57,6 @@ std::vector<ControlDef> Layout() {
           .On(kClick),
       row::CommandButton("Command1", {3600, 3960, 3840, 420}, "E&xit").Cancel().On(kClick),
   };
-}
-
-// Mail goes out through the program's mail service.
-MailResult SendGameMail(const MailMessage& message) {
-  return SendMail(MailSettings{}, message);
 }
 
 std::string City(long side) {
@@ -178,7 +174,7 @@ void GAMEDONEFORM::SendBoxScoreCommand_Click() {
   MailResult result;
   {
     BusyPointer busy;
-    result = SendGameMail(message);
+    result = SendLeagueMail(message);
   }
   SendBoxScoreCommand.SetEnabled(false);
   if (result.sent) {
@@ -216,7 +212,7 @@ void GAMEDONEFORM::StatisticianCommand_Click() {
         message.text = GameDataMailText();
         message.recipients = {address};
         message.attachment = zip;
-        result = SendGameMail(message);
+        result = SendLeagueMail(message);
       }
     }
   }

@@ -70,7 +70,7 @@ void FBGAMELOG::Form_Activate() {
 }
 
 void FBGAMELOG::LoadGameScores() {
-  zentor::LoadGameScores();
+  LoadGameLogScores();
 }
 
 void FBGAMELOG::TEAMList_Click() {

@@ -33,6 +33,7 @@
 #include "platform/wait.h"
 #include "presentation/forms/descrip.h"
 #include "reports/forms/statreport.h"
+#include "reports/forms/teamreports.h"
 #include "reports/report_kinds.h"
 
 namespace zentor {
@@ -589,8 +590,11 @@ void MAINMENU::LEAGUEDIRECTORY_Click() {
 }
 
 void MAINMENU::TEAMSTATS_Click() {
-  // TeamSlot 1, TeamNumber 0, FormMode "TEAMREPORT", then the team reports modally.
-  ScreenNotBuiltYet("The team reports");
+  auto& st = zentor::State();
+  st.sel.TeamSlot = 1;
+  st.sel.TeamNumber = 0;
+  st.play.FormMode = std::string(kTeamReportMode);
+  TheForm<TEAMREPORTS>().ShowModal();
 }
 
 void MAINMENU::LEAGUELEADERS_Click() {

@@ -12,9 +12,14 @@
 #include "game/forms/game_screen_fixture.h"
 #include "game/game_done.h"
 #include "game/game_films.h"
+#include "game/saved_game_file.h"
 #include "model/arith.h"
 #include "model/league_table_files.h"
 #include "platform/mail.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+#include "platform/smtp_sink.h"
+#include "platform/zip.h"
 #include "presentation/presentation_services.h"
 #include "reports/forms/statreport.h"
 
@@ -238,6 +243,67 @@ TEST_F(GameDoneTest, TheBoxScoreIsMailedOnce) {
     tp::Click(d.Command1);
   });
   TheForm<GAMEDONEFORM>().ShowModal();
+}
+
+// Through the league's mail server: the box score to the members, and the game data, zipped, to
+// the statistician.
+TEST_F(GameDoneTest, TheMailReachesTheMembersAndTheStatisticianThroughTheMailServer) {
+  testing_mail::SmtpSink sink(folder_ / "inbox");
+  ASSERT_TRUE(sink.Ready()) << sink.Errors();
+  auto& prefs = State().settings.PrefsRec;
+  prefs.MailServer = "127.0.0.1";
+  prefs.MailPort = sink.Port();
+  prefs.MailSender = "commissioner@league.test";
+  auto& book = State().tables.AddressBook[1];
+  book.MemberInUse[3] = book.MemberAutoReport[3] = 1;
+  book.MemberNames[3] = "Pat Morgan";
+  book.MemberEmails[3] = "pat@league.test";
+  book.MemberInUse[7] = 1;
+  book.MemberNames[7] = "Lee Chen";
+  book.MemberEmails[7] = "stats@league.test";
+  book.StatisticianMember = 7;
+  SaveAddressBook();
+  std::string subject, data_file, zip;
+  PlayToTheGameOverDialog([&](GAMEDONEFORM& d) {
+    subject = GameMailSubject();
+    data_file = GameDataFileName();
+    zip = GameDataZipName();
+    tp::AnswerMessage(platform::MsgResult::Ok, "sent to the league members");
+    tp::Click(d.SendBoxScoreCommand);
+    tp::AnswerMessage(platform::MsgResult::Ok, "sent to the league statistician");
+    tp::Click(d.StatisticianCommand);
+    tp::Click(d.Command1);
+  });
+  EXPECT_EQ(testing_mail::ReadAll(sink.File("1.env")), "commissioner@league.test\npat@league.test\n");
+  EXPECT_EQ(testing_mail::ReadAll(sink.File("1.subject")), subject);
+  EXPECT_NE(testing_mail::ReadAll(sink.File("1.body")).find("Rushing"), std::string::npos);
+  EXPECT_EQ(testing_mail::ReadAll(sink.File("2.env")), "commissioner@league.test\nstats@league.test\n");
+  // The attachment is the zip of the game data file, which reads back as a saved game.
+  const fs::path attachment = sink.File("2-" + zip);
+  ASSERT_TRUE(fs::exists(attachment));
+  const platform::ZipResult listed = platform::ListZip(attachment);
+  ASSERT_TRUE(listed.ok) << listed.error;
+  EXPECT_EQ(listed.names, (std::vector<std::string>{data_file}));
+  EXPECT_EQ(fs::file_size(folder_ / data_file), kSavedGameLayoutLength);
+}
+
+// The box score printed from the viewer the dialog opens.
+TEST_F(GameDoneTest, TheBoxScorePrintsFromTheViewer) {
+  const fs::path pdf = folder_ / "box.pdf";
+  platform::SetPrinterPdfFile(pdf);
+  PlayToTheGameOverDialog([](GAMEDONEFORM& d) {
+    tp::AnswerModal<STATREPORT>([](STATREPORT& viewer) {
+      tp::Click(viewer.PrintCommand);
+      viewer.Hide();
+    });
+    tp::Click(d.Command2);
+    tp::Click(d.Command1);
+  });
+  platform::SetPrinterPdfFile("");
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string text = testing_shell::Shell("pdftotext -layout " + testing_shell::Quoted(pdf) + " -");
+  for (const char* expected : {"Rushing", "Injuries:"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 
 TEST_F(GameDoneTest, AnExhibitionOffersNoMail) {
