@@ -2,6 +2,8 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "exchange/forms/address_book_form.h"
+#include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(zentor::MainMenuIcon());
   // The game screen serves the games the program shows, and the narrative tells their plays.
   zentor::InstallFormsGameScreen();
+  zentor::GameFormWindows().ShowAddressBook = [] {
+    zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
+  };
   static zentor::NarrativePresentation narrative;
   zentor::InstallPresentation(&narrative);
   // The program folder is the working folder at start.

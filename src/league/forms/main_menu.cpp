@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/forms/address_book_form.h"
+#include "exchange/forms/coach_exchange_forms.h"
+#include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/big_game_form.h"
 #include "game/forms/game_films_form.h"
@@ -675,7 +678,7 @@ void MAINMENU::FindIpAddress2006_Click() {
 }
 
 void MAINMENU::LeagueAddressBook_Click() {
-  ScreenNotBuiltYet("The league address book");
+  TheForm<FBADDRESSBOOK>().Show();
 }
 
 void MAINMENU::CREATEWEBSITEMENU_Click() {
@@ -701,11 +704,11 @@ void MAINMENU::IMPORTGAMES_Click() {
 }
 
 void MAINMENU::EXPORTCOACHES_Click() {
-  ScreenNotBuiltYet("The coach export");
+  TheForm<EXPORTCOACHESFORM>().ShowModal();
 }
 
 void MAINMENU::IMPORTCOACHES_Click() {
-  ScreenNotBuiltYet("The coach import");
+  TheForm<IMPORTCOACHESFORM>().ShowModal();
 }
 
 void MAINMENU::CREATEBLANKLEAGUE_Click() {
@@ -717,8 +720,8 @@ void MAINMENU::COPYDATABASEMENU_Click() {
 }
 
 void MAINMENU::ZIPLEAGUEFILES_Click() {
-  // EnsureZipChoicesFile(), then the league-file zipper modally.
-  ScreenNotBuiltYet("The league-file zipper");
+  EnsureZipChoicesFile();
+  TheForm<FBZIPLEAGUEFILES>().ShowModal();
 }
 
 // ---------------------------------------------------------------- About
