@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/net_services.h"
 #include "game/forms/game_screen_fixture.h"
 #include "game/game_done.h"
 #include "game/saved_game_file.h"
@@ -151,6 +152,33 @@ TEST_F(ResumeChoicesTest, ACorruptSaveIsReportedAndNothingOpens) {
   ResumeSavedGameFromMenu();
   EXPECT_FALSE(Screen().Visible());
   EXPECT_NE(State().game.ResumedGame, "Y");
+}
+
+// In an internet game the call dialog comes before the game screen.
+class RecordingNet : public HeadlessNet {
+ public:
+  RecordingNet() { InstallNet(this); }
+  ~RecordingNet() override { InstallNet(nullptr); }
+  RecordingNet(const RecordingNet&) = delete;
+  RecordingNet& operator=(const RecordingNet&) = delete;
+  void ShowInternetCallDialog() override { screen_shown_before = GameForm().Visible(), ++calls; }
+  int calls = 0;
+  bool screen_shown_before = true;
+};
+
+TEST_F(ResumeChoicesTest, AnInternetGameAsksForTheCallBeforeTheScreenOpens) {
+  SetUpShownGame("H", "H", 5);
+  State().game.SavedGameFile = SavedGameName();
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  const std::string saved = State().game.SavedGameFile;
+  RecordingNet net;
+  State().net.NetGameFlag = "Y";
+  tp::AnswerModal<RESUMECHOICES>([](RESUMECHOICES& chooser) { tp::DoubleClickItem(chooser.File1, 0); });
+  ResumeSavedGameFromMenu();
+  EXPECT_EQ(net.calls, 1);
+  EXPECT_FALSE(net.screen_shown_before);
+  EXPECT_TRUE(Screen().Visible());
+  Screen().Hide();
 }
 
 }  // namespace
