@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "presentation/presentation_services.h"
+#include "teams/forms/verify_team_data_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   };
   static zentor::NarrativePresentation narrative;
   zentor::InstallPresentation(&narrative);
+  // The team screens that other screens open through their links.
+  zentor::InstallTeamWindows();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   // Without a printer, printouts become PDF files in the program folder.

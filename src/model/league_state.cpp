@@ -36,6 +36,7 @@ void ResetLeagueState() {
   Reinit(g_state.net);
   Reinit(g_state.rep);
   Reinit(g_state.after);
+  Reinit(g_state.teams);
 }
 
 }  // namespace zentor

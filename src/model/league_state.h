@@ -14,6 +14,7 @@
 #include "model/state/selectors.h"
 #include "model/state/settings.h"
 #include "model/state/team_slots.h"
+#include "model/state/team_work.h"
 
 namespace zentor {
 
@@ -33,6 +34,7 @@ struct LeagueState {
   NetState net;
   ReportState rep;
   AfterGameState after;
+  TeamWork teams;
 };
 
 namespace detail {
