@@ -5,6 +5,7 @@
 #include "exchange/forms/address_book_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
+#include "game/forms/in_game_dialogs.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "model/league_paths.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(zentor::MainMenuIcon());
   // The game screen serves the games the program shows, and the narrative tells their plays.
   zentor::InstallFormsGameScreen();
+  zentor::InstallInGameDialogs();
   zentor::GameFormWindows().ShowAddressBook = [] {
     zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
   };

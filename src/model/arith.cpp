@@ -7,12 +7,6 @@
 
 namespace zentor {
 
-long RoundHalfEven(double x) {
-  if (!std::isfinite(x)) return 0;
-  double r = std::nearbyint(x);  // default rounding mode: to nearest, ties to even
-  return static_cast<long>(r);
-}
-
 long Int(double x) {
   if (!std::isfinite(x)) return 0;
   return static_cast<long>(std::floor(x));
@@ -23,9 +17,13 @@ long Fix(double x) {
   return static_cast<long>(std::trunc(x));
 }
 
-std::string NumText(long x) { return std::to_string(x); }
+std::string NumText(long x) {
+  return std::to_string(x);
+}
 
-std::string Str(long x) { return x < 0 ? std::to_string(x) : " " + std::to_string(x); }
+std::string Str(long x) {
+  return x < 0 ? std::to_string(x) : " " + std::to_string(x);
+}
 
 std::string Str(double x) {
   if (x == std::floor(x) && std::fabs(x) < 1e15) return Str(static_cast<long>(x));
@@ -87,8 +85,10 @@ std::string FormatMask(double x, std::string_view mask) {
     suffix = std::string(mask.substr(last + 1));
   }
   std::string out = prefix + (negative ? "-" : "") + digits;
-  if (decimals > 0 && (!frac_text.empty() || frac_mask.find('0') != std::string_view::npos)) out += "." + frac_text;
-  else if (dot != std::string_view::npos && decimals > 0) out += ".";
+  if (decimals > 0 && (!frac_text.empty() || frac_mask.find('0') != std::string_view::npos))
+    out += "." + frac_text;
+  else if (dot != std::string_view::npos && decimals > 0)
+    out += ".";
   return out + suffix;
 }
 
@@ -118,8 +118,12 @@ std::string ToUpper(std::string_view text) {
   return s;
 }
 
-std::uint8_t ClampByte(long v) { return static_cast<std::uint8_t>(std::clamp(v, 0L, 255L)); }
+std::uint8_t ClampByte(long v) {
+  return static_cast<std::uint8_t>(std::clamp(v, 0L, 255L));
+}
 
-std::int16_t ClampInteger(long v) { return static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L)); }
+std::int16_t ClampInteger(long v) {
+  return static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L));
+}
 
 }  // namespace zentor

@@ -2,14 +2,23 @@
 // become report text.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zentor {
 
-// A real stored into a whole-number field: nearest whole number, halves to the even one.
-long RoundHalfEven(double x);
+// A real stored into a whole-number field: nearest whole number, halves to the even one. Inline:
+// the play rules round thousands of times a game.
+inline long RoundHalfEven(double x) {
+  // Below 2^52 adding and taking away 2^52 leaves the nearest whole number (halves to even, the
+  // default rounding); from there on every double is whole already.
+  constexpr double kWhole = 4503599627370496.0;
+  if (!(std::fabs(x) < kWhole)) return std::isfinite(x) ? static_cast<long>(x) : 0;
+  const double shift = std::copysign(kWhole, x);
+  return static_cast<long>((x + shift) - shift);
+}
 // The whole part of a value: the next whole number at or below it.
 long Int(double x);
 // Truncation toward zero, for the few steps that say so.
