@@ -238,19 +238,24 @@ TeamMiscRecord MiscWithInjuries(long side) {
 
 // --- reading ---
 
-bool ParseGameFile(std::span<const std::uint8_t> bytes, const Layout& layout, GameFileContents& c) {
-  Unpack(Slice(bytes, 0, kLine), c.header);
-  Unpack(Slice(bytes, kLine, kLine), c.sides[1]);
-  Unpack(Slice(bytes, 2 * kLine, kLine), c.sides[2]);
-  Unpack(Slice(bytes, 3 * kLine, kLine), c.state);
+// Records 1-4, unpacked; false when they hold what no game can (a file or message that is not
+// a game), before any of it reaches the store.
+bool UnpackSoundState(std::span<const std::uint8_t> records, BoxScoreHeaderRecord& header,
+                      std::array<BoxScoreSideRecord, 3>& sides, BoxScoreStateRecord& state) {
+  Unpack(Slice(records, 0, kLine), header);
+  Unpack(Slice(records, kLine, kLine), sides[1]);
+  Unpack(Slice(records, 2 * kLine, kLine), sides[2]);
+  Unpack(Slice(records, 3 * kLine, kLine), state);
   for (long side = 1; side <= 2; ++side) {
-    const auto& s = c.sides[side];
+    const auto& s = sides[side];
     if (s.RosterSize > 75 || s.SlotTeam < 1 || s.SlotTeam > 192) return false;
   }
-  if (c.state.Down > 4 || c.state.OffPlatoon > 7 || c.state.DefPlatoon > 7 || c.state.ScoringCount > 100 ||
-      c.state.Quarter > 20 || c.header.OffenseTeam > 2 || c.header.DefenseTeam > 2) {
-    return false;
-  }
+  return !(state.Down > 4 || state.OffPlatoon > 7 || state.DefPlatoon > 7 || state.ScoringCount > 100 ||
+           state.Quarter > 20 || header.OffenseTeam > 2 || header.DefenseTeam > 2);
+}
+
+bool ParseGameFile(std::span<const std::uint8_t> bytes, const Layout& layout, GameFileContents& c) {
+  if (!UnpackSoundState(bytes, c.header, c.sides, c.state)) return false;
   for (long i = 1; i <= kScoringLines; ++i) {
     c.scoring[i] =
         TrimRight(TextAt(bytes, layout.scoring_at + (i - 1) * layout.line_length, layout.line_length));
@@ -436,7 +441,9 @@ bool ReadWithLayout(const Layout& layout, std::size_t min_length, std::size_t ma
   if (path.empty()) return Refuse(problem);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return Refuse(problem);
-  const auto bytes = ReadWholeFile(path);
+  // A file too long to be a game is refused before it is read.
+  if (FileSize(path) > max_length) return Refuse(problem);
+  const auto bytes = ReadWholeFile(path, max_length);
   if (bytes.size() < min_length || bytes.size() > max_length) return Refuse(problem);
   GameFileContents contents;
   if (!ParseGameFile(bytes, layout, contents)) return Refuse(problem);
@@ -539,15 +546,13 @@ std::vector<std::uint8_t> PackGameState() {
   return out;
 }
 
-void UnpackGameState(std::span<const std::uint8_t> records) {
+bool UnpackGameState(std::span<const std::uint8_t> records) {
   BoxScoreHeaderRecord h;
   std::array<BoxScoreSideRecord, 3> sides;
   BoxScoreStateRecord r;
-  Unpack(Slice(records, 0, kLine), h);
-  Unpack(Slice(records, kLine, kLine), sides[1]);
-  Unpack(Slice(records, 2 * kLine, kLine), sides[2]);
-  Unpack(Slice(records, 3 * kLine, kLine), r);
+  if (!UnpackSoundState(records, h, sides, r)) return false;
   ApplyState(h, sides, r);
+  return true;
 }
 
 std::vector<std::uint8_t> BuildGameFileImage() {

@@ -53,7 +53,8 @@ bool SaveGameAndBoxScore();
 // Clamps only the written copy. Keeps the state record in `BoxGameRec`.
 std::vector<std::uint8_t> PackGameState();
 // Restores records 1-4 into the league state (the header's fields only for a resumed game).
-void UnpackGameState(std::span<const std::uint8_t> records);
+// Records that hold what no game can (as the file reader checks them) change nothing: false.
+bool UnpackGameState(std::span<const std::uint8_t> records);
 
 // Reads `SavedGameFile` of the current layout back into the league state. A file that cannot
 // be read changes nothing and is reported as "The game file " + name + " is corrupt!"; the

@@ -7,25 +7,41 @@
 
 namespace zentor {
 
+namespace {
+
+// A whole-valued double as a long; beyond the type's range it stays at the nearest limit
+// (a value read from a damaged file can be any double, and the plain conversion is undefined).
+long Saturated(double whole) {
+  constexpr double kBeyond = 9223372036854775808.0;  // 2^63, one past the largest long
+  if (whole >= kBeyond) return std::numeric_limits<long>::max();
+  if (whole < -kBeyond) return std::numeric_limits<long>::min();
+  return static_cast<long>(whole);
+}
+
+}  // namespace
+
 long RoundHalfEven(double x) {
   if (!std::isfinite(x)) return 0;
-  double r = std::nearbyint(x);  // default rounding mode: to nearest, ties to even
-  return static_cast<long>(r);
+  return Saturated(std::nearbyint(x));  // default rounding mode: to nearest, ties to even
 }
 
 long Int(double x) {
   if (!std::isfinite(x)) return 0;
-  return static_cast<long>(std::floor(x));
+  return Saturated(std::floor(x));
 }
 
 long Fix(double x) {
   if (!std::isfinite(x)) return 0;
-  return static_cast<long>(std::trunc(x));
+  return Saturated(std::trunc(x));
 }
 
-std::string NumText(long x) { return std::to_string(x); }
+std::string NumText(long x) {
+  return std::to_string(x);
+}
 
-std::string Str(long x) { return x < 0 ? std::to_string(x) : " " + std::to_string(x); }
+std::string Str(long x) {
+  return x < 0 ? std::to_string(x) : " " + std::to_string(x);
+}
 
 std::string Str(double x) {
   if (x == std::floor(x) && std::fabs(x) < 1e15) return Str(static_cast<long>(x));
@@ -55,10 +71,15 @@ std::string FormatMask(double x, std::string_view mask) {
   for (char c : int_mask)
     if (c == '0') ++min_int;
 
+  // A mask shows at most 18 digits before the point; larger values stay at that limit.
+  constexpr double kLargest = 1e18;
+  x = std::isfinite(x) ? std::clamp(x, -kLargest, kLargest) : 0.0;
   double scale = std::pow(10.0, decimals);
-  // Nudge by a tiny amount so 2.675-style binary fractions round as written.
   double scaled = std::fabs(x) * scale;
-  double rounded = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled));
+  // Nudge by a few units in the last place so 2.675-style binary fractions round as written;
+  // never by so much that a large whole number moves to the next one.
+  const double nudge = std::min(0.25, 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled));
+  double rounded = std::floor(scaled + 0.5 + nudge);
   bool negative = x < 0 && rounded != 0;
   unsigned long long whole = static_cast<unsigned long long>(rounded / scale);
   unsigned long long frac = static_cast<unsigned long long>(rounded - static_cast<double>(whole) * scale);
@@ -87,8 +108,10 @@ std::string FormatMask(double x, std::string_view mask) {
     suffix = std::string(mask.substr(last + 1));
   }
   std::string out = prefix + (negative ? "-" : "") + digits;
-  if (decimals > 0 && (!frac_text.empty() || frac_mask.find('0') != std::string_view::npos)) out += "." + frac_text;
-  else if (dot != std::string_view::npos && decimals > 0) out += ".";
+  if (decimals > 0 && (!frac_text.empty() || frac_mask.find('0') != std::string_view::npos))
+    out += "." + frac_text;
+  else if (dot != std::string_view::npos && decimals > 0)
+    out += ".";
   return out + suffix;
 }
 
@@ -118,8 +141,12 @@ std::string ToUpper(std::string_view text) {
   return s;
 }
 
-std::uint8_t ClampByte(long v) { return static_cast<std::uint8_t>(std::clamp(v, 0L, 255L)); }
+std::uint8_t ClampByte(long v) {
+  return static_cast<std::uint8_t>(std::clamp(v, 0L, 255L));
+}
 
-std::int16_t ClampInteger(long v) { return static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L)); }
+std::int16_t ClampInteger(long v) {
+  return static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L));
+}
 
 }  // namespace zentor

@@ -9,6 +9,8 @@
 namespace zentor {
 
 // A real stored into a whole-number field: nearest whole number, halves to the even one.
+// These three give a defined value for any double: beyond the range of long the nearest limit,
+// and 0 for a value that is not a finite number.
 long RoundHalfEven(double x);
 // The whole part of a value: the next whole number at or below it.
 long Int(double x);
@@ -27,7 +29,8 @@ double RatioTenth(double a, double b);
 
 // Formats a number by a digit mask such as "##0.0", "#,##0" or "0.000": '0' always shows a
 // digit, '#' only a significant one, ',' groups thousands, other characters are copied.
-// Values are rounded to the mask's decimals, halves away from zero, as the masks always did.
+// Values are rounded to the mask's decimals, halves away from zero, as the masks always did;
+// values beyond +-10^18 are shown as that limit.
 std::string FormatMask(double x, std::string_view mask);
 
 // Text padded with blanks on the left (right-aligned) or right to a width; longer text is kept.

@@ -367,6 +367,21 @@ TEST(SavedGameFile, AFileThatCannotBeReadChangesNothing) {
   }
   State().game.SavedGameFile = "no such game.VUV";
   EXPECT_FALSE(ReadGameFile());
+
+  // Far too long to be a game: refused without being read.
+  ASSERT_TRUE(WriteFileAtomically(path, bytes));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 32);
+  State().game.SavedGameFile = "BOS @ DEN.VUV";
+  TakeFileProblems();
+  EXPECT_FALSE(ReadGameFile());
+  EXPECT_EQ(TakeFileProblems().size(), 1u);
+
+  // The game-state records alone (as a message carries them) are checked the same way.
+  EXPECT_FALSE(UnpackGameState(std::span(bad_roster).first(400)));
+  EXPECT_FALSE(UnpackGameState(std::span(bad_quarter).first(400)));
+  EXPECT_EQ(State().game.Quarter, 4);
+  EXPECT_TRUE(UnpackGameState(std::span(bytes).first(400)));
+  EXPECT_EQ(State().game.Quarter, 3);
 }
 
 TEST(SavedGameFile, NamesThatWouldLeaveTheLeagueFolderAreRefused) {

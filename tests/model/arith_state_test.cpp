@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/arith.h"
 #include "model/league_state.h"
 
@@ -18,6 +20,34 @@ TEST(Arithmetic, RoundingAndWholeParts) {
     EXPECT_EQ(Int(c.x), c.floor) << c.x;
     EXPECT_EQ(Fix(c.x), c.trunc) << c.x;
   }
+}
+
+TEST(Arithmetic, WholeNumbersOfAnyDoubleStayAtTheLimits) {
+  constexpr long kMost = std::numeric_limits<long>::max();
+  constexpr long kLeast = std::numeric_limits<long>::min();
+  struct Case {
+    double x;
+    long whole;
+  };
+  const Case cases[] = {{1e300, kMost},
+                        {-1e300, kLeast},
+                        {9.3e18, kMost},
+                        {-9223372036854775808.0, kLeast},
+                        {std::numeric_limits<double>::infinity(), 0},
+                        {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.x), c.whole) << c.x;
+    EXPECT_EQ(Int(c.x), c.whole) << c.x;
+    EXPECT_EQ(Fix(c.x), c.whole) << c.x;
+  }
+  EXPECT_EQ(RatioTenth(1e300, 1), static_cast<double>(kMost) / 10);
+  EXPECT_EQ(FormatMask(1e300, "##0"), "1000000000000000000");
+  EXPECT_EQ(FormatMask(-std::numeric_limits<double>::infinity(), "#0.0"), "0.0");
+  // Large whole numbers stay themselves; binary fractions still round as written.
+  EXPECT_EQ(FormatMask(1e9, "#,##0"), "1,000,000,000");
+  EXPECT_EQ(FormatMask(1e15, "##0"), "1000000000000000");
+  EXPECT_EQ(FormatMask(2.675, "0.00"), "2.68");
+  EXPECT_EQ(FormatMask(87.0 / 20, "##0.0"), "4.4");
 }
 
 TEST(Arithmetic, NumberText) {
