@@ -78,12 +78,19 @@ TEST(LeagueStateStore, BoundsAndReset) {
   st.large.AgentBios[12000].Age = 30;
   st.game.Down = 3;
 
-  // An index outside the bounds reads zero and writes nowhere.
-  long before = OutOfRangeCount();
-  st.slots.OffenseLineups(3, 1, 1) = 9;
-  EXPECT_EQ(st.slots.OffenseLineups(3, 1, 1), 0);
-  EXPECT_EQ(st.tables.TeamNames[193], "");
-  EXPECT_GT(OutOfRangeCount(), before);
+  // An index outside the bounds reads zero and writes nowhere in a release build; a checked
+  // build (debug, sanitizers) stops there unless a test asks for the release behaviour.
+  {
+    testing_types::AbsorbOutOfRange absorb;
+    long before = OutOfRangeCount();
+    st.slots.OffenseLineups(3, 1, 1) = 9;
+    EXPECT_EQ(st.slots.OffenseLineups(3, 1, 1), 0);
+    EXPECT_EQ(st.tables.TeamNames[193], "");
+    EXPECT_GT(OutOfRangeCount(), before);
+  }
+  if constexpr (kCheckedIndexes) {
+    EXPECT_DEATH(st.slots.OffenseLineups(2, 12, 1) = 9, "array index 12 \\(dimension 2\\) is outside 0..11");
+  }
   // Element 0 of an array declared from 0 is a harmless spare.
   EXPECT_EQ(st.slots.OffenseLineups(0, 0, 0), 0);
 
