@@ -2,19 +2,31 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "exchange/forms/address_book_form.h"
+#include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
+#include "model/league_paths.h"
 #include "platform/form.h"
+#include "platform/printer.h"
+#include "presentation/presentation_services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Zentor");
   QApplication::setWindowIcon(zentor::MainMenuIcon());
-  // The game screen serves the games the program shows.
+  // The game screen serves the games the program shows, and the narrative tells their plays.
   zentor::InstallFormsGameScreen();
+  zentor::GameFormWindows().ShowAddressBook = [] {
+    zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
+  };
+  static zentor::NarrativePresentation narrative;
+  zentor::InstallPresentation(&narrative);
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
+  // Without a printer, printouts become PDF files in the program folder.
+  zentor::platform::SetPrinterFallbackFolder(zentor::ProgramFolderPath());
   zentor::platform::TheForm<zentor::MAINMENU>().Show();
   const int result = QApplication::exec();
   zentor::platform::ReleaseAllForms();

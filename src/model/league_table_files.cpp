@@ -262,18 +262,40 @@ void SaveDraftFiles() {
   }
 }
 
+// What is wrong with a phrase file of `length` bytes starting with `image`, or empty: the file
+// holds whole 30-character records of text, 4000 at most (blank or zero padding allowed, no
+// other control characters).
+std::string PhraseFileDamage(const std::vector<std::uint8_t>& image, std::uint64_t length) {
+  if (length % kPhraseRecordLength != 0) return "it is not made of whole phrases";
+  if (length > 4000 * kPhraseRecordLength) return "it holds more than 4000 phrases";
+  for (std::uint8_t byte : image) {
+    if ((byte != 0 && byte < 32) || byte == 127) return "it holds characters that are not text";
+  }
+  return {};
+}
+
 void LoadPlayByPlayText() {
   auto& t = State().tables;
   LoadPlayPhrases();
   const fs::path path = ProgramFile(kPhraseFile);
   { RecordFile create(path, kPhraseRecordLength); }
-  const std::vector<std::uint8_t> image = ReadFileStart(path, 4000 * kPhraseRecordLength);
+  std::uint64_t length = 0;
+  std::vector<std::uint8_t> image = ReadFileStart(path, 4000 * kPhraseRecordLength, &length);
+  const std::string damage = PhraseFileDamage(image, length);
+  if (!damage.empty()) {
+    const std::string keep = KeepOriginalCopy(path);
+    ReportFileProblem("The phrase file " + path.filename().string() + " is damaged (" + damage +
+                      "), so the built-in play-by-play phrases are used. The original file was kept as " +
+                      keep + ".");
+    image.clear();
+  }
   for (long g = 1; g <= 200; ++g) {
     for (long v = 1; v <= 20; ++v) {
       const std::string text =
           Trim(Unpacked<PhraseRecord>(RecordOf(image, kPhraseRecordLength, (g - 1) * 20 + v)).Text.str());
-      // The built-in phrase stands for variant 1 and for any variant too short to be one.
-      if (v == 1 || text.size() < 5) {
+      // The built-in phrase stands for any variant too short to be one. The first variant is
+      // read like the others, so that an edit of it that was saved is what comes back.
+      if (text.size() < 5) {
         t.PlayByPlayText(g, v) = t.PbpDescriptions[g];
       } else {
         t.PlayByPlayText(g, v) = text;

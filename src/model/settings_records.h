@@ -10,7 +10,7 @@ inline constexpr std::size_t kPrefsRecordLength = 10000;
 inline constexpr std::size_t kRulesRecordLength = 30000;
 inline constexpr std::size_t kTeamListRecordLength = 15;
 
-// Program preferences (record 1 of the preference record file, 228 bytes used). Fields without
+// Program preferences (record 1 of the preference record file, 413 bytes used). Fields without
 // a name of their own belong to the screens that use them (player database, leaders, cards).
 struct PrefsRecord {
   Vb<Byte, 1, 12> LeaderCategoryOn;  // element 11 (byte 10) is also the database fumble switch
@@ -71,6 +71,12 @@ struct PrefsRecord {
   Byte ScreenTabFont = 0;
   Byte ScreenTabFontMarker = 0;  // 1 once ScreenTabFont was set
   Byte DisplayInset = 0;
+  // The mail account; its password is never stored.
+  FixedText<60> MailServer;
+  Long MailPort = 0;  // 0 = the standard port
+  FixedText<60> MailSender;
+  FixedText<60> MailUser;
+  Byte MailSecurity = 0;  // 0 encrypted when offered, 1 encryption required, 2 none
 
   template <class IO, class Self>
   static constexpr void Fields(IO& io, Self& r) {
@@ -88,6 +94,7 @@ struct PrefsRecord {
     io(r.LineupTabShown), io(r.ClickToHidePbp), io(r.PenaltyDisplayPause), io(r.PlayerLabelBorder);
     io(r.RefereeWindowLeft), io(r.RefereeWindowTop), io(r.ShowLiveUpdates), io(r.LiveWindowTop);
     io(r.LiveWindowLeft), io(r.ScreenTabFont), io(r.ScreenTabFontMarker), io(r.DisplayInset);
+    io(r.MailServer), io(r.MailPort), io(r.MailSender), io(r.MailUser), io(r.MailSecurity);
   }
 };
 
@@ -130,7 +137,7 @@ struct TeamListRecord {
   }
 };
 
-static_assert(codec::PackedSize<PrefsRecord>() == 228);
+static_assert(codec::PackedSize<PrefsRecord>() == 413);
 static_assert(codec::PackedSize<RulesRecord>() == 2022);
 static_assert(codec::PackedSize<TeamListRecord>() == 15);
 

@@ -59,5 +59,6 @@ struct CapturedMail {
 };
 void CaptureMail(bool capture, std::string failWith = "");
 const std::vector<CapturedMail>& CapturedMails();
+bool CapturingMail();
 
 }  // namespace zentor::platform

@@ -124,16 +124,29 @@ bool AskYesNo(const std::string& text, const std::string& title, bool critical) 
   return MsgBox(text, kYesNo | (critical ? kCritical : kQuestion), title) == MsgResult::Yes;
 }
 
-std::string InputBox(const std::string& prompt, const std::string& title, const std::string& initial) {
+namespace {
+
+std::string AskText(const std::string& prompt, const std::string& title, const std::string& initial,
+                    QLineEdit::EchoMode echo) {
   if (detail::TestMode()) {
     const Prompt p = Asked(PromptKind::Input, title, prompt);
     const detail::ScriptedAnswer answer = detail::AnswerPrompt(p);
     return answer.accepted ? answer.text : std::string();
   }
   bool ok = false;
-  const QString text = QInputDialog::getText(Owner(), TitleOr(title), ToQString(prompt), QLineEdit::Normal,
-                                             ToQString(initial), &ok);
+  const QString text =
+      QInputDialog::getText(Owner(), TitleOr(title), ToQString(prompt), echo, ToQString(initial), &ok);
   return ok ? FromQString(text) : std::string();
+}
+
+}  // namespace
+
+std::string InputBox(const std::string& prompt, const std::string& title, const std::string& initial) {
+  return AskText(prompt, title, initial, QLineEdit::Normal);
+}
+
+std::string InputPassword(const std::string& prompt, const std::string& title) {
+  return AskText(prompt, title, "", QLineEdit::Password);
 }
 
 void ShowSelfClosingMessage(const std::string& text, const std::string& title, double seconds) {

@@ -33,6 +33,9 @@ bool AskYesNo(const std::string& text, const std::string& title, bool critical =
 // Asks for a line of text; empty when cancelled.
 std::string InputBox(const std::string& prompt, const std::string& title = "",
                      const std::string& initial = "");
+// Asks for a password: the typing is not shown, and the answer is never recorded (tests answer
+// it with AnswerInput). Empty when cancelled.
+std::string InputPassword(const std::string& prompt, const std::string& title = "");
 // Shows a message that nobody needs to answer and closes it after the given seconds; the wait
 // is a pause (the screen repaints, nothing else runs).
 void ShowSelfClosingMessage(const std::string& text, const std::string& title, double seconds);

@@ -1,5 +1,7 @@
 #include "presentation/presentation_services.h"
 
+#include "presentation/pbp_builder.h"
+
 namespace zentor {
 namespace {
 
@@ -7,6 +9,10 @@ HeadlessPresentation g_headless;
 PresentationServices* g_installed = &g_headless;
 
 }  // namespace
+
+void NarrativePresentation::BuildPlayText() {
+  ::zentor::BuildPlayText();
+}
 
 PresentationServices& Presentation() {
   return *g_installed;

@@ -28,6 +28,13 @@ class HeadlessPresentation : public PresentationServices {
   void ShowPlayByPlay() override {}
 };
 
+// The narrative of the core: every shown play's text is built; showing it is left to the
+// game screen's presentation, which derives from this one.
+class NarrativePresentation : public HeadlessPresentation {
+ public:
+  void BuildPlayText() override;
+};
+
 // The implementation in use (the headless one until another is installed).
 PresentationServices& Presentation();
 // Installs an implementation that outlives its use; nullptr puts the headless one back.

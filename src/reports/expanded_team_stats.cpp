@@ -7,42 +7,21 @@
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/passer_rating.h"
+#include "reports/report_cells.h"
 
 namespace zentor {
+
+using namespace cells;
+
 namespace {
 
 using BoxList = PlayState::BoxList;
 using BoxTotals = PlayState::BoxTotals;
 
-constexpr std::string_view kYardsMask = "###0";
-
 std::string T(long x) {
   return NumText(x);
 }
 // A value by its mask, right-aligned in `width`.
-std::string F(double x, std::string_view mask, std::size_t width) {
-  return PadLeft(FormatMask(x, mask), width);
-}
-std::string Plain(long x, std::size_t width) {
-  return PadLeft(T(x), width);
-}
-std::string Yards(long x, std::size_t width) {
-  return F(x, kYardsMask, width);
-}
-double Ratio(double a, double b) {
-  return b == 0 ? 0 : a / b;
-}
-// A percentage to one decimal, as the reports round it.
-double Percent(double part, double whole) {
-  return RatioTenth(100.0 * part, whole);
-}
-
-// Headings right-aligned in the widths of their columns.
-std::string Headings(std::initializer_list<std::pair<std::string_view, std::size_t>> columns) {
-  std::string out;
-  for (const auto& [text, width] : columns) out += PadLeft(text, width);
-  return out;
-}
 
 std::string Name(long player, long slot, std::size_t length) {
   return State().slots.PlayerBio(player, slot).ShortName.padded().substr(0, length);
@@ -68,33 +47,12 @@ double TeamPasserRating(const BoxTotals& t) {
   return sum * 100 / 6;
 }
 
-std::string RushingColumns(long att, long yards, long tens, long firsts, long longest, long tds) {
-  return Plain(att, 3) + Yards(yards, 5) + F(RatioTenth(yards, att), "#0.0", 5) + F(tens, "##0", 3) +
-         F(firsts, "##0", 4) + F(longest, "#0", 3) + F(tds, "#0", 3);
-}
-
-std::string ReceivingColumns(long rec, long drops, long yards, long twenty_fives, long firsts, long longest,
-                             long tds) {
-  return F(rec, "###", 4) + F(drops, "#0", 3) + Yards(yards, 5) + F(RatioTenth(yards, rec), "##0.0", 5) +
-         F(twenty_fives, "#0", 3) + F(firsts, "#0", 3) + F(longest, "#0", 3) + F(tds, "#0", 3);
-}
-
 std::string PassingColumns(long att, long comp, long yards, long longest, long bad, long twenty_fives,
                            long ints, long sacked, long tds, double rating) {
   return F(att, "##0", 3) + F(comp, "##0", 4) + F(Percent(comp, att), "##0.0", 6) + Yards(yards, 5) +
          F(Ratio(yards, comp), "##0.0", 5) + F(longest, "#0", 4) + F(bad, "##0", 4) +
          F(twenty_fives, "#0", 3) + F(ints, "#0", 4) + F(Percent(ints, att), "##0.0", 6) +
          F(sacked, "##0", 5) + F(tds, "#0", 4) + F(Percent(tds, att), "##0.0", 6) + F(rating, "##0.0", 6);
-}
-
-std::string KickReturnColumns(long returns, long yards, long longest, long tds) {
-  return F(returns, "##0", 3) + Yards(yards, 6) + F(Ratio(yards, returns), "##0.0", 6) +
-         F(longest, "##0", 4) + F(tds, "#0", 3);
-}
-
-std::string PuntReturnColumns(long returns, long fair_catches, long yards, long longest, long tds) {
-  return F(returns, "#0", 3) + F(fair_catches, "#0", 3) + Yards(yards, 6) +
-         F(Ratio(yards, returns), "##0.0", 5) + F(longest, "##0", 4) + F(tds, "#0", 3);
 }
 
 std::string InterceptionColumns(long ints, long yards, long longest, long tds) {
@@ -156,7 +114,8 @@ void DiskPrintTeamStats(ReportText& out) {
       out.Print(Name(pl, slot, 10)).Print(" ");
       out.Print(RushingColumns(s.RushAttempts, s.RushYards, s.Runs10Plus, s.RushFirstDowns, s.LongestRun,
                                s.RushTouchdowns));
-    } else if (i == rushers + 1 && t.RushAttempts < 1000) {
+    } else if (i == rushers + 1) {
+      // A season's team line stays when its attempts reach four digits: the cells widen.
       out.Tab(12).Print(RushingColumns(t.RushAttempts, t.RushYards, t.Runs10Plus, t.RushFirstDowns,
                                        t.LongestRun, t.RushTouchdowns));
     }
@@ -200,12 +159,10 @@ void DiskPrintTeamStats(ReportText& out) {
                              s.PassingTouchdowns, PasserRatingOf(s)));
     out.EndLine();
   }
-  if (t.PassAttempts < 1000) {
-    out.Tab(13).Print(PassingColumns(t.PassAttempts, t.PassCompletions, t.PassingYards, t.LongestPass,
-                                     t.OutOfPositionThrows, t.Completions25Plus, t.InterceptionsThrown,
-                                     t.TimesSacked, t.PassingTouchdowns, TeamPasserRating(t)));
-    out.EndLine();
-  }
+  out.Tab(13).Print(PassingColumns(t.PassAttempts, t.PassCompletions, t.PassingYards, t.LongestPass,
+                                   t.OutOfPositionThrows, t.Completions25Plus, t.InterceptionsThrown,
+                                   t.TimesSacked, t.PassingTouchdowns, TeamPasserRating(t)));
+  out.EndLine();
   out.Line();
 
   // Kicking.

@@ -245,7 +245,8 @@ TEST_F(LeagueTablesTest, PhraseTableFallsBackToTheBuiltInPhrases) {
   SavePlayByPlayText();
   EXPECT_EQ(fs::file_size(ProgramFile(kPhraseFile)), 4000u * 30);
   LoadPlayByPlayText();
-  EXPECT_EQ(t.PlayByPlayText(2, 1).str(), "nailed by");
+  // An edited first variant comes back as saved.
+  EXPECT_EQ(t.PlayByPlayText(2, 1).str(), "my own first");
   EXPECT_EQ(t.PlayByPlayText(2, 2).str(), "hammered by");
   EXPECT_EQ(t.PlayByPlayText(2, 3).str(), "nailed by");
   EXPECT_EQ(t.PlayByPlayText(200, 20).str(), "the very last one");

@@ -45,8 +45,13 @@ TEST(SettingsLayout, PreferenceFieldsSitAtTheirOffsets) {
   p.LiveWindowLeft = 88;
   p.ScreenTabFontMarker = 1;
   p.DisplayInset = 1;
+  p.MailServer = "smtp.league.test";
+  p.MailPort = 587;
+  p.MailSender = "commissioner@league.test";
+  p.MailUser = "commissioner";
+  p.MailSecurity = 1;
   auto b = Pack(p);
-  ASSERT_EQ(b.size(), 228u);
+  ASSERT_EQ(b.size(), 413u);
   EXPECT_EQ(b[10], 1);
   EXPECT_EQ(b[104], 2);
   EXPECT_EQ(b[105], 3);
@@ -68,6 +73,11 @@ TEST(SettingsLayout, PreferenceFieldsSitAtTheirOffsets) {
   EXPECT_EQ(I32At(b, 221), 88u);
   EXPECT_EQ(b[226], 1);
   EXPECT_EQ(b[227], 1);
+  EXPECT_EQ(TextAt(b, 228, 16), "smtp.league.test");
+  EXPECT_EQ(I32At(b, 288), 587u);
+  EXPECT_EQ(TextAt(b, 292, 24), "commissioner@league.test");
+  EXPECT_EQ(TextAt(b, 352, 12), "commissioner");
+  EXPECT_EQ(b[412], 1);
 }
 
 TEST(SettingsLayout, RulesFieldsSitAtTheirOffsets) {

@@ -206,7 +206,7 @@ TEST_F(BoxScoreTest, ListsInSixColumnsFillTheRowsDownFirst) {
   EXPECT_EQ(lines[kicking + 2].rfind("Punting", 0), 0u);
 }
 
-TEST_F(BoxScoreTest, ASeasonWithAThousandRushesHasNoRushingTeamLine) {
+TEST_F(BoxScoreTest, ASeasonWithAThousandRushesKeepsItsRushingTeamLine) {
   auto& st = State();
   Game(1, 1).RushAttempts = 5;
   st.play.ReportKind = "TEAMREPORT";
@@ -217,10 +217,10 @@ TEST_F(BoxScoreTest, ASeasonWithAThousandRushesHasNoRushingTeamLine) {
   EXPECT_EQ(lines[0], "2004 Boston Bulldogs");
   const long head = IndexOf(lines, "Rushing");
   EXPECT_EQ(lines[head + 1].substr(0, 2), "V1");
-  // Row 1 also holds the receiving team line (no receivers); row 2 would hold the rushing team
-  // line and stays empty.
+  // Row 1 also holds the receiving team line (no receivers); row 2 holds the rushing team
+  // line, its attempts widened to four digits.
   EXPECT_EQ(lines[head + 1].substr(50, 7), "      0");
-  EXPECT_EQ(lines[head + 2], "");
+  EXPECT_EQ(lines[head + 2].substr(0, 15), std::string(11, ' ') + "1000");
 }
 
 // A whole game of seeded figures, printed in both styles and compared with the kept text.

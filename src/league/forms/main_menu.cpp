@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/forms/address_book_form.h"
+#include "exchange/forms/coach_exchange_forms.h"
+#include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/game_setup_form.h"
 #include "game/forms/game_teams.h"
@@ -27,7 +30,9 @@
 #include "platform/sockets.h"
 #include "platform/text.h"
 #include "platform/wait.h"
+#include "presentation/forms/descrip.h"
 #include "reports/forms/statreport.h"
+#include "reports/forms/teamreports.h"
 #include "reports/report_kinds.h"
 
 namespace zentor {
@@ -529,7 +534,7 @@ void MAINMENU::ACTIVESEASON_Click() {
 }
 
 void MAINMENU::PLAYBYPLAY_Click() {
-  ScreenNotBuiltYet("The phrase editor");
+  platform::TheForm<DESCRIP>().ShowModal();
 }
 
 void MAINMENU::PARKS_Click() {
@@ -584,8 +589,11 @@ void MAINMENU::LEAGUEDIRECTORY_Click() {
 }
 
 void MAINMENU::TEAMSTATS_Click() {
-  // TeamSlot 1, TeamNumber 0, FormMode "TEAMREPORT", then the team reports modally.
-  ScreenNotBuiltYet("The team reports");
+  auto& st = zentor::State();
+  st.sel.TeamSlot = 1;
+  st.sel.TeamNumber = 0;
+  st.play.FormMode = std::string(kTeamReportMode);
+  TheForm<TEAMREPORTS>().ShowModal();
 }
 
 void MAINMENU::LEAGUELEADERS_Click() {
@@ -666,7 +674,7 @@ void MAINMENU::FindIpAddress2006_Click() {
 }
 
 void MAINMENU::LeagueAddressBook_Click() {
-  ScreenNotBuiltYet("The league address book");
+  TheForm<FBADDRESSBOOK>().Show();
 }
 
 void MAINMENU::CREATEWEBSITEMENU_Click() {
@@ -692,11 +700,11 @@ void MAINMENU::IMPORTGAMES_Click() {
 }
 
 void MAINMENU::EXPORTCOACHES_Click() {
-  ScreenNotBuiltYet("The coach export");
+  TheForm<EXPORTCOACHESFORM>().ShowModal();
 }
 
 void MAINMENU::IMPORTCOACHES_Click() {
-  ScreenNotBuiltYet("The coach import");
+  TheForm<IMPORTCOACHESFORM>().ShowModal();
 }
 
 void MAINMENU::CREATEBLANKLEAGUE_Click() {
@@ -708,8 +716,8 @@ void MAINMENU::COPYDATABASEMENU_Click() {
 }
 
 void MAINMENU::ZIPLEAGUEFILES_Click() {
-  // EnsureZipChoicesFile(), then the league-file zipper modally.
-  ScreenNotBuiltYet("The league-file zipper");
+  EnsureZipChoicesFile();
+  TheForm<FBZIPLEAGUEFILES>().ShowModal();
 }
 
 // ---------------------------------------------------------------- About

@@ -36,6 +36,7 @@ struct NetState {
   std::string CarrierDowned;        // "Y" when the carrier is described as downed
   std::string DefenderRemarkShown;  // "Y" when the text carries the remark about a defender
   Long PenaltyFragmentShown = 0;    // 1 when the pass-penalty phrase was written
+  std::string QbScrambled;          // "Y" when the pass narrative had the passer scramble
   std::string Phrase157Text, Phrase160Text;
   // The phrase drawn for each phrase group 1..200 for this play.
   Vb<std::string, 0, 200> PhraseTable;

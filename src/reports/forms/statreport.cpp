@@ -9,7 +9,7 @@
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "platform/colors.h"
-#include "platform/mail.h"
+#include "platform/mail_account.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
 #include "platform/text.h"
@@ -58,11 +58,6 @@ std::vector<ControlDef> StatReportLayout() {
                      .Range(1, 1, 1, 20)
                      .On(kChange | kScroll));
   return rows;
-}
-
-// Mail goes out through the program's mail service.
-MailResult SendReportMail(const MailMessage& message) {
-  return SendMail(MailSettings{}, message);
 }
 
 }  // namespace
@@ -258,7 +253,7 @@ void STATREPORT::MailReportToMembers() {
     message.text = ReportMailBody(file_lines);
     message.recipients = ReportMailRecipients(book);
     s.rep.MailRecipientCount = static_cast<Long>(message.recipients.size());
-    result = SendReportMail(message);
+    result = SendLeagueMail(message);
   }
   // The notice says sent only when the mail went out.
   if (result.sent) {

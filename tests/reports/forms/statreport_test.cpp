@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QTextDocument>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "league/forms/main_menu.h"
@@ -18,7 +20,10 @@
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "platform/mail.h"
+#include "platform/printer.h"
 #include "platform/screenshot.h"
+#include "platform/shell.h"
+#include "platform/smtp_sink.h"
 #include "platform/text.h"
 #include "platform/ui_test.h"
 #include "reports/forms/report_header.h"
@@ -330,6 +335,57 @@ TEST_F(StatReportTest, MailGoesToTheMembersAndSaysSentOnlyWhenItWasSent) {
     tp::AnswerMessage(platform::MsgResult::Ok, "not sent: the server refused the login");
     tp::ChooseMenu(viewer.Ctl<platform::MenuItem>("EMAILMENU"));
   });
+}
+
+TEST_F(StatReportTest, PrintingAReportWritesItsPagesToThePdfPrinter) {
+  const fs::path pdf = folder_ / "report.pdf";
+  platform::SetPrinterPdfFile(pdf);
+  std::vector<std::string> lines = {"Sample League Standings", ""};
+  for (int i = 1; i <= 150; ++i) lines.push_back("Team " + std::to_string(i) + "  3  1  0");
+  State().rep.ReportHeader = "Week 3";
+  State().rep.ReportFooter = "Commissioner";
+  View(lines, kStandingsReportKind, [](STATREPORT& viewer) { tp::Click(viewer.PrintCommand); });
+  platform::SetPrinterPdfFile("");
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string info = testing_shell::Shell("pdfinfo " + testing_shell::Quoted(pdf));
+  const auto pages = info.find("Pages:");
+  ASSERT_NE(pages, std::string::npos) << info;
+  EXPECT_GE(std::stoi(info.substr(pages + 6)), 2) << "150 lines do not fit one page";
+  const std::string text = testing_shell::Shell("pdftotext -layout " + testing_shell::Quoted(pdf) + " -");
+  for (const char* expected : {"Week 3", "Sample League Standings", "Team 150", "Commissioner"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+}
+
+TEST_F(StatReportTest, MailReachesTheMembersThroughTheLeagueMailServer) {
+  testing_mail::SmtpSink sink(folder_ / "inbox");
+  ASSERT_TRUE(sink.Ready()) << sink.Errors();
+  auto& prefs = State().settings.PrefsRec;
+  prefs.MailServer = "127.0.0.1";
+  prefs.MailPort = sink.Port();
+  prefs.MailSender = "commissioner@league.test";
+  auto& book = State().tables.AddressBook[1];
+  for (long k : {3L, 9L}) {
+    book.MemberInUse[k] = 1;
+    book.MemberNames[k] = k == 3 ? "Pat Morgan" : "Lee Chen";
+    book.MemberEmails[k] = k == 3 ? "pat@league.test" : "lee@league.test";
+    book.MemberAutoReport[k] = 1;
+  }
+  SaveAddressBook();
+  View({"Power Rankings", "  1 Red Rock"}, kPowerReportKind, [&](STATREPORT& viewer) {
+    tp::AnswerMessage(platform::MsgResult::Ok, "was sent");
+    tp::ChooseMenu(viewer.Ctl<platform::MenuItem>("EMAILMENU"));
+    // A server that has gone away: the notice says the report was not sent.
+    prefs.MailPort = testing_mail::FreePort();
+    tp::AnswerMessage(platform::MsgResult::Ok, "not sent");
+    tp::ChooseMenu(viewer.Ctl<platform::MenuItem>("EMAILMENU"));
+  });
+  EXPECT_EQ(testing_mail::ReadAll(sink.File("1.env")),
+            "commissioner@league.test\npat@league.test\nlee@league.test\n");
+  EXPECT_NE(testing_mail::ReadAll(sink.File("1.body")).find("Power Rankings\n  1 Red Rock"),
+            std::string::npos);
+  EXPECT_NE(testing_mail::ReadAll(sink.File("1.subject")).find("POWER"), std::string::npos);
+  EXPECT_FALSE(fs::exists(sink.File("2.eml")));
 }
 
 }  // namespace
