@@ -5,12 +5,14 @@
 #include "exchange/forms/address_book_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
+#include "game/forms/in_game_dialogs.h"
 #include "league/forms/main_menu.h"
 #include "league/sample_league.h"
 #include "model/league_paths.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 #include "presentation/presentation_services.h"
+#include "teams/forms/verify_team_data_form.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,11 +20,14 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(zentor::MainMenuIcon());
   // The game screen serves the games the program shows, and the narrative tells their plays.
   zentor::InstallFormsGameScreen();
+  zentor::InstallInGameDialogs();
   zentor::GameFormWindows().ShowAddressBook = [] {
     zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
   };
   static zentor::NarrativePresentation narrative;
   zentor::InstallPresentation(&narrative);
+  // The team screens that other screens open through their links.
+  zentor::InstallTeamWindows();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   // Without a printer, printouts become PDF files in the program folder.

@@ -737,8 +737,8 @@ void LineSlant(const Situation& sit) {
   }
 }
 
-bool IsLineman(const std::string& code) {
-  return code == "DE" || code == "DT" || code == "DL";
+bool IsLineman(CodeKey code) {
+  return IsKeyIn(code, {"DE"_code, "DT"_code, "DL"_code});
 }
 
 // Marks the blitzers. Only a lineman can never be picked, so a platoon whose positions 4..11
@@ -749,7 +749,7 @@ void Blitzers(const Situation& sit) {
   const Long def = Def();
   const bool old = s.slots.TeamRec[def].BaseYear < 1940;
   auto player_at = [&](long k) -> Long { return s.slots.DefenseLineups(def, k, s.game.DefPlatoon); };
-  auto code_of = [&](Long p) { return Trim(s.slots.PlayerBio(p, def).DefPositionCode.str()); };
+  auto code_of = [&](Long p) { return s.slots.PlayerBio(p, def).DefPositionCode.trimmed_key(); };
 
   if (OptionPct(sit, kBlitz1) >= D(100)) call.BlitzCount = 1;
   if (OptionPct(sit, kBlitz2) >= D(100)) call.BlitzCount = 2;
@@ -771,15 +771,15 @@ void Blitzers(const Situation& sit) {
   };
   while (picks < call.BlitzCount) {
     const Long p = player_at(3 + D(8));
-    const std::string code = code_of(p);
+    const CodeKey code = code_of(p);
     const long rush = s.slots.PlayerBio(p, def).PassRush;
     if (IsLineman(code)) continue;
-    if (code == "DE-LB" || code == "LB" || code == "OLB" || code == "ILB") {
+    if (IsKeyIn(code, {"DE-LB"_code, "LB"_code, "OLB"_code, "ILB"_code})) {
       if (D(33) <= 3 * rush + 1) pick(p);
-    } else if (code == "DB" || code == "S" || code == "CB" || code == LbDbPositionCode) {
+    } else if (IsKeyIn(code, {"DB"_code, "S"_code, "CB"_code, kLbDbKey})) {
       if (All({D(3) == 1, D(10) <= rush})) pick(p);
     }
-    if (code == "LB" || code == "DB" || code == "S") {
+    if (IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code})) {
       if (Any({D(100) == 1, All({old, D(3) == 1})})) pick(p);
     } else if (Any({D(1000) == 1, All({old, D(3) == 1})})) {
       pick(p);

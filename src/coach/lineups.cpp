@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/arith.h"
@@ -14,26 +15,80 @@
 namespace zentor {
 namespace {
 
-using Codes = std::initializer_list<std::string_view>;
-
-bool In(std::string_view code, Codes codes) {
-  return IsCodeIn(code, codes);
-}
-
 // Depth charts of PlayerDepthRecord::DepthRanks.
 enum Chart { kQuarterback = 1, kRunningBack = 2, kBlockingBack = 3, kWideReceiver = 4, kTightEnd = 5 };
 // Fatigue kinds: PlayerFatigue1 receivers, PlayerFatigue2 running backs, PlayerFatigue3 passers.
 enum Fatigue { kReceiverFatigue = 1, kRunnerFatigue = 2, kPasserFatigue = 3 };
 
+bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
+  return IsKeyIn(code, codes);
+}
+
+// What a fill reads of the game and the slot, worked out once per fill: none of it changes
+// while the places are chosen. The rest and fatigue marks do change (a candidate's score may
+// mark him resting, the next one's may clear every mark again), so the clears note which marks
+// were set since the last clear and undo only those.
+struct Fill {
+  bool in_game = false, tight = false, blowout = false, exhibition = false, league = false;
+  bool started = false, very_start = false, season_usage = false, late_era = false;
+  Long quarter = 0, clock = 0, quarter_seconds = 0, games_played = 0, schedule_games = 0;
+  double real_life_scale = 0;
+  // Players who may be placed (still on the team, active, not hurt), by number.
+  std::array<bool, 256> available{};
+  // Set once a clear in this fill has left the whole arrays at zero.
+  bool rest_clear = false, fatigue_clear = false;
+  std::vector<std::pair<Long, Long>> rested;  // (player, slot) marked since the last clear
+
+  explicit Fill(Long slot) {
+    const LeagueState& s = State();
+    in_game = s.game.GameInProgress == "Y";
+    tight = s.play.TightGameFlag == "Y";
+    blowout = s.play.BlowoutFlag == "Y";
+    exhibition = s.game.GameKind == "E";
+    league = s.game.GameKind == "L";
+    started = s.play.GameStarted == "Y";
+    quarter = s.game.Quarter;
+    clock = s.game.GameClock;
+    quarter_seconds = s.settings.RulesRec.MinutesPerQuarter * 60L;
+    very_start = quarter == 1 && clock == quarter_seconds;
+    season_usage = s.settings.SeasonUsageRule == "YES";
+    if (slot < 1 || slot > 2) return;  // nothing is placed for another slot
+    games_played = s.slots.TeamGamesPlayed[slot];
+    schedule_games = s.slots.TeamScheduleGames[slot];
+    real_life_scale = s.slots.RealLifeScale[slot];
+    late_era = s.slots.TeamRec[slot].BaseYear > 1984;
+  }
+
+  void ClearRestMarks() {
+    auto& resting = State().slots.PlayerResting;
+    if (!rest_clear) {
+      resting.clear();
+      rest_clear = true;
+    } else {
+      for (const auto& [player, slot] : rested) resting(player, slot) = 0;
+    }
+    rested.clear();
+  }
+  void ClearFatigueMarks() {
+    if (fatigue_clear) return;  // nothing in a fill sets them
+    TeamSlots& t = State().slots;
+    t.PlayerFatigue1.clear();
+    t.PlayerFatigue2.clear();
+    t.PlayerFatigue3.clear();
+    fatigue_clear = true;
+  }
+};
+
 // Everything the routine reads about one player of the slot.
 struct Player {
   Long number = 0;
   Long slot = 0;
+  Fill* fill = nullptr;
   PlayerBioRecord& bio() const { return State().slots.PlayerBio(number, slot); }
   const PlayerStatsRecord& stats(Long set) const { return State().slots.PlayerStats(number, slot, set); }
-  std::string off() const { return bio().OffPositionCode.str(); }
-  std::string def() const { return bio().DefPositionCode.str(); }
-  std::string special() const { return bio().SpecPositionCode.str(); }
+  CodeKey off() const { return bio().OffPositionCode.key(); }
+  CodeKey def() const { return bio().DefPositionCode.key(); }
+  CodeKey special() const { return bio().SpecPositionCode.key(); }
   Long grade(Chart chart) const { return State().slots.PlayerDepthRec(number, slot).DepthRanks[chart]; }
   Long fatigue(Fatigue kind) const {
     TeamSlots& t = State().slots;
@@ -47,44 +102,30 @@ struct Player {
     }
     return 0;
   }
-  Long& resting() const { return State().slots.PlayerResting(number, slot); }
+  bool resting() const { return State().slots.PlayerResting(number, slot) != 0; }
+  void Rest() const {
+    State().slots.PlayerResting(number, slot) = 1;
+    fill->rested.emplace_back(number, slot);
+  }
 };
 
-bool InGame() {
-  return State().game.GameInProgress == "Y";
-}
-bool Tight() {
-  return State().play.TightGameFlag == "Y";
-}
-bool Blowout() {
-  return State().play.BlowoutFlag == "Y";
-}
-Long QuarterSeconds() {
-  return State().settings.RulesRec.MinutesPerQuarter * 60L;
-}
-bool VeryStartOfGame() {
-  const GameState& g = State().game;
-  return g.Quarter == 1 && g.GameClock == QuarterSeconds();
-}
-
 // The tests every place shares: still on the team, active, not hurt.
-bool Available(const Player& p) {
-  const PlayerBioRecord& bio = p.bio();
+bool Available(const PlayerBioRecord& bio, Long number, Long slot, bool in_game) {
   if (bio.TeamByte == 0 || bio.TeamByte == 255) return false;
   if (bio.InactiveMark == 99) return false;
-  if (State().slots.PlayerGameInjury(p.number, p.slot) != 0) return false;
-  if (InGame() && bio.InjuryGames != 0) return false;
+  if (State().slots.PlayerGameInjury(number, slot) != 0) return false;
+  if (in_game && bio.InjuryGames != 0) return false;
   return true;
 }
 
 // The roster in order; the score of each eligible candidate; the first (or, with lastWins, the
 // last) of the highest scores above 0, or 0 when nobody qualifies.
 template <class Eligible, class Score>
-Long Choose(Long slot, Eligible eligible, Score score, bool lastWins = false) {
+Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, bool lastWins = false) {
   Long best = 0, chosen = 0;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
-    Player p{n, slot};
+    Player p{n, slot, &fill};
     if (!eligible(p)) continue;
     const Long s = score(p);
     if (s > best || (lastWins && s == best && s > 0)) {
@@ -97,9 +138,11 @@ Long Choose(Long slot, Eligible eligible, Score score, bool lastWins = false) {
 
 // --- defence ---
 
+bool CodeFits(CodeKey code, Long position, Long platoon);
+
 Long DefensiveScore(const Player& p, Long position, Long platoon) {
-  const std::string code = p.def();
-  if (code.empty()) return RandomNumber(3);
+  const CodeKey code = p.def();
+  if (code == 0) return RandomNumber(3);
   const PlayerBioRecord& bio = p.bio();
   const Long rd = bio.RunDefense, pd = bio.PassDefense, pr = bio.PassRush;
   Long score = 0;
@@ -110,7 +153,7 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
   else
     score = 3 * rd + pd + pr;
   score += 10;
-  if (DefensiveCodeFits(code, position, platoon)) score += 1000;
+  if (CodeFits(code, position, platoon)) score += 1000;
   return score;
 }
 
@@ -118,41 +161,31 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
 
 // Rest for over-use this season: a back by his carries, a receiver by his catches.
 void UsageRest(const Player& p, bool runner) {
-  LeagueState& s = State();
+  const Fill& f = *p.fill;
   const Long gamesDraw = RandomNumber(2);
-  const bool enoughGames = s.slots.TeamGamesPlayed[p.slot] > 2 + gamesDraw;
-  const bool regulation = s.game.Quarter <= 4;
+  const bool enoughGames = f.games_played > 2 + gamesDraw;
+  const bool regulation = f.quarter <= 4;
   auto count = [&](Long set) -> double {
     return runner ? p.stats(set).RushAttempts : p.stats(set).Receptions;
   };
   const bool busyToday = count(3) > RandomNumber(runner ? 5 : 2);
-  const bool overSeason = count(2) > count(1) * s.slots.RealLifeScale[p.slot];
+  const bool overSeason = count(2) > count(1) * f.real_life_scale;
   const bool overSeasonDraw = RandomNumber(5) < 5;
   const bool overPace = count(2) / (1.0 + p.stats(2).GamesPlayed) > count(1) / (1.0 + p.stats(1).GamesPlayed);
-  if (enoughGames && regulation && busyToday && ((overSeason && overSeasonDraw) || overPace)) p.resting() = 1;
-}
-
-void ClearRestMarks() {
-  State().slots.PlayerResting.clear();
-}
-void ClearFatigueMarks() {
-  TeamSlots& t = State().slots;
-  t.PlayerFatigue1.clear();
-  t.PlayerFatigue2.clear();
-  t.PlayerFatigue3.clear();
+  if (enoughGames && regulation && busyToday && ((overSeason && overSeasonDraw) || overPace)) p.Rest();
 }
 
 // The workload value of a real-life count, scaled for a short real season and paced against
 // this season's use once the game is under way.
 double Workload(const Player& p, bool rushing) {
-  const LeagueState& s = State();
+  const Fill& f = *p.fill;
   auto count = [&](Long set) -> double {
     return rushing ? p.stats(set).RushAttempts : p.stats(set).Receptions;
   };
   double value = count(1);
   const double realGames = p.stats(1).GamesPlayed;
-  if (s.game.GameKind == "L" && s.slots.TeamScheduleGames[p.slot] != 0) {
-    const double share = realGames / s.slots.TeamScheduleGames[p.slot];
+  if (f.league && f.schedule_games != 0) {
+    const double share = realGames / f.schedule_games;
     if (share < 0.5)
       value *= 1.5;
     else if (share < 0.7)
@@ -160,7 +193,7 @@ double Workload(const Player& p, bool rushing) {
     else if (share < 0.9)
       value *= 1.1;
   }
-  if (s.play.GameStarted == "Y" && !Tight() && s.game.GameClock < QuarterSeconds()) {
+  if (f.started && !f.tight && f.clock < f.quarter_seconds) {
     const double realRate = count(1) / (realGames == 0 ? 1.0 : realGames);
     const double seasonRate = (count(2) + count(3)) / (1.0 + p.stats(2).GamesPlayed);
     const double ratio = seasonRate / (0.1 + realRate);
@@ -186,51 +219,50 @@ double Workload(const Player& p, bool rushing) {
 
 // A skill player's score: the base, rest for fatigue of the named kind, +1000 fresh, + depth.
 Long SkillScore(const Player& p, Long base, Fatigue fatigue, Chart chart) {
-  if (p.fatigue(fatigue) > 0 && !Tight()) p.resting() = 1;
-  const bool fresh = p.resting() == 0;
+  const Fill& f = *p.fill;
+  if (p.fatigue(fatigue) > 0 && !f.tight) p.Rest();
+  const bool fresh = !p.resting();
   Long score = base;
   if (fresh) score += 1000;
-  if (fresh && !Blowout()) score += p.grade(chart) * 1000;
+  if (fresh && !f.blowout) score += p.grade(chart) * 1000;
   return score;
 }
 
 Long QuarterbackScore(const Player& p) {
-  const LeagueState& s = State();
+  const Fill& f = *p.fill;
   const double real = p.stats(1).PassAttempts;
   const double season = p.stats(2).PassAttempts + p.stats(3).PassAttempts;
   const bool tired = p.fatigue(kPasserFatigue) > 0;
   Long score = season >= real ? RoundHalfEven(real / 10 + 5) : RoundHalfEven(real - season + 5);
-  if (s.game.GameKind == "E" || !InGame() || (s.play.GameStarted != "Y" && !tired) || VeryStartOfGame())
-    score = RoundHalfEven(real);
-  if (tired && !Tight()) p.resting() = 1;
+  if (f.exhibition || !f.in_game || (!f.started && !tired) || f.very_start) score = RoundHalfEven(real);
+  if (tired && !f.tight) p.Rest();
   score += 5 + RandomNumber(3);
   if (score < 1) score = RandomNumber(5);
-  const bool fresh = p.resting() == 0;
+  const bool fresh = !p.resting();
   if (fresh && real > 20) score += 1000;
-  if (Blowout() && p.grade(kQuarterback) == 10) score = RoundHalfEven(score / 100.0);
-  if (fresh && !Blowout()) score += p.grade(kQuarterback) * 1000;
+  if (f.blowout && p.grade(kQuarterback) == 10) score = RoundHalfEven(score / 100.0);
+  if (fresh && !f.blowout) score += p.grade(kQuarterback) * 1000;
   score += 10;
-  if (tired && VeryStartOfGame()) score = 5 + RandomNumber(3);
+  if (tired && f.very_start) score = 5 + RandomNumber(3);
   return score;
 }
 
-Long LineScore(const Player& p, Long position) {
-  const std::string off = p.off();
+Long LineScore(const Player& p, CodeKey off, Long position) {
   const Long block = p.bio().RunBlock + p.bio().PassBlock;
   bool natural = false, nearby = false;
   if (position == 7 || position == 11) {
-    natural = In(off, {"T", "G-T", "OL", "C-T"});
-    nearby = In(off, {"G", "C", "C-G"});
+    natural = In(off, {"T"_code, "G-T"_code, "OL"_code, "C-T"_code});
+    nearby = In(off, {"G"_code, "C"_code, "C-G"_code});
   } else if (position == 8 || position == 10) {
-    natural = In(off, {"G", "G-T", "OL", "C-G"});
-    nearby = In(off, {"T", "C", "C-T"});
+    natural = In(off, {"G"_code, "G-T"_code, "OL"_code, "C-G"_code});
+    nearby = In(off, {"T"_code, "C"_code, "C-T"_code});
   } else {
-    natural = In(off, {"C", "OL", "C-T", "C-G"});
-    nearby = In(off, {"G", "T", "G-T"});
+    natural = In(off, {"C"_code, "OL"_code, "C-T"_code, "C-G"_code});
+    nearby = In(off, {"G"_code, "T"_code, "G-T"_code});
   }
   if (natural) return block + 1000;
   if (nearby) return 10 + RandomNumber(5);
-  if (In(p.def(), {"DL", "DE", "DT"})) {
+  if (In(p.def(), {"DL"_code, "DE"_code, "DT"_code})) {
     if (position == 7 || position == 11) return 3 + RandomNumber(2);
     if (position == 9) return 1 + RandomNumber(3);
     return 1 + RandomNumber(2);
@@ -239,35 +271,34 @@ Long LineScore(const Player& p, Long position) {
 }
 
 Long OffensiveScore(const Player& p, Long position, Long platoon) {
-  LeagueState& s = State();
-  const std::string off = p.off();
-  const bool runner = In(off, {"RB", "RB-WR", "QB-RB"});
-  const bool receiver = In(off, {"WR", "TE-WR", "TE", "HB"});
+  Fill& f = *p.fill;
+  const CodeKey off = p.off();
+  const bool runner = In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
+  const bool receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
 
   if (position >= 1 && position <= 5) {
     if (runner) UsageRest(p, true);
     if (receiver) UsageRest(p, false);
-    if (Blowout()) {
-      if ((off == "RB" && (p.grade(kRunningBack) == 10 || p.grade(kBlockingBack) == 10)) ||
-          (off == "WR" && p.grade(kWideReceiver) >= 9) || (off == "TE" && p.grade(kTightEnd) == 10))
-        p.resting() = 1;
+    if (f.blowout) {
+      if ((off == "RB"_code && (p.grade(kRunningBack) == 10 || p.grade(kBlockingBack) == 10)) ||
+          (off == "WR"_code && p.grade(kWideReceiver) >= 9) || (off == "TE"_code && p.grade(kTightEnd) == 10))
+        p.Rest();
     }
   }
   if (position == 6) {
-    if (InGame() && s.game.Quarter > 1 &&
-        p.stats(2).PassAttempts + p.stats(3).PassAttempts >
-            p.stats(1).PassAttempts * s.slots.RealLifeScale[p.slot])
-      p.resting() = 1;
-    if (Blowout() && p.grade(kQuarterback) == 10) p.resting() = 1;
+    if (f.in_game && f.quarter > 1 &&
+        p.stats(2).PassAttempts + p.stats(3).PassAttempts > p.stats(1).PassAttempts * f.real_life_scale)
+      p.Rest();
+    if (f.blowout && p.grade(kQuarterback) == 10) p.Rest();
   }
-  if (InGame() && Tight()) ClearRestMarks();
-  if (!InGame()) {
-    ClearRestMarks();
-    ClearFatigueMarks();
+  if (f.in_game && f.tight) f.ClearRestMarks();
+  if (!f.in_game) {
+    f.ClearRestMarks();
+    f.ClearFatigueMarks();
   }
-  if (s.game.GameKind == "E") {
-    ClearRestMarks();
-    if (s.play.GameStarted != "Y") ClearFatigueMarks();
+  if (f.exhibition) {
+    f.ClearRestMarks();
+    if (!f.started) f.ClearFatigueMarks();
   }
   // Worked out only for the places that use them: most candidates never get that far.
   auto rushing_load = [&p] { return static_cast<Long>(RoundHalfEven(Workload(p, true))); };
@@ -280,65 +311,63 @@ Long OffensiveScore(const Player& p, Long position, Long platoon) {
       return RandomNumber(3);
     case 2:
       if (platoon == 4 || platoon == 5) {
-        if (In(off, {"RB-WR", "TE-WR", "WR", "RB"}))
+        if (In(off, {"RB-WR"_code, "TE-WR"_code, "WR"_code, "RB"_code}))
           return SkillScore(p, receiving_load() + 5, kReceiverFatigue, kWideReceiver);
         return RandomNumber(3);
       }
-      if (In(off, {"WR", "TE", "TE-WR", "HB"})) return 3 + RandomNumber(3);
+      if (receiver) return 3 + RandomNumber(3);
       if (runner) {
         Long base = rushing_load();
-        if (platoon <= 2 && s.slots.TeamRec[p.slot].BaseYear > 1984)
+        if (platoon <= 2 && f.late_era)
           base = RoundHalfEven(rushing_load() + bio.RunBlock * 15.0 * bio.Durability);
         return SkillScore(p, base + 5, kRunnerFatigue, kBlockingBack);
       }
       return RandomNumber(3);
     case 3:
-      if (In(off, {"RB", "RB-WR"})) return 3 + RandomNumber(3);
-      if (In(off, {"WR", "TE-WR"}))
+      if (In(off, {"RB"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+      if (In(off, {"WR"_code, "TE-WR"_code}))
         return SkillScore(p, receiving_load() + 10, kReceiverFatigue, kWideReceiver);
       return RandomNumber(3);
     case 4:
       if (platoon <= 5) {
-        if (In(off, {"RB", "RB-WR"})) return 3 + RandomNumber(3);
-        if (In(off, {"WR", "TE-WR"}))
+        if (In(off, {"RB"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+        if (In(off, {"WR"_code, "TE-WR"_code}))
           return SkillScore(p, receiving_load() + 5, kReceiverFatigue, kWideReceiver);
         return RandomNumber(3);
       }
-      if (In(off, {"RB", "WR", "RB-WR"})) return 3 + RandomNumber(3);
-      if (In(off, {"TE", "TE-WR", "HB"}))
+      if (In(off, {"RB"_code, "WR"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+      if (In(off, {"TE"_code, "TE-WR"_code, "HB"_code}))
         return SkillScore(p, receiving_load() + 25 * bio.RunBlock, kReceiverFatigue, kTightEnd);
       return RandomNumber(3);
     case 5:
-      if (In(off, {"WR", "RB", "RB-WR"})) return 3 + RandomNumber(3);
-      if (In(off, {"TE", "TE-WR", "HB"}))
+      if (In(off, {"WR"_code, "RB"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+      if (In(off, {"TE"_code, "TE-WR"_code, "HB"_code}))
         return SkillScore(p, receiving_load() + 15 * bio.RunBlock + 10, kReceiverFatigue, kTightEnd);
       return RandomNumber(3);
     case 6:
-      if (In(off, {"QB", "QB-RB", "QB-WR"})) return QuarterbackScore(p);
-      if (In(off, {"RB", "RB-WR", "WR"})) return 3 + RandomNumber(3);
+      if (In(off, {"QB"_code, "QB-RB"_code, "QB-WR"_code})) return QuarterbackScore(p);
+      if (In(off, {"RB"_code, "RB-WR"_code, "WR"_code})) return 3 + RandomNumber(3);
       return RandomNumber(3);
     default:
-      return LineScore(p, position);
+      return LineScore(p, off, position);
   }
 }
 
 // --- lineup positions ---
 
-bool InPlatoon(VbArray<Byte, Dim<0, 2>, Dim<0, 11>, Dim<0, 7>>& lineups,
-               VbArray<Byte, Dim<0, 75>, Dim<1, 2>, Dim<1, 7>>& flags, const Player& p, Long platoon) {
-  if (flags(p.number, p.slot, platoon) != 0) return true;
-  for (Long q = 1; q <= 11; ++q)
-    if (lineups(p.slot, q, platoon) == p.number) return true;
-  return false;
-}
-
-void FillPosition(bool offence, Long slot, Long position, Long platoon) {
+void FillPosition(Fill& fill, bool offence, Long slot, Long position, Long platoon) {
   TeamSlots& t = State().slots;
   auto& lineups = offence ? t.OffenseLineups : t.DefenseLineups;
   auto& flags = offence ? t.OffensePlatoonFlags : t.DefensePlatoonFlags;
   if (lineups(slot, position, platoon) != 0) return;
+  // Who already has a place in the platoon.
+  std::array<bool, 256> placed{};
+  for (Long q = 1; q <= 11; ++q) placed[lineups(slot, q, platoon)] = true;
   const Long chosen = Choose(
-      slot, [&](const Player& p) { return Available(p) && !InPlatoon(lineups, flags, p, platoon); },
+      fill, slot,
+      [&](const Player& p) {
+        return fill.available[p.number] && flags(p.number, p.slot, platoon) == 0 && !placed[p.number];
+      },
       [&](const Player& p) {
         return offence ? OffensiveScore(p, position, platoon) : DefensiveScore(p, position, platoon);
       });
@@ -349,35 +378,35 @@ void FillPosition(bool offence, Long slot, Long position, Long platoon) {
 
 // --- special teams ---
 
-bool OneOfReturnerCodes(const std::string& sp, std::string_view own) {
-  return In(sp, {SpecialistPositionCode, own, LegacyReturnerCode, "RET"});
+bool OneOfReturnerCodes(CodeKey sp, CodeKey own) {
+  return In(sp, {kSpecialistKey, own, kLegacyReturnerKey, "RET"_code});
 }
 
 // Real-life returns minus this season's, or the real-life figure alone where season use does
 // not count.
-Long ReturnerBase(Long base, Long real, Long season) {
-  const LeagueState& s = State();
-  if (s.game.GameKind == "E" || !InGame() || s.settings.SeasonUsageRule != "YES") return real + 5;
+Long ReturnerBase(const Fill& f, Long base, Long real, Long season) {
+  if (f.exhibition || !f.in_game || !f.season_usage) return real + 5;
   return base + real - season;
 }
 
 Long CoverageScore(const Player& p) {
   Long score = RandomNumber(5);
-  if (In(p.off(), {"WR", "RB-WR"})) score += p.stats(1).Receptions > 20 ? 5 : 10;
-  if (In(p.def(), {"DB", "S", "CB"})) score += p.bio().PassDefense > 4 ? 5 : 10;
+  if (In(p.off(), {"WR"_code, "RB-WR"_code})) score += p.stats(1).Receptions > 20 ? 5 : 10;
+  if (In(p.def(), {"DB"_code, "S"_code, "CB"_code})) score += p.bio().PassDefense > 4 ? 5 : 10;
   if (p.bio().CoverageFlag == 1) score += 100;
   return score;
 }
 
 Long SnapperScore(const Player& p) {
-  Long score = In(p.off(), {"C", "C-G", "C-T", "OL"}) ? 10 + p.bio().RunBlock : RandomNumber(5);
+  Long score =
+      In(p.off(), {"C"_code, "C-G"_code, "C-T"_code, "OL"_code}) ? 10 + p.bio().RunBlock : RandomNumber(5);
   if (p.bio().SnapperFlag == 1) score += 100;
   return score;
 }
 
 Long HolderScore(const Player& p) {
   Long score = RandomNumber(5);
-  if (In(p.off(), {"QB", "QB-RB"})) {
+  if (In(p.off(), {"QB"_code, "QB-RB"_code})) {
     const Long attempts = p.stats(1).PassAttempts;
     if (attempts > 200)
       score += 5 + RandomNumber(5);
@@ -386,92 +415,95 @@ Long HolderScore(const Player& p) {
     else
       score += 10 + RandomNumber(5);
   }
-  if (In(p.special(), {"P", "K-P"})) score += 10 + RandomNumber(10);
+  if (In(p.special(), {"P"_code, "K-P"_code})) score += 10 + RandomNumber(10);
   if (p.bio().HolderFlag == 1) score += 100;
   return score;
 }
 
 Long KickerScore(const Player& p) {
-  const std::string sp = p.special();
-  if (In(sp, {"K", SpecialistPositionCode, "K-P"})) return 100 + p.stats(1).FieldGoalAttempts;
-  if (sp == "P") return 20 + RandomNumber(5);
-  const std::string off = p.off();
-  if (off == "QB") return 10 + RandomNumber(3);
-  if (off == "RB" || off.empty()) return 5 + RandomNumber(3);
+  const CodeKey sp = p.special();
+  if (In(sp, {"K"_code, kSpecialistKey, "K-P"_code})) return 100 + p.stats(1).FieldGoalAttempts;
+  if (sp == "P"_code) return 20 + RandomNumber(5);
+  const CodeKey off = p.off();
+  if (off == "QB"_code) return 10 + RandomNumber(3);
+  if (off == "RB"_code || off == 0) return 5 + RandomNumber(3);
   return RandomNumber(3);
 }
 
 Long KickoffScore(const Player& p) {
-  const std::string sp = p.special();
-  if (In(sp, {"K", SpecialistPositionCode, "K-P"})) return 100 + p.bio().KickoffAverage;
-  if (sp == "P") return 20 + RandomNumber(5);
+  const CodeKey sp = p.special();
+  if (In(sp, {"K"_code, kSpecialistKey, "K-P"_code})) return 100 + p.bio().KickoffAverage;
+  if (sp == "P"_code) return 20 + RandomNumber(5);
   return RandomNumber(5);
 }
 
 Long PunterScore(const Player& p) {
-  const std::string sp = p.special();
-  if (In(sp, {"P", SpecialistPositionCode, "K-P"})) return 10 * p.stats(1).Punts;
-  if (sp == "K") return 20 + RandomNumber(5);
-  if (p.off() == "QB") return 10 + RandomNumber(3);
+  const CodeKey sp = p.special();
+  if (In(sp, {"P"_code, kSpecialistKey, "K-P"_code})) return 10 * p.stats(1).Punts;
+  if (sp == "K"_code) return 20 + RandomNumber(5);
+  if (p.off() == "QB"_code) return 10 + RandomNumber(3);
   return RandomNumber(5);
 }
 
 Long PuntReturnerScore(const Player& p) {
-  const std::string sp = p.special();
-  if (sp == "KR") return 5 + RandomNumber(3);
-  if (OneOfReturnerCodes(sp, "PR")) return ReturnerBase(100, p.stats(1).PuntReturns, p.stats(2).PuntReturns);
-  if (In(p.off(), {"RB", "WR", "RB-WR"})) return 1 + RandomNumber(3);
+  const CodeKey sp = p.special();
+  if (sp == "KR"_code) return 5 + RandomNumber(3);
+  if (OneOfReturnerCodes(sp, "PR"_code))
+    return ReturnerBase(*p.fill, 100, p.stats(1).PuntReturns, p.stats(2).PuntReturns);
+  if (In(p.off(), {"RB"_code, "WR"_code, "RB-WR"_code})) return 1 + RandomNumber(3);
   return 1;
 }
 
 Long KickReturnerScore(const Player& p) {
-  const std::string sp = p.special();
-  if (OneOfReturnerCodes(sp, "KR")) return ReturnerBase(150, p.stats(1).KickReturns, p.stats(2).KickReturns);
-  if (sp == "PR") return 2 + RandomNumber(5);
-  if (In(p.off(), {"RB", "WR", "RB-WR"})) return 1 + RandomNumber(3);
+  const CodeKey sp = p.special();
+  if (OneOfReturnerCodes(sp, "KR"_code))
+    return ReturnerBase(*p.fill, 150, p.stats(1).KickReturns, p.stats(2).KickReturns);
+  if (sp == "PR"_code) return 2 + RandomNumber(5);
+  if (In(p.off(), {"RB"_code, "WR"_code, "RB-WR"_code})) return 1 + RandomNumber(3);
   return 1;
 }
 
 // Fills one special place when it is empty; `taken` lists the other places of its group.
 template <class Score, class Mark>
-void FillSpecialPlace(Long slot, Long& place, const std::vector<Long>& taken, Score score, Mark mark,
-                      bool markAlways = false, bool lastWins = false) {
+void FillSpecialPlace(Fill& fill, Long slot, Long& place, std::initializer_list<Long> taken, Score score,
+                      Mark mark, bool markAlways = false, bool lastWins = false) {
   if (place != 0) return;
   const Long chosen = Choose(
-      slot,
+      fill, slot,
       [&](const Player& p) {
-        return Available(p) && std::find(taken.begin(), taken.end(), p.number) == taken.end();
+        return fill.available[p.number] && std::find(taken.begin(), taken.end(), p.number) == taken.end();
       },
       score, lastWins);
   if (chosen == 0) return;
   place = chosen;
-  if (markAlways || !InGame()) mark(State().slots.PlayerBio(chosen, slot));
+  if (markAlways || !fill.in_game) mark(State().slots.PlayerBio(chosen, slot));
 }
 
-void FillSpecialTeams(Long slot) {
+void FillSpecialTeams(Fill& fill, Long slot) {
   TeamSlots& t = State().slots;
   for (Long k = 1; k <= 2; ++k) {
-    const std::vector<Long> others = {t.SpecialPlayers(slot, 3 - k)};
-    FillSpecialPlace(slot, t.SpecialPlayers(slot, k), others, CoverageScore,
+    FillSpecialPlace(fill, slot, t.SpecialPlayers(slot, k), {t.SpecialPlayers(slot, 3 - k)}, CoverageScore,
                      [k](PlayerBioRecord& b) { b.CoverageMark = static_cast<Byte>(k); });
   }
   FillSpecialPlace(
-      slot, t.SpecialSlot5[slot], {}, SnapperScore, [](PlayerBioRecord& b) { b.SnapperMark = 1; }, true);
+      fill, slot, t.SpecialSlot5[slot], {}, SnapperScore, [](PlayerBioRecord& b) { b.SnapperMark = 1; },
+      true);
   FillSpecialPlace(
-      slot, t.SpecialSlot6[slot], {}, HolderScore, [](PlayerBioRecord& b) { b.HolderMark = 1; }, true);
-  FillSpecialPlace(slot, t.SpecialSlot1[slot], {}, KickerScore, [](PlayerBioRecord& b) { b.KickerMark = 1; });
-  FillSpecialPlace(slot, t.SpecialSlot4[slot], {}, KickoffScore,
+      fill, slot, t.SpecialSlot6[slot], {}, HolderScore, [](PlayerBioRecord& b) { b.HolderMark = 1; }, true);
+  FillSpecialPlace(fill, slot, t.SpecialSlot1[slot], {}, KickerScore,
+                   [](PlayerBioRecord& b) { b.KickerMark = 1; });
+  FillSpecialPlace(fill, slot, t.SpecialSlot4[slot], {}, KickoffScore,
                    [](PlayerBioRecord& b) { b.KickoffKickerMark = 1; });
-  FillSpecialPlace(slot, t.SpecialSlot2[slot], {}, PunterScore, [](PlayerBioRecord& b) { b.PunterMark = 1; });
+  FillSpecialPlace(fill, slot, t.SpecialSlot2[slot], {}, PunterScore,
+                   [](PlayerBioRecord& b) { b.PunterMark = 1; });
   FillSpecialPlace(
-      slot, t.SpecialSlot3[slot], {}, PuntReturnerScore, [](PlayerBioRecord& b) { b.PuntReturnerMark = 1; },
-      false, true);
+      fill, slot, t.SpecialSlot3[slot], {}, PuntReturnerScore,
+      [](PlayerBioRecord& b) { b.PuntReturnerMark = 1; }, false, true);
   for (Long k = 1; k <= 3; ++k) {
-    std::vector<Long> others;
-    for (Long j = 1; j <= 3; ++j)
-      if (j != k) others.push_back(t.ReturnerSlots(slot, j));
-    FillSpecialPlace(slot, t.ReturnerSlots(slot, k), others, KickReturnerScore,
-                     [k](PlayerBioRecord& b) { b.KickReturnerMark = static_cast<Byte>(k); });
+    const Long a = k == 1 ? 2 : 1, b = k == 3 ? 2 : 3;  // the other two places
+    FillSpecialPlace(fill, slot, t.ReturnerSlots(slot, k),
+                     {t.ReturnerSlots(slot, a), t.ReturnerSlots(slot, b)}, KickReturnerScore,
+                     [k](PlayerBioRecord& r) { r.KickReturnerMark = static_cast<Byte>(k); });
   }
 }
 
@@ -481,9 +513,9 @@ struct DirectionWeights {
   double left, middle, right;
 };
 
-// The run-defence weights of a defender by position and platoon; nullopt-like zeros where the
-// position adds nothing.
-bool DefenceWeights(Long position, Long platoon, const std::string& code, DirectionWeights& w) {
+// The run-defence weights of a defender by position and platoon; false where the position adds
+// nothing.
+bool DefenceWeights(Long position, Long platoon, CodeKey code, DirectionWeights& w) {
   switch (position) {
     case 1:
       w = {-1, -0.5, 1.5};
@@ -495,7 +527,8 @@ bool DefenceWeights(Long position, Long platoon, const std::string& code, Direct
       w = {-1.5, 1, 0.5};
       return true;
     case 4:
-      w = (code == "DL" || code == "DT") ? DirectionWeights{0.5, 1, -1.5} : DirectionWeights{-1.5, 1, 0.5};
+      w = (code == "DL"_code || code == "DT"_code) ? DirectionWeights{0.5, 1, -1.5}
+                                                   : DirectionWeights{-1.5, 1, 0.5};
       return true;
     case 5:
       if (platoon <= 4) {
@@ -542,25 +575,34 @@ bool DefenceWeights(Long position, Long platoon, const std::string& code, Direct
   }
 }
 
-void RateOffence(Long slot, Long platoon) {
-  LeagueState& s = State();
-  PlayState& play = s.play;
-  static const PlayerBioRecord kEmpty{};
-  auto bioAt = [&](Long position) -> const PlayerBioRecord& {
-    const Long player = s.slots.OffenseLineups(slot, position, platoon);
-    return player == 0 ? kEmpty : s.slots.PlayerBio(player, slot);
-  };
+// What the rating of one place reads: the player there, his code and three ratings (blocking
+// for the offence, run defence, pass defence and pass rush for the defence).
+struct PlaceInputs {
+  CodeKey code = 0;
+  Byte player = 0, a = 0, b = 0, c = 0;
+  bool operator==(const PlaceInputs&) const = default;
+};
+
+// The unit strengths of one platoon of a slot.
+struct OffenceUnits {
+  Long run = 0, pass = 0, left = 0, right = 0, backs = 0;
+};
+struct DefenceUnits {
+  Long run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, cover = 0, medium = 0;
+};
+
+OffenceUnits RateOffence(const PlaceInputs (&places)[12]) {
   Long runBlock = 0, passBlock = 0, left = 0, right = 0;
   static constexpr double kLeft[] = {0, 0, 0, 0, 0, 0, 0, 1.01, 0.5, -0.3, -0.5, -0.8};
   static constexpr double kRight[] = {0, 0, 0, 0, 0, 0, 0, -0.8, -0.5, -0.3, 0.5, 1.01};
   for (Long position = 7; position <= 11; ++position) {
-    const PlayerBioRecord& bio = bioAt(position);
-    const std::string code = bio.OffPositionCode.str();
+    const PlaceInputs& at = places[position];
+    const CodeKey code = at.code;
     bool natural = false;
-    if (position == 7 || position == 11) natural = In(code, {"T", "G-T", "C-T", "OL"});
-    if (position == 8 || position == 10) natural = In(code, {"G", "G-T", "C-G", "OL"});
-    if (position == 9) natural = In(code, {"C", "C-T", "C-G", "OL"});
-    Long rb = bio.RunBlock, pb = bio.PassBlock;
+    if (position == 7 || position == 11) natural = In(code, {"T"_code, "G-T"_code, "C-T"_code, "OL"_code});
+    if (position == 8 || position == 10) natural = In(code, {"G"_code, "G-T"_code, "C-G"_code, "OL"_code});
+    if (position == 9) natural = In(code, {"C"_code, "C-T"_code, "C-G"_code, "OL"_code});
+    Long rb = at.a, pb = at.b;
     if (!natural) {
       rb = Fix(rb * 0.7);
       pb = Fix(pb * 0.7);
@@ -572,41 +614,33 @@ void RateOffence(Long slot, Long platoon) {
   }
   Long backs = 0;
   for (Long position = 1; position <= 5; ++position) {
-    const PlayerBioRecord& bio = bioAt(position);
-    const std::string code = bio.OffPositionCode.str();
-    Long rb = bio.RunBlock;
-    if (In(code, {"C", "G", "T", "C-G", "OL", "C-T", "G-T"})) rb = std::max<Long>(1, rb - 2);
+    const PlaceInputs& at = places[position];
+    Long rb = at.a;
+    if (In(at.code, {"C"_code, "G"_code, "T"_code, "C-G"_code, "OL"_code, "C-T"_code, "G-T"_code}))
+      rb = std::max<Long>(1, rb - 2);
     runBlock += rb;
-    if (code == "RB") ++backs;
+    if (at.code == "RB"_code) ++backs;
   }
-  play.PlatoonRunBlock(slot, platoon) = runBlock;
-  play.PlatoonPassBlock(slot, platoon) = passBlock;
-  play.PlatoonRunBlockLeft(slot, platoon) = left;
-  play.PlatoonRunBlockRight(slot, platoon) = right;
-  play.PlatoonRunBonus(slot, platoon) = 0;
-  play.FormationRBCount = backs;
+  return {runBlock, passBlock, left, right, backs};
 }
 
-void RateDefence(Long slot, Long platoon) {
-  LeagueState& s = State();
-  PlayState& play = s.play;
-  static const PlayerBioRecord kEmpty{};
+DefenceUnits RateDefence(const PlaceInputs (&places)[12], Long platoon) {
   Long run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, cover = 0, medium = 0;
   for (Long position = 1; position <= 11; ++position) {
-    const Long player = s.slots.DefenseLineups(slot, position, platoon);
-    const PlayerBioRecord& bio = player == 0 ? kEmpty : s.slots.PlayerBio(player, slot);
-    const std::string code = bio.DefPositionCode.str();
+    const PlaceInputs& at = places[position];
+    const CodeKey code = at.code;
+    const Byte rdef = at.a, pdef = at.b, prush = at.c;
     double rd = 0;
-    if (DefensiveCodeFits(code, position, platoon)) {
-      run += bio.RunDefense;
-      pass += bio.PassDefense;
-      rush += bio.PassRush;
-      rd = bio.RunDefense;
+    if (CodeFits(code, position, platoon)) {
+      run += rdef;
+      pass += pdef;
+      rush += prush;
+      rd = rdef;
     } else {
-      run = RoundHalfEven(run + 0.7 * bio.RunDefense);
-      pass = RoundHalfEven(pass + 0.7 * bio.PassDefense);
-      rush = RoundHalfEven(rush + 0.7 * bio.PassRush);
-      rd = 0.7 * bio.RunDefense;
+      run = RoundHalfEven(run + 0.7 * rdef);
+      pass = RoundHalfEven(pass + 0.7 * pdef);
+      rush = RoundHalfEven(rush + 0.7 * prush);
+      rd = 0.7 * rdef;
     }
     DirectionWeights w{};
     if (DefenceWeights(position, platoon, code, w)) {
@@ -614,51 +648,111 @@ void RateDefence(Long slot, Long platoon) {
       middle = RoundHalfEven(middle + rd * w.middle);
       right = RoundHalfEven(right + rd * w.right);
     }
-    const double pd = bio.PassDefense;
-    if (code == "S") {
+    const double pd = pdef;
+    if (code == "S"_code) {
       cover = RoundHalfEven(cover - 0.5 * pd);
       medium = RoundHalfEven(medium + 0.0);
-    } else if (code == "CB") {
+    } else if (code == "CB"_code) {
       cover = RoundHalfEven(cover + 0.1 * pd);
       medium = RoundHalfEven(medium + 0.3 * pd);
-    } else if (In(code, {"LB", "ILB", "OLB", LbDbPositionCode})) {
+    } else if (In(code, {"LB"_code, "ILB"_code, "OLB"_code, kLbDbKey})) {
       cover = RoundHalfEven(cover + 0.4 * pd);
       medium = RoundHalfEven(medium + 0.1 * pd);
     }
   }
-  play.PlatoonRunDefense(slot, platoon) = run;
-  play.PlatoonPassDefense(slot, platoon) = pass;
-  play.PlatoonPassRush(slot, platoon) = rush;
-  play.PlatoonRunDefLeft(slot, platoon) = left;
-  play.PlatoonRunDefMiddle(slot, platoon) = middle;
-  play.PlatoonRunDefRight(slot, platoon) = right;
-  play.PlatoonCoverage(slot, platoon) = cover;
-  play.PlatoonCoverageMedium(slot, platoon) = medium;
-  play.PlatoonDefenseTotal(slot, platoon) = run + pass + rush;
+  return {run, pass, rush, left, middle, right, cover, medium};
 }
 
-}  // namespace
+// Everything the units of a slot are rated from, place by place.
+struct UnitInputs {
+  PlaceInputs offence[8][12], defence[8][12];
+  bool operator==(const UnitInputs&) const = default;
+};
 
-bool DefensiveCodeFits(const std::string& code, Long position, Long platoon) {
+struct UnitRatings {
+  OffenceUnits offence[8];
+  DefenceUnits defence[8];
+};
+
+UnitInputs GatherUnitInputs(Long slot) {
+  const TeamSlots& t = State().slots;
+  UnitInputs in{};
+  for (Long platoon = 1; platoon <= 7; ++platoon) {
+    for (Long position = 1; position <= 11; ++position) {
+      // The quarterback's place adds nothing to the offence's units.
+      const Byte o = position == 6 ? 0 : t.OffenseLineups(slot, position, platoon);
+      if (o != 0) {
+        const PlayerBioRecord& bio = t.PlayerBio(o, slot);
+        in.offence[platoon][position] = {bio.OffPositionCode.key(), o, bio.RunBlock, bio.PassBlock, 0};
+      }
+      const Byte d = t.DefenseLineups(slot, position, platoon);
+      if (d != 0) {
+        const PlayerBioRecord& bio = t.PlayerBio(d, slot);
+        in.defence[platoon][position] = {bio.DefPositionCode.key(), d, bio.RunDefense, bio.PassDefense,
+                                         bio.PassRush};
+      }
+    }
+  }
+  return in;
+}
+
+// The last rating of each slot with what it was rated from: a lineup refill that changed
+// nothing (most refills in a game) is not rated again.
+struct RatedSlot {
+  bool rated = false;
+  UnitInputs inputs;
+  UnitRatings ratings;
+};
+
+RatedSlot& LastRating(Long slot) {
+  static RatedSlot last[3];
+  return last[slot];
+}
+
+void StoreRatings(Long slot, const UnitRatings& r) {
+  PlayState& play = State().play;
+  for (Long platoon = 1; platoon <= 7; ++platoon) {
+    const OffenceUnits& o = r.offence[platoon];
+    play.PlatoonRunBlock(slot, platoon) = o.run;
+    play.PlatoonPassBlock(slot, platoon) = o.pass;
+    play.PlatoonRunBlockLeft(slot, platoon) = o.left;
+    play.PlatoonRunBlockRight(slot, platoon) = o.right;
+    play.PlatoonRunBonus(slot, platoon) = 0;
+    play.FormationRBCount = o.backs;
+    const DefenceUnits& d = r.defence[platoon];
+    play.PlatoonRunDefense(slot, platoon) = d.run;
+    play.PlatoonPassDefense(slot, platoon) = d.pass;
+    play.PlatoonPassRush(slot, platoon) = d.rush;
+    play.PlatoonRunDefLeft(slot, platoon) = d.left;
+    play.PlatoonRunDefMiddle(slot, platoon) = d.middle;
+    play.PlatoonRunDefRight(slot, platoon) = d.right;
+    play.PlatoonCoverage(slot, platoon) = d.cover;
+    play.PlatoonCoverageMedium(slot, platoon) = d.medium;
+    play.PlatoonDefenseTotal(slot, platoon) = d.run + d.pass + d.rush;
+  }
+}
+
+bool CodeFits(CodeKey code, Long position, Long platoon) {
   if (platoon < 1 || platoon > 7) return false;
-  const std::string_view x = LbDbPositionCode;
-  const Codes frontEnd = {"DE", "DE-LB", "DL"};
-  const Codes backs = {"CB", "DB"};
-  const Codes allBacks = {"CB", "DB", "S", x};
-  const Codes safeties = {"S", "DB", x};
-  const Codes outside = {"LB", "OLB", "DE-LB", x};
-  const Codes inside = {"LB", "ILB", x};
-  const Codes lineLb = {"DE-LB", "DL", "DT", "DE"};
-  const Codes nickelLb = {"LB", "OLB", "DE-LB", x, "ILB"};
+  const CodeKey x = kLbDbKey;
+  const std::initializer_list<CodeKey> frontEnd = {"DE"_code, "DE-LB"_code, "DL"_code};
+  const std::initializer_list<CodeKey> backs = {"CB"_code, "DB"_code};
+  const std::initializer_list<CodeKey> allBacks = {"CB"_code, "DB"_code, "S"_code, x};
+  const std::initializer_list<CodeKey> safeties = {"S"_code, "DB"_code, x};
+  const std::initializer_list<CodeKey> outside = {"LB"_code, "OLB"_code, "DE-LB"_code, x};
+  const std::initializer_list<CodeKey> inside = {"LB"_code, "ILB"_code, x};
+  const std::initializer_list<CodeKey> lineLb = {"DE-LB"_code, "DL"_code, "DT"_code, "DE"_code};
+  const std::initializer_list<CodeKey> nickelLb = {"LB"_code, "OLB"_code, "DE-LB"_code, x, "ILB"_code};
   switch (position) {
     case 1:
     case 2:
       return In(code, frontEnd);
     case 3:
-      return In(code, {"DT", "DL"});
+      return In(code, {"DT"_code, "DL"_code});
     case 4:
-      if (platoon == 4 || platoon == 5) return In(code, {"DT", "DL", "LB", "ILB", x, "OLB", "DE-LB"});
-      return In(code, {"DT", "DL", "LB", "ILB", x});
+      if (platoon == 4 || platoon == 5)
+        return In(code, {"DT"_code, "DL"_code, "LB"_code, "ILB"_code, x, "OLB"_code, "DE-LB"_code});
+      return In(code, {"DT"_code, "DL"_code, "LB"_code, "ILB"_code, x});
     case 5:
       if (platoon <= 2) return In(code, inside);
       if (platoon <= 4) return In(code, nickelLb);
@@ -696,6 +790,12 @@ bool DefensiveCodeFits(const std::string& code, Long position, Long platoon) {
   }
 }
 
+}  // namespace
+
+bool DefensiveCodeFits(const std::string& code, Long position, Long platoon) {
+  return CodeFits(KeyOfCode(code), position, platoon);
+}
+
 void CheckSlotPosition() {
   LeagueState& s = State();
   s.play.PositionMismatch =
@@ -704,31 +804,46 @@ void CheckSlotPosition() {
 
 void RateLineupUnits() {
   const Long slot = State().sel.TeamSlot;
-  for (Long platoon = 1; platoon <= 7; ++platoon) {
-    RateOffence(slot, platoon);
-    RateDefence(slot, platoon);
+  // Only the two team slots are rated through the cache; another slot number is rated as
+  // asked, into whatever of the unit tables it reaches.
+  const bool cached = slot == 1 || slot == 2;
+  RatedSlot scratch;
+  RatedSlot& last = cached ? LastRating(slot) : scratch;
+  UnitInputs inputs = GatherUnitInputs(slot);
+  if (!last.rated || !(inputs == last.inputs)) {
+    for (Long platoon = 1; platoon <= 7; ++platoon) {
+      last.ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
+      last.ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+    }
+    last.inputs = inputs;
+    last.rated = cached;
   }
+  StoreRatings(slot, last.ratings);
 }
 
 void FillTeamLineups() {
   LeagueState& s = State();
   const Long slot = s.sel.TeamSlot;
   s.play.ScoreDifference = s.game.Score[slot] - s.game.Score[slot == 1 ? 2 : 1];
-  if (!InGame()) {
+  Fill fill(slot);
+  if (!fill.in_game) {
     s.slots.PlayerGameInjury.clear();
-    ClearRestMarks();
-    ClearFatigueMarks();
+    fill.ClearRestMarks();
+    fill.ClearFatigueMarks();
   }
   if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
     s.play.LineupChanged = "Y";
+    const Long roster = s.slots.RosterSize[slot];
+    for (Long n = 1; n <= roster; ++n)
+      fill.available[n] = Available(s.slots.PlayerBio(n, slot), n, slot, fill.in_game);
     for (Long platoon = 1; platoon <= 7; ++platoon) {
       const bool basic = platoon <= 2;
       const Long order[] = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
-      for (Long position : order) FillPosition(false, slot, position, platoon);
+      for (Long position : order) FillPosition(fill, false, slot, position, platoon);
     }
     for (Long platoon = 1; platoon <= 7; ++platoon)
-      for (Long position = 1; position <= 11; ++position) FillPosition(true, slot, position, platoon);
-    FillSpecialTeams(slot);
+      for (Long position = 1; position <= 11; ++position) FillPosition(fill, true, slot, position, platoon);
+    FillSpecialTeams(fill, slot);
   }
   RateLineupUnits();
 }

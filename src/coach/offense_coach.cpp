@@ -73,6 +73,16 @@ std::string SlotRole(long slot, const std::string& position_code, bool force_qua
   return code;
 }
 
+CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_quarterback) {
+  if (slot == 6 && force_quarterback) return "QB"_code;
+  const CodeKey code = position_code.trimmed_key();
+  if (code == "RB-WR"_code) return slot <= 2 ? "RB"_code : "WR"_code;
+  if (code == "TE-WR"_code) return slot == 5 ? "TE"_code : "WR"_code;
+  if (code == "QB-WR"_code) return "WR"_code;
+  if (code == "QB-RB"_code) return "RB"_code;
+  return code;
+}
+
 Long OffensePlayerAt(long position) {
   LeagueState& s = State();
   return s.slots.OffenseLineups(s.game.OffenseTeam, position, s.game.OffPlatoon);
@@ -84,10 +94,6 @@ const PlayerStatsRecord& OffenceStats(Long p, long set) {
 
 std::string OffenceCode(Long p) {
   return State().slots.PlayerBio(p, State().game.OffenseTeam).OffPositionCode.str();
-}
-
-long D(long n) {
-  return RandomNumber(n);
 }
 
 }  // namespace coaching
@@ -545,10 +551,10 @@ void ChooseSpecialFormation(long m) {
 }
 
 // Whether the player in slot k is tired for what his role asks of him.
-bool TiredByRole(const std::string& role, Long p, Long side) {
+bool TiredByRole(CodeKey role, Long p, Long side) {
   const auto& slots = State().slots;
-  if (role == "RB") return slots.PlayerFatigue2(p, side) > 0;
-  if (role == "QB") return slots.PlayerFatigue3(p, side) > 0;
+  if (role == "RB"_code) return slots.PlayerFatigue2(p, side) > 0;
+  if (role == "QB"_code) return slots.PlayerFatigue3(p, side) > 0;
   return slots.PlayerFatigue1(p, side) > 0;
 }
 
@@ -557,7 +563,7 @@ double PerGame(double total, double games) {
   return total / (1.0 + games);
 }
 
-bool ShouldRest(const std::string& role, Long p, long m) {
+bool ShouldRest(CodeKey role, Long p, long m) {
   LeagueState& s = State();
   const auto& g = s.game;
   const Long off = g.OffenseTeam;
@@ -568,7 +574,7 @@ bool ShouldRest(const std::string& role, Long p, long m) {
   const long left = s.play.SecondsLeftInGame;
   bool rest = false;
 
-  if (role == "RB") {
+  if (role == "RB"_code) {
     const Byte tired = s.slots.PlayerFatigue2(p, off);
     const double r1 = PerGame(real.RushAttempts, real.GamesPlayed);
     const double r2 = PerGame(season.RushAttempts, season.GamesPlayed);
@@ -577,7 +583,7 @@ bool ShouldRest(const std::string& role, Long p, long m) {
     if (game.RushAttempts > 1.05 * r1) rest = true;
     if (g.Quarter <= 2 && game.RushAttempts > 0.6 * r1 + 1) rest = true;
     if (All({margin <= 8, g.Quarter >= 4, tired == 0, real.RushAttempts > 100 + D(100)})) rest = false;
-  } else if (role == "QB") {
+  } else if (role == "QB"_code) {
     const Byte tired = s.slots.PlayerFatigue3(p, off);
     if (tired > 0) rest = true;
     if (All({margin > 14, left<300, game.PassAttempts> 200 + D(100)})) rest = true;
@@ -623,7 +629,7 @@ void RestAndSubstitute(Long& slot, long m) {
   bool tired = false;
   for (slot = 1; slot <= 6; ++slot) {
     const Long p = coaching::OffensePlayerAt(slot);
-    const std::string role = coaching::SlotRole(slot, s.slots.PlayerBio(p, off).OffPositionCode.str());
+    const CodeKey role = coaching::SlotRoleKey(slot, s.slots.PlayerBio(p, off).OffPositionCode);
     if (TiredByRole(role, p, off)) tired = true;
   }
   if ((g.Quarter >= 4 && g.GameClock < 300) || std::labs(m) > 20 || tired) n = 3;
@@ -637,9 +643,9 @@ void RestAndSubstitute(Long& slot, long m) {
     for (slot = 1; slot <= 6; ++slot) {
       const Long p = coaching::OffensePlayerAt(slot);
       const auto& bio = s.slots.PlayerBio(p, off);
-      const std::string role = coaching::SlotRole(slot, bio.OffPositionCode.str());
+      const CodeKey role = coaching::SlotRoleKey(slot, bio.OffPositionCode);
       if (!ShouldRest(role, p, m)) continue;
-      if (!(role == "QB" && bio.Durability == 5)) s.slots.PlayerResting(p, off) = 1;
+      if (!(role == "QB"_code && bio.Durability == 5)) s.slots.PlayerResting(p, off) = 1;
       TakeOutOfLineups(p);
     }
   }

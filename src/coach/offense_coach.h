@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/position_codes.h"
+#include "model/random.h"
 #include "model/team_records.h"
 #include "model/types.h"
 
@@ -47,6 +49,8 @@ double DrawOverWeights(double total);
 // The role of an offensive lineup slot 1..6 from the player's position code: slot 6 is the
 // quarterback when force_quarterback is set; otherwise two-way codes settle by the slot.
 std::string SlotRole(long slot, const std::string& position_code, bool force_quarterback = true);
+// The same with codes as keys, from the player's code field (blanks at either end drop out).
+CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_quarterback = true);
 
 // The player in offensive lineup position k of the offence's current platoon.
 Long OffensePlayerAt(long position);
@@ -56,7 +60,9 @@ const PlayerStatsRecord& OffenceStats(Long p, long set);
 std::string OffenceCode(Long p);
 
 // dN: a whole number 1..N.
-long D(long n);
+inline long D(long n) {
+  return RandomNumber(n);
+}
 
 }  // namespace coaching
 }  // namespace zentor

@@ -74,12 +74,12 @@ void UsageOfLineup(double& p) {
   const auto& g = S().game;
   for (long slot = 1; slot <= 6; ++slot) {
     const Long player = OffensePlayerAt(slot);
-    const std::string role = SlotRole(slot, OffenceCode(player), false);
+    const CodeKey role = SlotRoleKey(slot, Bio(player).OffPositionCode, false);
     const auto& real = OffenceStats(player, 1);
     const auto& season = OffenceStats(player, 2);
     const auto& game = OffenceStats(player, 3);
     const bool both_played = real.GamesPlayed > 0 && season.GamesPlayed > 0;
-    if (role == "RB") {
+    if (role == "RB"_code) {
       if (All({real.RushAttempts > 10 + D(25), both_played})) {
         const double r1 = Rate(real.RushAttempts, real.GamesPlayed);
         const double r2 = Rate(season.RushAttempts, season.GamesPlayed);
@@ -88,7 +88,7 @@ void UsageOfLineup(double& p) {
         if (game.RushAttempts > r1) p *= 0.8;
         if (g.Quarter <= 2 && game.RushAttempts > 0.5 * r1) p *= 0.9;
       }
-    } else if (role == "WR" || role == "TE") {
+    } else if (role == "WR"_code || role == "TE"_code) {
       if (All({real.Receptions > 5 + D(10), both_played})) {
         const double r1 = Rate(real.Receptions, real.GamesPlayed);
         const double r2 = Rate(season.Receptions, season.GamesPlayed);
@@ -97,7 +97,7 @@ void UsageOfLineup(double& p) {
         if (game.Receptions > r1) p *= 1.1;
         if (g.Quarter <= 2 && game.Receptions > 0.5 * r1) p *= 1.1;
       }
-    } else if (role == "QB") {
+    } else if (role == "QB"_code) {
       const Byte tired = S().slots.PlayerFatigue3(player, Off());
       if (tired > 0) p *= 1 + 0.1 * tired;
       if (All({real.PassAttempts > 50 + D(50), both_played})) {
@@ -240,24 +240,24 @@ double CarrierWeight(long slot, const OffenseSituation& sit) {
     }
   }
 
-  const std::string role = SlotRole(slot, OffenceCode(p));
-  if (role == "QB") w *= 0.5;
-  if (role == "WR") {
+  const CodeKey role = SlotRoleKey(slot, Bio(p).OffPositionCode);
+  if (role == "QB"_code) w *= 0.5;
+  if (role == "WR"_code) {
     w *= 3.5;
     if (g.BallSpot < 15) w *= 0.01;
   }
   w = w * Bio(p).RushingUsage / 3.0 * 10.0;
 
-  if (role == "QB") {
+  if (role == "QB"_code) {
     if (type == DrawCode) w *= 1.5;
     if (type == "PITCH") w = 0;
-  } else if (role == "WR" || role == "TE") {
+  } else if (role == "WR"_code || role == "TE"_code) {
     if (type == DrawCode || type == DelayedDrawCode || type == DirectSnapPlayCode || inside_call) {
       w = 0;
     } else if (D(3) == 1) {
       w = 0;
     }
-  } else if (role == "RB") {
+  } else if (role == "RB"_code) {
     w = std::max(w, 1.0);
   } else {
     w = static_cast<double>(D(2));
@@ -540,7 +540,7 @@ double TargetWeight(long slot, Long passer) {
   const double r1 = R1 / (1.0 + real.GamesPlayed);
   const double c = R1 > 0 ? real.ReceivingYards / R1 : 7.0;
   const Byte tired = S().slots.PlayerFatigue1(p, Off());
-  const std::string role = SlotRole(slot, OffenceCode(p));
+  const CodeKey role = SlotRoleKey(slot, Bio(p).OffPositionCode);
   const long year = S().slots.TeamRec[Off()].BaseYear;
 
   double w = S().slots.RealLifeScale[Off()] * R1 - R2 - R3;
@@ -559,7 +559,7 @@ double TargetWeight(long slot, Long passer) {
   if (R3 > 0.5 * r1 && g.Quarter <= 2) w *= 0.25;
   if (R3 > 0.75 * r1 && g.Quarter == 3) w *= 0.25;
 
-  if (role == "RB" && year > 1956) w *= 0.4;
+  if (role == "RB"_code && year > 1956) w *= 0.4;
   if (w < 0) w = 0;
   w = w * bio.ReceivingUsage / 3.0;
 
@@ -592,7 +592,7 @@ double TargetWeight(long slot, Long passer) {
 
   const std::string& type = call.OffensePlayType;
   if (type == "SCREEN") {
-    if (role != "RB") {
+    if (role != "RB"_code) {
       w *= 0.25;
       if (c > 10 + D(10)) w *= 0.1;
     }
@@ -611,10 +611,10 @@ double TargetWeight(long slot, Long passer) {
     } else if (c > 9 + D(4)) {
       w *= 3;
     }
-    if (role == "RB") w *= bomb ? 0.5 : 0.75;
+    if (role == "RB"_code) w *= bomb ? 0.5 : 0.75;
   } else {
     if (c < 7 + D(5)) w *= 0.25;
-    if (role == "RB") w *= 0.75;
+    if (role == "RB"_code) w *= 0.75;
   }
 
   if (p == passer) w = 0;

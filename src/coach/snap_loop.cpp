@@ -51,7 +51,6 @@ constexpr std::string_view kDefenseTipRun = "Run Defense: ";
 constexpr std::string_view kDefenseTipPass = "  Pass Defense: ";
 constexpr std::string_view kDefenseTipRush = "  Pass Rush: ";
 constexpr std::string_view kPacePrefix = "Pace: ";
-constexpr std::string_view kPaceNames[5] = {"Normal", "Faster", "Hurry-Up", "Slow", "Slowest"};
 constexpr std::string_view kPlayClockShortPrefix = ":0";
 constexpr std::string_view kLeadBlockerMark = " (Lead)";
 constexpr std::string_view kTiredText = "Tired: ";
@@ -79,8 +78,6 @@ const std::vector<std::string> kDefenseFirstEntries = {"1 Basic", "2 Basic Key",
                                                        "5 Pass",  "6 Goal Line", "7 Prevent"};
 const std::vector<std::string> kDefenseLastEntries = {"10 Pass Tight",  "11 Pass Short", "12 Pass Deep",
                                                       "13 Pass V.Deep", "14 Run Inside", "15 Run Outside"};
-constexpr std::string_view kTopBlitzerText = "8 Blitz ";
-constexpr std::string_view kSecondBlitzerText = "9 Blitz ";
 
 // --- the game's state as the loop reads it ---
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/types.h"
 
@@ -48,6 +49,11 @@ std::string DefensePlatoonTip();
 std::string PlayClockText(Long seconds);
 // The caption of a pace label: "Pace: " and the name of the side's pace.
 std::string PaceLabelText(Long side);
+// The names of the paces 0..4 (SidePace).
+inline constexpr std::string_view kPaceNames[5] = {"Normal", "Faster", "Hurry-Up", "Slow", "Slowest"};
+// The defence's calls 8 and 9 of a human defence: these and the blitzer's short name.
+inline constexpr std::string_view kTopBlitzerText = "8 Blitz ";
+inline constexpr std::string_view kSecondBlitzerText = "9 Blitz ";
 
 // The most passes of the loop in one call. A game between two computer coaches needs a few
 // hundred; a game still running after this many has stopped making progress: the loop says so,

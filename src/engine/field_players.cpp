@@ -43,14 +43,6 @@ bool IsDefBackCode(std::string_view code) {
   return IsOneOf(code, {"CB", "S", "DB"});
 }
 
-long DrawUpTo(double n) {
-  return RandomNumber(RoundHalfEven(n));
-}
-
-bool OneIn(long n) {
-  return RandomNumber(n) == 1;
-}
-
 void AddToByte(Byte& counter, long amount) {
   counter = ClampByte(static_cast<long>(counter) + amount);
 }

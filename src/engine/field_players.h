@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "model/arith.h"
 #include "model/position_codes.h"
+#include "model/random.h"
 #include "model/team_records.h"
 #include "model/types.h"
 
@@ -38,10 +40,14 @@ bool IsDefBackCode(std::string_view code);     // "CB", "S", "DB"
 
 // A draw 1..N where a weight stands for N: a real weight is rounded to the whole number the
 // draw takes.
-long DrawUpTo(double n);
+inline long DrawUpTo(double n) {
+  return RandomNumber(RoundHalfEven(n));
+}
 
 // The chance "1 in n": one draw, true when it comes up 1.
-bool OneIn(long n);
+inline bool OneIn(long n) {
+  return RandomNumber(n) == 1;
+}
 
 // Adds to a counter of the record widths without wrapping.
 void AddToByte(Byte& counter, long amount);

@@ -253,7 +253,14 @@ void SetUpDefenseOptions() {
   for (CallList group : {CallList::DefLine, CallList::Depth, CallList::Passspread, CallList::Style})
     screen.SelectCallOption(group, 1);
   CountDefensiveFront();
+  SetUpQBSpyList();
+}
 
+}  // namespace
+
+void SetUpQBSpyList() {
+  LeagueState& s = State();
+  GameScreenServices& screen = GameScreen();
   const Long side = s.game.DefenseTeam;
   for (long r = 0; r <= 11; ++r) s.play.FrontDefenderRows(r, side) = 0;
   std::vector<std::string> rows{"None"};
@@ -270,8 +277,6 @@ void SetUpDefenseOptions() {
   }
   screen.SetQBSpyList(rows, selected);
 }
-
-}  // namespace
 
 std::string BlitzRowText(long k, std::string_view short_name, std::string_view position, long pass_rush) {
   const std::string name = Trim(Trim(short_name).substr(0, 10));

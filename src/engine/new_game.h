@@ -28,6 +28,8 @@ void SetUpUnitDisplay();
 void TogglePlayOptions();
 // Builds the defence's blitz list and its boxes.
 void CountDefensiveFront();
+// Builds the defence's quarterback-spy list: "None", then its players who may spy.
+void SetUpQBSpyList();
 
 // Shows, one after another, the ticker lines of the week's other games that reached the same
 // moment of the same quarter.

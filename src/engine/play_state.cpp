@@ -42,6 +42,22 @@ std::string OffenceCode(Long player) {
   return s.slots.PlayerBio(player, s.game.OffenseTeam).OffPositionCode.str();
 }
 
+// The roles by lineup place, as the functions below give them, with codes as keys: the field
+// personnel are sorted by them before every snap.
+CodeKey OffensiveRoleKey(CodeKey code, Long slot) {
+  if (code == "TE-WR"_code) return slot >= 1 && slot <= 3 ? "WR"_code : "TE"_code;
+  if (code == "HB"_code) return slot >= 1 && slot <= 2 ? "RB"_code : "TE"_code;
+  if (code == "RB-WR"_code) return slot >= 3 ? "WR"_code : "RB"_code;
+  if (code == "QB-RB"_code) return slot == 6 ? "QB"_code : "RB"_code;
+  if (code == "QB"_code) return slot >= 1 && slot <= 5 ? "RB"_code : "QB"_code;
+  return code;
+}
+
+CodeKey DefensiveRoleKey(CodeKey code, Long position) {
+  if (code == kLbDbKey) return position >= 7 ? "S"_code : "LB"_code;
+  return code;
+}
+
 // The position of an offensive player for the call checks: his code, but "QB" for the man
 // under centre.
 std::string CallPosition(Long player) {
@@ -325,21 +341,17 @@ void AssignFieldPersonnel() {
 
   // The receivers, best first.
   std::array<Long, 7> receivers{}, receiverKeys{};
+  play.FormationWRCount = 0;
   for (Long p = 1; p <= 6; ++p) {
     const Long player = OffenseLineupPlayer(p);
-    const std::string role = OffensiveRoleBySlot(OffenceCode(player), p);
-    Long key = s.slots.PlayerStats(player, offence, 1).Receptions;
-    if (role == "WR") key += 2000;
-    if (role == "TE") key += 1000;
+    const CodeKey role = OffensiveRoleKey(s.slots.PlayerBio(player, offence).OffPositionCode.key(), p);
+    const PlayerStatsRecord& real = s.slots.PlayerStats(player, offence, 1);
+    Long key = real.Receptions;
+    if (role == "WR"_code) key += 2000;
+    if (role == "TE"_code) key += 1000;
     receivers[p] = player;
     receiverKeys[p] = key;
-  }
-
-  play.FormationWRCount = 0;
-  for (Long p = 1; p <= 5; ++p) {
-    const Long player = OffenseLineupPlayer(p);
-    const std::string role = OffensiveRoleBySlot(OffenceCode(player), p);
-    if (role == "WR" || role == "TE" || s.slots.PlayerStats(player, offence, 1).ReceivingYards > 800)
+    if (p <= 5 && (role == "WR"_code || role == "TE"_code || real.ReceivingYards > 800))
       ++play.FormationWRCount;
   }
   SortHighestFirst(6, receiverKeys, receivers);
@@ -352,12 +364,12 @@ void AssignFieldPersonnel() {
   for (Long p = 1; p <= n; ++p) {
     const Long player = DefenseLineupPlayer(p);
     const PlayerBioRecord& bio = s.slots.PlayerBio(player, defence);
-    const std::string role = DefensiveRoleBySlot(bio.DefPositionCode.str(), p);
+    const CodeKey role = DefensiveRoleKey(bio.DefPositionCode.key(), p);
     Long key = bio.PassDefense;
-    if (role == "CB") key += 400;
-    if (role == "DB") key += 300;
-    if (role == "S") key += 200;
-    if (IsOneOf(role, {"OLB", "ILB", "LB"})) key += 100;
+    if (role == "CB"_code) key += 400;
+    if (role == "DB"_code) key += 300;
+    if (role == "S"_code) key += 200;
+    if (IsKeyIn(role, {"OLB"_code, "ILB"_code, "LB"_code})) key += 100;
     const bool nearBack = ((platoon == 1 || platoon == 2) && (p == 8 || p == 9)) ||
                           (platoon == 3 && (p == 7 || p == 8)) || (platoon == 4 && (p == 6 || p == 7)) ||
                           (platoon == 5 && (p == 5 || p == 6));

@@ -18,6 +18,10 @@ bool Shown() {
   return State().game.NoShowFlag != "Y";
 }
 
+CodeKey DefKey(long player) {
+  return BioOf(player, State().game.DefenseTeam).DefPositionCode.key();
+}
+
 std::string DefCode(long player) {
   return BioOf(player, State().game.DefenseTeam).DefPositionCode.str();
 }
@@ -40,346 +44,428 @@ bool IsManCoverage() {
   return State().call.CoverageScheme == ManCoverageCode;
 }
 
-// Direction factor of a run for the position k the search looked at last.
-double RunDirectionFactor(long k, TackleRole role) {
-  auto& s = State();
-  const std::string& dir = s.call.RunDirection;
-  const bool left = dir == "L";
-  const bool right = dir == "R";
-  if (!left && !right) return 1.0;
-  const bool loss = s.play.PlayYards < 1;
-  const std::string pos4 = DefCode(DefensePlayerAt(4));
-  const bool tackle_at_4 = pos4 == "DT" || pos4 == "DL";
-  const bool tackler = role == TackleRole::Tackler;
-  // A factor toward the wrong side of the run, cut again on a loss.
-  auto away = [loss](double f, double on_loss) { return loss ? f * on_loss : f; };
-  switch (k) {
-    case 1:
-    case 6:
-      return left ? away(0.1, 0.1) : (tackler ? 4.5 : 2.5);
-    case 2:
-    case 7:
-      return left ? (tackler ? 6.5 : 2.5) : away(0.1, 0.1);
-    case 8:
-      return left ? away(tackler ? 0.1 : 0.25, 0.1) : (tackler ? 1.0 : 1.75);
-    case 9:
-      return left ? (tackler ? 4.5 : 1.75) : away(tackler ? 0.1 : 0.25, 0.1);
-    case 3:
-      if (!tackle_at_4) return 1.0;
-      return left ? away(tackler ? 0.2 : 0.5, tackler ? 0.01 : 0.1) : (tackler ? 4.5 : 1.5);
-    case 4:
-      if (tackle_at_4) return left ? (tackler ? 4.5 : 1.5) : away(tackler ? 0.2 : 0.5, 0.1);
-      return left ? away(tackler ? 2.5 : 0.75, 0.1) : (tackler ? 1.5 : 1.25);
-    default:
-      return 1.0;
-  }
+bool IsFront(CodeKey code) {
+  return IsKeyIn(code, {"DE"_code, "DL"_code, "DT"_code, "DE-LB"_code});
+}
+bool IsLineman(CodeKey code) {
+  return IsKeyIn(code, {"DE"_code, "DT"_code, "DL"_code});
+}
+bool IsLinebacker(CodeKey code) {
+  return IsKeyIn(code, {"LB"_code, "OLB"_code, "ILB"_code});
+}
+bool IsDefBack(CodeKey code) {
+  return IsKeyIn(code, {"CB"_code, "S"_code, "DB"_code});
 }
 
-// One try of the run-or-pass tackle search; returns the player found, or 0.
-Long TackleTry(TackleRole role) {
-  auto& s = State();
-  auto& p = s.play;
-  const long def = s.game.DefenseTeam;
-  const bool pass = s.game.PlayKind == 2;
-  const bool complete = p.PassResult == "C";
-  const bool tackler_role = role == TackleRole::Tackler;
-
-  // A pass rush lineman seldom makes the tackle on a pass.
-  long k = RandomNumber(11);
-  {
-    const std::string code = DefCode(DefensePlayerAt(k));
-    const bool front = IsOneOf(code, {"DE", "DL", "DT", "DE-LB"});
-    const bool seldom = RandomNumber(10) <= 9;
-    if (pass && front && seldom) k = 3 + RandomNumber(8);
-  }
-  Long c = DefensePlayerAt(k);
-
-  // Tackle-rate tries (the tackler only).
-  if (tackler_role && p.PlayYards >= 0) {
-    for (int t = 0; t < 3; ++t) {
-      k = RandomNumber(11);
-      const Long cand = DefensePlayerAt(k);
-      p.DefPosition = DefCode(cand);
+// A run-or-pass tackle search. The play, the defence on the field and every test that takes
+// no draw are worked out once when the search starts; a try then only draws and looks up.
+class TackleSearch {
+ public:
+  explicit TackleSearch(TackleRole role) : role_(role), tackler_role_(role == TackleRole::Tackler) {
+    auto& s = State();
+    auto& p = s.play;
+    def_ = s.game.DefenseTeam;
+    pass_ = s.game.PlayKind == 2;
+    run_ = s.game.PlayKind == 1;
+    complete_ = p.PassResult == "C";
+    yards_ = p.PlayYards;
+    cover_ = CoverOfTarget();
+    man_ = IsManCoverage();
+    target_picked_ = p.BallCarrier == p.DefenderPicks[1];
+    deep_ = p.PassAirYards > 20;
+    short_of_air_ = p.PlayYards < p.PassAirYards + 10;
+    modern_ = s.slots.TeamRec[def_].BaseYear >= 1995;
+    tackler_ = p.Tackler;
+    spy_ = p.QBSpy[def_];
+    for (long k = 1; k <= 11; ++k) {
+      Place& at = at_[k];
+      at.player = DefensePlayerAt(k);
+      const CodeKey code = DefKey(at.player);
+      at.front = IsFront(code);
+      // The tackle-rate try's die: by position, halved off the first platoon.
       double v = 12;
-      if (IsOneOf(p.DefPosition, {"DE", "DT", "DL", "DE-LB"})) v = 9;
-      if (IsOneOf(p.DefPosition, {"LB", "OLB", "ILB"})) v = 20;
-      if (!OffPlatoonOne(cand)) v = v / 2;
-      const long vv = RoundHalfEven(v);
-      const auto& real = StatsOf(cand, def, 1);
-      const double rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
-      if (rate > RandomNumber(vv)) {
-        c = cand;
-        break;
-      }
+      if (IsFront(code)) v = 9;
+      if (IsLinebacker(code)) v = 20;
+      if (!OffPlatoonOne(at.player)) v = v / 2;
+      at.rate_die = RoundHalfEven(v);
+      const auto& real = StatsOf(at.player, def_, 1);
+      at.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
+    }
+    const std::string& dir = s.call.RunDirection;
+    left_ = dir == "L";
+    right_ = dir == "R";
+    loss_ = p.PlayYards < 1;
+    const CodeKey pos4 = DefKey(at_[4].player);
+    tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
+  }
+
+  Long Find() {
+    Long found = 0;
+    for (long t = 0; found == 0 && t < kMaxSearchTries; ++t) found = Try();
+    // The search leaves the last code it looked at.
+    State().play.DefPosition = DefCode(last_looked_at_);
+    return found;
+  }
+
+ private:
+  struct Place {
+    Long player = 0;
+    bool front = false;
+    long rate_die = 0;
+    double rate = 0;
+  };
+
+  // Direction factor of a run for the position k the search looked at last.
+  double RunDirectionFactor(long k) const {
+    if (!left_ && !right_) return 1.0;
+    const bool left = left_;
+    const bool tackler = tackler_role_;
+    // A factor toward the wrong side of the run, cut again on a loss.
+    auto away = [this](double f, double on_loss) { return loss_ ? f * on_loss : f; };
+    switch (k) {
+      case 1:
+      case 6:
+        return left ? away(0.1, 0.1) : (tackler ? 4.5 : 2.5);
+      case 2:
+      case 7:
+        return left ? (tackler ? 6.5 : 2.5) : away(0.1, 0.1);
+      case 8:
+        return left ? away(tackler ? 0.1 : 0.25, 0.1) : (tackler ? 1.0 : 1.75);
+      case 9:
+        return left ? (tackler ? 4.5 : 1.75) : away(tackler ? 0.1 : 0.25, 0.1);
+      case 3:
+        if (!tackle_at_4_) return 1.0;
+        return left ? away(tackler ? 0.2 : 0.5, tackler ? 0.01 : 0.1) : (tackler ? 4.5 : 1.5);
+      case 4:
+        if (tackle_at_4_) return left ? (tackler ? 4.5 : 1.5) : away(tackler ? 0.2 : 0.5, 0.1);
+        return left ? away(tackler ? 2.5 : 0.75, 0.1) : (tackler ? 1.5 : 1.25);
+      default:
+        return 1.0;
     }
   }
 
-  // Completed passes: the target's covering defender is often the one.
-  if (complete) {
-    const Long cover = CoverOfTarget();
-    const bool target_picked = p.BallCarrier == p.DefenderPicks[1];
-    if (tackler_role) {
-      if (RandomNumber(10) <= 3) c = cover;
-      {
-        const bool man = IsManCoverage();
-        const bool drawn = RandomNumber(10) <= 6;
-        if (man && drawn) c = cover;
-      }
-      {
-        const bool one_in_6 = OneIn(6);
-        if (target_picked && one_in_6 && p.PlayYards > 20) c = DefensePlayerAt(11);
-      }
-      {
-        const bool deep = p.PassAirYards > 20;
-        const bool drawn = RandomNumber(10) <= 3;
-        if (deep && drawn) c = cover;
-      }
-      if (OneIn(10)) c = cover;
-      {
-        const bool man = IsManCoverage();
-        const bool short_of_air = p.PlayYards < p.PassAirYards + 10;
-        const bool drawn = RandomNumber(5) <= 2;
-        if (man && short_of_air && drawn) c = cover;
-      }
-    } else if (role == TackleRole::Assist1) {
-      if (RandomNumber(5) <= 3) c = cover;
-      {
-        const bool drawn = OneIn(4);
-        if (target_picked && drawn) c = DefensePlayerAt(11);
-      }
-      {
-        const bool deep = p.PassAirYards > 20;
-        const bool drawn = OneIn(2);
-        if (deep && drawn) c = cover;
-      }
-      if (RandomNumber(5) < 5) c = cover;
-    } else {
-      if (RandomNumber(5) < 5) c = cover;
-      {
-        const bool drawn = OneIn(3);
-        if (target_picked && drawn) c = DefensePlayerAt(11);
-      }
-      if (p.PassAirYards > 20) c = cover;
-      if (RandomNumber(5) < 5) c = cover;
-    }
-  }
+  // One try; returns the player found, or 0.
+  Long Try() {
+    const bool tackler_role = tackler_role_;
+    const bool pass = pass_, complete = complete_;
+    const long yards = yards_;
 
-  // Only an active player of the team can tackle.
-  {
-    const auto& bio = BioOf(c, def);
-    if (bio.InactiveMark != 0 || bio.TeamByte == 0 || bio.TeamByte == 255) c = 0;
-  }
-
-  // Weight.
-  double w = 0;
-  {
-    const auto& bio = BioOf(c, def);
-    w = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
-    if (tackler_role) {
-      const bool low = w <= RandomNumber(10);
-      const bool drawn = RandomNumber(5) <= 2;
-      if (low && drawn) w = 1;
-    } else {
-      const bool low = w <= 3;
-      const bool drawn = RandomNumber(5) < 5;
-      if (low && drawn) w = 1;
+    // A pass rush lineman seldom makes the tackle on a pass.
+    long k = RandomNumber(11);
+    {
+      const bool front = at_[k].front;
+      const bool seldom = RandomNumber(10) <= 9;
+      if (pass && front && seldom) k = 3 + RandomNumber(8);
     }
-    const auto& real = StatsOf(c, def, 1);
-    if (s.slots.TeamRec[def].BaseYear >= 1995 && real.Tackles > 0) {
-      w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
+    Long c = at_[k].player;
+
+    // Tackle-rate tries (the tackler only).
+    if (tackler_role && yards >= 0) {
+      for (int t = 0; t < 3; ++t) {
+        k = RandomNumber(11);
+        if (at_[k].rate > RandomNumber(at_[k].rate_die)) {
+          c = at_[k].player;
+          break;
+        }
+      }
+    }
+
+    // Completed passes: the target's covering defender is often the one.
+    if (complete) {
+      const Long cover = cover_;
+      const bool target_picked = target_picked_;
       if (tackler_role) {
-        if (!OffPlatoonOne(c)) w *= 3;
-        const std::string code = DefCode(c);
-        if (IsOneOf(code, {"DE", "DT", "DL", "DE-LB"}))
-          w *= 1.1;
-        else if (IsLinebackerCode(code))
-          w *= 0.9;
-        else
-          w *= 1.05;
+        if (RandomNumber(10) <= 3) c = cover;
+        {
+          const bool drawn = RandomNumber(10) <= 6;
+          if (man_ && drawn) c = cover;
+        }
+        {
+          const bool one_in_6 = OneIn(6);
+          if (target_picked && one_in_6 && yards > 20) c = at_[11].player;
+        }
+        {
+          const bool drawn = RandomNumber(10) <= 3;
+          if (deep_ && drawn) c = cover;
+        }
+        if (OneIn(10)) c = cover;
+        {
+          const bool drawn = RandomNumber(5) <= 2;
+          if (man_ && short_of_air_ && drawn) c = cover;
+        }
+      } else if (role_ == TackleRole::Assist1) {
+        if (RandomNumber(5) <= 3) c = cover;
+        {
+          const bool drawn = OneIn(4);
+          if (target_picked && drawn) c = at_[11].player;
+        }
+        {
+          const bool drawn = OneIn(2);
+          if (deep_ && drawn) c = cover;
+        }
+        if (RandomNumber(5) < 5) c = cover;
+      } else {
+        if (RandomNumber(5) < 5) c = cover;
+        {
+          const bool drawn = OneIn(3);
+          if (target_picked && drawn) c = at_[11].player;
+        }
+        if (deep_) c = cover;
+        if (RandomNumber(5) < 5) c = cover;
       }
-      if (w < 1) w = 1;
     }
-  }
 
-  // An assistant is never the tackler himself.
-  if (!tackler_role && c == p.Tackler) c = 0;
+    // Only an active player of the team can tackle.
+    {
+      const auto& bio = BioOf(c, def_);
+      if (bio.InactiveMark != 0 || bio.TeamByte == 0 || bio.TeamByte == 255) c = 0;
+    }
 
-  // Early drop.
-  {
-    const bool drawn = tackler_role ? OneIn(4) : OneIn(3);
-    const bool beaten = RandomNumber(1000) > DrawUpTo(w);
-    if (drawn && beaten) c = 0;
-  }
+    // Weight.
+    double w = 0;
+    {
+      const auto& bio = BioOf(c, def_);
+      w = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
+      if (tackler_role) {
+        const bool low = w <= RandomNumber(10);
+        const bool drawn = RandomNumber(5) <= 2;
+        if (low && drawn) w = 1;
+      } else {
+        const bool low = w <= 3;
+        const bool drawn = RandomNumber(5) < 5;
+        if (low && drawn) w = 1;
+      }
+      const auto& real = StatsOf(c, def_, 1);
+      if (modern_ && real.Tackles > 0) {
+        w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
+        if (tackler_role) {
+          if (bio.DefensePlatoonPositions[1] == 0) w *= 3;
+          const CodeKey code = bio.DefPositionCode.key();
+          if (IsFront(code))
+            w *= 1.1;
+          else if (IsLinebacker(code))
+            w *= 0.9;
+          else
+            w *= 1.05;
+        }
+        if (w < 1) w = 1;
+      }
+    }
 
-  // Runs: the side of the run decides who gets there.
-  if (s.game.PlayKind == 1) w *= RunDirectionFactor(k, role);
+    // An assistant is never the tackler himself.
+    if (!tackler_role && c == tackler_) c = 0;
 
-  // Drops by position and play.
-  p.DefPosition = DefCode(c);
-  const std::string& code = p.DefPosition;
-  const long yards = p.PlayYards;
-  const auto& real = StatsOf(c, def, 1);
-  const bool blitzer = Blitzes(c);
-  if (IsOneOf(code, {"DT", "DE", "DL"})) {
-    if (tackler_role) {
-      if (yards > 7 + RandomNumber(7)) c = 0;
-      const bool far = yards > 3 + RandomNumber(3);
-      if (complete && far) c = 0;
+    // Early drop.
+    {
+      const bool drawn = tackler_role ? OneIn(4) : OneIn(3);
+      const bool beaten = RandomNumber(1000) > DrawUpTo(w);
+      if (drawn && beaten) c = 0;
+    }
+
+    // Runs: the side of the run decides who gets there.
+    if (run_) w *= RunDirectionFactor(k);
+
+    // Drops by position and play.
+    last_looked_at_ = c;
+    const auto& bio = BioOf(c, def_);
+    const CodeKey code = bio.DefPositionCode.key();
+    const auto& real = StatsOf(c, def_, 1);
+    const bool blitzer = Blitzes(c);
+    if (IsLineman(code)) {
+      if (tackler_role) {
+        if (yards > 7 + RandomNumber(7)) c = 0;
+        const bool far = yards > 3 + RandomNumber(3);
+        if (complete && far) c = 0;
+      } else {
+        if (yards > 3 + RandomNumber(7)) c = 0;
+        const bool drawn = RandomNumber(5) < 5;
+        if (complete && drawn) c = 0;
+      }
+    } else if (IsKeyIn(code, {"OLB"_code, "ILB"_code, "LB"_code, "DE-LB"_code})) {
+      if (tackler_role) {
+        {
+          const bool a = RandomNumber(10) <= 3;
+          const bool b = yards < RandomNumber(3);
+          const bool d = real.TacklesForLoss < RandomNumber(10);
+          if (a && b && d) c = 0;
+        }
+        {
+          const bool a = RandomNumber(10) <= 2;
+          const bool b = yards > 10 + RandomNumber(12);
+          if (a && b) c = 0;
+        }
+        {
+          const bool drawn = RandomNumber(1000) < 1000;
+          if (yards > 50 && drawn) c = 0;
+        }
+      } else {
+        if (yards > 10 + RandomNumber(20)) c = 0;
+      }
     } else {
-      if (yards > 3 + RandomNumber(7)) c = 0;
-      const bool drawn = RandomNumber(5) < 5;
-      if (complete && drawn) c = 0;
+      const bool run = run_;
+      if (tackler_role) {
+        {
+          const bool a = yards < RandomNumber(6);
+          const bool b = RandomNumber(10) <= 9;
+          if (run && a && b) c = 0;
+        }
+        {
+          const bool a = yards < RandomNumber(9);
+          const bool b = RandomNumber(10) <= 7;
+          if (run && a && b) c = 0;
+        }
+      } else {
+        {
+          const bool a = yards < RandomNumber(3);
+          const bool b = RandomNumber(3) < 3;
+          if (a && b) c = 0;
+        }
+        {
+          const bool a = yards < RandomNumber(9);
+          const bool b = RandomNumber(3) < 3;
+          if (run && a && b) c = 0;
+        }
+        if (RandomNumber(3) < 3) c = 0;
+      }
     }
-  } else if (IsOneOf(code, {"OLB", "ILB", "LB", "DE-LB"})) {
     if (tackler_role) {
       {
-        const bool a = RandomNumber(10) <= 3;
-        const bool b = yards < RandomNumber(3);
-        const bool d = real.TacklesForLoss < RandomNumber(10);
-        if (a && b && d) c = 0;
+        const bool a = RandomNumber(10) <= 9;
+        const bool b = real.TacklesForLoss < RandomNumber(5);
+        if (yards < 0 && a && b) c = 0;
       }
       {
-        const bool a = RandomNumber(10) <= 2;
-        const bool b = yards > 10 + RandomNumber(12);
-        if (a && b) c = 0;
+        const bool a = yards > RandomNumber(2);
+        const bool b = RandomNumber(30000) < 30000;
+        if (a && blitzer && b) c = 0;
       }
       {
-        const bool drawn = RandomNumber(1000) < 1000;
-        if (yards > 50 && drawn) c = 0;
-      }
-    } else {
-      if (yards > 10 + RandomNumber(20)) c = 0;
-    }
-  } else {
-    const bool run = s.game.PlayKind == 1;
-    if (tackler_role) {
-      {
-        const bool a = yards < RandomNumber(6);
-        const bool b = RandomNumber(10) <= 9;
-        if (run && a && b) c = 0;
+        const bool b = RandomNumber(30000) < 30000;
+        if (complete && blitzer && b) c = 0;
       }
       {
-        const bool a = yards < RandomNumber(9);
-        const bool b = RandomNumber(10) <= 7;
-        if (run && a && b) c = 0;
+        const bool spy = c == spy_;
+        const bool b = RandomNumber(30000) < 30000;
+        if (pass && spy && b) c = 0;
+      }
+      if (BioOf(c, def_).InactiveMark != 0) c = 0;
+      if (w < RandomNumber(100)) c = 0;
+      {
+        const bool a = yards > RandomNumber(3);
+        const bool b = RandomNumber(30000) < 30000;
+        if (a && blitzer && b) c = 0;
       }
     } else {
       {
-        const bool a = yards < RandomNumber(3);
-        const bool b = RandomNumber(3) < 3;
-        if (a && b) c = 0;
+        const bool a = RandomNumber(5) < 5;
+        const bool b = real.TacklesForLoss < RandomNumber(10);
+        if (yards < 0 && a && b) c = 0;
       }
       {
-        const bool a = yards < RandomNumber(9);
-        const bool b = RandomNumber(3) < 3;
-        if (run && a && b) c = 0;
+        const bool b = RandomNumber(1000) < 1000;
+        if (complete && blitzer && b) c = 0;
       }
-      if (RandomNumber(3) < 3) c = 0;
+      if (RandomNumber(25) > w) c = 0;
     }
-  }
-  if (tackler_role) {
-    {
-      const bool a = RandomNumber(10) <= 9;
-      const bool b = real.TacklesForLoss < RandomNumber(5);
-      if (yards < 0 && a && b) c = 0;
-    }
-    {
-      const bool a = yards > RandomNumber(2);
-      const bool b = RandomNumber(30000) < 30000;
-      if (a && blitzer && b) c = 0;
-    }
-    {
-      const bool b = RandomNumber(30000) < 30000;
-      if (complete && blitzer && b) c = 0;
-    }
-    {
-      const bool spy = c == s.play.QBSpy[def];
-      const bool b = RandomNumber(30000) < 30000;
-      if (pass && spy && b) c = 0;
-    }
-    if (BioOf(c, def).InactiveMark != 0) c = 0;
-    if (w < RandomNumber(100)) c = 0;
-    {
-      const bool a = yards > RandomNumber(3);
-      const bool b = RandomNumber(30000) < 30000;
-      if (a && blitzer && b) c = 0;
-    }
-  } else {
-    {
-      const bool a = RandomNumber(5) < 5;
-      const bool b = real.TacklesForLoss < RandomNumber(10);
-      if (yards < 0 && a && b) c = 0;
-    }
-    {
-      const bool b = RandomNumber(1000) < 1000;
-      if (complete && blitzer && b) c = 0;
-    }
-    if (RandomNumber(25) > w) c = 0;
+
+    // A standing candidate is the man; a tiny chance names a deep back directly.
+    Long found = c;
+    if (OneIn(tackler_role ? 10000 : 30000)) found = at_[7 + RandomNumber(4)].player;
+    return found;
   }
 
-  // A standing candidate is the man; a tiny chance names a deep back directly.
-  Long found = c;
-  if (OneIn(tackler_role ? 10000 : 30000)) found = DefensePlayerAt(7 + RandomNumber(4));
-  return found;
-}
+  TackleRole role_;
+  bool tackler_role_;
+  long def_ = 0;
+  bool pass_ = false, run_ = false, complete_ = false, man_ = false, target_picked_ = false;
+  bool deep_ = false, short_of_air_ = false, modern_ = false;
+  long yards_ = 0;
+  Long cover_ = 0, tackler_ = 0, spy_ = 0;
+  bool left_ = false, right_ = false, loss_ = false, tackle_at_4_ = false;
+  Place at_[12];
+  Long last_looked_at_ = 0;
+};
 
-// The covering side's tackler on a kick.
-Long KickTackleTry(long cover_side) {
-  auto& s = State();
-  const long def = s.game.DefenseTeam;
-  Long c = RandomNumber(s.slots.RosterSize[cover_side]);
-  if (OneIn(35)) {
-    c = s.slots.SpecialPlayers(cover_side, 1);
-    if (OneIn(3)) c = s.slots.SpecialPlayers(cover_side, 2);
-  }
-  {
-    const auto& bio = BioOf(c, cover_side);
-    if (bio.InjuryGames > 0 || s.slots.PlayerGameInjury(c, cover_side) != 0 || bio.InactiveMark != 0 ||
-        bio.TeamByte == 0 || bio.TeamByte == 255 || bio.OffPositionCode == "QB" ||
-        IsOneOf(bio.SpecPositionCode.str(), {"K", "P", "K-P"}))
-      c = 0;
-  }
-  // Starters seldom cover kicks in the modern game.
-  const bool coverage_man =
-      c == s.slots.SpecialPlayers(cover_side, 1) || c == s.slots.SpecialPlayers(cover_side, 2);
-  if (!coverage_man && s.slots.TeamRec[cover_side].BaseYear > 1960) {
-    const bool has_off_code = !BioOf(c, cover_side).OffPositionCode.empty();
+// The covering side's tackler on a kick; the covering side's lineups and the tests that take no
+// draw are read once per search.
+class KickTackleSearch {
+ public:
+  explicit KickTackleSearch(long cover_side) : side_(cover_side) {
+    auto& s = State();
+    def_ = s.game.DefenseTeam;
     for (long plat = 1; plat <= 7; ++plat) {
       for (long pos = 1; pos <= 11; ++pos) {
-        {
-          const bool starter = s.slots.DefenseLineups(cover_side, pos, plat) == c;
-          const bool drawn = RandomNumber(5) <= 4;
-          if (starter && drawn) c = 0;
-        }
-        {
-          const bool starter = s.slots.OffenseLineups(cover_side, pos, plat) == c;
-          const bool drawn = RandomNumber(7) <= 6;
-          if (starter && drawn) c = 0;
-        }
-        {
-          const bool drawn = RandomNumber(5) <= 4;
-          if (has_off_code && drawn) c = 0;
+        defence_[plat][pos] = s.slots.DefenseLineups(side_, pos, plat);
+        offence_[plat][pos] = s.slots.OffenseLineups(side_, pos, plat);
+      }
+    }
+    modern_ = s.slots.TeamRec[side_].BaseYear > 1960;
+    postwar_ = s.slots.TeamRec[def_].BaseYear > 1940;
+    cover1_ = s.slots.SpecialPlayers(side_, 1);
+    cover2_ = s.slots.SpecialPlayers(side_, 2);
+    roster_ = s.slots.RosterSize[side_];
+    for (long k = 8; k <= 11; ++k) deep_[k] = DefensePlayerAt(k);
+  }
+
+  Long Find() {
+    Long found = 0;
+    for (long t = 0; found == 0 && t < kMaxSearchTries; ++t) found = Try();
+    return found;
+  }
+
+ private:
+  Long Try() {
+    auto& s = State();
+    Long c = RandomNumber(roster_);
+    if (OneIn(35)) {
+      c = cover1_;
+      if (OneIn(3)) c = cover2_;
+    }
+    {
+      const auto& bio = BioOf(c, side_);
+      if (bio.InjuryGames > 0 || s.slots.PlayerGameInjury(c, side_) != 0 || bio.InactiveMark != 0 ||
+          bio.TeamByte == 0 || bio.TeamByte == 255 || bio.OffPositionCode.key() == "QB"_code ||
+          IsKeyIn(bio.SpecPositionCode.key(), {"K"_code, "P"_code, "K-P"_code}))
+        c = 0;
+    }
+    // Starters seldom cover kicks in the modern game.
+    const bool coverage_man = c == cover1_ || c == cover2_;
+    if (!coverage_man && modern_) {
+      const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
+      for (long plat = 1; plat <= 7; ++plat) {
+        for (long pos = 1; pos <= 11; ++pos) {
+          {
+            const bool starter = defence_[plat][pos] == c;
+            const bool drawn = RandomNumber(5) <= 4;
+            if (starter && drawn) c = 0;
+          }
+          {
+            const bool starter = offence_[plat][pos] == c;
+            const bool drawn = RandomNumber(7) <= 6;
+            if (starter && drawn) c = 0;
+          }
+          {
+            const bool drawn = RandomNumber(5) <= 4;
+            if (has_off_code && drawn) c = 0;
+          }
         }
       }
     }
+    if (postwar_) {
+      const auto& real = StatsOf(c, side_, 1);
+      if (real.RushAttempts > 75 || real.Receptions > 75 || real.PassAttempts > 25) c = 0;
+    }
+    Long found = c;
+    if (OneIn(10000)) found = deep_[7 + RandomNumber(4)];
+    return found;
   }
-  if (s.slots.TeamRec[def].BaseYear > 1940) {
-    const auto& real = StatsOf(c, cover_side, 1);
-    if (real.RushAttempts > 75 || real.Receptions > 75 || real.PassAttempts > 25) c = 0;
-  }
-  Long found = c;
-  if (OneIn(10000)) found = DefensePlayerAt(7 + RandomNumber(4));
-  return found;
-}
 
-template <class Try>
-Long SearchUntilFound(Try try_once) {
-  for (long t = 0; t < kMaxSearchTries; ++t) {
-    const Long found = try_once();
-    if (found != 0) return found;
-  }
-  return 0;
-}
+  long side_, def_ = 0;
+  Long defence_[8][12] = {}, offence_[8][12] = {};
+  bool modern_ = false, postwar_ = false;
+  Long cover1_ = 0, cover2_ = 0, roster_ = 0;
+  Long deep_[12] = {};
+};
 
 // The second defender named in the description.
 void FindSecondDefender() {
@@ -390,11 +476,11 @@ void FindSecondDefender() {
   for (long t = 0; p.SecondDefender == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(7);
     Long c = DefensePlayerAt(k);
-    const std::string code = DefCode(c);
-    if (IsOneOf(code, {"DE", "DT", "DE-LB", "DL"})) {
+    const CodeKey code = DefKey(c);
+    if (IsFront(code)) {
       const bool drawn = RandomNumber(10) < 10;
       if (complete && drawn) c = 0;
-    } else if (IsLinebackerCode(code)) {
+    } else if (IsLinebacker(code)) {
       const bool drawn = RandomNumber(10) < 10;
       const bool far = p.PlayYards > 15 + RandomNumber(7);
       if (complete && drawn && far) c = 0;
@@ -425,9 +511,9 @@ Long FindTackler(const std::string& /*play_type*/) {
   const long cover_side = s.game.PlayKind == 3 ? s.game.OffenseTeam : s.game.DefenseTeam;
 
   if (kick)
-    p.Tackler = SearchUntilFound([&] { return KickTackleTry(cover_side); });
+    p.Tackler = KickTackleSearch(cover_side).Find();
   else
-    p.Tackler = SearchUntilFound([] { return TackleTry(TackleRole::Tackler); });
+    p.Tackler = TackleSearch(TackleRole::Tackler).Find();
 
   // A defender known for stripping the ball is credited with the hit that forced it.
   {
@@ -451,8 +537,8 @@ Long FindTackler(const std::string& /*play_type*/) {
     p.AssistTackler1 = 999;
     p.AssistTackler2 = 999;
   } else {
-    p.AssistTackler1 = SearchUntilFound([] { return TackleTry(TackleRole::Assist1); });
-    p.AssistTackler2 = SearchUntilFound([] { return TackleTry(TackleRole::Assist2); });
+    p.AssistTackler1 = TackleSearch(TackleRole::Assist1).Find();
+    p.AssistTackler2 = TackleSearch(TackleRole::Assist2).Find();
   }
   return p.Tackler;
 }
@@ -461,7 +547,20 @@ void FindPassDefender() {
   auto& s = State();
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
-  const std::string& play = s.call.OffensePlayType;
+  const CodeKey play = KeyOfCode(s.call.OffensePlayType);
+  // What does not change from try to try.
+  const bool exhibition = s.game.GameKind == "E";
+  const bool man = IsManCoverage();
+  const bool outside_route = s.call.PassModifier == FlatRoute || s.call.PassModifier == "OUT";
+  const bool late_season = s.slots.TeamGamesPlayed[def] > s.slots.TeamScheduleGames[def] / 2.0;
+  const bool batted_deep = p.BattedPass == "Y" && p.PassAirYards > 10;
+  const Long cover = CoverOfTarget();
+  const Long spy = p.QBSpy[def];
+  const bool medium = play == "MEDIUM"_code;
+  const bool long_pass = play == "LONG"_code || play == "BOMB"_code;
+  const bool underneath = play == KeyOfCode(DumpOffCode) || play == "SCREEN"_code;
+  const bool short_pass = play == "SHORT"_code;
+  Long looked_at = -1;
   p.PassDefender = 0;
   for (long t = 0; p.PassDefender == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(11);
@@ -477,46 +576,45 @@ void FindPassDefender() {
       w = real - so_far + UniformDraw();
       if (real == 0) w = 0;
     }
-    if (s.game.GameKind == "E") w = real;
+    if (exhibition) w = real;
 
     w = 10 * w + real;
     if (StatsOf(c, def, 1).GamesPlayed < 5 + RandomNumber(10)) w *= 2;
     if (bio.DefensePlatoonPositions[1] == 0) w *= 2;
     if (bio.DefensePlatoonPositions[3] == 0) w *= 1.5;
-    const bool covers = CoverOfTarget() == c;
-    if (IsManCoverage() && covers) w *= 3;
+    const bool covers = cover == c;
+    if (man && covers) w *= 3;
     if (covers) w *= 3;
-    if ((s.call.PassModifier == FlatRoute || s.call.PassModifier == "OUT") && covers) w *= 3;
+    if (outside_route && covers) w *= 3;
 
-    p.DefPosition = bio.DefPositionCode.str();
-    const std::string& code = p.DefPosition;
-    if (play == DumpOffCode || play == "SCREEN") w *= IsLinebackerCode(code) ? 20 : 0.05;
-    if (play == "SHORT") w *= IsLinebackerCode(code) ? 15 : 0.5;
+    looked_at = c;
+    const CodeKey code = bio.DefPositionCode.key();
+    if (underneath) w *= IsLinebacker(code) ? 20 : 0.05;
+    if (short_pass) w *= IsLinebacker(code) ? 15 : 0.5;
 
     // A defender ahead of his pace is less likely to pick another.
     if (so_far >= real) w *= 0.25;
-    if (s.slots.TeamGamesPlayed[def] > s.slots.TeamScheduleGames[def] / 2.0 && so_far >= real / 2.0)
-      w *= 0.25;
+    if (late_season && so_far >= real / 2.0) w *= 0.25;
     w = 10 * w + 1;
 
-    const bool lb_code = IsOneOf(code, {"LB", "DE-LB", "OLB", "ILB", LbDbPositionCode});
-    if (play == "MEDIUM") {
-      if (IsLinemanCode(code)) w = 0;
+    const bool lb_code = IsKeyIn(code, {"LB"_code, "DE-LB"_code, "OLB"_code, "ILB"_code, kLbDbKey});
+    if (medium) {
+      if (IsLineman(code)) w = 0;
       if (lb_code) {
         if (RandomNumber(100) < 45) w = 0;
         const bool deep = p.InterceptionDepth > 15 + RandomNumber(10);
         const bool drawn = RandomNumber(10) < 9;
         if (deep && drawn) w = 0;
       }
-      if (IsDefBackCode(code) && RandomNumber(10) <= 4) w = 0;
+      if (IsDefBack(code) && RandomNumber(10) <= 4) w = 0;
     }
-    if (play == "LONG" || play == "BOMB") {
-      if (IsLinemanCode(code)) w = 0;
+    if (long_pass) {
+      if (IsLineman(code)) w = 0;
       if (lb_code && RandomNumber(100) < 100) w = 0;
     }
     {
       const bool drawn = RandomNumber(100) < 100;
-      if (p.BattedPass == "Y" && p.PassAirYards > 10 && IsDefBackCode(code) && drawn) w = 0;
+      if (batted_deep && IsDefBack(code) && drawn) w = 0;
     }
     {
       const bool drawn = RandomNumber(30000) < 30000;
@@ -524,7 +622,7 @@ void FindPassDefender() {
     }
     {
       const bool drawn = RandomNumber(30000) < 30000;
-      if (c == p.QBSpy[def] && drawn) w = 0;
+      if (c == spy && drawn) w = 0;
     }
 
     if (w >= RandomNumber(100)) p.PassDefender = c;
@@ -535,6 +633,8 @@ void FindPassDefender() {
       if (heavy_blitz && drawn) p.PassDefender = DefensePlayerAt(7 + RandomNumber(4));
     }
   }
+  // The search leaves the code of the last defender it weighed.
+  if (looked_at >= 0) p.DefPosition = DefCode(looked_at);
 }
 
 void FindDeflector() {
@@ -542,24 +642,26 @@ void FindDeflector() {
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
   const std::string& play = s.call.OffensePlayType;
+  const bool long_pass = play == "LONG" || play == "BOMB";
+  const Long cover = CoverOfTarget();
+  const bool picked = p.BallCarrier == p.DefenderPicks[1];
   p.Deflector = 0;
   for (long t = 0; p.Deflector == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(11);
     const Long c = DefensePlayerAt(k);
     const long r = RandomNumber(100);
     const auto& bio = BioOf(c, def);
-    const std::string code = bio.DefPositionCode.str();
+    const CodeKey code = bio.DefPositionCode.key();
     double w = 10.0 * bio.PassDefense + 1;
-    if (!IsOneOf(code, {"DL", "DE", "DT"})) w += 2;
-    if (CoverOfTarget() == c) w *= 10;
+    if (!IsLineman(code)) w += 2;
+    if (cover == c) w *= 10;
     {
-      const bool picked = p.BallCarrier == p.DefenderPicks[1];
       const bool drawn = OneIn(3);
       if (picked && k == 11 && drawn) w *= 3;
     }
-    if (IsOneOf(code, {"LB", "ILB", "OLB", "DE-LB"})) w *= 5;
-    if (play == "LONG" || play == "BOMB") {
-      if (IsDefBackCode(code))
+    if (IsKeyIn(code, {"LB"_code, "ILB"_code, "OLB"_code, "DE-LB"_code})) w *= 5;
+    if (long_pass) {
+      if (IsDefBack(code))
         w *= 10;
       else
         w = 1;
@@ -582,6 +684,7 @@ namespace {
 Long FindRusher(Long not_him) {
   auto& s = State();
   const long def = s.game.DefenseTeam;
+  const bool shown = Shown();
   Long rusher = 0;
   for (long t = 0; rusher == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(11);
@@ -595,10 +698,10 @@ Long FindRusher(Long not_him) {
       const bool drawn = OneIn(100);
       if (w < 1 && drawn) w = 1;
     }
-    const std::string code = bio.DefPositionCode.str();
-    if (IsOneOf(code, {"DE", "DL", "DT"})) {
-    } else if (IsOneOf(code, {"DE-LB", "LB", "ILB", "OLB"})) {
-      if (!Shown()) {
+    const CodeKey code = bio.DefPositionCode.key();
+    if (IsLineman(code)) {
+    } else if (IsKeyIn(code, {"DE-LB"_code, "LB"_code, "ILB"_code, "OLB"_code})) {
+      if (!shown) {
         if (RandomNumber(3) < 3) w = 0;
       } else if (c > 4 && !blitzer) {
         w = 0;
@@ -630,6 +733,7 @@ void PickDefender() {
   auto& s = State();
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
+  const bool exhibition = s.game.GameKind == "E";
   p.PickedDefender = 0;
   for (long t = 0; p.PickedDefender == 0 && t < kMaxSearchTries; ++t) {
     // Sacks still to come on his real-life pace.
@@ -639,15 +743,15 @@ void PickDefender() {
     const long game = StatsOf(c, def, 3).Sacks;
     const long so_far = StatsOf(c, def, 2).Sacks + game;
     double w = so_far < real ? real - so_far : 0;
-    if (s.game.GameKind == "E") w = real;
+    if (exhibition) w = real;
     if (game > RandomNumber(s.game.Quarter + 1)) w = RoundHalfEven(0.25 * w);
     const bool blitzer = Blitzes(c);
     w = 25 * w + 1;
     if (blitzer) w = 25 * w + 10;
-    const std::string code = DefCode(c);
-    if (IsOneOf(code, {"DE", "DL", "DT"})) w *= 3;
-    if (IsOneOf(code, {"DB", "S", "CB"}) && !blitzer) w = 0;
-    if (IsLinebackerCode(code) && !blitzer) w = RoundHalfEven(0.15 * w);
+    const CodeKey code = DefKey(c);
+    if (IsLineman(code)) w *= 3;
+    if (IsDefBack(code) && !blitzer) w = 0;
+    if (IsLinebacker(code) && !blitzer) w = RoundHalfEven(0.15 * w);
     if (RandomNumber(500) <= w) p.PickedDefender = c;
     if (OneIn(1000)) p.PickedDefender = DefensePlayerAt(RandomNumber(4));
   }

@@ -72,7 +72,38 @@ bool ImplausibleGame(const PlayerStatsRecord& s) {
          s.KickReturns > 19;
 }
 
-void CheckPlayer(long player, long slot, long set, long entry_offset) {
+// The texts of an entry that do not depend on the player: his team's abbreviation and the date.
+// A check sets hundreds of entries a game (every record still at 0 is taken again), so they are
+// made once per side.
+struct EntryTexts {
+  std::string abbreviation, date;
+};
+
+EntryTexts TextsOf(long slot, long stat_set, const std::string& today) {
+  auto& st = State();
+  EntryTexts t;
+  t.abbreviation = Trim(st.slots.TeamRec[slot].Abbreviation.padded().substr(0, 3));
+  // A season record is dated by the team's base year, a game record by today.
+  t.date = stat_set == 2 ? N(st.slots.TeamRec[slot].BaseYear) : Trim(today).substr(0, 10);
+  return t;
+}
+
+// `to` = the first letters of `from`, blank-padded, as from.padded() cut to its length.
+template <std::size_t M, std::size_t L>
+void SetPaddedPrefix(FixedText<M>& to, const FixedText<L>& from) {
+  for (std::size_t i = 0; i < M; ++i) to.bytes[i] = i < L && from.bytes[i] != '\0' ? from.bytes[i] : ' ';
+}
+
+void SetEntry(const EntryTexts& texts, long figure) {
+  auto& st = State();
+  RecordBookEntry& e = st.tables.LeagueRecords[st.sel.LoopIndex8];
+  e.RecordValue = ClampInteger(figure);
+  SetPaddedPrefix(e.RecordHolder, st.slots.PlayerBio(st.sel.LoopIndex, st.sel.TeamSlot).ShortName);
+  e.TeamAbbreviation = texts.abbreviation;
+  e.RecordDate = texts.date;
+}
+
+void CheckPlayer(const EntryTexts& texts, long player, long slot, long set, long entry_offset) {
   auto& st = State();
   const PlayerStatsRecord& s = st.slots.PlayerStats(player, slot, set);
   for (long n = 1; n <= kRecordBookFigures; ++n) {
@@ -83,7 +114,7 @@ void CheckPlayer(long player, long slot, long set, long entry_offset) {
     st.sel.LoopIndex = player;
     st.sel.TeamSlot = slot;
     st.sel.LoopIndex8 = entry_offset + n;
-    SetRecordBookEntry(figure);
+    SetEntry(texts, figure);
   }
 }
 
@@ -237,24 +268,18 @@ bool EqualTakesRecord(long n) {
 
 void SetRecordBookEntry(long figure) {
   auto& st = State();
-  const long slot = st.sel.TeamSlot;
-  RecordBookEntry& e = st.tables.LeagueRecords[st.sel.LoopIndex8];
-  e.RecordValue = ClampInteger(figure);
-  e.RecordHolder = st.slots.PlayerBio(st.sel.LoopIndex, slot).ShortName.padded().substr(0, 10);
-  e.TeamAbbreviation = Trim(st.slots.TeamRec[slot].Abbreviation.padded().substr(0, 3));
-  // A season record is dated by the team's base year, a game record by today.
-  if (st.sel.StatSet == 2)
-    e.RecordDate = N(st.slots.TeamRec[slot].BaseYear);
-  else
-    e.RecordDate = Trim(TodayDateText()).substr(0, 10);
+  SetEntry(TextsOf(st.sel.TeamSlot, st.sel.StatSet, st.sel.StatSet == 2 ? std::string() : TodayDateText()),
+           figure);
 }
 
 void CheckRecordBook() {
   auto& st = State();
   const Long kept_player = st.sel.LoopIndex, kept_slot = st.sel.TeamSlot, kept_entry = st.sel.LoopIndex8;
 
+  const std::string today = TodayDateText();
   st.sel.StatSet = 3;
   for (long slot = 1; slot <= 2; ++slot) {
+    const EntryTexts texts = TextsOf(slot, 3, today);
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
       if (!BelongsToSide(p, slot)) continue;
       PlayerStatsRecord& game = st.slots.PlayerStats(p, slot, 3);
@@ -262,14 +287,15 @@ void CheckRecordBook() {
       PlayerStatsRecord& season = st.slots.PlayerStats(p, slot, 2);
       if (game.KickReturnYardsTotal > 500) game.KickReturnYardsTotal = 500;
       if (season.KickReturnYardsTotal > 2500) season.KickReturnYardsTotal = 2500;
-      CheckPlayer(p, slot, 3, 0);
+      CheckPlayer(texts, p, slot, 3, 0);
     }
   }
 
   st.sel.StatSet = 2;
   for (long slot = 1; slot <= 2; ++slot) {
+    const EntryTexts texts = TextsOf(slot, 2, today);
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
-      if (BelongsToSide(p, slot)) CheckPlayer(p, slot, 2, kSeasonRecordOffset);
+      if (BelongsToSide(p, slot)) CheckPlayer(texts, p, slot, 2, kSeasonRecordOffset);
     }
   }
 

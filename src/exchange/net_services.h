@@ -17,6 +17,9 @@ namespace zentor {
 // The coin-toss message's code; blanks pad it to the 20-character tag field.
 inline constexpr std::string_view CoinTossTag = "COINTOSSDRAW";
 
+// The coin-toss winner's choice, as the internet client sends it.
+enum class TossChoice { Kick, Receive, Defer };
+
 // A player named in a special-teams result: his number (0 none) and side.
 struct SpecialParticipant {
   long player = 0;
@@ -61,6 +64,25 @@ class NetServices {
   virtual void SendLiveUpdates() = 0;
   // Host: the internet-call dialog before a game of automatic play.
   virtual void ShowInternetCallDialog() = 0;
+
+  // --- the in-game dialogs ---
+  // The clock-management dialog: opened for the client's offence; finished by one side while
+  // the exchange goes on; closed; and the client's choice (ClockChoice).
+  virtual void IntSendClockOpen() = 0;
+  virtual void IntSendClockCancel() = 0;
+  virtual void IntSendClockClose() = 0;
+  virtual void IntSendClockChoice() = 0;
+  // The coin toss: the client's choice, and the host's word that a choice was applied.
+  virtual void IntSendTossChoice(TossChoice choice) = 0;
+  virtual void IntSendTossDone() = 0;
+  // A replay challenge: the host offers it with its question (ReviewDuration, ChallengeTeam
+  // and BoothReview go with it); the client takes or refuses it; the host sends the ruling's
+  // text and, when it closes its dialog without a ruling, the word to close the client's.
+  virtual void IntSendChallenge(const std::string& question) = 0;
+  virtual void IntSendChallengeTaken() = 0;
+  virtual void IntSendChallengeCancel() = 0;
+  virtual void IntSendChallengeResult(const std::string& text) = 0;
+  virtual void IntSendChallengeClear() = 0;
 };
 
 class HeadlessNet : public NetServices {
@@ -83,6 +105,17 @@ class HeadlessNet : public NetServices {
   void HostSend(const std::string&) override {}
   void SendLiveUpdates() override {}
   void ShowInternetCallDialog() override {}
+  void IntSendClockOpen() override {}
+  void IntSendClockCancel() override {}
+  void IntSendClockClose() override {}
+  void IntSendClockChoice() override {}
+  void IntSendTossChoice(TossChoice) override {}
+  void IntSendTossDone() override {}
+  void IntSendChallenge(const std::string&) override {}
+  void IntSendChallengeTaken() override {}
+  void IntSendChallengeCancel() override {}
+  void IntSendChallengeResult(const std::string&) override {}
+  void IntSendChallengeClear() override {}
 };
 
 // The implementation in use (the headless one until another is installed).

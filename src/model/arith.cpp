@@ -7,32 +7,26 @@
 
 namespace zentor {
 
-namespace {
+namespace detail {
 
-// A whole-valued double as a long; beyond the type's range it stays at the nearest limit
-// (a value read from a damaged file can be any double, and the plain conversion is undefined).
-long Saturated(double whole) {
+long SaturatedWhole(double whole) {
+  if (!std::isfinite(whole)) return 0;
   constexpr double kBeyond = 9223372036854775808.0;  // 2^63, one past the largest long
   if (whole >= kBeyond) return std::numeric_limits<long>::max();
   if (whole < -kBeyond) return std::numeric_limits<long>::min();
   return static_cast<long>(whole);
 }
 
-}  // namespace
-
-long RoundHalfEven(double x) {
-  if (!std::isfinite(x)) return 0;
-  return Saturated(std::nearbyint(x));  // default rounding mode: to nearest, ties to even
-}
+}  // namespace detail
 
 long Int(double x) {
   if (!std::isfinite(x)) return 0;
-  return Saturated(std::floor(x));
+  return detail::SaturatedWhole(std::floor(x));
 }
 
 long Fix(double x) {
   if (!std::isfinite(x)) return 0;
-  return Saturated(std::trunc(x));
+  return detail::SaturatedWhole(std::trunc(x));
 }
 
 std::string NumText(long x) {

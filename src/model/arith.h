@@ -2,16 +2,29 @@
 // become report text.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zentor {
 
-// A real stored into a whole-number field: nearest whole number, halves to the even one.
-// These three give a defined value for any double: beyond the range of long the nearest limit,
-// and 0 for a value that is not a finite number.
-long RoundHalfEven(double x);
+namespace detail {
+// A whole-valued double as a long; beyond the type's range the nearest limit, 0 for what is not
+// a finite number (a value read from a damaged file can be any double).
+long SaturatedWhole(double whole);
+}  // namespace detail
+
+// A real stored into a whole-number field: nearest whole number, halves to the even one. Inline:
+// the play rules round thousands of times a game. Defined for any double, as Int and Fix are.
+inline long RoundHalfEven(double x) {
+  // Below 2^52 adding and taking away 2^52 leaves the nearest whole number (halves to even, the
+  // default rounding); from there on every double is whole already.
+  constexpr double kWhole = 4503599627370496.0;
+  if (!(std::fabs(x) < kWhole)) return detail::SaturatedWhole(x);
+  const double shift = std::copysign(kWhole, x);
+  return static_cast<long>((x + shift) - shift);
+}
 // The whole part of a value: the next whole number at or below it.
 long Int(double x);
 // Truncation toward zero, for the few steps that say so.

@@ -25,7 +25,9 @@ class Sizer {
   constexpr void operator()(const Long&) { n_ += 4; }
   constexpr void operator()(const double&) { n_ += 8; }
   template <std::size_t N>
-  constexpr void operator()(const FixedText<N>&) { n_ += N; }
+  constexpr void operator()(const FixedText<N>&) {
+    n_ += N;
+  }
   template <class T, class... D>
   constexpr void operator()(const VbArray<T, D...>& a) {
     for (const T& e : a) (*this)(e);
@@ -37,17 +39,19 @@ class Sizer {
   std::size_t n_ = 0;
 };
 
+// Every game packs thousands of fields: each width is written inline, without a library call.
 class Writer {
  public:
   explicit Writer(std::span<std::uint8_t> out) : out_(out) {}
-  void operator()(const Byte& v) { Put(&v, 1); }
-  void operator()(const Integer& v) { PutLe(static_cast<std::uint16_t>(v), 2); }
-  void operator()(const Long& v) { PutLe(static_cast<std::uint32_t>(v), 4); }
-  void operator()(const double& v) { PutLe(std::bit_cast<std::uint64_t>(v), 8); }
+  void operator()(const Byte& v) { PutLe<1>(v); }
+  void operator()(const Integer& v) { PutLe<2>(static_cast<std::uint16_t>(v)); }
+  void operator()(const Long& v) { PutLe<4>(static_cast<std::uint32_t>(v)); }
+  void operator()(const double& v) { PutLe<8>(std::bit_cast<std::uint64_t>(v)); }
   template <std::size_t N>
   void operator()(const FixedText<N>& t) {
     // Written as held: a never-set field stays zero bytes, as the original file had it.
-    Put(t.bytes, N);
+    if (Fits(N)) std::memcpy(out_.data() + pos_, t.bytes, N);
+    pos_ += N;
   }
   template <class T, class... D>
   void operator()(const VbArray<T, D...>& a) {
@@ -57,14 +61,14 @@ class Writer {
   std::size_t position() const { return pos_; }
 
  private:
-  void Put(const void* src, std::size_t n) {
-    if (pos_ + n <= out_.size()) std::memcpy(out_.data() + pos_, src, n);
-    pos_ += n;
-  }
-  void PutLe(std::uint64_t v, std::size_t n) {
-    std::uint8_t b[8];
-    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
-    Put(b, n);
+  // A field that does not fit whole is left out.
+  bool Fits(std::size_t n) const { return pos_ + n <= out_.size(); }
+  template <std::size_t N>
+  void PutLe(std::uint64_t v) {
+    if (Fits(N)) {
+      for (std::size_t i = 0; i < N; ++i) out_[pos_ + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    }
+    pos_ += N;
   }
   std::span<std::uint8_t> out_;
   std::size_t pos_ = 0;
@@ -75,13 +79,19 @@ class Writer {
 class Reader {
  public:
   explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
-  void operator()(Byte& v) { Get(&v, 1); }
-  void operator()(Integer& v) { v = static_cast<Integer>(static_cast<std::uint16_t>(GetLe(2))); }
-  void operator()(Long& v) { v = static_cast<Long>(static_cast<std::uint32_t>(GetLe(4))); }
-  void operator()(double& v) { v = std::bit_cast<double>(GetLe(8)); }
+  void operator()(Byte& v) { v = static_cast<Byte>(GetLe<1>()); }
+  void operator()(Integer& v) { v = static_cast<Integer>(static_cast<std::uint16_t>(GetLe<2>())); }
+  void operator()(Long& v) { v = static_cast<Long>(static_cast<std::uint32_t>(GetLe<4>())); }
+  void operator()(double& v) { v = std::bit_cast<double>(GetLe<8>()); }
   template <std::size_t N>
   void operator()(FixedText<N>& t) {
-    Get(t.bytes, N);
+    if (pos_ + N <= in_.size()) {
+      std::memcpy(t.bytes, in_.data() + pos_, N);
+      pos_ += N;
+    } else {
+      for (std::size_t i = 0; i < N; ++i, ++pos_)
+        t.bytes[i] = static_cast<char>(pos_ < in_.size() ? in_[pos_] : 0);
+    }
   }
   template <class T, class... D>
   void operator()(VbArray<T, D...>& a) {
@@ -91,15 +101,16 @@ class Reader {
   std::size_t position() const { return pos_; }
 
  private:
-  void Get(void* dst, std::size_t n) {
-    auto* d = static_cast<std::uint8_t*>(dst);
-    for (std::size_t i = 0; i < n; ++i, ++pos_) d[i] = pos_ < in_.size() ? in_[pos_] : 0;
-  }
-  std::uint64_t GetLe(std::size_t n) {
-    std::uint8_t b[8] = {};
-    Get(b, n);
+  template <std::size_t N>
+  std::uint64_t GetLe() {
     std::uint64_t v = 0;
-    for (std::size_t i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+    if (pos_ + N <= in_.size()) {
+      for (std::size_t i = 0; i < N; ++i) v |= static_cast<std::uint64_t>(in_[pos_ + i]) << (8 * i);
+      pos_ += N;
+      return v;
+    }
+    for (std::size_t i = 0; i < N; ++i, ++pos_)
+      if (pos_ < in_.size()) v |= static_cast<std::uint64_t>(in_[pos_]) << (8 * i);
     return v;
   }
   std::span<const std::uint8_t> in_;
@@ -126,6 +137,14 @@ std::vector<std::uint8_t> Pack(const R& rec) {
   codec::Writer w(out);
   R::Fields(w, rec);
   return out;
+}
+
+// Packs the record's used bytes into the start of `out`, which is at least as long; bytes the
+// record does not write (its gaps) are left as they are.
+template <class R>
+void PackInto(std::span<std::uint8_t> out, const R& rec) {
+  codec::Writer w(out);
+  R::Fields(w, rec);
 }
 
 // Unpacks from bytes; a short input leaves the missing fields zero.

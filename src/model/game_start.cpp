@@ -1,13 +1,22 @@
 #include "model/game_start.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "game/game_screen_services.h"
 #include "game/saved_game_file.h"
 #include "model/arith.h"
+#include "model/journal_files.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/random.h"
@@ -58,17 +67,98 @@ struct LeagueSample {
   }
 };
 
-void SampleTeam(long team, LeagueSample& sample) {
-  RecordFile file(PlayerFilePath(team), kPlayerRecordLength, false);
-  if (!file.ok()) return;
-  // Counted as the team loader counts them: the file ends after the used part of its last block.
-  const long players = std::min<long>(75, PlayersInPlayerFile(file.ByteLength(), true));
+// What the sample reads of a player file: statistics sets 1 and 2 of each player, in order.
+struct SampledLines {
+  std::vector<std::pair<PlayerStatsRecord, PlayerStatsRecord>> players;
+};
+
+// A player file as it stood when it was read: a change by anyone gives another stamp.
+struct FileStamp {
+  std::uint64_t inode = 0, size = 0;
+  std::int64_t modified_ns = 0, changed_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(const fs::path& path, FileStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  auto ns = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec; };
+  stamp = {static_cast<std::uint64_t>(st.st_ino), static_cast<std::uint64_t>(st.st_size), ns(st.st_mtim),
+           ns(st.st_ctim)};
+  return true;
+}
+
+// The sampled lines of every player file read so far, by path. A game start samples about a
+// quarter of the league; reading each sampled file again every game would cost thousands of
+// records a game in a large league. SaveTeam forgets the team it wrote.
+struct SampledFile {
+  FileStamp stamp;
+  // File times tick coarsely: a file changed just before it was read could change again within
+  // the same tick and keep its stamp, so such a reading is not trusted the next time.
+  bool trusted = false;
+  SampledLines lines;
+};
+
+constexpr std::int64_t kTimeTickNs = 50'000'000;
+
+std::int64_t NowNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::unordered_map<std::string, SampledFile>& SampledFiles() {
+  static std::unordered_map<std::string, SampledFile> files;
+  return files;
+}
+
+// The bytes of record n (from 1) of a whole player file; what lies past the end is missing.
+std::span<const std::uint8_t> RecordOf(const std::vector<std::uint8_t>& image, long n) {
+  const std::size_t start = static_cast<std::size_t>(n - 1) * kPlayerRecordLength;
+  if (start >= image.size()) return {};
+  return std::span<const std::uint8_t>(image).subspan(start,
+                                                      std::min(kPlayerRecordLength, image.size() - start));
+}
+
+// Statistics sets 1 and 2 of each player of a whole player file. The players are counted as the
+// team loader counts them (the file ends after the used part of its last block) and records
+// past the end read as zeros.
+void FillLines(const std::vector<std::uint8_t>& image, SampledLines& lines) {
+  const long players = std::min<long>(75, PlayersInPlayerFile(image.size(), true));
+  lines.players.clear();
   for (long p = 1; p <= players; ++p) {
     const long first = (p - 1) * kBlockRecords + 1;
-    const auto s1 = file.Read<PlayerStatsRecord>(first + 1);
-    const auto s2 = file.Read<PlayerStatsRecord>(first + 2);
-    sample.Add(s1, s2);
+    lines.players.emplace_back(Unpacked<PlayerStatsRecord>(RecordOf(image, first + 1)),
+                               Unpacked<PlayerStatsRecord>(RecordOf(image, first + 2)));
   }
+}
+
+const SampledLines* LinesOf(long team) {
+  const fs::path path = PlayerFilePath(team);
+  if (journal_files::Holds(path)) {
+    // An open league change may hold writes the disk has not seen yet, and may still be
+    // dropped: the file is read through it and nothing is kept.
+    static SampledLines through_change;
+    if (!journal_files::Exists(path)) return nullptr;
+    FillLines(ReadWholeFile(path), through_change);
+    return &through_change;
+  }
+  FileStamp stamp;
+  // A missing file adds nothing to the sample.
+  if (!StampOf(path, stamp)) return nullptr;
+  SampledFile& kept = SampledFiles()[path.string()];
+  if (kept.trusted && kept.stamp == stamp) return &kept.lines;
+  // Read whole in one call.
+  FillLines(ReadWholeFile(path), kept.lines);
+  kept.stamp = stamp;
+  kept.trusted = std::max(stamp.modified_ns, stamp.changed_ns) < NowNs() - kTimeTickNs;
+  return &kept.lines;
+}
+
+void SampleTeam(long team, LeagueSample& sample) {
+  const SampledLines* lines = LinesOf(team);
+  if (!lines) return;
+  for (const auto& [s1, s2] : lines->players) sample.Add(s1, s2);
 }
 
 double Clamp(double v, double lo, double hi) {
@@ -174,6 +264,10 @@ void CopyFileWhole(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+void ForgetSampledPlayers(long team) {
+  SampledFiles().erase(PlayerFilePath(team).string());
+}
 
 void CalibrateLeague() {
   LeagueState& s = State();

@@ -11,6 +11,10 @@ void StartGame();
 // unless the sample is large enough.
 void CalibrateLeague();
 
+// The calibration keeps what it read of each player file until the file changes; a team that
+// is saved is read afresh the next time it is sampled.
+void ForgetSampledPlayers(long team);
+
 // Keeps a running game with a human coach on disk (with the previous save as a backup copy);
 // nothing on the internet client, in an unseen game or between two computer coaches.
 void SaveGameInProgress();

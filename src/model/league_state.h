@@ -13,6 +13,7 @@
 #include "model/state/selectors.h"
 #include "model/state/settings.h"
 #include "model/state/team_slots.h"
+#include "model/state/team_work.h"
 
 namespace zentor {
 
@@ -31,6 +32,7 @@ struct LeagueState {
   PlayState play;
   NetState net;
   ReportState rep;
+  TeamWork teams;
 };
 
 namespace detail {

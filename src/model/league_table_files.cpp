@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -127,18 +128,22 @@ void SaveSchedule() {
   for (long g = 1; g <= t.ScheduleCount; ++g) t.ScheduleGames[g].FormatYear = kScheduleFormatYear;
   MarkErasedGames();
   // Written sorted by week, each week's games in table order; erased games drop out. A game
-  // outside the weeks the screens and automatic play show is kept after them, and said.
-  std::vector<ScheduleRecord> games;
+  // outside the weeks the screens and automatic play show is kept after them, and said. This
+  // runs after every game of automatic play: one pass and a stable sort by week.
   auto kept = [](const ScheduleRecord& game) {
-    const std::string status = game.GameStatus.str();
-    return status == "P" || status == "U" || status == "N";
+    const char status = game.GameStatus.bytes[0];
+    return status == 'P' || status == 'U' || status == 'N';
   };
-  for (long week = 1; week <= kLastScheduleWeek; ++week) {
-    for (long g = 1; g <= t.ScheduleCount; ++g) {
-      const ScheduleRecord& game = t.ScheduleGames[g];
-      if (game.GameWeek == week && kept(game)) games.push_back(game);
-    }
+  auto week_of = [&t](long g) { return static_cast<long>(t.ScheduleGames[g].GameWeek); };
+  std::vector<long> order;
+  order.reserve(static_cast<std::size_t>(t.ScheduleCount));
+  for (long g = 1; g <= t.ScheduleCount; ++g) {
+    if (week_of(g) >= 1 && week_of(g) <= kLastScheduleWeek && kept(t.ScheduleGames[g])) order.push_back(g);
   }
+  std::stable_sort(order.begin(), order.end(), [&](long a, long b) { return week_of(a) < week_of(b); });
+  std::vector<ScheduleRecord> games;
+  games.reserve(order.size());
+  for (long g : order) games.push_back(t.ScheduleGames[g]);
   long outside = 0;
   for (long g = 1; g <= t.ScheduleCount; ++g) {
     const ScheduleRecord& game = t.ScheduleGames[g];
@@ -196,8 +201,16 @@ void SaveParks() {
 
 void LoadRecords() {
   auto& t = State().tables;
-  RecordFile file(LeagueFile(kRecordsFile), kRecordBookRecordLength);
-  for (long n = 1; n <= kRecordBookEntries; ++n) file.Read(n, t.LeagueRecords[n]);
+  // The book is read before every game: one read of the whole book, each entry unpacked from
+  // its slot (what lies past the end of the file reads as zeros, as record by record).
+  constexpr std::size_t kBookLength = kRecordBookEntries * kRecordBookRecordLength;
+  const std::vector<std::uint8_t> book = RecordFile(LeagueFile(kRecordsFile), kBookLength).ReadBytes(1);
+  for (long n = 1; n <= kRecordBookEntries; ++n) {
+    t.LeagueRecords[n] = RecordBookEntry{};
+    Unpack(std::span<const std::uint8_t>(book).subspan((n - 1) * kRecordBookRecordLength,
+                                                       kRecordBookRecordLength),
+           t.LeagueRecords[n]);
+  }
 }
 
 void SaveRecords() {

@@ -1,90 +1,144 @@
 #include "model/random.h"
 
 #include <chrono>
-#include <cmath>
 #include <random>
 #include <stdexcept>
 
 namespace zentor {
+namespace random_detail {
+
+constinit Generator generator;
+
 namespace {
 
-struct Generator {
-  std::mt19937 engine{
-      static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+constexpr int kM = 397;
+constexpr std::uint32_t kMatrix = 0x9908b0dfu;
+constexpr std::uint32_t kUpper = 0x80000000u;
+constexpr std::uint32_t kLower = 0x7fffffffu;
+
+// What the twist makes of word i from its neighbour and the word kM places on.
+inline std::uint32_t Mix(std::uint32_t word, std::uint32_t neighbour, std::uint32_t far) {
+  const std::uint32_t y = (word & kUpper) | (neighbour & kLower);
+  return far ^ (y >> 1) ^ ((y & 1u) ? kMatrix : 0u);
+}
+
+// The script and the pinned seed: only tests use them.
+struct Script {
   bool pinned = false;
-  std::vector<double> script;
+  std::vector<double> draws;
   std::size_t next = 0;
   bool strict = false;
-  std::uint64_t draws = 0;
 };
 
-Generator& Gen() {
-  static Generator g;
-  return g;
+Script& TheScript() {
+  static Script s;
+  return s;
+}
+
+void SeedFromClock() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  generator.engine.SeedSequence(static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32));
+  generator.seeded = true;
+}
+
+// The fast path holds while the generator is seeded and no script is waiting.
+void UpdateSlow() {
+  const Script& s = TheScript();
+  generator.slow = !generator.seeded || s.next < s.draws.size() || (s.strict && !s.draws.empty());
 }
 
 }  // namespace
 
-double UniformDraw() {
-  Generator& g = Gen();
-  ++g.draws;
-  if (g.next < g.script.size()) return g.script[g.next++];
-  if (g.strict && !g.script.empty()) throw std::logic_error("scripted random draws exhausted");
-  // 32 random bits scaled into [0, 1).
-  return static_cast<double>(g.engine()) / 4294967296.0;
+void Twister::Seed(std::uint32_t seed) {
+  state[0] = seed;
+  for (int i = 1; i < kN; ++i)
+    state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+  next = kN;
 }
 
-long RandomNumber(long n) {
-  double u = UniformDraw();
-  if (n <= 1) return 1;
-  // Truncation, not floor: the two differ only below zero, where the clamp below gives 1 either way.
-  long r = static_cast<long>(u * static_cast<double>(n)) + 1;
-  return r > n ? n : (r < 1 ? 1 : r);
+void Twister::SeedSequence(std::uint32_t low, std::uint32_t high) {
+  std::seed_seq seq{low, high};
+  seq.generate(state, state + kN);
+  // A state of all zeros (the top bit of the first word aside) would never leave zero.
+  bool zero = (state[0] & kUpper) == 0;
+  for (int i = 1; zero && i < kN; ++i) zero = state[i] == 0;
+  if (zero) state[0] = kUpper;
+  next = kN;
 }
+
+void Twister::Twist() {
+  // The three runs of the standard twist, apart so that each is a plain loop.
+  for (int i = 0; i < kN - kM; ++i) state[i] = Mix(state[i], state[i + 1], state[i + kM]);
+  for (int i = kN - kM; i < kN - 1; ++i) state[i] = Mix(state[i], state[i + 1], state[i + kM - kN]);
+  state[kN - 1] = Mix(state[kN - 1], state[0], state[kM - 1]);
+  next = 0;
+}
+
+double SlowDraw() {
+  if (!generator.seeded) SeedFromClock();
+  Script& s = TheScript();
+  ++generator.draws;
+  if (s.next < s.draws.size()) {
+    const double u = s.draws[s.next++];
+    UpdateSlow();
+    return u;
+  }
+  if (s.strict && !s.draws.empty()) throw std::logic_error("scripted random draws exhausted");
+  UpdateSlow();
+  return static_cast<double>(generator.engine.Next()) / 4294967296.0;
+}
+
+}  // namespace random_detail
+
+using random_detail::generator;
+using random_detail::TheScript;
+using random_detail::UpdateSlow;
 
 void RandomizeFromClock() {
-  Generator& g = Gen();
-  if (g.pinned) return;
-  auto now = std::chrono::system_clock::now().time_since_epoch().count();
-  std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
-  g.engine.seed(seq);
+  if (TheScript().pinned) return;
+  random_detail::SeedFromClock();
+  UpdateSlow();
 }
 
 namespace testing_random {
 void Seed(std::uint32_t seed) {
-  Generator& g = Gen();
-  g.engine.seed(seed);
-  g.pinned = true;
-  g.script.clear();
-  g.next = 0;
-  g.strict = false;
-  g.draws = 0;
+  auto& s = TheScript();
+  generator.engine.Seed(seed);
+  generator.seeded = true;
+  s.pinned = true;
+  s.draws.clear();
+  s.next = 0;
+  s.strict = false;
+  generator.draws = 0;
+  UpdateSlow();
 }
 void Script(std::vector<double> draws, bool strict) {
-  Generator& g = Gen();
-  g.script = std::move(draws);
-  g.next = 0;
-  g.strict = strict;
-  g.pinned = true;
+  auto& s = TheScript();
+  s.draws = std::move(draws);
+  s.next = 0;
+  s.strict = strict;
+  s.pinned = true;
+  UpdateSlow();
 }
 double Face(long k, long n) {
   return n <= 0 ? 0.0 : (static_cast<double>(k) - 0.5) / static_cast<double>(n);
 }
 std::size_t ScriptConsumed() {
-  return Gen().next;
+  return TheScript().next;
 }
 std::size_t ScriptRemaining() {
-  return Gen().script.size() - Gen().next;
+  return TheScript().draws.size() - TheScript().next;
 }
 std::uint64_t DrawCount() {
-  return Gen().draws;
+  return generator.draws;
 }
 void Release() {
-  Generator& g = Gen();
-  g.pinned = false;
-  g.script.clear();
-  g.next = 0;
-  g.strict = false;
+  auto& s = TheScript();
+  s.pinned = false;
+  s.draws.clear();
+  s.next = 0;
+  s.strict = false;
+  UpdateSlow();
 }
 }  // namespace testing_random
 

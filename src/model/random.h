@@ -1,5 +1,6 @@
 // The program's one random generator. Most chance goes through RandomNumber(N); the formulas
-// that need a uniform draw take it from the same generator.
+// that need a uniform draw take it from the same generator. A game takes well over a hundred
+// thousand draws, so the usual path is inline; seeding, scripts and the first use go the slow way.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +8,64 @@
 
 namespace zentor {
 
-// A whole number 1..N, each equally likely: Int(u * N) + 1. N of 0 or 1 gives 1.
-long RandomNumber(long n);
+namespace random_detail {
+
+// The 32-bit Mersenne Twister: the same sequence as std::mt19937 from the same seed, with its
+// state in 32-bit words so that the twist runs on whole vectors.
+struct Twister {
+  static constexpr int kN = 624;
+  std::uint32_t state[kN] = {};
+  int next = kN;
+
+  void Seed(std::uint32_t seed);
+  // As std::mt19937::seed(seed_seq) with these two words.
+  void SeedSequence(std::uint32_t low, std::uint32_t high);
+  void Twist();
+  std::uint32_t Next() {
+    if (next >= kN) [[unlikely]]
+      Twist();
+    std::uint32_t y = state[next++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    return y ^ (y >> 18);
+  }
+};
+
+struct Generator {
+  Twister engine;
+  // Set while draws must go the slow way: not seeded yet, or a script is being followed.
+  bool slow = true;
+  bool seeded = false;
+  std::uint64_t draws = 0;
+};
+
+extern constinit Generator generator;
+
+// A draw the slow way: seeds on first use and follows a script.
+double SlowDraw();
+
+}  // namespace random_detail
+
 // A uniform draw u with 0 <= u < 1.
-double UniformDraw();
+inline double UniformDraw() {
+  random_detail::Generator& g = random_detail::generator;
+  if (g.slow) [[unlikely]]
+    return random_detail::SlowDraw();
+  ++g.draws;
+  // 32 random bits scaled into [0, 1).
+  return static_cast<double>(g.engine.Next()) / 4294967296.0;
+}
+
+// A whole number 1..N, each equally likely: Int(u * N) + 1. N of 0 or 1 gives 1.
+inline long RandomNumber(long n) {
+  const double u = UniformDraw();
+  if (n <= 1) return 1;
+  // Truncation, not floor: the two differ only below zero, where the clamp below gives 1 either way.
+  const long r = static_cast<long>(u * static_cast<double>(n)) + 1;
+  return r > n ? n : (r < 1 ? 1 : r);
+}
+
 // Reseeds from the clock, where the system reseeds (main menu, coin toss, kickoff ...).
 void RandomizeFromClock();
 

@@ -1,10 +1,13 @@
 #include "model/record_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "model/file_problems.h"
 #include "model/journal_files.h"
@@ -54,14 +57,44 @@ RecordFile::RecordFile(const fs::path& path, std::size_t record_length, bool cre
   ok_ = EnsureOpen();
 }
 
-bool RecordFile::EnsureOpen() {
-  if (file_.is_open()) return true;
-  file_.open(path_, std::ios::binary | std::ios::in | std::ios::out);
-  if (!file_) {
-    file_.clear();
-    file_.open(path_, std::ios::binary | std::ios::in);
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : path_(std::move(other.path_)), length_(other.length_), fd_(other.fd_), ok_(other.ok_) {
+  other.fd_ = -1;
+  other.ok_ = false;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    path_ = std::move(other.path_);
+    length_ = other.length_;
+    fd_ = other.fd_;
+    ok_ = other.ok_;
+    other.fd_ = -1;
+    other.ok_ = false;
   }
-  return file_.is_open();
+  return *this;
+}
+
+bool RecordFile::EnsureOpen() {
+  if (fd_ >= 0) return true;
+  // A read-only file can still be read.
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) return false;
+  // A folder where a file should be opens read-only and fails on the first read: as unreadable
+  // as a missing file.
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    return false;
+  }
+  return true;
 }
 
 std::uint64_t RecordFile::ByteLength() {
@@ -86,10 +119,13 @@ std::vector<std::uint8_t> RecordFile::ReadBytes(long n) {
     return out;
   }
   if (!EnsureOpen()) return out;
-  file_.clear();
-  file_.seekg(static_cast<std::streamoff>(offset));
-  file_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(length_));
-  file_.clear();
+  std::size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
   return out;
 }
 
@@ -100,13 +136,14 @@ bool RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
   if (journal_files::Holds(path_)) return JournalWriteAt(path_, offset, bytes.first(count));
   if (!EnsureOpen()) return false;
   PassWritePoint();
-  file_.clear();
-  file_.seekp(static_cast<std::streamoff>(offset));
-  file_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(count));
-  file_.flush();
-  bool good = static_cast<bool>(file_);
-  file_.clear();
-  return good;
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::pwrite(fd_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 std::uint64_t FileSize(const fs::path& path) {
@@ -182,6 +219,29 @@ std::vector<std::uint8_t> ReadFileStart(const fs::path& path, std::size_t count,
   return out;
 }
 
+namespace {
+
+// Puts a finished temporary file in place of `path` in one step. Renaming over an existing file
+// makes ext4 write the new file's data out at once (its guard for programs that never sync),
+// which costs milliseconds a file; exchanging the two names and removing the old file costs tens
+// of microseconds and is just as whole: at every moment the name holds the old file or the new
+// one. A new name, a name that is not a plain file, or a file system without the exchange is
+// renamed as before.
+bool PutInPlace(const fs::path& temp, const fs::path& path) {
+  PassWritePoint();
+#ifdef RENAME_EXCHANGE
+  struct stat old {};
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
+      ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(temp.c_str());
+    return true;
+  }
+#endif
+  return ::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
   if (journal_files::Holds(path)) return JournalWholeFile(path, bytes);
   fs::path temp = path;
@@ -203,7 +263,7 @@ bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     fs::remove(temp, ec);
     return false;
   }
-  if (!MoveFileOver(temp, path)) {
+  if (!PutInPlace(temp, path)) {
     fs::remove(temp, ec);
     return false;
   }

@@ -18,6 +18,11 @@ class RecordFile {
  public:
   // Opening creates a missing file, as the league's random files always were.
   RecordFile(const std::filesystem::path& path, std::size_t record_length, bool create = true);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
 
   bool ok() const { return ok_; }
   std::size_t record_length() const { return length_; }
@@ -53,7 +58,9 @@ class RecordFile {
 
   std::filesystem::path path_;
   std::size_t length_;
-  std::fstream file_;
+  // Records are read and written at their offset in one call each (no stream buffer to fill
+  // and throw away after every seek); -1 until the file is opened.
+  int fd_ = -1;
   bool ok_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "coach/default_programs.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
+#include "model/game_start.h"
 #include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -937,8 +938,8 @@ void SaveTeam() {
   std::vector<std::uint8_t> image(static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength,
                                   0);
   auto put = [&](long n, const auto& record) {
-    const auto bytes = Pack(record);
-    std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>((n - 1) * kPlayerRecordLength));
+    PackInto(std::span<std::uint8_t>(image).subspan(static_cast<std::size_t>(n - 1) * kPlayerRecordLength),
+             record);
   };
   for (long p = 1; p <= roster; ++p) {
     PlayerBioRecord& bio = slots.PlayerBio(p, slot);
@@ -970,6 +971,7 @@ void SaveTeam() {
     put(first + 5, slots.PlayerPhotoRec(p, slot));
     put(first + 6, slots.PlayerDepthRec(p, slot));
   }
+  ForgetSampledPlayers(team);  // the game start's sample reads the new file
   if (!WriteFileAtomically(PlayerFilePath(team), image)) {
     ReportFileProblem("The player file " + PlayerFileName(team) +
                       " could not be written; the file on disk was left as it was.");

@@ -45,6 +45,23 @@ struct FixedText {
     set(text);
     return *this;
   }
+  // The text of a short field (a code) as one number: its bytes in order from the low one, a
+  // blank or zero byte as 0, so that two fields have the same key exactly when their str() is
+  // the same. Codes are compared in the innermost loops of a game (see position_codes.h).
+  std::uint64_t key() const requires(N <= 8) {
+    std::uint64_t k = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+      const auto c = static_cast<unsigned char>(bytes[i]);
+      if (c != ' ') k |= std::uint64_t{c} << (8 * i);
+    }
+    return k;
+  }
+  // The key of the text with blanks at both ends removed (as Trim(str()) would have it).
+  std::uint64_t trimmed_key() const requires(N <= 8) {
+    std::uint64_t k = key();
+    while (k != 0 && (k & 0xff) == 0) k >>= 8;
+    return k;
+  }
   // Comparisons read the bytes in place: codes are compared in the innermost loops of a game.
   bool empty() const { return TrimmedLength() == 0; }
   bool operator==(std::string_view text) const { return SameText(TrimRight(text)); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "model/arith.h"
@@ -20,6 +21,13 @@ TEST(Arithmetic, RoundingAndWholeParts) {
     EXPECT_EQ(Int(c.x), c.floor) << c.x;
     EXPECT_EQ(Fix(c.x), c.trunc) << c.x;
   }
+  // Halves and near-halves at the edges of double precision round as the library's
+  // nearest-even rounding does; what is no number gives 0.
+  for (double x : {0.49999999999999994, -0.49999999999999994, 1.5, -1.5, 4503599627370495.5,
+                   -4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 123456.5, -0.0})
+    EXPECT_EQ(RoundHalfEven(x), static_cast<long>(std::nearbyint(x))) << x;
+  EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
+  EXPECT_EQ(RoundHalfEven(INFINITY), 0);
 }
 
 TEST(Arithmetic, WholeNumbersOfAnyDoubleStayAtTheLimits) {

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "game/game_screen_services.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/random.h"
 #include "model/record_file.h"
+#include "model/team_files.h"
 #include "support/fixture_league.h"
 
 namespace zentor {
@@ -207,6 +210,67 @@ TEST_F(GameStartTest, SmallEarlyOrExhibitionSamplesKeepTheNeutralCalibration) {
   testing_random::Script({Face(1, 4), Face(1, 4)}, true);
   CalibrateLeague();
   EXPECT_EQ(State().game.RunAvgCorrection, 0);
+}
+
+// The sample keeps what it read of a player file between games; a file that changed since,
+// however soon, is read again.
+TEST_F(GameStartTest, CalibrationReadsAChangedPlayerFileAgain) {
+  WritePlayers(1, {{Rusher(100, 500), Rusher(200, 800)},
+                   {Passer(400, 240, 2880, 10, 20), Passer(300, 150, 1500, 12, 30)}});
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0.9);
+  // The same number of players, this season's rushing now at the real-life rate.
+  WritePlayers(1, {{Rusher(100, 500), Rusher(200, 1000)},
+                   {Passer(400, 240, 2880, 10, 20), Passer(300, 150, 1500, 12, 30)}});
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0);
+  // Read again unchanged, long after it was written: the same result from what was kept.
+  const auto old = fs::last_write_time(PlayerFilePath(1)) - std::chrono::seconds(10);
+  fs::last_write_time(PlayerFilePath(1), old);
+  for (int game = 0; game < 2; ++game) {
+    ScriptOneTeamSample();
+    CalibrateLeague();
+    EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0);
+  }
+  // Saving a team makes the next sample read its file again.
+  LeagueState& s = State();
+  s.sel.TeamSlot = 1;
+  s.sel.TeamNumber = 1;
+  s.slots.RosterSize[1] = 2;
+  s.slots.PlayerStats(1, 1, 1) = Rusher(100, 500);
+  s.slots.PlayerStats(1, 1, 2) = Rusher(200, 800);
+  s.slots.PlayerStats(2, 1, 1) = Passer(400, 240, 2880, 10, 20);
+  s.slots.PlayerStats(2, 1, 2) = Passer(300, 150, 1500, 12, 30);
+  SaveTeam();
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0.9);
+}
+
+// A player file written inside an open league change is sampled as the change holds it, and a
+// change that is dropped leaves nothing of itself behind in the kept sample.
+TEST_F(GameStartTest, CalibrationKeepsNothingOfAnOpenChange) {
+  WritePlayers(1, {{Rusher(100, 500), Rusher(200, 800)},
+                   {Passer(400, 240, 2880, 10, 20), Passer(300, 150, 1500, 12, 30)}});
+  const auto old = fs::last_write_time(PlayerFilePath(1)) - std::chrono::seconds(10);
+  fs::last_write_time(PlayerFilePath(1), old);
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0.9);
+
+  BeginLeagueChange();
+  WritePlayers(1, {{Rusher(100, 500), Rusher(200, 1000)},
+                   {Passer(400, 240, 2880, 10, 20), Passer(300, 150, 1500, 12, 30)}});
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0);
+  AbandonLeagueChange();
+
+  ScriptOneTeamSample();
+  CalibrateLeague();
+  EXPECT_DOUBLE_EQ(State().game.RunAvgCorrection, 0.9);
 }
 
 TEST_F(GameStartTest, CalibrationWithoutCompletionsStaysNeutral) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "model/league_state.h"
 #include "model/passer_rating.h"
@@ -41,6 +43,35 @@ TEST_F(RandomTest, SeedIsRepeatableAndClockReseedIsIgnoredWhilePinned) {
   testing_random::Seed(7);
   RandomizeFromClock();
   for (int i = 0; i < 20; ++i) EXPECT_EQ(RandomNumber(100), first[i]);
+}
+
+// Seeded seasons and their saved results depend on the exact sequence of the standard twister,
+// across several twists of its state.
+TEST_F(RandomTest, SeededDrawsFollowTheStandardTwister) {
+  for (std::uint32_t seed : {0u, 1u, 2024u, 4294967295u}) {
+    testing_random::Seed(seed);
+    std::mt19937 standard(seed);
+    for (int i = 0; i < 2000; ++i)
+      ASSERT_EQ(UniformDraw(), static_cast<double>(standard()) / 4294967296.0)
+          << "seed " << seed << " draw " << i;
+  }
+  // A script that ran out hands over to the generator where it stood.
+  testing_random::Seed(5);
+  std::mt19937 standard(5);
+  testing_random::Script({0.5});
+  EXPECT_EQ(UniformDraw(), 0.5);
+  EXPECT_EQ(UniformDraw(), static_cast<double>(standard()) / 4294967296.0);
+  EXPECT_EQ(testing_random::DrawCount(), 2u);
+}
+
+TEST_F(RandomTest, ClockSeedsSetUpTheTwisterAsTheStandardDoes) {
+  for (auto [low, high] : {std::pair<std::uint32_t, std::uint32_t>{0, 0}, {123456789u, 424242u}}) {
+    random_detail::Twister ours;
+    ours.SeedSequence(low, high);
+    std::seed_seq seq{low, high};
+    std::mt19937 standard(seq);
+    for (int i = 0; i < 1500; ++i) ASSERT_EQ(ours.Next(), standard()) << i;
+  }
 }
 
 TEST_F(RandomTest, ScriptedDrawsDriveBothKindsOfDraw) {

@@ -325,5 +325,16 @@ TEST(RecordFile, AtomicRewriteReplacesWholeFile) {
   fs::remove_all(dir);
 }
 
+// The old file is put aside by exchanging names: a folder in the file's place must never be.
+TEST(RecordFile, AtomicRewriteLeavesAFolderInThePlaceAlone) {
+  auto dir = TempDir();
+  auto path = dir / "whole.txt";
+  fs::create_directories(path / "inner");
+  EXPECT_FALSE(WriteFileAtomically(path, std::string_view("text")));
+  EXPECT_TRUE(fs::is_directory(path / "inner"));
+  EXPECT_FALSE(fs::exists(dir / "whole.txt.tmp~"));
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zentor

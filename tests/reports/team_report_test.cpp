@@ -11,6 +11,7 @@
 #include "model/league_paths.h"
 #include "model/record_file.h"
 #include "model/team_files.h"
+#include "reports/golden_text.h"
 #include "reports/report_kinds.h"
 #include "reports/team_report_season.h"
 #include "reports/team_stats_tabs.h"
@@ -27,17 +28,7 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-// Set ZENTOR_REGENERATE_GOLDEN=1 to rewrite the files after a deliberate change of format or engine.
-void CompareWithGolden(const std::vector<std::string>& lines, const std::string& name) {
-  const std::string path = std::string(ZENTOR_FIXTURES) + "/reports/" + name;
-  const std::string text = Joined(lines);
-  if (std::getenv("ZENTOR_REGENERATE_GOLDEN")) std::ofstream(path, std::ios::binary) << text;
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << path;
-  std::stringstream kept;
-  kept << in.rdbuf();
-  EXPECT_EQ(text, kept.str()) << name;
-}
+using testing_golden::CompareWithGolden;
 
 TeamReportChoice Everything() {
   TeamReportChoice c;

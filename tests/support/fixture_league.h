@@ -26,6 +26,11 @@ std::filesystem::path WriteFixtureLeague(const std::filesystem::path& folder);
 // The fixture league in a fresh temporary folder named by `tag`.
 std::filesystem::path FixtureLeague(std::string_view tag);
 
+// The large fixture league: 32 teams (team numbers 1..32, four divisions of 8) built like the
+// fixture league's, and a 17-week schedule in which every team plays every week: 272 games.
+inline constexpr long kLargeFixtureTeamCount = 32;
+std::filesystem::path WriteLargeFixtureLeague(const std::filesystem::path& folder);
+
 // Points the store at the league in `folder`, reads its team list, division names and rules
 // and loads `visitor` into slot 1 and `home` into slot 2, each with its lineups rebuilt from
 // the stored places (LoadTeam, ResetTeamGameStats). Slot 1 is the current slot afterwards.

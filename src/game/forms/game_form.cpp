@@ -14,6 +14,7 @@
 #include "engine/play_state.h"
 #include "engine/scrimmage_setup.h"
 #include "exchange/net_services.h"
+#include "game/defence_calls.h"
 #include "game/forms/game_form_art.h"
 #include "game/game_display_texts.h"
 #include "model/league_state.h"
@@ -617,14 +618,21 @@ void GAMEFORM::DefensePlatoonList_Click() {
 
 void GAMEFORM::PlatoonChange(bool offence_list) {
   if (Quiet()) return;
-  LeagueState& s = S();
-  GameState& g = s.game;
+  const GameState& g = S().game;
   if (!GuardPasses(Guard::TurnAndSetUp)) return;
   if (g.Quarter == 1 && g.GameClock == FullQuarter()) return;
   ListBox& list = offence_list ? OffensePlatoonList : DefensePlatoonList;
   const Long platoon = list.ListIndex() + 1;
   if (platoon < 1 || platoon > 7) return;
-  if (offence_list && IsOffensePhase(g.PlayPhase)) {
+  if (offence_list ? IsOffensePhase(g.PlayPhase) : IsDefensePhase(g.PlayPhase))
+    ChangePlatoon(offence_list, platoon);
+  FocusRule();
+}
+
+void GAMEFORM::ChangePlatoon(bool offence, Long platoon) {
+  LeagueState& s = S();
+  GameState& g = s.game;
+  if (offence) {
     const bool changed = platoon != g.OffPlatoon;
     g.OffPlatoon = platoon;
     if (changed) {
@@ -638,19 +646,23 @@ void GAMEFORM::PlatoonChange(bool offence_list) {
       RepaintGameScreen();
       RefreshGameDisplay();
     }
-  } else if (!offence_list && IsDefensePhase(g.PlayPhase)) {
-    const bool changed = platoon != g.DefPlatoon;
-    g.DefPlatoon = platoon;
-    CountDefensiveFront();
-    if (changed) {
-      s.sel.TeamSlot = g.DefenseTeam;
-      FillTeamLineups();
-      AssignFieldPersonnel();
-      DrawDefenseFormation();
-      RefreshGameDisplay();
-    }
+    return;
   }
-  FocusRule();
+  const bool changed = platoon != g.DefPlatoon;
+  g.DefPlatoon = platoon;
+  CountDefensiveFront();
+  // The blitz calls name the new platoon's best rushers; the spy list offers its players.
+  ChooseBlitzersOfPlatoon();
+  DefCommand(8).SetCaption(BlitzCallCaption(8));
+  DefCommand(9).SetCaption(BlitzCallCaption(9));
+  SetUpQBSpyList();
+  if (changed) {
+    s.sel.TeamSlot = g.DefenseTeam;
+    FillTeamLineups();
+    AssignFieldPersonnel();
+    DrawDefenseFormation();
+    RefreshGameDisplay();
+  }
 }
 
 }  // namespace zentor

@@ -350,6 +350,8 @@ class GAMEFORM : public platform::Form {
   void OffensePlatoonList_Click();
   void DefensePlatoonList_Click();
   void PlatoonChange(bool offence_list);
+  // Puts the side on call in `platoon`, as choosing it in its platoon list does.
+  void ChangePlatoon(bool offence, Long platoon);
   void DefCommand_Click(int index);
   void KeyDoubleCommand_Click(int index);
   void BackToDefenseCommand_Click();
@@ -367,12 +369,20 @@ class GAMEFORM : public platform::Form {
   void StyleOption_Click(int index);
   void BlitzCheck_Click(int index);
   void BlitzList_ItemCheck(int item);
+  void ToggleBlitzer(int k, bool blitzes);
   void List2_ItemCheck(int item);
   void SwapCommand_Click();
   void QBspyList_Click();
   void DepthList_Click();
   void PassSpreadList_Click();
   void List1_KeyPress(int& key);
+  // The typed codes of List1 (game_form_keys.cpp): a key that may be part of a code.
+  void TypedKey(char key);
+  void TypedOffenceKey(char key);
+  void TypedDefenceKey(char key);
+  bool TypedPlatoon(bool offence, Long platoon);
+  // Opens the key/double sub-box for defensive call 2..5 (DefCommand or its typed digit).
+  bool OpenKeyDoubleBox(int call);
   void ToggleCommand_Click();
   void PaceLabel_Click(int index);
   void TimeoutLabel_Click(int index);

@@ -7,6 +7,7 @@
 #include "coach/play_call.h"
 #include "coach/snap_loop.h"
 #include "engine/new_game.h"
+#include "engine/play_state.h"
 #include "exchange/net_services.h"
 #include "game/forms/game_form.h"
 #include "model/arith.h"
@@ -139,27 +140,28 @@ void GAMEFORM::DefCommand_Click(int index) {
   List1.Clear();
   Option1.SetValue(true);
   call.CalledPlay = index;
-  bool sub_box = true;
-  if (index == 2) {
+  if (!OpenKeyDoubleBox(index)) FbPlayCallingBoxCommand();
+}
+
+bool GAMEFORM::OpenKeyDoubleBox(int call_number) {
+  PlayCall& call = S().call;
+  if (call_number == 2) {
     call.DefenseAlignment = BasicKeyDefenseCode;
-  } else if (index == 3) {
+  } else if (call_number == 3) {
     call.DefenseAlignment = BasicDoubleDefenseCode;
     call.CoverageScheme = ManCoverageCode;
     CoverageOption(2).SetValue(true);
-  } else if (index == 4) {
+  } else if (call_number == 4) {
     call.DefenseAlignment = RunDefenseCode;
-  } else if (index == 5 && call.CoverageScheme == ManCoverageCode) {
+  } else if (call_number == 5 && call.CoverageScheme == ManCoverageCode) {
     call.DefenseAlignment = PassDefenseCode;
   } else {
-    sub_box = false;
-  }
-  if (!sub_box) {
-    FbPlayCallingBoxCommand();
-    return;
+    return false;
   }
   SetKeyDoubleOptions();
   DefenseFrame.SetVisible(false);
   DefPlayerFrame.SetVisible(true);
+  return true;
 }
 
 void GAMEFORM::SetKeyDoubleOptions() {
@@ -256,57 +258,217 @@ void GAMEFORM::BackToDefenseCommand_Click() {
   DefenseFrame.SetVisible(true);
 }
 
-// --- the options of a call, and the typed codes of the play list ---
-// Their values go into the play call as the human play calling sets them.
-
+// --- the options of a call ---
 // A control set from code (Quietly) carries the value the core gave it and calls nothing.
 
-void GAMEFORM::OptionCheck_Click(CheckBox&) {
+void GAMEFORM::OptionCheck_Click(CheckBox& box) {
   if (Quiet()) return;
+  LeagueState& s = S();
+  PlayCall& call = s.call;
+  const bool ticked = box.Value() == 1;
+  const std::string flag = ticked ? "Y" : "N";
+  // Unticks the box that excludes this one, as its own click would.
+  auto untick = [this](CheckBox& other) {
+    Quietly quietly(*this);
+    other.SetValue(0);
+  };
+  if (&box == &RunSafeCheck) {
+    call.RunSafeOption = flag;
+  } else if (&box == &MotionCheck) {
+    call.CoachOptionB = flag;
+  } else if (&box == &PlayActionCheck || &box == &RolloutCheck) {
+    (&box == &PlayActionCheck ? call.CoachOptionC : call.RolloutOption) = flag;
+    if (ticked) {
+      call.CoachOptionD = "N";
+      untick(CounterCheck);
+    }
+  } else if (&box == &ShotgunCheck) {
+    call.CoachOptionA = flag;
+    if (ticked && call.SpecialPlayFlag == 1) {
+      call.SpecialPlayFlag = 0;
+      Quietly quietly(*this);
+      SpecialFormationsList.SetListIndex(0);
+    }
+    DrawOffenseFormation();
+    RefreshGameDisplay();
+  } else if (&box == &CounterCheck) {
+    call.CoachOptionD = flag;
+    if (ticked) {
+      call.CoachOptionC = "N";
+      untick(PlayActionCheck);
+    }
+  } else if (&box == &NoScrambleCheck) {
+    call.NoScramble = flag;
+  } else if (&box == &HeadOBCheck) {
+    s.play.HeadOutOfBoundsOption = flag;
+    if (ticked) {
+      call.StayInBoundsOption = "N";
+      untick(StayInBoundsCheck);
+    }
+  } else if (&box == &StayInBoundsCheck) {
+    call.StayInBoundsOption = flag;
+    if (ticked) {
+      s.play.HeadOutOfBoundsOption = "N";
+      untick(HeadOBCheck);
+    }
+  } else if (&box == &MaxProtectCheck) {
+    call.MaxProtect = flag;
+  } else if (&box == &NoDumpOffCheck) {
+    call.NoDumpOffOption = flag;
+  }
 }
-void GAMEFORM::StrongCommand_Click() {}
+
+void GAMEFORM::StrongCommand_Click() {
+  if (!GuardPasses(Guard::Turn)) return;
+  std::string& strong = S().call.StrongSide;
+  strong = strong == "L" ? "R" : "L";
+  DrawOffenseFormation();
+  RefreshGameDisplay();
+}
+
 void GAMEFORM::SpecialFormationsList_Click() {
-  if (Quiet()) return;
+  if (Quiet() || !GuardPasses(Guard::Turn)) return;
+  LeagueState& s = S();
+  PlayCall& call = s.call;
+  const int line = SpecialFormationsList.ListIndex();
+  if (line < 0) return;
+  call.SpecialPlayFlag = line;
+  if (line == 1) {
+    // The first special formation needs two backs in the backfield.
+    if (s.play.FormationRBCount - call.RbWide[1] - call.RbWide[2] != 2) {
+      call.SpecialPlayFlag = 0;
+      Quietly quietly(*this);
+      SpecialFormationsList.SetListIndex(0);
+      return;
+    }
+    call.CoachOptionA = "N";
+    Quietly quietly(*this);
+    ShotgunCheck.SetValue(0);
+  }
+  DrawOffenseFormation();
+  RefreshGameDisplay();
 }
-void GAMEFORM::RbWideCheck_Click(int) {
-  if (Quiet()) return;
+
+void GAMEFORM::RbWideCheck_Click(int index) {
+  if (Quiet() || !GuardPasses(Guard::Turn)) return;
+  PlayCall& call = S().call;
+  if (RbWideCheck(index).Value() == 1) {
+    call.RbWide[index] = 1;
+    call.SpecialPlayFlag = 0;
+  } else {
+    call.RbWide[index] = 0;
+  }
+  if (call.SpecialPlayFlag == 1 || call.SpecialPlayFlag == 2) call.SpecialPlayFlag = 0;
+  if (call.SpecialPlayFlag == 0) {
+    Quietly quietly(*this);
+    SpecialFormationsList.SetListIndex(0);
+  }
+  DrawOffenseFormation();
+  RefreshGameDisplay();
 }
-void GAMEFORM::CoverageOption_Click(int) {
-  if (Quiet()) return;
+
+namespace {
+
+constexpr const char* kLineValues[] = {"",           "NORMAL",     InsideLineCode, OutsideLineCode,
+                                       LeftLineCode, RightLineCode};
+constexpr const char* kStyleValues[] = {"", "NORMAL", AggressiveStyleCode, ConservativeStyleCode};
+constexpr const char* kDepthValues[] = {"",      "NORMAL", TightCoverageCode,
+                                        "SHORT", "DEEP",   VeryDeepCoverageCode};
+constexpr const char* kSpreadValues[] = {"", "NORMAL", "OUT", InsideSpreadCode};
+
+}  // namespace
+
+void GAMEFORM::DefLineOption_Click(int index) {
+  if (Quiet() || index < 1 || index > 5) return;
+  S().call.DefenseOption = kLineValues[index];
+  GameScreen().SelectCallListRow(CallList::DefLine, index - 1);
 }
-void GAMEFORM::SpreadOption_Click(int) {
-  if (Quiet()) return;
+
+void GAMEFORM::StyleOption_Click(int index) {
+  if (Quiet() || index < 1 || index > 3 || !GuardPasses(Guard::All)) return;
+  S().call.DefenderPickCode = kStyleValues[index];
+  GameScreen().SelectCallListRow(CallList::Style, index - 1);
 }
-void GAMEFORM::DepthOption_Click(int) {
-  if (Quiet()) return;
+
+void GAMEFORM::DepthOption_Click(int index) {
+  if (Quiet() || index < 1 || index > 5 || !GuardPasses(Guard::All)) return;
+  S().call.CoverageDepth = kDepthValues[index];
+  GameScreen().SelectCallListRow(CallList::Depth, index - 1);
+  DrawDefenseFormation();
 }
-void GAMEFORM::DefLineOption_Click(int) {
-  if (Quiet()) return;
+
+void GAMEFORM::CoverageOption_Click(int index) {
+  if (Quiet() || !GuardPasses(Guard::All)) return;
+  S().call.CoverageScheme = index == 2 ? ManCoverageCode : "ZONE";
+  GameScreen().SelectCallListRow(CallList::Coverage, index == 2 ? 1 : 0);
+  AssignFieldPersonnel();
 }
-void GAMEFORM::StyleOption_Click(int) {
-  if (Quiet()) return;
+
+void GAMEFORM::SpreadOption_Click(int index) {
+  if (Quiet() || index < 1 || index > 3 || !GuardPasses(Guard::All)) return;
+  S().call.CoverSpread = kSpreadValues[index];
+  GameScreen().SelectCallListRow(CallList::Passspread, index - 1);
+  DrawDefenseFormation();
 }
-void GAMEFORM::BlitzCheck_Click(int) {
-  if (Quiet()) return;
+
+// One blitzer in or out: the box and the list's line k share the mark.
+void GAMEFORM::ToggleBlitzer(int k, bool blitzes) {
+  LeagueState& s = S();
+  PlayState& p = s.play;
+  if (k < 1 || k > 8 || (p.BlitzChecked[k] == 1) == blitzes) return;
+  p.BlitzChecked[k] = blitzes ? 1 : 0;
+  s.call.BlitzCount += blitzes ? 1 : -1;
+  const Long player =
+      s.slots.DefenseLineups(s.game.DefenseTeam, k + p.FirstBlitzPosition - 1, s.game.DefPlatoon);
+  s.call.PlayerDefenderPick[player] = blitzes ? 1 : 0;
+  Quietly quietly(*this);
+  BlitzCheck(k).SetValue(blitzes ? 1 : 0);
 }
-void GAMEFORM::BlitzList_ItemCheck(int) {
-  if (Quiet()) return;
+
+void GAMEFORM::BlitzCheck_Click(int index) {
+  if (Quiet() || !GuardPasses(Guard::Turn)) return;
+  ToggleBlitzer(index, BlitzCheck(index).Value() == 1);
+  FocusRule();
 }
+
+void GAMEFORM::BlitzList_ItemCheck(int item) {
+  if (Quiet() || !GuardPasses(Guard::Turn)) return;
+  ToggleBlitzer(item + 1, S().play.BlitzChecked[item + 1] != 1);
+  FocusRule();
+}
+
 void GAMEFORM::List2_ItemCheck(int item) {
   if (Quiet() || !GuardPasses(Guard::TurnAndSetUp)) return;
   S().call.CalledPlay = item + 1;
   TogglePlayOptions();
   FocusRule();
 }
-void GAMEFORM::SwapCommand_Click() {}
-void GAMEFORM::QBspyList_Click() {
-  if (Quiet()) return;
+
+void GAMEFORM::SwapCommand_Click() {
+  if (!GuardPasses(Guard::All)) return;
+  LeagueState& s = S();
+  Byte& swap = s.play.CornerSwapSides[s.game.DefenseTeam];
+  swap = swap == 1 ? 0 : 1;
+  AssignFieldPersonnel();
+  DrawOffenseFormation();
+  DrawDefenseFormation();
 }
+
+void GAMEFORM::QBspyList_Click() {
+  if (Quiet() || !GuardPasses(Guard::All)) return;
+  LeagueState& s = S();
+  const Long side = s.game.DefenseTeam;
+  const int row = QBspyList.ListIndex();
+  if (row < 0 || row > 11) return;
+  s.play.QBSpy[side] = row == 0 ? 0 : s.play.FrontDefenderRows(row, side);
+}
+
 void GAMEFORM::DepthList_Click() {
   if (Quiet() || !GuardPasses(Guard::Turn) || DepthList.ListIndex() < 0) return;
   S().call.CalledPlay = DepthList.ListIndex() + 3;
   TogglePlayOptions();
 }
+
 void GAMEFORM::PassSpreadList_Click() {
   if (Quiet() || !GuardPasses(Guard::Turn) || PassSpreadList.ListIndex() < 0) return;
   S().call.CalledPlay = PassSpreadList.ListIndex() + 196;
@@ -314,6 +476,5 @@ void GAMEFORM::PassSpreadList_Click() {
   FocusRule();
   DrawDefenseFormation();
 }
-void GAMEFORM::List1_KeyPress(int&) {}
 
 }  // namespace zentor

@@ -7,10 +7,12 @@
 
 #include "coach/lineups.h"
 #include "coach/snap_loop.h"
+#include "engine/new_game.h"
 #include "engine/play_state.h"
 #include "exchange/net_services.h"
 #include "game/forms/game_form.h"
 #include "game/game_display_texts.h"
+#include "game/quick_sub.h"
 
 #include "model/league_state.h"
 
@@ -172,14 +174,35 @@ void GAMEFORM::QuickSubstitution(bool offence, int position) {
     OpenLinked({}, "Quick substitution");
     return;
   }
-  s.net.QuickSubOpen = 1;
-  open(offence, position);
-  s.net.QuickSubOpen = 0;
-  // A place the substitution left empty is filled, and the field follows the new lineup.
-  s.sel.TeamSlot = offence ? s.game.OffenseTeam : s.game.DefenseTeam;
-  FillTeamLineups();
-  AssignFieldPersonnel();
-  if (InternetGame()) Net().IntSendLineup();
+  GameState& g = s.game;
+  const QuickSubRefusal refusal = QuickSubRefused(offence);
+  if (!refusal.text.empty()) {
+    platform::Message(refusal.text, refusal.title);
+    if (!refusal.computer) return;
+  } else {
+    const Long side = offence ? g.OffenseTeam : g.DefenseTeam;
+    s.net.SelectedRosterRow = offence ? s.slots.OffenseLineups(side, position, g.OffPlatoon)
+                                      : s.slots.DefenseLineups(side, position, g.DefPlatoon);
+    s.net.SelectedTeam = side;
+    s.net.QuickSubLineupIndex = s.net.QuickSubPosition = position;
+    if (offence) List1.SetEnabled(false);
+    s.net.QuickSubOpen = 1;
+    open(offence, position);
+    s.net.QuickSubOpen = 0;
+    if (offence) List1.SetEnabled(true);
+    // A place the substitution left empty is filled, and the field follows the new lineup.
+    if (!offence && g.PlayPhase == "DEFENSE") {
+      CountDefensiveFront();
+      SetUpQBSpyList();
+    }
+    s.sel.TeamSlot = side;
+    FillTeamLineups();
+    AssignFieldPersonnel();
+    if (InternetGame()) Net().IntSendLineup();
+  }
+  RefreshGameDisplay();
+  DrawOffenseFormation();
+  DrawDefenseFormation();
 }
 
 // --- options ---

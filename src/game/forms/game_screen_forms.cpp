@@ -1,7 +1,13 @@
 #include "game/forms/game_screen_forms.h"
 
+#include "game/forms/clock_management_form.h"
+#include "game/forms/coin_toss_forms.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_setup_form.h"
+#include "game/forms/game_windows.h"
+#include "game/forms/quick_sub_form.h"
+#include "game/forms/referee_form.h"
+#include "game/forms/replay_challenge_form.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
 #include "platform/picture.h"
@@ -105,9 +111,10 @@ void FormsGameScreen::SetFbPlayCallingBox() {
 
 // --- messages ---
 
-// The in-game message window: as in an unseen game until its window is built.
+// The in-game message window.
 void FormsGameScreen::ShowMessage() {
-  HeadlessGameScreen::ShowMessage();
+  if (Unseen()) return HeadlessGameScreen::ShowMessage();
+  platform::TheForm<MSGVORN>().ShowModal();
 }
 
 void FormsGameScreen::MessageBox(const std::string& text, const std::string& title) {
@@ -122,39 +129,48 @@ bool FormsGameScreen::AskOvertime() {
   return platform::AskYesNo("Overtime?", "OVERTIME");
 }
 
-// --- dialogs: each answers as in an unseen game until its window is built ---
+// --- dialogs: a game nobody watches is answered as the headless screen answers it ---
 
 void FormsGameScreen::ShowReferee() {
-  HeadlessGameScreen::ShowReferee();
+  if (Unseen()) return HeadlessGameScreen::ShowReferee();
+  platform::TheForm<REFEREE>().ShowModal();
 }
 
 void FormsGameScreen::LoadClockManagement() {
-  HeadlessGameScreen::LoadClockManagement();
+  platform::TheForm<CLOCKMANAGEMENT>().Load();
 }
 
 void FormsGameScreen::ShowClockManagement() {
-  HeadlessGameScreen::ShowClockManagement();
+  if (Unseen()) return HeadlessGameScreen::ShowClockManagement();
+  platform::TheForm<CLOCKMANAGEMENT>().ShowModal();
 }
 
 void FormsGameScreen::ShowCoinToss() {
-  HeadlessGameScreen::ShowCoinToss();
+  if (Unseen()) return HeadlessGameScreen::ShowCoinToss();
+  platform::TheForm<COINTOSS>().ShowModal();
 }
 
 void FormsGameScreen::SetCoinTossCaption(const std::string& caption) {
-  HeadlessGameScreen::SetCoinTossCaption(caption);
+  platform::TheForm<COINTOSS>().SetCaption(caption);
 }
 
 void FormsGameScreen::ShowSecondHalf() {
-  HeadlessGameScreen::ShowSecondHalf();
+  if (Unseen()) return HeadlessGameScreen::ShowSecondHalf();
+  platform::TheForm<SECONDHALF>().ShowModal();
 }
 
 void FormsGameScreen::ShowTicker(const std::string& score, const std::string& last_score,
                                  const std::string& time) {
-  HeadlessGameScreen::ShowTicker(score, last_score, time);
+  TICKERFORM& ticker = platform::TheForm<TICKERFORM>();
+  ticker.SCORELABEL.SetCaption(score);
+  ticker.LASTSCORELABEL.SetCaption(last_score);
+  ticker.TIMELABEL.SetCaption(time);
+  ticker.ShowModal();
 }
 
 void FormsGameScreen::ShowReplayChallenge() {
-  HeadlessGameScreen::ShowReplayChallenge();
+  if (Unseen()) return HeadlessGameScreen::ShowReplayChallenge();
+  platform::TheForm<FBReplayChallenge>().ShowModal();
 }
 
 void FormsGameScreen::ShowGameDone() {
@@ -174,9 +190,15 @@ void FormsGameScreen::HideDialog(GameDialog dialog) {
     if (platform::FormExists<STATREPORT>()) platform::TheForm<STATREPORT>().Hide();
   } else if (dialog == GameDialog::GameSetup) {
     if (platform::FormExists<GAMESETUP>()) platform::TheForm<GAMESETUP>().Hide();
-  } else if (GameFormWindows().HideDialog) {
-    GameFormWindows().HideDialog(dialog);
+  } else if (dialog == GameDialog::QuickSub) {
+    if (platform::FormExists<QUICKSUB>()) platform::TheForm<QUICKSUB>().Hide();
+  } else if (dialog == GameDialog::Audible) {
+    if (platform::FormExists<FBAUDIBLE>()) platform::TheForm<FBAUDIBLE>().Hide();
+  } else if (dialog == GameDialog::PaceForm) {
+    if (platform::FormExists<PACEFORM>()) platform::TheForm<PACEFORM>().Hide();
   }
+  // Windows other screens own are hidden through their link; it also hears of the others.
+  if (GameFormWindows().HideDialog) GameFormWindows().HideDialog(dialog);
 }
 
 // --- the call controls ---

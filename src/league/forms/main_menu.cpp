@@ -8,6 +8,7 @@
 
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/coach_exchange_forms.h"
+#include "exchange/forms/export_games_form.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/game_setup_form.h"
@@ -31,9 +32,18 @@
 #include "platform/text.h"
 #include "platform/wait.h"
 #include "presentation/forms/descrip.h"
+#include "reports/awards.h"
+#include "reports/forms/fbcreatewebsite.h"
+#include "reports/forms/fbeditrecords.h"
+#include "reports/forms/fbweekreports.h"
+#include "reports/forms/leaderform.h"
+#include "reports/forms/report_scope_form.h"
 #include "reports/forms/statreport.h"
+#include "reports/forms/teamcompareform.h"
 #include "reports/forms/teamreports.h"
+#include "reports/report_file.h"
 #include "reports/report_kinds.h"
+#include "teams/forms/team_menu.h"
 
 namespace zentor {
 
@@ -459,8 +469,8 @@ void MAINMENU::AUTOPLAYGAME_Click() {
 // ---------------------------------------------------------------- Organize
 
 void MAINMENU::TEAMS_Click() {
-  // FormMode "TEAMMENU", then the team menu modally.
-  ScreenNotBuiltYet("The team menu");
+  zentor::State().play.FormMode = "TEAMMENU";
+  TheForm<TEAMMENU>().ShowModal();
 }
 
 void MAINMENU::LEAGUETOOLS_Click() {
@@ -504,7 +514,7 @@ void MAINMENU::PLAYERSEARCH_Click() {
 }
 
 void MAINMENU::EDITRECORDS_Click() {
-  ScreenNotBuiltYet("The record-book editor");
+  TheForm<FBEDITRECORDS>().ShowModal();
 }
 
 void MAINMENU::CAREERTOOLS_Click() {
@@ -563,8 +573,9 @@ void MAINMENU::BIGGAMES_Click() {
 }
 
 void MAINMENU::TEAMCOMPARE_Click() {
-  // The report scope dialog modally, then the team comparison modally, unloaded afterwards.
-  ScreenNotBuiltYet("The team comparison");
+  TheForm<FBREPORTVALID>().ShowModal();
+  // The comparison unloads itself when it closes, so the next showing reads the teams anew.
+  TheForm<TEAMCOMPAREFORM>().ShowModal();
 }
 
 void MAINMENU::INJURYREPORT_Click() {
@@ -580,8 +591,12 @@ void MAINMENU::SALARYCAPREPORT_Click() {
 }
 
 void MAINMENU::AWARDS_Click() {
-  // The report scope dialog modally, then the awards.
-  ScreenNotBuiltYet("The season awards");
+  TheForm<FBREPORTVALID>().ShowModal();
+  {
+    BusyPointer busy;
+    WriteReportFile(BuildAwards());
+  }
+  ShowStatReport();
 }
 
 void MAINMENU::LEAGUEDIRECTORY_Click() {
@@ -597,13 +612,13 @@ void MAINMENU::TEAMSTATS_Click() {
 }
 
 void MAINMENU::LEAGUELEADERS_Click() {
-  // The league leaders modally, released afterwards.
-  ScreenNotBuiltYet("The league leaders");
+  TheForm<LEADERFORM>().ShowModal();
+  ReleaseForm<LEADERFORM>();
 }
 
 void MAINMENU::WEEKREPORTS_Click() {
-  // AutoplayNextFlag "N", then the weekly reports modally.
-  ScreenNotBuiltYet("The weekly reports");
+  zentor::State().play.AutoplayNextFlag = "N";
+  TheForm<FBWEEKREPORTS>().ShowModal();
 }
 
 void MAINMENU::PLAYERGAMELOGS_Click() {
@@ -678,7 +693,7 @@ void MAINMENU::LeagueAddressBook_Click() {
 }
 
 void MAINMENU::CREATEWEBSITEMENU_Click() {
-  ScreenNotBuiltYet("The web-site builder");
+  TheForm<FBCREATEWEBSITE>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Utilities
@@ -692,7 +707,7 @@ void MAINMENU::EXPORTGAMES_Click() {
     Message("There are no games to export!", "No games available!");
     return;
   }
-  ScreenNotBuiltYet("The game export");
+  TheForm<EXPORTGAMESFORM>().ShowModal();
 }
 
 void MAINMENU::IMPORTGAMES_Click() {

@@ -55,6 +55,15 @@ struct NetState {
   Long PaceFormSide = 0;
   Long SelectedRosterRow = 0;
   Long ReceiveLiveScoreUpdates = 0;
+  // The quick substitution: the side of the player clicked and his lineup position.
+  Long SelectedTeam = 0, QuickSubLineupIndex = 0, QuickSubPosition = 0;
+  std::string LineupsConfirmed;  // "Y" once a lineup was changed by hand during the game
+  // The in-game message window: 1 while it is up.
+  Long MessageBoxOpen = 0;
+  // The penalty dialog on the internet client: when it was shown, in seconds of the day.
+  double RefereeShownTime = 0;
+  // The clock dialog on the host: "Y" once the client's answer to it has arrived.
+  std::string RemoteClockReplyIn;
 };
 
 }  // namespace zentor

@@ -43,7 +43,8 @@ struct PlayCall {
 
   // --- the human's number ---
   Long CalledPlay = 0;
-  Long CallKeyCount = 0;  // keys typed since the last call
+  Long CallKeyCount = 0;      // keys typed since the last call
+  std::string TypedPlayCode;  // the one or two keys of a typed code so far
   // The key/double sub-box of a human defence: the button chosen (1..8) and the receivers
   // picked so far for a double cover of two (0..2).
   Long KeyDoubleChoice = 0, DoublePickCount = 0;

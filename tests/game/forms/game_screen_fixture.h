@@ -5,14 +5,20 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "coach/play_call.h"
 #include "coach/snap_loop.h"
 #include "engine/new_game.h"
+#include "game/forms/clock_management_form.h"
+#include "game/forms/coin_toss_forms.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
+#include "game/forms/game_windows.h"
+#include "game/forms/referee_form.h"
+#include "game/forms/replay_challenge_form.h"
 #include "game/league_game.h"
 #include "model/league_state.h"
 #include "model/random.h"
@@ -22,6 +28,73 @@
 #include "support/fixture_league.h"
 
 namespace zentor::testing_game {
+
+// The game screen's services with its dialogs answered as a person would, the moment each one
+// comes up: a test sets the answer of a dialog (the defaults press Accept, Cancel, Receive,
+// Receive, Cancel and Ok), or nothing is scripted when the dialog will close by itself.
+class AnsweringScreen : public FormsGameScreen {
+ public:
+  std::function<void(REFEREE&)> referee = [](REFEREE& f) { platform::testing_platform::Click(f.ACCEPT); };
+  std::function<void(CLOCKMANAGEMENT&)> clock = [](CLOCKMANAGEMENT& f) {
+    platform::testing_platform::Click(f.CANCELCommand);
+  };
+  std::function<void(COINTOSS&)> toss = [](COINTOSS& f) {
+    platform::testing_platform::Click(f.RECEIVECommand);
+  };
+  std::function<void(SECONDHALF&)> second_half = [](SECONDHALF& f) {
+    platform::testing_platform::Click(f.RECEIVECommand);
+  };
+  std::function<void(FBReplayChallenge&)> challenge = [](FBReplayChallenge& f) {
+    platform::testing_platform::Click(f.CancelCommand);
+  };
+  std::function<void(MSGVORN&)> message = [](MSGVORN& f) { platform::testing_platform::Click(f.Command1); };
+  // How many times each dialog came up on the screen.
+  int referees = 0, clocks = 0, tosses = 0, second_halves = 0, challenges = 0, messages = 0;
+
+  void ShowReferee() override {
+    if (Watched() && !BothComputer()) Answer(referee);
+    referees += Watched();
+    FormsGameScreen::ShowReferee();
+  }
+  void ShowClockManagement() override {
+    if (Watched()) Answer(clock);
+    clocks += Watched();
+    FormsGameScreen::ShowClockManagement();
+  }
+  void ShowCoinToss() override {
+    if (Watched()) Answer(toss);
+    tosses += Watched();
+    FormsGameScreen::ShowCoinToss();
+  }
+  void ShowSecondHalf() override {
+    if (Watched()) Answer(second_half);
+    second_halves += Watched();
+    FormsGameScreen::ShowSecondHalf();
+  }
+  void ShowReplayChallenge() override {
+    const auto& p = State().play;
+    const bool decides_itself = p.BoothReview == "Y" || State().game.CoachTypes[p.ChallengeTeam] == "C";
+    if (Watched() && !decides_itself) Answer(challenge);
+    challenges += Watched();
+    FormsGameScreen::ShowReplayChallenge();
+  }
+  void ShowMessage() override {
+    if (Watched() && !BothComputer()) Answer(message);
+    messages += Watched();
+    FormsGameScreen::ShowMessage();
+  }
+
+ private:
+  static bool Watched() { return State().game.NoShowFlag != "Y"; }
+  static bool BothComputer() {
+    const auto& g = State().game;
+    return g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C";
+  }
+  template <class F>
+  static void Answer(const std::function<void(F&)>& answer) {
+    platform::testing_platform::AnswerModal<F>(answer);
+  }
+};
 
 class GameScreenTest : public platform::UiTest {
  protected:
@@ -33,7 +106,7 @@ class GameScreenTest : public platform::UiTest {
     fixture::WriteFixtureLeague(folder_);
     OpenFixtureLeague(folder_);
     GameFormWindows() = GameFormLinks{};
-    InstallFormsGameScreen();
+    InstallGameScreen(&screen_);
   }
   void TearDown() override {
     InstallGameScreen(nullptr);
@@ -63,6 +136,7 @@ class GameScreenTest : public platform::UiTest {
   static GAMEFORM& Screen() { return GameForm(); }
 
   std::filesystem::path folder_;
+  AnsweringScreen screen_;
 };
 
 // The screen's picture as a person sees it once the screen has caught up with its changes.

@@ -89,14 +89,14 @@ void ExpectFrameOfPhase(GAMEFORM& form) {
 }
 
 // The game screen's services with a picture taken just before the screen closes.
-class PictureAtTheWhistle : public FormsGameScreen {
+class PictureAtTheWhistle : public AnsweringScreen {
  public:
   PictureAtTheWhistle() { InstallGameScreen(this); }
   ~PictureAtTheWhistle() override { InstallGameScreen(nullptr); }
   void HideGameForm() override {
     TakePicture(GameForm(), "final");
     closed = true;
-    FormsGameScreen::HideGameForm();
+    AnsweringScreen::HideGameForm();
   }
   bool closed = false;
 };

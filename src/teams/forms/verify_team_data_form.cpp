@@ -1,0 +1,55 @@
+#include "teams/forms/verify_team_data_form.h"
+
+#include <string>
+
+#include "game/forms/game_form.h"
+#include "league/forms/main_menu.h"
+#include "model/arith.h"
+#include "model/league_paths.h"
+#include "model/league_state.h"
+#include "platform/messages.h"
+#include "teams/team_data_check.h"
+
+namespace zentor {
+
+using namespace platform;
+
+FbVerifyTeamDataForm::FbVerifyTeamDataForm()
+    : Form(row::Window("FbVerifyTeamDataForm", "Verify Team Data", 5640, 4530),
+           {
+               row::Label("VerifyLabel", {120, 120, 5400, 480}),
+               row::DirList("Dir1", {120, 720, 5400, 3090}),
+               row::CommandButton("VerifyCommand", {120, 3960, 2640, 450}, "Verify").Default().On(kClick),
+               row::CommandButton("OkCommand", {2880, 3960, 2640, 450}, "Cancel").Cancel().On(kClick),
+           }) {
+  VerifyCommand.On(kClick, [this] { VerifyCommand_Click(); });
+  OkCommand.On(kClick, [this] { OkCommand_Click(); });
+}
+
+void FbVerifyTeamDataForm::Form_Activate() {
+  const auto& s = zentor::State();
+  SetIcon(MainMenuIcon());
+  VerifyLabel.SetCaption("Compare the teams of " + Trim(s.slots.TeamRec[1].City.str()) + " and " +
+                         Trim(s.slots.TeamRec[2].City.str()) + " with the league files of this folder:");
+  Dir1.SetPath(LeagueFolderPath().string());
+}
+
+void FbVerifyTeamDataForm::VerifyCommand_Click() {
+  const std::string folder = Dir1.Path();
+  const TeamDataCheck check = VerifyTeamData(folder);
+  if (!check.match) {
+    Message(check.difference, "Team Data Differ");
+  } else {
+    Message("The team data match the league files in " + folder, "Team Data Match");
+  }
+}
+
+void FbVerifyTeamDataForm::OkCommand_Click() {
+  Hide();
+}
+
+void InstallTeamWindows() {
+  GameFormWindows().ShowTeamDataCheck = [] { TheForm<FbVerifyTeamDataForm>().ShowModal(); };
+}
+
+}  // namespace zentor
