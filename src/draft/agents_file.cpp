@@ -23,7 +23,15 @@ void ConvertAgentsFile() {
   large.AgentDepth.clear();
 
   const auto path = LeagueFile(kAgentsFile);
-  const std::vector<std::uint8_t> old = ReadWholeFile(path);
+  // Far more agents than a league keeps; a longer file is left as it is, unconverted.
+  constexpr std::size_t kMostOldAgents = 20000;
+  bool refused = false;
+  const std::vector<std::uint8_t> old =
+      ReadWholeFile(path, kMostOldAgents * 3 * kPlayerRecordLength, &refused);
+  if (refused) {
+    st.play.AgentsLoaded = "N";
+    return;
+  }
   // A partly written last agent still counts.
   const long count = Int(static_cast<double>(old.size()) / 300 + 0.9);
   auto record = [&](long n) {

@@ -483,7 +483,9 @@ void LoadTicker() {
   const Long moment = g.GameClock >= 600 ? 1 : g.GameClock >= 300 ? 2 : 3;
   play.TickerMark = play.TickerMarkCopy = moment;
   play.TickerShownGame = 0;
-  play.ScheduleWeek = s.tables.ScheduleGames[play.ScheduleIndex].GameWeek;
+  // A game off the schedule (index 0) has no week.
+  const auto& games = s.tables.ScheduleGames;
+  play.ScheduleWeek = games.InRange(play.ScheduleIndex) ? games[play.ScheduleIndex].GameWeek : 0;
 
   // 3. and 4. The other games' lines of this moment, one window each.
   for (long r = 1; r <= play.TickerCount; ++r) {

@@ -236,21 +236,62 @@ TeamMiscRecord MiscWithInjuries(long side) {
   return m;
 }
 
+// The roster checks in record 237: a mark, then two 12-bit checks in every three bytes, side 1
+// places 1..75 first. The mark's first byte is no side, so the analysis readers pass it over.
+constexpr std::string_view kRosterCheckMark = "ROSTER";
+constexpr long kRosterChecks = 150;
+
+void PutRosterChecks(std::vector<std::uint8_t>& image) {
+  auto& st = State();
+  std::uint8_t* out = image.data() + kCurrent.analysis_at;
+  std::copy(kRosterCheckMark.begin(), kRosterCheckMark.end(), out);
+  out += kRosterCheckMark.size();
+  std::fill(out, out + kRosterChecks / 2 * 3, 0);
+  for (long i = 0; i < kRosterChecks; ++i) {
+    const long side = 1 + i / 75, place = 1 + i % 75;
+    const PlayerBioRecord& bio = st.slots.PlayerBio(place, side);
+    const bool ours = st.sel.SlotTeam[side] != 0 && bio.TeamByte == st.sel.SlotTeam[side];
+    const long check = ours ? PlayerCheck(bio) : 0;
+    std::uint8_t* at = out + i / 2 * 3;
+    if (i % 2 == 0) {
+      at[0] = static_cast<std::uint8_t>(check & 0xFF);
+      at[1] = static_cast<std::uint8_t>((at[1] & 0xF0) | (check >> 8));
+    } else {
+      at[1] = static_cast<std::uint8_t>((at[1] & 0x0F) | ((check & 0x0F) << 4));
+      at[2] = static_cast<std::uint8_t>(check >> 4);
+    }
+  }
+}
+
+// The check of place i (0..149) in the bytes of record 237, or -1 when it keeps no checks.
+long RosterCheckAt(std::span<const std::uint8_t> record, long i) {
+  const std::size_t need = kRosterCheckMark.size() + kRosterChecks / 2 * 3;
+  if (record.size() < need || !std::equal(kRosterCheckMark.begin(), kRosterCheckMark.end(), record.begin()))
+    return -1;
+  const std::uint8_t* at = record.data() + kRosterCheckMark.size() + i / 2 * 3;
+  return i % 2 == 0 ? at[0] | ((at[1] & 0x0F) << 8) : (at[1] >> 4) | (at[2] << 4);
+}
+
 // --- reading ---
 
-bool ParseGameFile(std::span<const std::uint8_t> bytes, const Layout& layout, GameFileContents& c) {
-  Unpack(Slice(bytes, 0, kLine), c.header);
-  Unpack(Slice(bytes, kLine, kLine), c.sides[1]);
-  Unpack(Slice(bytes, 2 * kLine, kLine), c.sides[2]);
-  Unpack(Slice(bytes, 3 * kLine, kLine), c.state);
+// Records 1-4, unpacked; false when they hold what no game can (a file or message that is not
+// a game), before any of it reaches the store.
+bool UnpackSoundState(std::span<const std::uint8_t> records, BoxScoreHeaderRecord& header,
+                      std::array<BoxScoreSideRecord, 3>& sides, BoxScoreStateRecord& state) {
+  Unpack(Slice(records, 0, kLine), header);
+  Unpack(Slice(records, kLine, kLine), sides[1]);
+  Unpack(Slice(records, 2 * kLine, kLine), sides[2]);
+  Unpack(Slice(records, 3 * kLine, kLine), state);
   for (long side = 1; side <= 2; ++side) {
-    const auto& s = c.sides[side];
+    const auto& s = sides[side];
     if (s.RosterSize > 75 || s.SlotTeam < 1 || s.SlotTeam > 192) return false;
   }
-  if (c.state.Down > 4 || c.state.OffPlatoon > 7 || c.state.DefPlatoon > 7 || c.state.ScoringCount > 100 ||
-      c.state.Quarter > 20 || c.header.OffenseTeam > 2 || c.header.DefenseTeam > 2) {
-    return false;
-  }
+  return !(state.Down > 4 || state.OffPlatoon > 7 || state.DefPlatoon > 7 || state.ScoringCount > 100 ||
+           state.Quarter > 20 || header.OffenseTeam > 2 || header.DefenseTeam > 2);
+}
+
+bool ParseGameFile(std::span<const std::uint8_t> bytes, const Layout& layout, GameFileContents& c) {
+  if (!UnpackSoundState(bytes, c.header, c.sides, c.state)) return false;
   for (long i = 1; i <= kScoringLines; ++i) {
     c.scoring[i] =
         TrimRight(TextAt(bytes, layout.scoring_at + (i - 1) * layout.line_length, layout.line_length));
@@ -430,16 +471,24 @@ bool Refuse(std::string* problem) {
   return false;
 }
 
-bool ReadWithLayout(const Layout& layout, std::size_t min_length, std::size_t max_length,
-                    std::string* problem) {
+bool ParseWithLayout(const Layout& layout, std::size_t min_length, std::size_t max_length,
+                     GameFileContents& contents, std::string* problem) {
   const auto path = GameFilePath(State().game.SavedGameFile);
   if (path.empty()) return Refuse(problem);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return Refuse(problem);
-  const auto bytes = ReadWholeFile(path);
+  // A file too long to be a game is refused before it is read.
+  if (FileSize(path) > max_length) return Refuse(problem);
+  const auto bytes = ReadWholeFile(path, max_length);
   if (bytes.size() < min_length || bytes.size() > max_length) return Refuse(problem);
-  GameFileContents contents;
   if (!ParseGameFile(bytes, layout, contents)) return Refuse(problem);
+  return true;
+}
+
+bool ReadWithLayout(const Layout& layout, std::size_t min_length, std::size_t max_length,
+                    std::string* problem) {
+  GameFileContents contents;
+  if (!ParseWithLayout(layout, min_length, max_length, contents, problem)) return false;
   ApplyContents(contents);
   return true;
 }
@@ -452,12 +501,16 @@ constexpr std::size_t kOlderMinimumLength = 180 * kAnalysisLength;
 std::string SavedGameName() {
   auto& st = State();
   // Only the visitor's abbreviation loses its trailing blanks; the home one keeps its field.
-  return Trim(st.slots.TeamRec[1].Abbreviation.str()) + " @ " + st.slots.TeamRec[2].Abbreviation.padded() +
-         ".VUV";
+  return PlainNamePart(Trim(st.slots.TeamRec[1].Abbreviation.str())) + " @ " +
+         PlainNamePart(st.slots.TeamRec[2].Abbreviation.padded()) + ".VUV";
+}
+
+std::string PreviousPlayName() {
+  return std::string(kPreviousPlayPrefix) + SavedGameName();
 }
 
 std::string QuarterCopyName(long quarter) {
-  return "Quarter" + Str(quarter) + ".VUV";
+  return "Quarter" + Str(quarter) + " " + SavedGameName();
 }
 
 std::string GameBoxFile(long game_number) {
@@ -539,15 +592,13 @@ std::vector<std::uint8_t> PackGameState() {
   return out;
 }
 
-void UnpackGameState(std::span<const std::uint8_t> records) {
+bool UnpackGameState(std::span<const std::uint8_t> records) {
   BoxScoreHeaderRecord h;
   std::array<BoxScoreSideRecord, 3> sides;
   BoxScoreStateRecord r;
-  Unpack(Slice(records, 0, kLine), h);
-  Unpack(Slice(records, kLine, kLine), sides[1]);
-  Unpack(Slice(records, 2 * kLine, kLine), sides[2]);
-  Unpack(Slice(records, 3 * kLine, kLine), r);
+  if (!UnpackSoundState(records, h, sides, r)) return false;
   ApplyState(h, sides, r);
+  return true;
 }
 
 std::vector<std::uint8_t> BuildGameFileImage() {
@@ -573,6 +624,7 @@ std::vector<std::uint8_t> BuildGameFileImage() {
   }
 
   std::fill(image.begin() + static_cast<long>(kCurrent.analysis_at), image.end(), ' ');
+  PutRosterChecks(image);
   long record = kFirstAnalysisRecord;
   for (long side = 1; side <= 2; ++side) {
     for (long p = 1; p <= 75; ++p) {
@@ -616,8 +668,47 @@ bool ReadGameFile(std::string* problem) {
   return WriteSavedBoxScoreAll(problem);
 }
 
+bool GameFileReadable(std::string* problem) {
+  const auto path = GameFilePath(State().game.SavedGameFile);
+  std::error_code ec;
+  const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+  GameFileContents contents;
+  if (!ec && size == kSavedGameLayoutLength)
+    return ParseWithLayout(kCurrent, kSavedGameLayoutLength, kSavedGameLayoutLength, contents, problem);
+  return ParseWithLayout(kOlder, kOlderMinimumLength, kOlderGameLayoutLength, contents, problem);
+}
+
 bool ReadGameFileOfLayout(int layout_byte, std::string* problem) {
   return layout_byte == kCurrentBoxLayout ? WriteSavedBoxScore(problem) : WriteSavedBoxScoreAll(problem);
+}
+
+long PlayerCheck(const PlayerBioRecord& bio) {
+  // FNV-1a over the trimmed full name, folded into 1..4095.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : Trim(bio.FullName.str())) {
+    hash ^= static_cast<std::uint8_t>(c);
+    hash *= 16777619u;
+  }
+  return static_cast<long>(hash % 4095) + 1;
+}
+
+std::optional<PlayerStatsRecord> GameFilePlayerLine(const std::filesystem::path& file, long side, long place,
+                                                    long check) {
+  PlayerStatsRecord line;
+  if (side < 1 || side > 2 || place < 1 || place > 75) return line;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return line;
+  const bool current = std::filesystem::file_size(file, ec) == kSavedGameLayoutLength;
+  const Layout& layout = current ? kCurrent : kOlder;
+  RecordFile box(file, kStatsLength, false);
+  if (!box.ok()) return line;
+  if (current && check != 0) {
+    RecordFile checks(file, kAnalysisLength, false);
+    const long kept = RosterCheckAt(checks.ReadBytes(kFirstAnalysisRecord), (side - 1) * 75 + place - 1);
+    if (kept >= 0 && kept != check) return std::nullopt;
+  }
+  const long record = static_cast<long>(layout.stats_at / kStatsLength) + (side - 1) * 75 + place;
+  return box.Read<PlayerStatsRecord>(record);
 }
 
 }  // namespace zentor

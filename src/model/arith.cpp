@@ -7,14 +7,26 @@
 
 namespace zentor {
 
+namespace detail {
+
+long SaturatedWhole(double whole) {
+  if (!std::isfinite(whole)) return 0;
+  constexpr double kBeyond = 9223372036854775808.0;  // 2^63, one past the largest long
+  if (whole >= kBeyond) return std::numeric_limits<long>::max();
+  if (whole < -kBeyond) return std::numeric_limits<long>::min();
+  return static_cast<long>(whole);
+}
+
+}  // namespace detail
+
 long Int(double x) {
   if (!std::isfinite(x)) return 0;
-  return static_cast<long>(std::floor(x));
+  return detail::SaturatedWhole(std::floor(x));
 }
 
 long Fix(double x) {
   if (!std::isfinite(x)) return 0;
-  return static_cast<long>(std::trunc(x));
+  return detail::SaturatedWhole(std::trunc(x));
 }
 
 std::string NumText(long x) {
@@ -53,10 +65,15 @@ std::string FormatMask(double x, std::string_view mask) {
   for (char c : int_mask)
     if (c == '0') ++min_int;
 
+  // A mask shows at most 18 digits before the point; larger values stay at that limit.
+  constexpr double kLargest = 1e18;
+  x = std::isfinite(x) ? std::clamp(x, -kLargest, kLargest) : 0.0;
   double scale = std::pow(10.0, decimals);
-  // Nudge by a tiny amount so 2.675-style binary fractions round as written.
   double scaled = std::fabs(x) * scale;
-  double rounded = std::floor(scaled + 0.5 + 1e-9 * std::max(1.0, scaled));
+  // Nudge by a few units in the last place so 2.675-style binary fractions round as written;
+  // never by so much that a large whole number moves to the next one.
+  const double nudge = std::min(0.25, 4 * std::numeric_limits<double>::epsilon() * std::max(1.0, scaled));
+  double rounded = std::floor(scaled + 0.5 + nudge);
   bool negative = x < 0 && rounded != 0;
   unsigned long long whole = static_cast<unsigned long long>(rounded / scale);
   unsigned long long frac = static_cast<unsigned long long>(rounded - static_cast<double>(whole) * scale);

@@ -9,13 +9,19 @@
 
 namespace zentor {
 
+namespace detail {
+// A whole-valued double as a long; beyond the type's range the nearest limit, 0 for what is not
+// a finite number (a value read from a damaged file can be any double).
+long SaturatedWhole(double whole);
+}  // namespace detail
+
 // A real stored into a whole-number field: nearest whole number, halves to the even one. Inline:
-// the play rules round thousands of times a game.
+// the play rules round thousands of times a game. Defined for any double, as Int and Fix are.
 inline long RoundHalfEven(double x) {
   // Below 2^52 adding and taking away 2^52 leaves the nearest whole number (halves to even, the
   // default rounding); from there on every double is whole already.
   constexpr double kWhole = 4503599627370496.0;
-  if (!(std::fabs(x) < kWhole)) return std::isfinite(x) ? static_cast<long>(x) : 0;
+  if (!(std::fabs(x) < kWhole)) return detail::SaturatedWhole(x);
   const double shift = std::copysign(kWhole, x);
   return static_cast<long>((x + shift) - shift);
 }
@@ -36,7 +42,8 @@ double RatioTenth(double a, double b);
 
 // Formats a number by a digit mask such as "##0.0", "#,##0" or "0.000": '0' always shows a
 // digit, '#' only a significant one, ',' groups thousands, other characters are copied.
-// Values are rounded to the mask's decimals, halves away from zero, as the masks always did.
+// Values are rounded to the mask's decimals, halves away from zero, as the masks always did;
+// values beyond +-10^18 are shown as that limit.
 std::string FormatMask(double x, std::string_view mask);
 
 // Text padded with blanks on the left (right-aligned) or right to a width; longer text is kept.

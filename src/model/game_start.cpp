@@ -432,11 +432,11 @@ void SaveGameInProgress() {
   s.game.SavingGame = "Y";
   s.game.SavedGameFile = SavedGameName();
   const fs::path folder = LeagueFolderPath();
-  // The abbreviations come from league data: a name that would leave the folder is not copied.
+  // The name is made of league data; the save and its copies stay plain names of the folder.
   const fs::path saved = GameFilePath(s.game.SavedGameFile);
   std::error_code ec;
   if (!saved.empty() && fs::is_regular_file(saved, ec) && fs::file_size(saved, ec) > 100) {
-    CopyFileWhole(saved, folder / kPreviousPlayFile);
+    CopyFileWhole(saved, folder / PreviousPlayName());
     if (s.game.GameClock <= 40) CopyFileWhole(saved, folder / QuarterCopyName(s.game.Quarter));
   }
   GameScreen().SaveGameAndBoxScore();

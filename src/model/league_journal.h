@@ -66,8 +66,8 @@ bool JournalRemove(const std::filesystem::path& path);
 // What opening the league folder found in its journal.
 enum class JournalRecovery { kNone, kReplayed, kDropped, kFailed };
 // Finishes or drops what the league folder's journal holds and removes what a killed change left
-// behind. Called when a league is opened (LoadPreferences, LoadDivisionNames, LoadTeamList);
-// does nothing while a change is open.
+// behind. Called when a league is opened (LoadDivisionNames and LoadTeamList, which every
+// opening reads first); does nothing while a change is open.
 JournalRecovery RecoverLeagueJournal();
 
 // Makes the files of every committed kLater change durable (a sync of each and of the folder).

@@ -53,4 +53,13 @@ fs::path ConfinedPath(const fs::path& folder, std::string_view name) {
   return folder / fs::path(bare);
 }
 
+std::string PlainNamePart(std::string_view text) {
+  std::string part(text);
+  for (char& c : part) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos) c = '-';
+  }
+  return part;
+}
+
 }  // namespace zentor

@@ -57,4 +57,8 @@ bool IsPlainFileName(std::string_view name);
 // otherwise, so a name from league data can never reach outside its folder.
 std::filesystem::path ConfinedPath(const std::filesystem::path& folder, std::string_view name);
 
+// League text made fit to be part of a plain file name: path separators, drive colons, control
+// characters and the characters other systems refuse in names become "-".
+std::string PlainNamePart(std::string_view text);
+
 }  // namespace zentor

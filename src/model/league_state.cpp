@@ -35,6 +35,7 @@ void ResetLeagueState() {
   Reinit(g_state.play);
   Reinit(g_state.net);
   Reinit(g_state.rep);
+  Reinit(g_state.after);
   Reinit(g_state.teams);
 }
 

@@ -2,6 +2,7 @@
 // in place; procedures pass their inputs and results through it.
 #pragma once
 
+#include "model/state/after_game.h"
 #include "model/state/game_state.h"
 #include "model/state/large_tables.h"
 #include "model/state/league_tables.h"
@@ -32,6 +33,7 @@ struct LeagueState {
   PlayState play;
   NetState net;
   ReportState rep;
+  AfterGameState after;
   TeamWork teams;
 };
 

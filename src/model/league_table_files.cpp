@@ -57,8 +57,10 @@ void WriteRecord(std::string_view name, const fs::path& path, std::size_t length
   }
 }
 
+// A team number a file holds may lie outside the team list (a byte goes to 255).
 bool TeamIsListed(long team) {
-  return !State().tables.TeamNames[team].empty();
+  const auto& names = State().tables.TeamNames;
+  return team >= 1 && names.InRange(team) && !names[team].empty();
 }
 
 // A game of a team that has left the team list is marked erased.

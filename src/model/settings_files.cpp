@@ -341,8 +341,6 @@ void LoadPreferences() {
   RecordFile(ProgramFile(kPreferenceRecordFile), kPrefsRecordLength).Read(1, set.PrefsRec);
   CorrectPreferences();
   FillStatNames();
-  // The league named by the preferences is opened: what its journal holds is settled first.
-  RecoverLeagueJournal();
 }
 
 void SavePreferences() {

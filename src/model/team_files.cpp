@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <vector>
 
 #include "coach/default_programs.h"
@@ -532,6 +533,64 @@ void RepairTeamRecord() {
   }
   ZeroOutside(misc.FumblesLost, 0, 99);
   ZeroOutside(misc.OpponentFumblesLost, 0, 99);
+  // A count read from a damaged file can be negative, and counts divide (per game, per try);
+  // yards alone may fall below zero.
+  ForEachTally(misc, true, [](auto& tally) {
+    if constexpr (std::is_signed_v<typename std::remove_reference_t<decltype(tally)>::value_type>) {
+      for (auto& v : tally) {
+        if (v < 0) v = 0;
+      }
+    }
+  });
+  {
+    namespace k = season_total;
+    for (long total : {k::kOwnPenalties,
+                       k::kOppPenalties,
+                       k::kPointsFor,
+                       k::kPointsAgainst,
+                       k::kOwnFumbles,
+                       k::kOwnRushAttempts,
+                       k::kOwnRushTouchdowns,
+                       k::kOwnPassAttempts,
+                       k::kOwnPassCompletions,
+                       k::kOwnTimesSacked,
+                       k::kOwnInterceptionsThrown,
+                       k::kOwnPassTouchdowns,
+                       k::kOwnSafeties,
+                       k::kOwnTurnovers,
+                       k::kOwnFirstDowns,
+                       k::kOwnThirdDownConversions,
+                       k::kOwnThirdDownAttempts,
+                       k::kOppThirdDownConversions,
+                       k::kOppThirdDownAttempts,
+                       k::kOppFumbles,
+                       k::kOppRushAttempts,
+                       k::kOppRushTouchdowns,
+                       k::kOppPassAttempts,
+                       k::kOppPassCompletions,
+                       k::kOppTimesSacked,
+                       k::kOppInterceptionsThrown,
+                       k::kOppPassTouchdowns,
+                       k::kOppSafeties,
+                       k::kOppTurnovers,
+                       k::kOppFirstDowns,
+                       k::kOwnPuntReturns,
+                       k::kOwnKickoffReturns,
+                       k::kOwnConversionKicksTried,
+                       k::kOwnConversionKicksMade,
+                       k::kOwnFieldGoalsTried,
+                       k::kOwnFieldGoalsMade,
+                       k::kOwnPunts,
+                       k::kOppPuntReturns,
+                       k::kOppKickoffReturns,
+                       k::kOppConversionKicksTried,
+                       k::kOppConversionKicksMade,
+                       k::kOppFieldGoalsTried,
+                       k::kOppFieldGoalsMade,
+                       k::kOppPunts}) {
+      if (team.SeasonTotals[total] < 0) team.SeasonTotals[total] = 0;
+    }
+  }
 
   for (Byte* b : {&misc.HomeWins, &misc.HomeLosses, &misc.HomeTies, &misc.DivisionWins, &misc.DivisionLosses,
                   &misc.DivisionTies}) {
@@ -565,6 +624,11 @@ void RepairPlayerStatistics() {
   for (long set = 1; set <= 2; ++set) {
     PlayerStatsRecord& s = slots.PlayerStats(p, slot, set);
     if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
+    // Counts read from a damaged file can be negative; the usage ratios divide by them.
+    for (Integer* count :
+         {&s.RushAttempts, &s.PassTargets, &s.PassAttempts, &s.PassCompletions, &s.PuntReturns}) {
+      if (*count < 0) *count = 0;
+    }
 
     if (s.RushAttempts > 1000 || s.RushYards > 4000 || s.RushTouchdowns > 99 || s.RushFirstDowns > 199) {
       s.RushAttempts = s.RushYards = s.LongestRun = 0;

@@ -94,6 +94,16 @@ struct Dim {
   static constexpr std::size_t kCount = static_cast<std::size_t>(Hi - Lo + 1);
 };
 
+// An index outside an array's bounds is absorbed in release builds, as the system's rules say
+// (the step is skipped). Debug and sanitizer builds stop there instead, with the array's bounds
+// and the index, so that tests and fuzzing find every step that should have checked first;
+// InRange is that check.
+#if !defined(NDEBUG) || defined(ZENTOR_CHECK_INDEXES)
+inline constexpr bool kCheckedIndexes = true;
+#else
+inline constexpr bool kCheckedIndexes = false;
+#endif
+
 namespace detail {
 // Receives reads and writes through an index outside an array's bounds: the step is
 // skipped, reads see zero, writes go nowhere.
@@ -104,10 +114,29 @@ T& OutOfRangeSink() {
   return sink;
 }
 void CountOutOfRange();
+// True while a test has asked for the release behaviour (testing_types::AbsorbOutOfRange).
+bool AbsorbingOutOfRange();
+// Reports index `index` of dimension `dimension` (from 1) outside lo..hi and stops the program.
+[[noreturn]] void StopOutOfRange(std::size_t dimension, long index, long lo, long hi);
 }  // namespace detail
 
 // Number of array accesses that fell outside their bounds since start (for tests).
 long OutOfRangeCount();
+
+namespace testing_types {
+// For the length of its scope, an index outside an array's bounds is absorbed also in checked
+// builds, so that a test can show the release behaviour a rule depends on.
+class AbsorbOutOfRange {
+ public:
+  AbsorbOutOfRange();
+  ~AbsorbOutOfRange();
+  AbsorbOutOfRange(const AbsorbOutOfRange&) = delete;
+  AbsorbOutOfRange& operator=(const AbsorbOutOfRange&) = delete;
+
+ private:
+  bool was_;
+};
+}  // namespace testing_types
 
 // A fixed-size array with declared bounds per dimension, stored with the first index varying
 // fastest (the order records are packed in), so a linear walk is the file order.
@@ -156,7 +185,18 @@ class VbArray {
   }
   template <class... I>
   static bool Offset(std::size_t& off, I... idx) {
-    return OffsetNoCount(off, idx...);
+    if (OffsetNoCount(off, idx...)) return true;
+    if constexpr (kCheckedIndexes) {
+      if (detail::AbsorbingOutOfRange()) return false;
+      const long indexes[] = {idx...};
+      constexpr long los[] = {Dims::kLo...};
+      constexpr long his[] = {Dims::kHi...};
+      for (std::size_t d = 0; d < kRank; ++d) {
+        if (indexes[d] < los[d] || indexes[d] > his[d])
+          detail::StopOutOfRange(d + 1, indexes[d], los[d], his[d]);
+      }
+    }
+    return false;
   }
   template <class... I>
   static bool OffsetNoCount(std::size_t& off, I... idx) {

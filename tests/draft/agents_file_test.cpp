@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "model/file_problems.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
@@ -66,6 +67,17 @@ TEST_F(AgentsFileTest, OpeningAnOlderLeagueConvertsTheAgentsOnce) {
   // Team 1 is in the current format now, so a second opening leaves the agents alone.
   LoadLeagueRules();
   EXPECT_EQ(fs::file_size(LeagueFile(kAgentsFile)), 3u * 700);
+}
+
+TEST_F(AgentsFileTest, AFileFarLongerThanAnyPoolIsLeftUnconverted) {
+  WriteOldAgents();
+  const auto huge = std::uintmax_t{1} << 31;
+  fs::resize_file(LeagueFile(kAgentsFile), huge);
+  TakeFileProblems();
+  ConvertAgentsFile();
+  EXPECT_EQ(fs::file_size(LeagueFile(kAgentsFile)), huge);
+  EXPECT_EQ(TakeFileProblems().size(), 1u);
+  EXPECT_EQ(State().large.AgentCount, 0);
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST_F(FormationRolesTest, RestedPlayerReturnsToHisPlaces) {
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
     sl.PlayerGameInjury(4, 1) = 1;
     for (long plat : {1, 4}) s.play.SavedOffensePlaces(4, 1, plat) = 4;
+    s.text.PlayTextCount = 0;  // each try is a play of its own
     testing_random::Seed(seed);
     RecoverTiredPlayers();
     if (sl.PlayerGameInjury(4, 1) == 0) {
@@ -160,6 +161,7 @@ TEST_F(FormationRolesTest, RestedPlayerReturnsToHisPlaces) {
   returned = 0;
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     sl.PlayerGameInjury(4, 1) = 1;
+    s.text.PlayTextCount = 0;
     testing_random::Seed(seed);
     RecoverTiredPlayers();
     if (sl.PlayerGameInjury(4, 1) == 0) ++returned;

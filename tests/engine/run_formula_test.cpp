@@ -269,6 +269,7 @@ TEST(RunFormula, HomeFieldTermFollowsTheRuleInAGameAndTheBoardOutside) {
 TEST(RunFormula, SummaryIndexBeyondTheTableIsSkipped) {
   SetUpEvenGame();
   State().play.KeptPlayCount = 300;
+  testing_types::AbsorbOutOfRange absorb;
   const long before = OutOfRangeCount();
   EvenRun();
   EXPECT_GT(OutOfRangeCount(), before);

@@ -107,6 +107,7 @@ class SnapTest : public ::testing::Test {
     g.GameClock = 600;
     g.PlayKind = 1;
     g.PlayPhase = "OFFENSE";
+    g.PlayNumber = 1;  // a started game's log begins at entry 1
     s.settings.RulesYear = 2000;
     s.settings.RulesLevel = "PRO";
     s.settings.GoalPostRule = "ENDLINE";

@@ -103,7 +103,10 @@ TEST(SavedGameFile, TheNameJoinsBothAbbreviations) {
   State().slots.TeamRec[1].Abbreviation = "NY";
   State().slots.TeamRec[2].Abbreviation = "LA";
   EXPECT_EQ(SavedGameName(), "NY @ LA .VUV");
-  EXPECT_EQ(QuarterCopyName(3), "Quarter 3.VUV");
+  EXPECT_EQ(PreviousPlayName(), "Previous Play NY @ LA .VUV");
+  EXPECT_EQ(QuarterCopyName(3), "Quarter 3 NY @ LA .VUV");
+  State().slots.TeamRec[1].Abbreviation = "A/B";
+  EXPECT_EQ(SavedGameName(), "A-B @ LA .VUV");
   EXPECT_EQ(GameBoxFile(11), "GAME11.BOX");
 }
 
@@ -132,8 +135,10 @@ TEST(SavedGameFile, BlocksSitAtTheirPlaces) {
   // Statistics of this game: visitor player 3, home player 2.
   EXPECT_EQ(b[44000 + 2 * 100 + 4], 12);
   EXPECT_EQ(b[44000 + (75 + 1) * 100 + 15], 4);
-  // Analysis records: 237 blank, then the three players with offensive figures.
-  EXPECT_EQ(Text(b, 59000, 250), std::string(250, ' '));
+  // Record 237 keeps the roster checks (the analysis readers pass it over), then the three
+  // players with offensive figures.
+  EXPECT_EQ(Text(b, 59000, 6), "ROSTER");
+  EXPECT_EQ(Text(b, 59000 + 231, 19), std::string(19, ' '));
   EXPECT_EQ(b[59250], 1);
   EXPECT_EQ(b[59251], 3);
   EXPECT_EQ(b[59500], 2);
@@ -367,12 +372,33 @@ TEST(SavedGameFile, AFileThatCannotBeReadChangesNothing) {
   }
   State().game.SavedGameFile = "no such game.VUV";
   EXPECT_FALSE(ReadGameFile());
+
+  // Far too long to be a game: refused without being read.
+  ASSERT_TRUE(WriteFileAtomically(path, bytes));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 32);
+  State().game.SavedGameFile = "BOS @ DEN.VUV";
+  TakeFileProblems();
+  EXPECT_FALSE(ReadGameFile());
+  EXPECT_EQ(TakeFileProblems().size(), 1u);
+
+  // The game-state records alone (as a message carries them) are checked the same way.
+  EXPECT_FALSE(UnpackGameState(std::span(bad_roster).first(400)));
+  EXPECT_FALSE(UnpackGameState(std::span(bad_quarter).first(400)));
+  EXPECT_EQ(State().game.Quarter, 4);
+  EXPECT_TRUE(UnpackGameState(std::span(bytes).first(400)));
+  EXPECT_EQ(State().game.Quarter, 3);
 }
 
 TEST(SavedGameFile, NamesThatWouldLeaveTheLeagueFolderAreRefused) {
   MidGame();
+  // Abbreviations make a plain name of the folder.
   State().slots.TeamRec[1].Abbreviation = "../";
   State().game.SavedGameFile = SavedGameName();
+  EXPECT_EQ(State().game.SavedGameFile, "..- @ DEN.VUV");
+  EXPECT_TRUE(SaveGameAndBoxScore());
+  EXPECT_TRUE(std::filesystem::exists(LeagueFolderPath() / "..- @ DEN.VUV"));
+  // A name that is no plain name is refused.
+  State().game.SavedGameFile = "../BOS @ DEN.VUV";
   TakeFileProblems();
   EXPECT_FALSE(SaveGameAndBoxScore());
   EXPECT_EQ(TakeFileProblems().size(), 1u);
@@ -423,6 +449,61 @@ TEST(SavedGameFile, TheOlderLayoutIsRead) {
   EXPECT_EQ(Game(3, 1).RushYards, 61);
   EXPECT_EQ(State().slots.PlayerAnalysisB(3, 1, 3).RushYardsByCall[4], 33);
   EXPECT_EQ(State().slots.PlayerAnalysisA(1, 2, 3).PassAttemptsByCall[2], 0);
+}
+
+// A game file tells whose line a roster place holds, so that a reader never takes another
+// player's line for his; files without checks and the older layout are read by place, each at
+// its own record numbers.
+TEST(SavedGameFile, APlayersLineIsReadOnlyWhereHeStoodInThatGame) {
+  MidGame();
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  const auto path = GameFilePath("BOS @ DEN.VUV");
+  const long v3 = PlayerCheck(State().slots.PlayerBio(3, 1));
+  const long h2 = PlayerCheck(State().slots.PlayerBio(2, 2));
+  EXPECT_GE(v3, 1);
+  EXPECT_LE(v3, 4095);
+  EXPECT_NE(v3, h2);
+
+  ASSERT_TRUE(GameFilePlayerLine(path, 1, 3, v3));
+  EXPECT_EQ(GameFilePlayerLine(path, 1, 3, v3)->RushYards, 61);
+  EXPECT_EQ(GameFilePlayerLine(path, 2, 2, h2)->Receptions, 4);
+  EXPECT_EQ(GameFilePlayerLine(path, 1, 3)->RushYards, 61);  // no check asked for
+  // Another player at that place now: not his line.
+  PlayerBioRecord newcomer;
+  newcomer.FullName = "Newcomer, Al";
+  EXPECT_FALSE(GameFilePlayerLine(path, 1, 3, PlayerCheck(newcomer)));
+  // A place that held nobody of the side in that game.
+  EXPECT_FALSE(GameFilePlayerLine(path, 1, 40, v3));
+  // A missing file gives zeros.
+  const auto missing = GameFilePlayerLine(LeagueFolderPath() / "GAME99.BOX", 1, 3, v3);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->RushYards, 0);
+
+  // A file written before the checks: read by place.
+  auto bytes = ReadWholeFile(path);
+  std::fill(bytes.begin() + 59000, bytes.begin() + 59250, ' ');
+  ASSERT_TRUE(WriteFileAtomically(path, bytes));
+  EXPECT_EQ(GameFilePlayerLine(path, 1, 3, PlayerCheck(newcomer))->RushYards, 61);
+
+  // The older layout keeps the lines at records 301..450.
+  std::vector<std::uint8_t> old(kOlderGameLayoutLength, ' ');
+  std::copy(bytes.begin() + 44000, bytes.begin() + 59000, old.begin() + 30000);
+  const auto old_path = GameFilePath("OLD.BOX");
+  ASSERT_TRUE(WriteFileAtomically(old_path, old));
+  EXPECT_EQ(GameFilePlayerLine(old_path, 1, 3, v3)->RushYards, 61);
+  EXPECT_EQ(GameFilePlayerLine(old_path, 2, 2, h2)->Receptions, 4);
+}
+
+TEST(SavedGameFile, CheckingAFileReadsNothingIntoTheGame) {
+  MidGame();
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  State().game.Quarter = 1;
+  EXPECT_TRUE(GameFileReadable());
+  EXPECT_EQ(State().game.Quarter, 1);
+  ASSERT_TRUE(WriteFileAtomically(GameFilePath("BOS @ DEN.VUV"), std::string("not a game")));
+  std::string problem;
+  EXPECT_FALSE(GameFileReadable(&problem));
+  EXPECT_EQ(problem, "The game file BOS @ DEN.VUV is corrupt!");
 }
 
 }  // namespace

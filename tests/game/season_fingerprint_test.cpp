@@ -86,7 +86,7 @@ TEST_F(SeasonFingerprintTest, ASeededSeasonReplaysByteForByte) {
   const std::uint64_t draws = testing_random::DrawCount();
   const long next_draw = RandomNumber(1000000);
 
-  EXPECT_EQ(files, 0x62fc7ac88273fc27ULL) << std::hex << "files fingerprint 0x" << files;
+  EXPECT_EQ(files, 0xdb45e923c45e8d4bULL) << std::hex << "files fingerprint 0x" << files;
   EXPECT_EQ(draws, 3944526u) << "draws";
   EXPECT_EQ(next_draw, 264104) << "next draw";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -27,6 +28,34 @@ TEST(Arithmetic, RoundingAndWholeParts) {
     EXPECT_EQ(RoundHalfEven(x), static_cast<long>(std::nearbyint(x))) << x;
   EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
   EXPECT_EQ(RoundHalfEven(INFINITY), 0);
+}
+
+TEST(Arithmetic, WholeNumbersOfAnyDoubleStayAtTheLimits) {
+  constexpr long kMost = std::numeric_limits<long>::max();
+  constexpr long kLeast = std::numeric_limits<long>::min();
+  struct Case {
+    double x;
+    long whole;
+  };
+  const Case cases[] = {{1e300, kMost},
+                        {-1e300, kLeast},
+                        {9.3e18, kMost},
+                        {-9223372036854775808.0, kLeast},
+                        {std::numeric_limits<double>::infinity(), 0},
+                        {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundHalfEven(c.x), c.whole) << c.x;
+    EXPECT_EQ(Int(c.x), c.whole) << c.x;
+    EXPECT_EQ(Fix(c.x), c.whole) << c.x;
+  }
+  EXPECT_EQ(RatioTenth(1e300, 1), static_cast<double>(kMost) / 10);
+  EXPECT_EQ(FormatMask(1e300, "##0"), "1000000000000000000");
+  EXPECT_EQ(FormatMask(-std::numeric_limits<double>::infinity(), "#0.0"), "0.0");
+  // Large whole numbers stay themselves; binary fractions still round as written.
+  EXPECT_EQ(FormatMask(1e9, "#,##0"), "1,000,000,000");
+  EXPECT_EQ(FormatMask(1e15, "##0"), "1000000000000000");
+  EXPECT_EQ(FormatMask(2.675, "0.00"), "2.68");
+  EXPECT_EQ(FormatMask(87.0 / 20, "##0.0"), "4.4");
 }
 
 TEST(Arithmetic, NumberText) {
@@ -57,12 +86,19 @@ TEST(LeagueStateStore, BoundsAndReset) {
   st.large.AgentBios[12000].Age = 30;
   st.game.Down = 3;
 
-  // An index outside the bounds reads zero and writes nowhere.
-  long before = OutOfRangeCount();
-  st.slots.OffenseLineups(3, 1, 1) = 9;
-  EXPECT_EQ(st.slots.OffenseLineups(3, 1, 1), 0);
-  EXPECT_EQ(st.tables.TeamNames[193], "");
-  EXPECT_GT(OutOfRangeCount(), before);
+  // An index outside the bounds reads zero and writes nowhere in a release build; a checked
+  // build (debug, sanitizers) stops there unless a test asks for the release behaviour.
+  {
+    testing_types::AbsorbOutOfRange absorb;
+    long before = OutOfRangeCount();
+    st.slots.OffenseLineups(3, 1, 1) = 9;
+    EXPECT_EQ(st.slots.OffenseLineups(3, 1, 1), 0);
+    EXPECT_EQ(st.tables.TeamNames[193], "");
+    EXPECT_GT(OutOfRangeCount(), before);
+  }
+  if constexpr (kCheckedIndexes) {
+    EXPECT_DEATH(st.slots.OffenseLineups(2, 12, 1) = 9, "array index 12 \\(dimension 2\\) is outside 0..11");
+  }
   // Element 0 of an array declared from 0 is a harmless spare.
   EXPECT_EQ(st.slots.OffenseLineups(0, 0, 0), 0);
 

@@ -297,20 +297,21 @@ TEST_F(GameStartTest, SavedGameKeepsBackupCopies) {
   EXPECT_EQ(s.game.SavedGameFile, "AAA @ BB .VUV");
   EXPECT_EQ(screen.saves, 1);
   EXPECT_EQ(s.game.SavingGame, "N");
-  EXPECT_EQ(fs::file_size(folder / "Previous Play.VUV"), 150u);
-  EXPECT_EQ(fs::file_size(folder / "Quarter 2.VUV"), 150u);
+  // The copies carry the game's name: another game's copies are not overwritten.
+  EXPECT_EQ(fs::file_size(folder / "Previous Play AAA @ BB .VUV"), 150u);
+  EXPECT_EQ(fs::file_size(folder / "Quarter 2 AAA @ BB .VUV"), 150u);
 
   // A save of 100 bytes or less is not copied; more than 40 seconds left makes no quarter copy.
-  fs::remove(folder / "Previous Play.VUV");
+  fs::remove(folder / "Previous Play AAA @ BB .VUV");
   s.game.Quarter = 3;
   std::ofstream(saved, std::ios::trunc) << std::string(100, 'y');
   SaveGameInProgress();
-  EXPECT_FALSE(fs::exists(folder / "Previous Play.VUV"));
+  EXPECT_FALSE(fs::exists(folder / "Previous Play AAA @ BB .VUV"));
   s.game.GameClock = 41;
   std::ofstream(saved, std::ios::trunc) << std::string(120, 'z');
   SaveGameInProgress();
-  EXPECT_TRUE(fs::exists(folder / "Previous Play.VUV"));
-  EXPECT_FALSE(fs::exists(folder / "Quarter 3.VUV"));
+  EXPECT_TRUE(fs::exists(folder / "Previous Play AAA @ BB .VUV"));
+  EXPECT_FALSE(fs::exists(folder / "Quarter 3 AAA @ BB .VUV"));
   EXPECT_EQ(screen.saves, 3);
 }
 
@@ -330,14 +331,19 @@ TEST_F(GameStartTest, GamesThatAreNeverSaved) {
   EXPECT_EQ(s.game.SavedGameFile, "");
 }
 
-TEST_F(GameStartTest, AbbreviationThatLeavesTheFolderIsNeverCopied) {
+TEST_F(GameStartTest, AbbreviationThatWouldLeaveTheFolderMakesAPlainName) {
   LeagueState& s = State();
   s.slots.TeamRec[1].Abbreviation = "../";
   s.slots.TeamRec[2].Abbreviation = "X";
   s.game.CoachTypes[1] = "H";
+  s.game.Quarter = 1;
   s.game.GameClock = 10;
   SaveGameInProgress();
-  EXPECT_FALSE(fs::exists(folder / "Previous Play.VUV"));
+  EXPECT_EQ(s.game.SavedGameFile, "..- @ X  .VUV");
+  std::ofstream(folder / s.game.SavedGameFile) << std::string(150, 'x');
+  SaveGameInProgress();
+  EXPECT_TRUE(fs::exists(folder / "Previous Play ..- @ X  .VUV"));
+  EXPECT_TRUE(fs::exists(folder / "Quarter 1 ..- @ X  .VUV"));
 }
 
 TEST_F(GameStartTest, ScoreGoesToThePlayThatScored) {

@@ -418,6 +418,44 @@ TEST_F(TeamFilesTest, LoadingRepairsOutOfRangeValues) {
   EXPECT_EQ(lr.Tackles, 30);
 }
 
+// Counts are never negative in a file the program wrote; a damaged one is zeroed before the
+// season-usage step divides by one plus the real-life count.
+TEST_F(TeamFilesTest, NegativeCountersAreZeroedAndYardsKept) {
+  BuildTeam(3);
+  auto& s = State().slots;
+  s.PlayerStats(2, 1, 1).RushAttempts = -1;
+  s.PlayerStats(2, 1, 1).PassAttempts = -1;
+  s.PlayerStats(2, 1, 2).PassCompletions = -4;
+  s.PlayerStats(2, 1, 2).PuntReturns = -2;
+  s.PlayerStats(2, 1, 1).RushYards = -12;
+  s.TeamMiscRec[1].MiscInitialised = 1;
+  s.TeamMiscRec[1].RunPlayTally[2] = -3;
+  s.TeamMiscRec[1].DefPlatoonTally(4, 2) = -1;
+  s.TeamRec[1].SeasonTotals[season_total::kOwnRushAttempts] = -7;
+  s.TeamRec[1].SeasonTotals[season_total::kOppPunts] = -1;
+  s.TeamRec[1].SeasonTotals[season_total::kOwnRushYards] = -20;
+  SaveTeam();
+
+  Restart();
+  auto& st = State();
+  st.settings.SeasonUsageRule = "YES";
+  st.game.GameInProgress = "Y";
+  st.game.GameKind = "L";
+  st.sel.TeamSlot = 1;
+  st.sel.TeamNumber = 3;
+  LoadTeam();
+  EXPECT_EQ(s.PlayerStats(2, 1, 1).RushAttempts, 0);
+  EXPECT_EQ(s.PlayerStats(2, 1, 1).PassAttempts, 0);
+  EXPECT_EQ(s.PlayerStats(2, 1, 2).PassCompletions, 0);
+  EXPECT_EQ(s.PlayerStats(2, 1, 2).PuntReturns, 0);
+  EXPECT_EQ(s.PlayerStats(2, 1, 1).RushYards, -12);
+  EXPECT_EQ(s.TeamMiscRec[1].RunPlayTally[2], 0);
+  EXPECT_EQ(s.TeamMiscRec[1].DefPlatoonTally(4, 2), 0);
+  EXPECT_EQ(s.TeamRec[1].SeasonTotals[season_total::kOwnRushAttempts], 0);
+  EXPECT_EQ(s.TeamRec[1].SeasonTotals[season_total::kOppPunts], 0);
+  EXPECT_EQ(s.TeamRec[1].SeasonTotals[season_total::kOwnRushYards], -20);
+}
+
 TEST_F(TeamFilesTest, InvalidPlayersKeepTheirPlaceButLoseCodesAndMarks) {
   BuildTeam(4);
   auto& s = State().slots;

@@ -2,6 +2,7 @@
 
 #include "game/forms/clock_management_form.h"
 #include "game/forms/coin_toss_forms.h"
+#include "game/forms/game_done_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_setup_form.h"
 #include "game/forms/game_windows.h"
@@ -174,11 +175,13 @@ void FormsGameScreen::ShowReplayChallenge() {
 }
 
 void FormsGameScreen::ShowGameDone() {
-  HeadlessGameScreen::ShowGameDone();
+  // The game's film gets a name of its own when it is saved.
+  State().after.FilmFileName.clear();
+  platform::TheForm<GAMEDONEFORM>().ShowModal();
 }
 
 void FormsGameScreen::SetGameDoneHeight(long twips) {
-  HeadlessGameScreen::SetGameDoneHeight(twips);
+  platform::TheForm<GAMEDONEFORM>().SetWantedHeight(twips);
 }
 
 void FormsGameScreen::ShowGameSetup() {

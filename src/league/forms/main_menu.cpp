@@ -11,11 +11,15 @@
 #include "exchange/forms/export_games_form.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
+#include "game/forms/big_game_form.h"
+#include "game/forms/game_films_form.h"
+#include "game/forms/game_log_form.h"
 #include "game/forms/game_setup_form.h"
 #include "game/forms/game_teams.h"
 #include "league/forms/about.h"
 #include "league/forms/park_form.h"
 #include "league/forms/playoffs.h"
+#include "league/forms/resume_choices.h"
 #include "league/forms/rules_menu.h"
 #include "league/forms/schedule_menu.h"
 #include "league/league_reports.h"
@@ -448,7 +452,7 @@ void MAINMENU::SCENARIOGAME_Click() {
 }
 
 void MAINMENU::RESUME_Click() {
-  ScreenNotBuiltYet("Resuming a saved game");
+  ResumeSavedGameFromMenu();
 }
 
 void MAINMENU::PLAYOFFMENU_Click() {
@@ -569,7 +573,7 @@ void MAINMENU::RECORDS_Click() {
 
 void MAINMENU::BIGGAMES_Click() {
   // The big-games list, modeless.
-  ScreenNotBuiltYet("The big-games list");
+  TheForm<BIGGAMEFORM>().Show();
 }
 
 void MAINMENU::TEAMCOMPARE_Click() {
@@ -622,7 +626,7 @@ void MAINMENU::WEEKREPORTS_Click() {
 }
 
 void MAINMENU::PLAYERGAMELOGS_Click() {
-  ScreenNotBuiltYet("The player game logs");
+  TheForm<FBGAMELOG>().ShowModal();
 }
 
 void MAINMENU::OFFENSIVEANAL_Click() {
@@ -645,7 +649,7 @@ void MAINMENU::GAMEBOARDANAL_Click() {
 }
 
 void MAINMENU::GAMEFILMS_Click() {
-  ScreenNotBuiltYet("The game films");
+  TheForm<FBGAMEFILMS>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Internet

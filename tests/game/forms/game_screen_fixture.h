@@ -14,6 +14,7 @@
 #include "engine/new_game.h"
 #include "game/forms/clock_management_form.h"
 #include "game/forms/coin_toss_forms.h"
+#include "game/forms/game_done_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "game/forms/game_windows.h"
@@ -143,6 +144,12 @@ class GameScreenTest : public platform::UiTest {
 inline void TakePicture(const platform::Form& form, const std::string& state) {
   QCoreApplication::processEvents();
   platform::Screenshot(form, state);
+}
+
+// A shown game ends in the "Game Over" dialog; this answers it with its Exit.
+inline void ExitTheGameOverDialog() {
+  platform::testing_platform::AnswerModal<GAMEDONEFORM>(
+      [](GAMEDONEFORM& done) { platform::testing_platform::Click(done.Command1); });
 }
 
 // Calls the next snap of a game between two human sides through the box: the computer's call
