@@ -63,7 +63,7 @@ class GameDoneTest : public GameScreenTest {
   void PlayToTheGameOverDialog(std::function<void(GAMEDONEFORM&)> in_dialog) {
     SetUpShownGame("C", "C", 21);
     State().game.AutoplayOn = "Y";
-    tp::AnswerModal<GAMEDONEFORM>(std::move(in_dialog));
+    screen_.game_done = std::move(in_dialog);
     Screen().Show();
     ASSERT_EQ(State().play.GameDoneRun, "Y");
   }

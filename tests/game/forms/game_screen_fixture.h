@@ -49,6 +49,10 @@ class AnsweringScreen : public FormsGameScreen {
     platform::testing_platform::Click(f.CancelCommand);
   };
   std::function<void(MSGVORN&)> message = [](MSGVORN& f) { platform::testing_platform::Click(f.Command1); };
+  // A shown game ends in the "Game Over" dialog, left by its Exit unless a test drives it.
+  std::function<void(GAMEDONEFORM&)> game_done = [](GAMEDONEFORM& f) {
+    platform::testing_platform::Click(f.Command1);
+  };
   // How many times each dialog came up on the screen.
   int referees = 0, clocks = 0, tosses = 0, second_halves = 0, challenges = 0, messages = 0;
 
@@ -78,6 +82,10 @@ class AnsweringScreen : public FormsGameScreen {
     if (Watched() && !decides_itself) Answer(challenge);
     challenges += Watched();
     FormsGameScreen::ShowReplayChallenge();
+  }
+  void ShowGameDone() override {
+    if (Watched()) Answer(game_done);
+    FormsGameScreen::ShowGameDone();
   }
   void ShowMessage() override {
     if (Watched() && !BothComputer()) Answer(message);
@@ -144,12 +152,6 @@ class GameScreenTest : public platform::UiTest {
 inline void TakePicture(const platform::Form& form, const std::string& state) {
   QCoreApplication::processEvents();
   platform::Screenshot(form, state);
-}
-
-// A shown game ends in the "Game Over" dialog; this answers it with its Exit.
-inline void ExitTheGameOverDialog() {
-  platform::testing_platform::AnswerModal<GAMEDONEFORM>(
-      [](GAMEDONEFORM& done) { platform::testing_platform::Click(done.Command1); });
 }
 
 // Calls the next snap of a game between two human sides through the box: the computer's call

@@ -35,7 +35,6 @@ TEST_F(GameScreenTest, TwoComputerCoachesPlayAWholeGameOnTheScreenToItsBookedSco
   SetUpShownGame("C", "C", 12);
   auto& s = State();
   s.game.AutoplayOn = "Y";
-  ExitTheGameOverDialog();
   GAMEFORM& form = Screen();
   form.Show();  // the activation plays the whole game
 
@@ -105,7 +104,6 @@ class PictureAtTheWhistle : public AnsweringScreen {
 TEST_F(GameScreenTest, TwoHumanSidesCallAWholeGameThroughThePlayCallingBox) {
   PictureAtTheWhistle screen;
   SetUpShownGame("H", "H", 31);
-  ExitTheGameOverDialog();
   auto& s = State();
   GAMEFORM& form = Screen();
   form.Show();

@@ -36,11 +36,11 @@ class ResumeChoicesTest : public GameScreenTest {
 
   // The next game end: its box score taken in the Game Over dialog, which is then left.
   void TakeTheGameEnd(GameEnd& end) {
-    tp::AnswerModal<GAMEDONEFORM>([&end](GAMEDONEFORM& done) {
+    screen_.game_done = [&end](GAMEDONEFORM& done) {
       State().settings.BoxScoreStyle = "EXPANDED";
       end.box = GameBoxScoreAndPlayByPlayLines();
       tp::Click(done.Command1);
-    });
+    };
   }
 
   // Calls snaps until the game is over.

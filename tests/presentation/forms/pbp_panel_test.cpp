@@ -43,7 +43,6 @@ TEST_F(PbpPanelTest, ThePanelShowsALongPassAsTheNarrativeToldIt) {
   LoadPlayByPlayText();
   PanelPresentation presentation;
   SetUpShownGame("C", "C", 21);
-  testing_game::ExitTheGameOverDialog();
   Screen().Show();
   SetPlaybox();
   ASSERT_FALSE(presentation.lines.empty()) << "no long completed pass in the game";
