@@ -8,6 +8,18 @@
 
 namespace zentor {
 
+// FormMode of the player editor, set by the roster screen before it opens the editor.
+inline constexpr char CreatePlayerMode[] = "CREATEPLAYER";
+inline constexpr char ModifyPlayerMode[] = "MODIFYPLAYER";
+// EditSection keywords of the roster grid editor, one per tab.
+inline constexpr char GeneralSection[] = "GENERAL";
+inline constexpr char RatingsSection[] = "RATINGS";
+inline constexpr char OffenseSection[] = "OFFENSE";
+inline constexpr char PassingSection[] = "PASSING";
+inline constexpr char DefenseSection[] = "DEFENSE";
+inline constexpr char ReturnsSection[] = "RETURNS";
+inline constexpr char KickingSection[] = "KICKING";
+
 struct TeamWork {
   // The first location of the team list's second page (85).
   Long TeamRangeFirst = 0;
@@ -20,6 +32,11 @@ struct TeamWork {
   Long MovedTeamNumber = 0;
   // "Y" when the last password check let the user in.
   std::string PasswordOk;
+  // The section the roster grid editor shows (one of the keywords above).
+  std::string EditSection;
+  // Player editor: "Y" once its boxes hold the player; the statistics set shown (1 or 2).
+  std::string PlayerFieldsLoaded;
+  Long EditorStatSet = 0;
 };
 
 }  // namespace zentor
