@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/types.h"
 
@@ -34,6 +35,10 @@ struct TeamWork {
   std::string PasswordOk;
   // The section the roster grid editor shows (one of the keywords above).
   std::string EditSection;
+  // The roster screen's grid as last drawn: the player of each row (its hidden column 0), row 1
+  // first, and the caption of the page shown. The grid editor and the printed cards list these.
+  std::vector<Long> RosterGridPlayers;
+  std::string RosterPageCaption;
   // Player editor: "Y" once its boxes hold the player; the statistics set shown (1 or 2).
   std::string PlayerFieldsLoaded;
   Long EditorStatSet = 0;
