@@ -207,6 +207,11 @@ long BoxNumber(const PlayerEditorBoxes& boxes, const char* box) {
 
 }  // namespace
 
+PlayerEditorState& PlayerEditorShared() {
+  static PlayerEditorState state;
+  return state;
+}
+
 const PlayerEditorBox* PlayerEditorBoxList(int& count) {
   count = static_cast<int>(AllBoxes().size());
   return AllBoxes().data();
@@ -282,9 +287,12 @@ std::string SavePlayerBoxes(const PlayerEditorBoxes& boxes, bool create, long& p
 
   // Passing.
   const long attempts = stat("PAATTEXT"), completions = stat("PACMText");
-  if (completions > attempts) in.Fail("Completions cannot be more than pass attempts.");
-  if (stat("PAINTEXT") > attempts - completions)
+  // With more completions than attempts that is the fault to report, not the interceptions.
+  if (completions > attempts) {
+    in.Fail("Completions cannot be more than pass attempts.");
+  } else if (stat("PAINTEXT") > attempts - completions) {
     in.Fail("Interceptions cannot be more than the incomplete passes.");
+  }
   if (stat("PATDText") > completions) in.Fail("Touchdown passes cannot be more than completions.");
 
   // Short yardage, breakaway, style and kickoff distance.

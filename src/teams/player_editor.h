@@ -6,7 +6,17 @@
 #include <map>
 #include <string>
 
+#include "model/types.h"
+
 namespace zentor {
+
+// Shared values of the editor: "Y" once its boxes hold the player ("N" after saving or
+// cancelling), and the statistics set shown (1 or 2).
+struct PlayerEditorState {
+  std::string PlayerFieldsLoaded;
+  Long EditorStatSet = 0;
+};
+PlayerEditorState& PlayerEditorShared();
 
 // Box name -> text, for every box of the editor.
 using PlayerEditorBoxes = std::map<std::string, std::string>;

@@ -13,7 +13,7 @@
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/position_codes.h"
-#include "model/state/team_work.h"
+#include "teams/roster_codes.h"
 
 namespace zentor {
 namespace {
@@ -199,13 +199,13 @@ struct Section {
   int width;
 };
 constexpr std::array<Section, kEditSectionCount> kSections = {{
-    {GeneralSection, "General Information", 17, 450},
-    {RatingsSection, "Ratings", 12, 750},
-    {OffenseSection, "Offense Statistics", 18, 475},
-    {PassingSection, "Passing Statistics", 10, 575},
-    {DefenseSection, "Defensive Statistics", 12, 750},
-    {ReturnsSection, "Returns", 10, 575},
-    {KickingSection, "Kicking/Punting", 18, 485},
+    {kGeneralSection, "General Information", 17, 450},
+    {kRatingsSection, "Ratings", 12, 750},
+    {"OFFENSE", "Offense Statistics", 18, 475},
+    {"PASSING", "Passing Statistics", 10, 575},
+    {"DEFENSE", "Defensive Statistics", 12, 750},
+    {kReturnsSection, "Returns", 10, 575},
+    {kKickingSection, "Kicking/Punting", 18, 485},
 }};
 
 // Column 0 holds the short name: wide enough to read it.

@@ -5,6 +5,7 @@
 #include "league/forms/main_menu.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
+#include "teams/roster_codes.h"
 
 namespace zentor {
 
@@ -247,6 +248,8 @@ MODIFYPLAYER::MODIFYPLAYER() : Form(row::Window("MODIFYPLAYER", kTitle, kNarrowW
   SubtractCommand.On(kClick, [this](int i) { SubtractCommand_Click(i); });
   Command2.On(kClick, [this] { Command2_Click(); });
   Command1.On(kClick, [this] { Command1_Click(); });
+  // A new window holds no player yet.
+  PlayerEditorShared().PlayerFieldsLoaded = "N";
 }
 
 void MODIFYPLAYER::Form_Activate() {
@@ -256,20 +259,20 @@ void MODIFYPLAYER::Form_Activate() {
   const bool projections = s.rep.ProjectionsOn == "Y";
   Move(Left(), Top(), projections ? baseWidth_ + (kWideWidth - kNarrowWidth) : baseWidth_, Height());
   ProjectionFrame.SetVisible(projections);
-  if (s.teams.PlayerFieldsLoaded == "Y") return;
-  if (s.play.FormMode == CreatePlayerMode) {
+  if (PlayerEditorShared().PlayerFieldsLoaded == "Y") return;
+  if (s.play.FormMode == kCreatePlayerMode) {
     // A new player: "Real Life", the presets, nothing else.
-    s.teams.EditorStatSet = 1;
+    PlayerEditorShared().EditorStatSet = 1;
     s.sel.StatSet = 1;
     loading_ = true;
     Option1.SetValue(true);
     loading_ = false;
     ShowBoxes(NewPlayerBoxes());
-    s.teams.PlayerFieldsLoaded = "Y";
+    PlayerEditorShared().PlayerFieldsLoaded = "Y";
   } else {
-    s.teams.EditorStatSet = s.sel.StatSet == 2 ? 2 : 1;
+    PlayerEditorShared().EditorStatSet = s.sel.StatSet == 2 ? 2 : 1;
     loading_ = true;
-    (s.teams.EditorStatSet == 2 ? Option2 : Option1).SetValue(true);
+    (PlayerEditorShared().EditorStatSet == 2 ? Option2 : Option1).SetValue(true);
     loading_ = false;
     LoadPlayerFields();
   }
@@ -277,17 +280,17 @@ void MODIFYPLAYER::Form_Activate() {
 
 void MODIFYPLAYER::LoadPlayerFields() {
   auto& s = zentor::State();
-  s.teams.PlayerFieldsLoaded = "Y";
-  s.sel.StatSet = s.teams.EditorStatSet;
+  PlayerEditorShared().PlayerFieldsLoaded = "Y";
+  s.sel.StatSet = PlayerEditorShared().EditorStatSet;
   ShowBoxes(LoadPlayerBoxes(s.sel.LoopIndex, Slot(), s.sel.StatSet));
 }
 
 void MODIFYPLAYER::ChooseStatSet(long set) {
   if (loading_) return;
   auto& s = zentor::State();
-  s.teams.EditorStatSet = set;
+  PlayerEditorShared().EditorStatSet = set;
   // A new player has no stored statistics to show: the boxes stay and are saved to this set.
-  if (s.play.FormMode == CreatePlayerMode) {
+  if (s.play.FormMode == kCreatePlayerMode) {
     s.sel.StatSet = set;
     return;
   }
@@ -316,7 +319,7 @@ void MODIFYPLAYER::SubtractCommand_Click(int index) {
 
 void MODIFYPLAYER::Command2_Click() {
   auto& s = zentor::State();
-  const bool create = s.play.FormMode == CreatePlayerMode;
+  const bool create = s.play.FormMode == kCreatePlayerMode;
   const long slot = Slot();
   long player = create ? 0 : s.sel.LoopIndex;
   const std::string error =
@@ -325,13 +328,13 @@ void MODIFYPLAYER::Command2_Click() {
     MsgBox(error, kOkOnly | kCritical, kErrorTitle);
     return;
   }
-  s.teams.PlayerFieldsLoaded = "N";
+  PlayerEditorShared().PlayerFieldsLoaded = "N";
   Hide();
 }
 
 bool MODIFYPLAYER::AskCancel() {
   if (!AskYesNo(kCancelQuestion, kTitle)) return false;
-  zentor::State().teams.PlayerFieldsLoaded = "N";
+  PlayerEditorShared().PlayerFieldsLoaded = "N";
   return true;
 }
 

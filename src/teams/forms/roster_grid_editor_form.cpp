@@ -1,13 +1,16 @@
 #include "teams/forms/roster_grid_editor_form.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "league/forms/main_menu.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
+#include "teams/forms/roster_form.h"
 #include "teams/player_lists.h"
 #include "teams/roster_grid_editor.h"
+#include "teams/roster_state.h"
 
 namespace zentor {
 
@@ -34,6 +37,25 @@ long Slot() {
 long TeamOfSlot(long slot) {
   const auto& s = zentor::State();
   return s.game.GameInProgress == "Y" ? s.sel.SlotTeam[slot] : s.sel.TeamNumber;
+}
+
+// The players of the roster screen's grid (its hidden column 0), row 1 first; without a roster
+// screen, the whole team by name.
+std::vector<long> ListedPlayers(long slot) {
+  if (!FormExists<ROSTERFORM>()) return TeamPlayersByName(slot, TeamOfSlot(slot));
+  const Grid& grid = TheForm<ROSTERFORM>().Grid;
+  std::vector<long> players;
+  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
+    const long p = std::atol(grid.TextMatrix(r, 0).c_str());
+    if (p >= 1 && p <= 75) players.push_back(p);
+  }
+  return players;
+}
+
+std::string RosterPageCaption() {
+  if (!FormExists<ROSTERFORM>()) return {};
+  const TabControl& tabs = TheForm<ROSTERFORM>().ROSTERTAB;
+  return Trim(tabs.TabCaption(tabs.Tab()));
 }
 
 int MaxLengthOf(int tab) {
@@ -68,33 +90,27 @@ void FBEDITGRID::Form_Activate() {
   SetLabels();
   HideEditor();
   quiet_ = true;
-  SSTab1.SetTab(EditSectionTab(s.teams.EditSection));
+  SSTab1.SetTab(EditSectionTab(RosterShared().EditSection));
   quiet_ = false;
   DisplayGrid();
 }
 
 void FBEDITGRID::SetLabels() {
-  const auto& s = zentor::State();
-  EDITLABEL.SetCaption(std::string(kLabelPrefix) + EditSectionKeyword(EditSectionTab(s.teams.EditSection)) +
-                       " ");
-  ROSTERLABEL.SetCaption(" " + s.teams.RosterPageCaption + " ");
+  EDITLABEL.SetCaption(std::string(kLabelPrefix) +
+                       EditSectionKeyword(EditSectionTab(RosterShared().EditSection)) + " ");
+  ROSTERLABEL.SetCaption(" " + RosterPageCaption() + " ");
 }
 
 void FBEDITGRID::HideEditor() {
-  Text1.SetMaxLength(MaxLengthOf(EditSectionTab(zentor::State().teams.EditSection)));
+  Text1.SetMaxLength(MaxLengthOf(EditSectionTab(RosterShared().EditSection)));
   Text1.SetVisible(false);
 }
 
 void FBEDITGRID::DisplayGrid() {
-  const auto& s = zentor::State();
   const long slot = Slot();
-  // The players of the roster screen's grid; without one, the whole team by name.
-  players_.clear();
-  for (long p : s.teams.RosterGridPlayers)
-    if (p >= 1 && p <= 75) players_.push_back(p);
-  if (s.teams.RosterGridPlayers.empty()) players_ = TeamPlayersByName(slot, TeamOfSlot(slot));
+  players_ = ListedPlayers(slot);
 
-  shownTab_ = EditSectionTab(s.teams.EditSection);
+  shownTab_ = EditSectionTab(RosterShared().EditSection);
   const EditGridColumns columns = EditGridColumnsOf(shownTab_);
   const int cols = static_cast<int>(columns.headings.size());
   EDITGrid.Clear();
@@ -175,7 +191,7 @@ void FBEDITGRID::SSTab1_Click(int previousTab) {
   (void)previousTab;
   if (quiet_) return;
   SaveEditGrid();
-  zentor::State().teams.EditSection = EditSectionKeyword(SSTab1.Tab());
+  RosterShared().EditSection = EditSectionKeyword(SSTab1.Tab());
   SetLabels();
   HideEditor();
   DisplayGrid();

@@ -17,6 +17,7 @@
 #include "teams/forms/roster_links.h"
 #include "teams/forms/teams_ui_test.h"
 #include "teams/forms/verify_team_data_form.h"
+#include "teams/roster_codes.h"
 
 namespace zentor {
 namespace {
@@ -32,7 +33,7 @@ class PlayerEditorFormTest : public testing_teams::TeamsUiTest {
     auto& s = State();
     s.sel.TeamSlot = 1;
     s.sel.TeamNumber = 1;
-    s.teams.PlayerFieldsLoaded = "N";
+    PlayerEditorShared().PlayerFieldsLoaded = "N";
     for (long p = 1; p <= s.slots.RosterSize[1] && quarterback_ == 0; ++p) {
       const auto& bio = s.slots.PlayerBio(p, 1);
       if (bio.TeamByte == 1 && bio.OffPositionCode == "QB") quarterback_ = p;
@@ -44,7 +45,7 @@ class PlayerEditorFormTest : public testing_teams::TeamsUiTest {
   // As the roster screen's Modify Player does.
   MODIFYPLAYER& Modify(long player, long set = 1) {
     auto& s = State();
-    s.play.FormMode = ModifyPlayerMode;
+    s.play.FormMode = kModifyPlayerMode;
     s.sel.LoopIndex = player;
     s.sel.StatSet = set;
     auto& f = TheForm<MODIFYPLAYER>();
@@ -92,7 +93,7 @@ TEST_F(PlayerEditorFormTest, ModifiesAPlayerAndRefusesWhatItCannotStore) {
   Retype(f, "BKRTEXT", "4");  // a quarterback's run block is 0 whatever is typed
   tp::Click(f.Command2);
   EXPECT_FALSE(f.Visible());
-  EXPECT_EQ(s.teams.PlayerFieldsLoaded, "N");
+  EXPECT_EQ(PlayerEditorShared().PlayerFieldsLoaded, "N");
   const auto on_file = BioOnFile(quarterback_);
   EXPECT_EQ(on_file.Durability, 5);
   EXPECT_EQ(on_file.ShortName.str(), "Changed");
@@ -101,7 +102,7 @@ TEST_F(PlayerEditorFormTest, ModifiesAPlayerAndRefusesWhatItCannotStore) {
 
 TEST_F(PlayerEditorFormTest, CreatesAPlayerAfterEachRangeErrorIsTriedOnce) {
   auto& s = State();
-  s.play.FormMode = CreatePlayerMode;
+  s.play.FormMode = kCreatePlayerMode;
   const auto players_before = testing_teams::PlayersOnFile(1);
   auto& f = TheForm<MODIFYPLAYER>();
   f.Show();
@@ -178,7 +179,7 @@ TEST_F(PlayerEditorFormTest, CancelAsksAndStoresNothing) {
   tp::AnswerMessage(MsgResult::Yes, "without saving");
   tp::CloseBox(f);
   EXPECT_FALSE(f.Visible());
-  EXPECT_EQ(s.teams.PlayerFieldsLoaded, "N");
+  EXPECT_EQ(PlayerEditorShared().PlayerFieldsLoaded, "N");
   EXPECT_EQ(Trim(s.slots.PlayerBio(quarterback_, 1).FullName.str()), name);
   // The next opening loads the stored player again.
   f.Show();
@@ -221,7 +222,7 @@ TEST_F(PlayerEditorFormTest, SwitchesStatisticsSetsAndProjects) {
 TEST_F(PlayerEditorFormTest, TheRosterScreensLinkOpensTheEditorModally) {
   ASSERT_TRUE(RosterWindows().ShowPlayerEditor);
   auto& s = State();
-  s.play.FormMode = ModifyPlayerMode;
+  s.play.FormMode = kModifyPlayerMode;
   s.sel.LoopIndex = quarterback_;
   s.sel.StatSet = 1;
   tp::AnswerModal<MODIFYPLAYER>([](MODIFYPLAYER& f) {

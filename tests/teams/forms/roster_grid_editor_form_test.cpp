@@ -5,17 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "model/league_paths.h"
 #include "model/record_file.h"
 #include "model/team_files.h"
 #include "platform/screenshot.h"
 #include "platform/testing_platform.h"
+#include "teams/forms/roster_form.h"
 #include "teams/forms/roster_links.h"
 #include "teams/forms/teams_ui_test.h"
 #include "teams/forms/verify_team_data_form.h"
-#include "teams/player_lists.h"
+#include "teams/roster_codes.h"
+#include "teams/roster_state.h"
 
 namespace zentor {
 namespace {
@@ -26,21 +30,34 @@ using platform::TheForm;
 
 class RosterGridEditorFormTest : public testing_teams::TeamsUiTest {
  protected:
+  // The roster screen of team 1 on its quarterback page, as a coach leaves it before choosing
+  // an Edit Roster item.
   void SetUp() override {
     TeamsUiTest::SetUp();
+    ResetRosterShared();
     auto& s = State();
-    s.sel.TeamSlot = 1;
+    s.play.FormMode = "ROSTER";
+    s.game.GameInProgress = "N";
     s.sel.TeamNumber = 1;
-    // The roster screen's grid on its quarterback page.
-    for (long p : TeamPlayersByName(1, 1))
-      if (s.slots.PlayerBio(p, 1).OffPositionCode == "QB") s.teams.RosterGridPlayers.push_back(p);
-    ASSERT_GE(s.teams.RosterGridPlayers.size(), 2u);
-    s.teams.RosterPageCaption = "QB";
+    s.sel.TeamSlot = 1;
+    s.sel.SlotTeam[1] = 1;
+    LoadTeam();
     InstallTeamWindows();
+    auto& roster = TheForm<ROSTERFORM>();
+    roster.Show();
+    tp::ClickTab(roster.ROSTERTAB, 1);
+    for (int r = 1; r < roster.Grid.Rows(); ++r)
+      players_.push_back(std::atol(roster.Grid.TextMatrix(r, 0).c_str()));
+    ASSERT_GE(players_.size(), 2u);
+    page_ = Trim(roster.ROSTERTAB.TabCaption(1));
+  }
+  void TearDown() override {
+    RosterWindows() = RosterLinks{};
+    TeamsUiTest::TearDown();
   }
 
   FBEDITGRID& Open(const char* section) {
-    State().teams.EditSection = section;
+    RosterShared().EditSection = section;
     auto& f = TheForm<FBEDITGRID>();
     f.Show();
     return f;
@@ -56,20 +73,23 @@ class RosterGridEditorFormTest : public testing_teams::TeamsUiTest {
     return RecordFile(PlayerFilePath(1), kPlayerRecordLength, false)
         .Read<PlayerStatsRecord>(7 * (player - 1) + 2);
   }
+
+  std::vector<long> players_;
+  std::string page_;
 };
 
 TEST_F(RosterGridEditorFormTest, EditsPassingCellsAndStoresThemOnATabChange) {
   auto& s = State();
-  auto& f = Open(PassingSection);
-  const long first = s.teams.RosterGridPlayers[0];
+  auto& f = Open("PASSING");
+  const long first = players_[0];
   auto& stats = s.slots.PlayerStats(first, 1, 1);
   const Integer attempts = stats.PassAttempts;
   const Integer completions = stats.PassCompletions;
   EXPECT_EQ(f.Caption(), "Edit Roster");
   EXPECT_EQ(f.SSTab1.Tab(), 3);
   EXPECT_EQ(f.EDITLABEL.Caption(), "Editing: PASSING ");
-  EXPECT_EQ(f.ROSTERLABEL.Caption(), " QB ");
-  ASSERT_EQ(f.EDITGrid.Rows(), static_cast<int>(s.teams.RosterGridPlayers.size()) + 1);
+  EXPECT_EQ(f.ROSTERLABEL.Caption(), " " + page_ + " ");
+  ASSERT_EQ(f.EDITGrid.Rows(), static_cast<int>(players_.size()) + 1);
   EXPECT_EQ(f.EDITGrid.Cols(), 10);
   EXPECT_EQ(f.EDITGrid.TextMatrix(1, 0), Trim(s.slots.PlayerBio(first, 1).ShortName.str()));
   EXPECT_EQ(f.EDITGrid.TextMatrix(1, 1), std::to_string(attempts));
@@ -92,7 +112,7 @@ TEST_F(RosterGridEditorFormTest, EditsPassingCellsAndStoresThemOnATabChange) {
 
   tp::AnswerMessage(MsgResult::Ok, "must be from 0 to " + std::to_string(attempts));
   tp::ClickTab(f.SSTab1, 2);
-  EXPECT_EQ(s.teams.EditSection, "OFFENSE");
+  EXPECT_EQ(RosterShared().EditSection, "OFFENSE");
   EXPECT_EQ(f.EDITGrid.Cols(), 18);
   EXPECT_FALSE(f.Text1.Visible());
   EXPECT_EQ(stats.PassCompletions, completions);
@@ -107,11 +127,10 @@ TEST_F(RosterGridEditorFormTest, EditsPassingCellsAndStoresThemOnATabChange) {
   EXPECT_NE(stats.RushAttempts, 7);
 }
 
-TEST_F(RosterGridEditorFormTest, SavesTheGeneralSectionThroughTheRosterScreensLink) {
+TEST_F(RosterGridEditorFormTest, SavesTheGeneralSectionChosenOnTheRosterScreen) {
   ASSERT_TRUE(RosterWindows().ShowRosterGridEditor);
   auto& s = State();
-  s.teams.EditSection = GeneralSection;
-  const long second = s.teams.RosterGridPlayers[1];
+  const long second = players_[1];
   tp::AnswerModal<FBEDITGRID>([](FBEDITGRID& f) {
     EXPECT_EQ(f.SSTab1.Tab(), 0);
     platform::Screenshot(f, "general");
@@ -121,7 +140,8 @@ TEST_F(RosterGridEditorFormTest, SavesTheGeneralSectionThroughTheRosterScreensLi
     Type(f, 2, 13, "Y");
     tp::Click(f.SAVECommand);
   });
-  RosterWindows().ShowRosterGridEditor();
+  tp::ChooseMenu(TheForm<ROSTERFORM>().EDITGENERAL);
+  EXPECT_EQ(RosterShared().EditSection, kGeneralSection);
   EXPECT_FALSE(TheForm<FBEDITGRID>().Visible());
   SaveTeam();
   EXPECT_EQ(testing_teams::PlayersOnFile(1).at(second), "Renamed, Passer");
@@ -132,13 +152,13 @@ TEST_F(RosterGridEditorFormTest, SavesTheGeneralSectionThroughTheRosterScreensLi
 }
 
 TEST_F(RosterGridEditorFormTest, ShowsEachSection) {
-  auto& f = Open(RatingsSection);
+  auto& f = Open(kRatingsSection);
   EXPECT_EQ(f.SSTab1.Tab(), 1);
   platform::Screenshot(f, "ratings");
   const char* names[] = {"general", "ratings", "offense", "passing", "defense", "returns", "kicking"};
   for (int tab : {2, 4, 5, 6}) {
     tp::ClickTab(f.SSTab1, tab);
-    EXPECT_EQ(f.EDITGrid.Rows(), static_cast<int>(State().teams.RosterGridPlayers.size()) + 1);
+    EXPECT_EQ(f.EDITGrid.Rows(), static_cast<int>(players_.size()) + 1);
     platform::Screenshot(f, names[tab]);
   }
   tp::Click(f.SAVECommand);
