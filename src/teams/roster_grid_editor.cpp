@@ -92,7 +92,7 @@ const std::vector<NumCol>& OffenseColumns() {
       S<&R::Drops>("Drop", 0, 255),
       S<&R::YardsAfterCatch>("YAC", -99, 2999),
       S<&R::Fumbles>("Fum", 0, 99),
-      S<&R::FumblesRecovered>("FRec", 0, 99),
+      S<&R::FumblesRecovered>("FR", 0, 99),
       S<&R::FumbleTouchdowns>("FTD", 0, 99),
   };
   return c;
@@ -168,9 +168,9 @@ const std::vector<NumCol>& KickingColumns() {
 // The numeric columns of General from column 7 on (column 8 games is of the statistics set).
 const std::vector<NumCol>& GeneralNumbers() {
   static const std::vector<NumCol> c = {
-      B<&Bio::Salary>("Salary", 0, 32000),    S<&R::GamesPlayed>("Game", 0, 25),
-      B<&Bio::UniformNumber>("No", 0, 99),    S<&R::Fumbles>("Fum", 0, 99),
-      S<&R::FumblesRecovered>("FRec", 0, 99), S<&R::FumbleTouchdowns>("FTD", 0, 99),
+      B<&Bio::Salary>("Salary", 0, 32000),  S<&R::GamesPlayed>("Game", 0, 25),
+      B<&Bio::UniformNumber>("No", 0, 99),  S<&R::Fumbles>("Fum", 0, 99),
+      S<&R::FumblesRecovered>("FR", 0, 99), S<&R::FumbleTouchdowns>("FTD", 0, 99),
   };
   return c;
 }
@@ -429,7 +429,7 @@ EditGridColumns EditGridColumnsOf(int tab) {
   } else if (tab == 0) {
     c.headings.insert(c.headings.end(),
                       {"Full Name", "Short Name", "Age", "Offense", "Defense", "Special", "Salary", "Game",
-                       "No", "Fum", "FRec", "FTD", "SU1", "SU2", "SU3", "Photo"});
+                       "No", "Fum", "FR", "FTD", "SU1", "SU2", "SU3", "Photo"});
     c.widths[1] = 1600;
     c.widths[2] = 1100;
     for (std::size_t i = 3; i <= 7; ++i) c.widths[i] = 700;
@@ -438,6 +438,9 @@ EditGridColumns EditGridColumnsOf(int tab) {
     c.headings.insert(c.headings.end(), {"Dur", "RBlk", "PBlk", "RDef", "PDef", "PRush", "Style", "Short",
                                          "Break", "Aud", "Pres"});
   }
+  // A column never clips its heading.
+  for (std::size_t i = 0; i < c.widths.size(); ++i)
+    c.widths[i] = std::max(c.widths[i], 60 + 105 * static_cast<int>(c.headings[i].size()));
   return c;
 }
 

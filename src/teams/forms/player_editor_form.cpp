@@ -207,7 +207,7 @@ std::vector<ControlDef> Layout() {
   }
 
   // Projection tools, to the right of the narrow window.
-  b.Frame("ProjectionFrame", {kNarrowWidth + 60, kStatsTop, 2580, FrameHeight(6) + 600}, "Projection Tools");
+  b.Frame("ProjectionFrame", {kNarrowWidth + 60, kStatsTop, 2580, 3480}, "Projection Tools");
   const char* kGroups[6] = {"Rushing", "Receiving", "Passing", "Kick Returns", "Punt Returns", "Defense"};
   for (int g = 0; g < 6; ++g) {
     const int top = 330 + g * 540;
