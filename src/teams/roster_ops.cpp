@@ -1,6 +1,7 @@
 #include "teams/roster_ops.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/arith.h"
 #include "model/league_journal.h"
@@ -133,6 +134,8 @@ long ReleaseAllPlayers(long slot, long team) {
   auto& s = State();
   const long end = RosterEnd(slot);
   long released = 0;
+  // What the slot held, for a change that does not land.
+  const auto kept = std::make_unique<TeamSlots>(s.slots);
   {
     // The agents and the emptied team land together.
     LeagueChange change;
@@ -152,7 +155,10 @@ long ReleaseAllPlayers(long slot, long team) {
       if (team >= 1 && s.slots.PlayerBio(p, slot).TeamByte == team) ClearPlayerPlaces(slot, p);
     }
     SaveTeam();
-    if (!change.Commit()) return -1;
+    if (!change.Commit()) {
+      s.slots = *kept;
+      return -1;
+    }
   }
   LoadTeam();
   s.slots.RosterSize[slot] = 0;

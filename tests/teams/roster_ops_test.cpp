@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,20 @@ TEST_F(RosterOpsTest, ReleaseAllSendsOnlyTheTeamsPlayersAndLeavesTheTeamEmptyOnD
   EXPECT_TRUE(PlayersOnFile(kTeam).empty());
   EXPECT_EQ(slots.RosterSize[1], 0);
   EXPECT_GE(roster, players);
+}
+
+TEST_F(RosterOpsTest, AFreeAgentFileThatCannotBeWrittenReleasesNobody) {
+  auto& slots = State().slots;
+  // A folder in the file's place cannot be written.
+  std::filesystem::create_directories(LeagueFile(kAgentsFile));
+  const long qb = StarterOfSlot1();
+  const long players = CountTeamPlayers(1, kTeam);
+  EXPECT_FALSE(ReleasePlayer(1, qb));
+  EXPECT_EQ(slots.PlayerBio(qb, 1).TeamByte, kTeam);
+  EXPECT_TRUE(InAnyLineup(1, qb));
+  EXPECT_EQ(ReleaseAllPlayers(1, kTeam), -1);
+  EXPECT_EQ(CountTeamPlayers(1, kTeam), players);
+  EXPECT_EQ(static_cast<long>(PlayersOnFile(kTeam).size()), players);
 }
 
 TEST_F(RosterOpsTest, EraseAndEraseLineupsEmptyWhatTheyName) {

@@ -79,34 +79,35 @@ std::vector<ControlDef> Layout() {
       row::Label("SALARYLABEL", {5880, 420, 2900, 260}).Transparent(),
       row::Image("LOGOImage", {9000, 60, 900, 660}).Stretch().On(kClick),
       row::CommandButton("PLAYGAME", {10440, 165, 1440, 450}, "&Ok").Default().On(kClick),
-      row::TabControl("ROSTERTAB", {120, 780, 7740, 7500},
+      row::TabControl("ROSTERTAB", {120, 780, 8280, 7500},
                       std::vector<std::string>(RosterPageCaptions().begin(), RosterPageCaptions().end()))
+          .Font(7.5)
           .On(kClick),
-      row::Grid("Grid", {60, 360, 7620, 7080})
+      row::Grid("Grid", {60, 360, 8160, 7080})
           .In("ROSTERTAB")
           .Cells(1, 12, 1, 0)
           .On(kClick | kDblClick | kMouseDown),
-      row::TabControl("MasterTab", {7980, 780, 3900, 7500}, {"Lineups", "Depth"}).On(kClick),
-      row::TabControl("SSTab1", {60, 360, 3780, 7080}, {"Offense", "Defense", "Special"})
+      row::TabControl("MasterTab", {8520, 780, 3360, 7500}, {"Lineups", "Depth"}).On(kClick),
+      row::TabControl("SSTab1", {60, 360, 3240, 7080}, {"Offense", "Defense", "Special"})
           .In("MasterTab")
           .OnTab(0)
           .On(kClick),
       row::Label("Label1", {120, 420, 1500, 240}, "Platoon").In("SSTab1").OnTab(0).Transparent(),
-      row::ListBox("OffenseList", {120, 660, 3540, 1560}).In("SSTab1").OnTab(0).On(kClick),
-      row::Label("OffenseRatingLabel", {120, 2280, 3540, 260}).In("SSTab1").OnTab(0).Transparent(),
+      row::ListBox("OffenseList", {120, 660, 3000, 1560}).In("SSTab1").OnTab(0).On(kClick),
+      row::Label("OffenseRatingLabel", {120, 2280, 3000, 260}).In("SSTab1").OnTab(0).Transparent(),
       row::Label("Label2", {120, 420, 1500, 240}, "Platoon").In("SSTab1").OnTab(1).Transparent(),
-      row::ListBox("DefenseList", {120, 660, 3540, 1560}).In("SSTab1").OnTab(1).On(kClick),
-      row::Label("DefenseRatingLabel", {120, 2280, 3540, 260}).In("SSTab1").OnTab(1).Transparent(),
-      row::ListBox("List9", {120, 2640, 3540, 3300}).In("SSTab1").On(kClick | kDblClick),
-      row::CommandButton("Command3", {120, 6120, 1710, 450}, "Autofill Lineups").In("SSTab1").On(kClick),
-      row::CommandButton("Command4", {1950, 6120, 1710, 450}, "Erase Lineups").In("SSTab1").On(kClick),
-      row::TabControl("DepthTab", {60, 360, 3780, 7080}, {"QB", "RB", "BK", "WR", "TE"})
+      row::ListBox("DefenseList", {120, 660, 3000, 1560}).In("SSTab1").OnTab(1).On(kClick),
+      row::Label("DefenseRatingLabel", {120, 2280, 3000, 260}).In("SSTab1").OnTab(1).Transparent(),
+      row::ListBox("List9", {120, 2640, 3000, 3300}).In("SSTab1").On(kClick | kDblClick),
+      row::CommandButton("Command3", {120, 6120, 1440, 450}, "Autofill Lineups").In("SSTab1").On(kClick),
+      row::CommandButton("Command4", {1680, 6120, 1440, 450}, "Erase Lineups").In("SSTab1").On(kClick),
+      row::TabControl("DepthTab", {60, 360, 3240, 7080}, {"QB", "RB", "BK", "WR", "TE"})
           .In("MasterTab")
           .OnTab(1)
           .On(kClick),
-      row::Grid("DepthGrid", {120, 420, 3540, 3600}).In("DepthTab").Cells(11, 6, 1, 1).On(kClick),
-      row::CommandButton("Command1", {120, 4200, 1710, 450}, "Computer Depth").In("DepthTab").On(kClick),
-      row::CommandButton("Command2", {1950, 4200, 1710, 450}, "Clear Depth").In("DepthTab").On(kClick),
+      row::Grid("DepthGrid", {120, 420, 3000, 3600}).In("DepthTab").Cells(11, 6, 1, 1).On(kClick),
+      row::CommandButton("Command1", {120, 4200, 1440, 450}, "Computer Depth").In("DepthTab").On(kClick),
+      row::CommandButton("Command2", {1680, 4200, 1440, 450}, "Clear Depth").In("DepthTab").On(kClick),
   };
   auto menu = [&](const char* name, const char* caption) {
     rows.push_back(row::Menu(name, caption).On(kClick));
@@ -363,6 +364,13 @@ void ROSTERFORM::DisplayLineupList() {
   if (platoon < 1 || platoon > 7) platoon = 1;
   List9.Clear();
   for (const std::string& line : LineupListLines(slot, s.play.LineupSide, platoon)) List9.AddItem(line);
+  RefreshUnitRatings();
+}
+
+void ROSTERFORM::RefreshUnitRatings() {
+  auto& s = S();
+  const long slot = Slot();
+  const long platoon = std::clamp<long>(RosterShared().SelectedPlatoon, 1, 7);
   // Only the unit strengths are recomputed.
   const long saved_slot = s.sel.TeamSlot;
   s.sel.TeamSlot = slot;
@@ -437,7 +445,7 @@ void ROSTERFORM::DepthGrid_Click() {
 }
 
 void ROSTERFORM::List9_Click() {
-  DisplayLineupList();
+  RefreshUnitRatings();
 }
 
 void ROSTERFORM::OffenseList_Click() {
@@ -527,9 +535,13 @@ void ROSTERFORM::CREATEPLAYER_Click() {
     Message(kTeamFull, "Create Player");
     return;
   }
+  if (!RosterWindows().ShowPlayerEditor) {
+    OpenLink(nullptr, "The player editor");
+    return;
+  }
   s.play.FormMode = kCreatePlayerMode;
   s.sel.StatSet = 1;
-  OpenLink(RosterWindows().ShowPlayerEditor, "The player editor");
+  RosterWindows().ShowPlayerEditor();
   s.play.FormMode = "ROSTER";
   DisplayRosterGrid();
   PayrollAfter();
@@ -539,10 +551,14 @@ void ROSTERFORM::MODIFYPLAYERMENU_Click() {
   auto& s = S();
   const long p = ChosenPlayer("Modify Player");
   if (p == 0) return;
+  if (!RosterWindows().ShowPlayerEditor) {
+    OpenLink(nullptr, "The player editor");
+    return;
+  }
   s.play.FormMode = kModifyPlayerMode;
   s.sel.LoopIndex = p;
   s.sel.StatSet = 1;
-  OpenLink(RosterWindows().ShowPlayerEditor, "The player editor");
+  RosterWindows().ShowPlayerEditor();
   s.play.FormMode = "ROSTER";
   DisplayRosterGrid();
   PayrollAfter();
@@ -663,8 +679,12 @@ void ROSTERFORM::Command2_Click() {
 }
 
 void ROSTERFORM::EditRoster_Click(const std::string& section) {
+  if (!RosterWindows().ShowRosterGridEditor) {
+    OpenLink(nullptr, "The roster grid editor");
+    return;
+  }
   RosterShared().EditSection = section;
-  OpenLink(RosterWindows().ShowRosterGridEditor, "The roster grid editor");
+  RosterWindows().ShowRosterGridEditor();
   DisplayRosterGrid();
   PayrollAfter();
 }

@@ -26,6 +26,8 @@ class ROSTERFORM : public platform::Form {
   // The lineup list of LineupSide and SelectedPlatoon, and the unit ratings.
   void DisplayLineupList();
   void DisplayPayroll();
+  // The chosen platoons' unit strengths in the lineup controls' tool tips and labels.
+  void RefreshUnitRatings();
 
   platform::TabControl& ROSTERTAB{Ctl<platform::TabControl>("ROSTERTAB")};
   platform::Grid& Grid{Ctl<platform::Grid>("Grid")};

@@ -177,6 +177,8 @@ TEST_F(RosterFormTest, ALineupPlaceThatDoesNotFitIsAskedAboutAndRefusedOnNo) {
   tp::AnswerMessage(MsgResult::No, "does not play");
   tp::DoubleClickItem(f.List9, 8);
   EXPECT_EQ(s.slots.OffenseLineups(1, 9, 3), centre);
+  for (const auto& failure : tp::Failures()) ADD_FAILURE() << failure;
+  ASSERT_FALSE(tp::Shown().empty());
   EXPECT_EQ(tp::Shown().back().style, platform::kYesNo | platform::kCritical);
 
   // At quarterback he fits, and in platoon 3 only that platoon changes.
