@@ -29,6 +29,7 @@ constexpr std::uint64_t kScoreBytesPerGame = 80;
 constexpr std::size_t kBlockRecords = 7;
 constexpr std::size_t kOldBlockRecords = 3;
 constexpr int kCurrentFormatYear = 2004;
+constexpr long kMaxRoster = 75;
 
 std::string PathText(const fs::path& p) {
   return p.string();
@@ -442,10 +443,15 @@ std::string ModelLeague(const std::string& old_folder, const std::string& source
   for (long team = 1; team <= 192; ++team) {
     if (Trim(old_names[team]).empty()) continue;
     const bool current = ReadTeamRecord(old_path, team).FormatYear == kCurrentFormatYear;
+    long on_team = 0;
     for (const PlayerBlock& old_player : TeamPlayers(old_path, team, current)) {
       const std::string name = ToUpper(BioOf(old_player).FullName.str());
       for (std::size_t i = 0; i < pool.size(); ++i) {
-        if (placed[i] == 255 && pool_names[i] == name) placed[i] = team;
+        // A team holds 75 players at most; players of a common name beyond that stay free.
+        if (placed[i] == 255 && pool_names[i] == name && on_team < kMaxRoster) {
+          placed[i] = team;
+          ++on_team;
+        }
       }
     }
   }

@@ -254,12 +254,18 @@ TEST_F(LeagueFoldersTest, ModelPlacesPlayersByNameAndSendsTheRestToTheAgents) {
   ASSERT_EQ(ModelLeague(league_.string(), newer.string(), made.string() + "/", &counts), "");
   EXPECT_EQ(State().sel.LeagueFolder, made.string() + "/");
   EXPECT_GT(counts.pooled, 300);
-  EXPECT_EQ(counts.placed, counts.pooled - 1);
+  // The fixture's teams share common names: a team takes at most 75, the rest stay free.
+  const long agents = static_cast<long>(FileSize(made / kAgentsFile) / 700);
+  EXPECT_EQ(counts.placed + agents, counts.pooled);
+  for (long team : fixture::kFixtureTeams)
+    EXPECT_LE(FileSize(made / PlayerFileName(team)), 75u * 700) << team;
 
   // The renamed player went to the agents, cleared and unplaced.
-  ASSERT_EQ(FileSize(made / kAgentsFile), 700u);
-  const PlayerBioRecord agent = BioAt(made / kAgentsFile, 1);
-  EXPECT_EQ(agent.FullName.str(), "Nobody Known");
+  PlayerBioRecord agent;
+  for (long i = 1; i <= agents; ++i) {
+    if (BioAt(made / kAgentsFile, i).FullName.str() == "Nobody Known") agent = BioAt(made / kAgentsFile, i);
+  }
+  ASSERT_EQ(agent.FullName.str(), "Nobody Known");
   EXPECT_EQ(agent.TeamByte, 255);
   EXPECT_EQ(agent.OffensePlatoonPositions[1], 0);
   EXPECT_EQ(agent.RushingUsage, 3);

@@ -192,10 +192,13 @@ INSTALLSEASONForm::INSTALLSEASONForm()
 void INSTALLSEASONForm::Form_Activate() {
   SetIcon(MainMenuIcon());
   INSTALLTEXT.SetText(WithTrailingSeparator((ProgramFolderPath() / kInstallFolderName).string()));
-  opening_ = true;
-  if (Dir1.Path().empty()) OpenFolder(Drive1, Dir1, ProgramFolderPath().string());
-  opening_ = false;
   File1.SetPath(Dir1.Path());
+}
+
+void INSTALLSEASONForm::Form_Load() {
+  opening_ = true;
+  OpenFolder(Drive1, Dir1, ProgramFolderPath().string());
+  opening_ = false;
 }
 
 void INSTALLSEASONForm::Drive1_Change() {
@@ -346,14 +349,20 @@ TextBox& FBMODEL::TextOfBox(int box) {
   return box == 1 ? OldText : box == 2 ? SourceText : NewText;
 }
 
+void FBMODEL::Form_Load() {
+  const std::string program = ProgramFolderPath().string();
+  opening_ = true;
+  OpenFolder(Drive2, Dir2, program);
+  OpenFolder(Drive3, Dir3, program);
+  opening_ = false;
+}
+
 void FBMODEL::Form_Activate() {
   SetIcon(MainMenuIcon());
   const std::string league = LeagueFolderPath().string();
   const std::string program = ProgramFolderPath().string();
   opening_ = true;
   OpenFolder(Drive1, Dir1, league);
-  if (Dir2.Path().empty()) OpenFolder(Drive2, Dir2, program);
-  if (Dir3.Path().empty()) OpenFolder(Drive3, Dir3, program);
   opening_ = false;
   OldText.SetText(zentor::State().sel.LeagueFolder);
   NewText.SetText(WithTrailingSeparator(program) + std::string(kModelFolderName));

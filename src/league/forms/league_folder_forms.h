@@ -71,6 +71,7 @@ class INSTALLSEASONForm : public platform::Form {
   platform::CommandButton& CancelCommand{Ctl<platform::CommandButton>("CancelCommand")};
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:
@@ -123,6 +124,7 @@ class FBMODEL : public platform::Form {
   platform::CommandButton& CancelCommand{Ctl<platform::CommandButton>("CancelCommand")};
 
  protected:
+  void Form_Load() override;
   void Form_Activate() override;
 
  private:

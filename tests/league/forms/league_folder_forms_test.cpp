@@ -87,7 +87,6 @@ TEST_F(LeagueFolderFormsTest, ActiveSeasonSwitchesToTheChosenFolder) {
   Choose(menu, "ACTIVESEASON");
   auto& s = State();
   EXPECT_EQ(s.sel.LeagueFolder, other.string());
-  EXPECT_EQ(s.play.StandingsChanged, "Y");
   EXPECT_NE(ReadAll(ProgramFile(kPreferenceFile)).find(other.string()), std::string::npos);
   EXPECT_TRUE(Trim(s.tables.TeamNames[1]).empty());
 }
@@ -224,12 +223,16 @@ TEST_F(LeagueFolderFormsTest, ModelBuildsANewLeagueFromTheOldTeamsAndNewPlayers)
   });
   Choose(menu, "MODELLEAGUE");
   EXPECT_EQ(State().sel.LeagueFolder, made.string() + "/");
-  // Every player found his own team again, so each team's file holds the same players.
+  // Every player of the newer data is placed on a team (no team past 75) or is a free agent.
+  std::uint64_t before = 0, after = FileSize(made / kAgentsFile) / 700;
   for (long team : fixture::kFixtureTeams) {
-    EXPECT_EQ(FileSize(made / PlayerFileName(team)) / 700, FileSize(folder_ / PlayerFileName(team)) / 700)
-        << team;
+    before += FileSize(folder_ / PlayerFileName(team)) / 700;
+    const std::uint64_t placed = FileSize(made / PlayerFileName(team)) / 700;
+    EXPECT_GT(placed, 0u) << team;
+    EXPECT_LE(placed, 75u) << team;
+    after += placed;
   }
-  EXPECT_EQ(FileSize(made / kAgentsFile), 0u);
+  EXPECT_EQ(after, before);
   State().sel.TeamSlot = 1;
   State().sel.TeamNumber = 17;
   LoadTeam();

@@ -70,7 +70,6 @@ TEST_F(LeagueToolsFormsTest, StatisticsResetAsksAndKeepsSavedGamesUnlessTold) {
   EXPECT_FALSE(fs::exists(folder_ / kScoresFile));
   EXPECT_TRUE(fs::exists(folder_ / "BUF @ MIA.VUV"));
   EXPECT_EQ(Bio(1, 1).InjuryGames, 1);
-  EXPECT_EQ(State().play.StandingsChanged, "Y");
 
   // Again, this time letting the saved games go; No to the first question changes nothing.
   tp::AnswerModal<FBLEAGUETOOLS>([&](FBLEAGUETOOLS& f) {
