@@ -116,7 +116,7 @@ void InternetSession::Pump() {
     try {
       Handle(step.tag, message);
     } catch (const MalformedMessage& e) {
-      Fail(e.what());
+      Fail(std::string(e.what()) + " (" + step.tag + ")");
       break;
     }
   }
@@ -237,11 +237,16 @@ void InternetSession::HostCall(const std::string& tag, std::string_view message)
   LeagueState& s = S();
   GameState& g = s.game;
   PlayCall& c = s.call;
-  // Only the call of the phase the host waits in, from the side whose turn it is.
-  const bool phase_fits =
-      OffenseTag(tag) ? OffenseTag(g.PlayPhase) && TryTag(tag) == TryTag(g.PlayPhase) : tag == g.PlayPhase;
+  // Only the call of the phase the host waits in, from the side whose turn it is. From the
+  // offense's phase the client may also line up to punt or kick, and at a try go for two.
+  const std::string& waiting = g.PlayPhase;
+  bool phase_fits = tag == waiting;
+  if (waiting == "OFFENSE" || waiting == OffenseCalledPhase)
+    phase_fits = tag == "OFFENSE" || tag == OffenseCalledPhase || tag == "PUNT" || tag == "FIELDGOAL";
+  if (waiting == "EXTRAPOINT" || waiting == "EXTRAPOINTOFFENSE" || waiting == TryOffenseCalledPhase)
+    phase_fits = tag == "EXTRAPOINT" || tag == "EXTRAPOINTOFFENSE" || tag == TryOffenseCalledPhase;
   if (!phase_fits)
-    throw MalformedMessage("a call arrived out of turn (" + tag + " while waiting in " + g.PlayPhase + ")");
+    throw MalformedMessage("a call arrived out of turn (" + tag + " while waiting in " + waiting + ")");
   UpdateCallTurn();
   if (s.net.NetLocalCalls != "N") throw MalformedMessage("a call arrived while this side was to call");
   Event(NetEvent::TurnChanged);
@@ -381,6 +386,8 @@ void InternetSession::HandleAtClient(const std::string& tag, std::string_view me
       throw MalformedMessage("a set-up arrived during a game");
     ApplyGameSetup(message);
     s.play.GameStarted = "Y";
+    // The first play box says whose call it is.
+    net.NetLocalCalls = "N";
     Event(NetEvent::GameSetUp);
     IntSendClientReady();
     return;

@@ -36,6 +36,22 @@ void CheckSides(long offense, long defense) {
   if (offense == defense) throw MalformedMessage("a message named one side on both offense and defense");
 }
 
+// The offense and defense of a situation. Between two halves the host may send one side as 0:
+// the other side is then taken from it; with both 0 the receiver keeps its own.
+void ReadSides(NetReader& r, long& offense, long& defense) {
+  long off = Checked(r.Byte(), 0, 2, "the offense"), def = Checked(r.Byte(), 0, 2, "the defense");
+  if (off == 0 && def == 0) {
+    const GameState& g = State().game;
+    off = g.OffenseTeam, def = g.DefenseTeam;
+  } else if (off == 0) {
+    off = def == 1 ? 2 : 1;
+  } else if (def == 0) {
+    def = off == 1 ? 2 : 1;
+  }
+  CheckSides(off, def);
+  offense = off, defense = def;
+}
+
 template <class R>
 std::string PackedText(const R& rec, std::size_t width) {
   std::string out(width, '\0');
@@ -212,10 +228,10 @@ void ApplyScoreboard(std::string_view message) {
   const long quarter = Checked(r.Byte(), 0, 20, "a quarter");
   const long down = Checked(r.Byte(), 0, 4, "a down");
   const long to_go = Checked(r.Byte(), 0, 100, "the yards to go");
-  const long spot = Checked(r.Byte(), 0, 100, "a ball spot");
+  const long spot = Checked(r.Byte(), 0, 127, "a ball spot");
   const long clock = Checked(r.Int16(), 0, 3600, "a game clock");
-  const long off = Side(r, "the offense"), def = Side(r, "the defense");
-  CheckSides(off, def);
+  long off = 0, def = 0;
+  ReadSides(r, off, def);
   const long off_pl = Platoon(r, "a platoon"), def_pl = Platoon(r, "a platoon");
   const long score1 = r.Byte(), score2 = r.Byte();
   const long to1 = Checked(r.Byte(), 0, 9, "the time-outs"), to2 = Checked(r.Byte(), 0, 9, "the time-outs");
@@ -249,8 +265,8 @@ void ApplyClockState(std::string_view message) {
   const long clock = Checked(r.Int16(), 0, 3600, "a game clock");
   const long quarter = Checked(r.Byte(), 0, 20, "a quarter");
   const long local = Side(r, "the client's side"), remote = Side(r, "the host's side");
-  const long off = Side(r, "the offense"), def = Side(r, "the defense");
-  CheckSides(off, def);
+  long off = 0, def = 0;
+  ReadSides(r, off, def);
   LeagueState& s = S();
   if (local != s.net.NetLocalSide || remote != s.net.NetRemoteSide)
     throw MalformedMessage("a clock message named other sides than the game's");
@@ -381,8 +397,8 @@ std::string BuildPlayBox() {
 void ApplyPlayBox(std::string_view message) {
   NetReader r(message);
   std::string phase = r.TrimmedText(25);
-  const long off = Side(r, "the offense"), def = Side(r, "the defense");
-  CheckSides(off, def);
+  long off = 0, def = 0;
+  ReadSides(r, off, def);
   const long off_pl = Platoon(r, "a platoon"), def_pl = Platoon(r, "a platoon");
   const LineupTable offense = ReadLineupTable(r), defense = ReadLineupTable(r);
   long returners[4][3] = {};
@@ -448,7 +464,11 @@ std::string BuildOffenseCall() {
   PlayCall& c = s.call;
   PlayState& p = s.play;
   if (g.OffPlatoon < 1 || g.OffPlatoon > 7) g.OffPlatoon = 1;
-  NetWriter w(g.PlayPhase);
+  // The call is made once the phase has moved on to the defence's: the tag is the offense's.
+  const std::string& phase = g.PlayPhase;
+  const bool try_call =
+      phase == "EXTRAPOINTDEFENSE" || phase == "EXTRAPOINTOFFENSE" || phase == TryOffenseCalledPhase;
+  NetWriter w(try_call ? "EXTRAPOINTOFFENSE" : "OFFENSE");
   w.Int16(c.CalledPlay).Text(c.OffensePlayType, 15).Byte(g.PlayKind).Text(c.PassModifier, 10);
   w.Byte(p.BallCarrier).Byte(p.Passer).Byte(g.OffPlatoon);
   for (const std::string* o :

@@ -143,7 +143,7 @@ void ApplyPlayByPlay(std::string_view message) {
   const std::string pass_result = Trim(r.Text(2)), punt_result = Trim(r.Text(3));
   std::string phase = Trim(r.Text(20));
   if (!phase.empty() && !IsKnownPhase(phase)) throw MalformedMessage("a play-by-play named an unknown phase");
-  const long spot = Checked(r.Byte(), 0, 100, "a ball spot");
+  const long spot = Checked(r.Byte(), 0, 127, "a ball spot");
   const long pass_defender = Player(r, "a pass defender");
   r.Skip(2);
   const long off_pl = Checked(r.Byte(), 1, 7, "a platoon"), def_pl = Checked(r.Byte(), 1, 7, "a platoon");
@@ -282,9 +282,9 @@ std::string BuildStats() {
 
 bool ApplyStats(std::string_view message) {
   NetReader r(message);
-  auto side = [&](const char* f) { return Checked(r.Byte(), 1, 2, f); };
   r.Skip(4);  // the play's sides and platoons: the client draws from the current ones
-  const long off = side("the offense"), def = side("the defense");
+  long off = Checked(r.Byte(), 0, 2, "the offense"), def = Checked(r.Byte(), 0, 2, "the defense");
+  if (off == 0 || def == 0) off = S().game.OffenseTeam, def = S().game.DefenseTeam;
   if (off == def) throw MalformedMessage("a message named one side on both offense and defense");
   const long off_pl = Checked(r.Byte(), 1, 7, "a platoon"), def_pl = Checked(r.Byte(), 1, 7, "a platoon");
   for (int k = 0; k < 22; ++k) Player(r, "a player on the field");

@@ -135,7 +135,7 @@ SetupRecord ReadSetupRecord(std::string_view message) {
   if (m.off == m.def) throw MalformedMessage("a message named one side on both offense and defense");
   m.offPl = Checked(r.Byte(), 1, 7, "a platoon");
   m.defPl = Checked(r.Byte(), 1, 7, "a platoon");
-  m.spot = Checked(r.Byte(), 0, 100, "a ball spot");
+  m.spot = Checked(r.Byte(), 0, 127, "a ball spot");
   r.Skip(20);
   m.windSaved = r.Byte(), m.openingDef = Checked(r.Byte(), 0, 2, "a side");
   m.openingOff = Checked(r.Byte(), 0, 2, "a side");

@@ -105,7 +105,8 @@ TEST(NetMessages, SmallMessagesHaveTheirLengthsAndReadBack) {
 class NetGameMessages : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing_game::OpenFixtureLeague(fixture::FixtureLeague("net_messages"));
+    folder_ = fixture::FixtureLeague("net_messages");
+    testing_game::OpenFixtureLeague(folder_);
     testing_game::SetUpGame(1, 17, "H", "H");
     LeagueState& s = State();
     s.game.PlayPhase = "OFFENSE";
@@ -115,6 +116,12 @@ class NetGameMessages : public ::testing::Test {
     s.net.NetLocalSide = 1, s.net.NetRemoteSide = 2;
   }
   void TearDown() override { ResetLeagueState(); }
+  // A fresh copy of the program, in the same league folder.
+  void FreshCopy() {
+    ResetLeagueState();
+    fixture::UseFolder(folder_);
+  }
+  std::filesystem::path folder_;
 };
 
 TEST_F(NetGameMessages, ScoreboardAndPlayBoxReadBack) {
@@ -292,7 +299,7 @@ TEST_F(NetGameMessages, GameSetupCarriesNoSecretsAndRebuildsTheGame) {
   EXPECT_EQ(setup.find("555-0100"), std::string::npos);
   const std::string city = s.slots.TeamRec[1].City.str();
 
-  ResetLeagueState();
+  FreshCopy();
   ApplyGameSetup(setup);
   EXPECT_EQ(s.net.InternetClient, "Y");
   EXPECT_EQ(s.net.NetLocalSide, 1);
@@ -308,7 +315,7 @@ TEST_F(NetGameMessages, GameSetupCarriesNoSecretsAndRebuildsTheGame) {
   // A set-up with sides that do not make a game is refused whole.
   std::string bad = setup;
   bad[21] = 1;  // the host's side equals the client's
-  ResetLeagueState();
+  FreshCopy();
   EXPECT_THROW(ApplyGameSetup(bad), MalformedMessage);
   EXPECT_NE(s.game.GameInProgress, "Y");
   EXPECT_THROW(ApplyGameSetup(std::string_view(setup).substr(0, 5000)), MalformedMessage);
