@@ -4,6 +4,7 @@
 #include <string>
 
 #include "career/career_draws.h"
+#include "career/league_teams.h"
 #include "career/season_rollover.h"
 #include "model/league_state.h"
 #include "model/team_files.h"
@@ -582,16 +583,12 @@ void AgeOnePlayer(PlayerBioRecord& bio, PlayerStatsRecord& real) {
 void AgePlayers() {
   RandomizeFromClock();
   auto& st = State();
-  st.sel.TeamSlot = 1;
-  for (long team = 1; team <= 192; ++team) {
-    if (Trim(st.tables.TeamNames[team]).empty()) continue;
-    st.sel.TeamNumber = team;
-    LoadTeam();
+  ForEachLeagueTeam([&](long) {
     for (long p = 1; p <= 75; ++p) AgePlayer(st.slots.PlayerBio(p, 1), st.slots.PlayerStats(p, 1, 1));
     st.slots.CoachRec[1].ProgramMarker = 0;
     Put(st.slots.TeamRec[1].BaseYear, st.slots.TeamRec[1].BaseYear + 1.0);
     SaveTeam();
-  }
+  });
 }
 
 }  // namespace zentor

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/career_draws.h"
+#include "career/league_teams.h"
 #include "career/season_rollover.h"
 #include "model/codec.h"
 #include "model/league_journal.h"
@@ -120,11 +121,7 @@ bool RewritePlayerFile(long team) {
 void RetirePlayers(CareerSummary& summary) {
   auto& st = State();
   LoadTeamList();
-  st.sel.TeamSlot = 1;
-  for (long team = 1; team <= 192; ++team) {
-    if (Trim(st.tables.TeamNames[team]).empty()) continue;
-    st.sel.TeamNumber = team;
-    LoadTeam();
+  ForEachLeagueTeam([&](long team) {
     for (long p = 1; p <= kRosterPlaces; ++p) {
       PlayerBioRecord& bio = st.slots.PlayerBio(p, 1);
       if (bio.TeamByte != team) continue;
@@ -133,7 +130,7 @@ void RetirePlayers(CareerSummary& summary) {
       summary.lines.push_back(SummaryLine(bio, kRetiredSuffix));
     }
     RewritePlayerFile(team);
-  }
+  });
 }
 
 void FreeAgents(long level, CareerSummary& summary) {
@@ -142,12 +139,8 @@ void FreeAgents(long level, CareerSummary& summary) {
   JournalRemove(agents);
   st.play.AgentsLoaded = "N";
   LoadTeamList();
-  st.sel.TeamSlot = 1;
   std::vector<std::uint8_t> pool;
-  for (long team = 1; team <= 192; ++team) {
-    if (Trim(st.tables.TeamNames[team]).empty()) continue;
-    st.sel.TeamNumber = team;
-    LoadTeam();
+  ForEachLeagueTeam([&](long team) {
     for (long p = 1; p <= kRosterPlaces; ++p) {
       PlayerBioRecord& bio = st.slots.PlayerBio(p, 1);
       if (bio.TeamByte != team) continue;
@@ -164,7 +157,7 @@ void FreeAgents(long level, CareerSummary& summary) {
       AppendBlock(pool, p, 7);
     }
     RewritePlayerFile(team);
-  }
+  });
   // The new pool in one whole file: the released players of team 1 first.
   WriteFileAtomically(agents, pool);
 }

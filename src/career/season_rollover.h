@@ -20,7 +20,7 @@ struct CareerSummary {
 
 // The summary line suffixes.
 inline constexpr std::string_view kRetiredSuffix = " - retired";
-inline constexpr std::string_view kReleasedSuffix = " - released to free agency";
+inline constexpr std::string_view kReleasedSuffix = " - free agent";
 
 // The size of the league and how far its season has gone (the "League Status" frame).
 struct CareerLeagueStatus {

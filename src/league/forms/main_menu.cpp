@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "career/forms/fbcareertools.h"
+#include "career/forms/fbdatabase.h"
+#include "career/forms/fbencyclopedia.h"
+#include "career/forms/searchform.h"
+#include "career/season_rollover.h"
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/coach_exchange_forms.h"
 #include "exchange/forms/export_games_form.h"
@@ -358,6 +363,10 @@ void MAINMENU::Form_Activate() {
   LeagueStatCheckCommand.SetLeft(kOutOfSight);
   s.play.AutoplayNextFlag = "N";
   if (s.game.GameInProgress != "Y") ReloadLeagueSettings();
+  // A roll-over killed half-way left its league whole; say which step is still to be run.
+  if (const std::string unfinished = TakeUnfinishedRollOverMessage(); !unfinished.empty()) {
+    Message(unfinished, "Career Tools");
+  }
   CurrentLabel.SetCaption("Current League " + s.sel.LeagueFolder);
   RandomizeFromClock();
 }
@@ -509,12 +518,11 @@ void MAINMENU::ModifyGeneralManagersMenu_Click() {
 }
 
 void MAINMENU::ENCYCLOPEDIA_Click() {
-  // The player-database arrays cleared, then the encyclopedia modally.
-  ScreenNotBuiltYet("The encyclopedia");
+  TheForm<FBENCYCLOPEDIA>().ShowModal();
 }
 
 void MAINMENU::PLAYERSEARCH_Click() {
-  ScreenNotBuiltYet("The player search");
+  TheForm<searchform>().ShowModal();
 }
 
 void MAINMENU::EDITRECORDS_Click() {
@@ -522,7 +530,7 @@ void MAINMENU::EDITRECORDS_Click() {
 }
 
 void MAINMENU::CAREERTOOLS_Click() {
-  ScreenNotBuiltYet("The career tools");
+  TheForm<FBCAREERTOOLS>().ShowModal();
 }
 
 void MAINMENU::MODELLEAGUE_Click() {
@@ -640,8 +648,9 @@ void MAINMENU::DEFENSIVEANAL_Click() {
 }
 
 void MAINMENU::VIEWDATABASE_Click() {
-  // BusyPointer and LoadPlayerDatabase(), then the database screen modally.
-  ScreenNotBuiltYet("The player database");
+  auto& database = TheForm<FBDATABASE>();
+  database.LoadPlayers();
+  database.ShowModal();
 }
 
 void MAINMENU::GAMEBOARDANAL_Click() {
