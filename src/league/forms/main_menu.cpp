@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "career/forms/fbcareertools.h"
+#include "career/forms/fbdatabase.h"
+#include "career/forms/fbencyclopedia.h"
+#include "career/forms/searchform.h"
+#include "career/season_rollover.h"
 #include "coach/forms/analysis_forms.h"
 #include "coach/forms/matchup_board_form.h"
 #include "exchange/forms/address_book_form.h"
@@ -365,6 +370,10 @@ void MAINMENU::Form_Activate() {
   LeagueStatCheckCommand.SetLeft(kOutOfSight);
   s.play.AutoplayNextFlag = "N";
   if (s.game.GameInProgress != "Y") ReloadLeagueSettings();
+  // A roll-over killed half-way left its league whole; say which step is still to be run.
+  if (const std::string unfinished = TakeUnfinishedRollOverMessage(); !unfinished.empty()) {
+    Message(unfinished, "Career Tools");
+  }
   CurrentLabel.SetCaption("Current League " + s.sel.LeagueFolder);
   RandomizeFromClock();
 }
@@ -516,12 +525,11 @@ void MAINMENU::ModifyGeneralManagersMenu_Click() {
 }
 
 void MAINMENU::ENCYCLOPEDIA_Click() {
-  // The player-database arrays cleared, then the encyclopedia modally.
-  ScreenNotBuiltYet("The encyclopedia");
+  TheForm<FBENCYCLOPEDIA>().ShowModal();
 }
 
 void MAINMENU::PLAYERSEARCH_Click() {
-  ScreenNotBuiltYet("The player search");
+  TheForm<searchform>().ShowModal();
 }
 
 void MAINMENU::EDITRECORDS_Click() {
@@ -529,7 +537,7 @@ void MAINMENU::EDITRECORDS_Click() {
 }
 
 void MAINMENU::CAREERTOOLS_Click() {
-  ScreenNotBuiltYet("The career tools");
+  TheForm<FBCAREERTOOLS>().ShowModal();
 }
 
 void MAINMENU::MODELLEAGUE_Click() {
@@ -647,8 +655,9 @@ void MAINMENU::DEFENSIVEANAL_Click() {
 }
 
 void MAINMENU::VIEWDATABASE_Click() {
-  // BusyPointer and LoadPlayerDatabase(), then the database screen modally.
-  ScreenNotBuiltYet("The player database");
+  auto& database = TheForm<FBDATABASE>();
+  database.LoadPlayers();
+  database.ShowModal();
 }
 
 void MAINMENU::GAMEBOARDANAL_Click() {
