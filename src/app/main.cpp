@@ -2,6 +2,7 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "draft/forms/fbdraft.h"
 #include "exchange/forms/address_book_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   zentor::InstallPresentation(&presentation);
   // The team screens that other screens open through their links.
   zentor::InstallTeamWindows();
+  // The draft screens that the roster screen and the career tools open.
+  zentor::InstallDraftWindows();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   // Without a printer, printouts become PDF files in the program folder.

@@ -37,6 +37,7 @@ void ResetLeagueState() {
   Reinit(g_state.rep);
   Reinit(g_state.after);
   Reinit(g_state.teams);
+  Reinit(g_state.draft);
 }
 
 }  // namespace zentor
