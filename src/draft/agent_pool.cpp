@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "draft/draft_work.h"
 #include "draft/general_manager.h"
 #include "model/arith.h"
 #include "model/league_journal.h"
@@ -327,24 +328,29 @@ std::string AgentListLine(long agent, long group, bool career) {
 }
 
 std::string AgentListHeading(long group, bool career) {
-  std::string h = PadRight("Name              Age", 26) + "     ";
+  // Each heading sits over its column: the same widths as the lines.
+  auto c = [](const char* text, std::size_t width) { return PadLeft(text, width); };
+  std::string h = PadRight("Name  Age", 26) + "     ";
   switch (group) {
     case 1:
-      h += "Att Comp%  Int%   TD% Y/Cm Sack% Rating Fu  Du";
+      h += c("Att", 3) + c("Cmp%", 5) + c("Int%", 5) + c("TD%", 5) + c("Y/C", 5) + c("Sk%", 5) +
+           c("Rate", 6) + " " + c("Fu", 2) + " Du";
       break;
     case 2:
-      h += "Att  Yds  Avg Lg TD  Rec  Avg   RB  Fu  Du";
+      h += c("Att", 3) + c("Yds", 5) + c("Avg", 5) + c("Lg", 3) + c("TD", 3) + " " + c("Rec", 4) +
+           c("Avg", 5) + "  RB  Fu Du";
       break;
     case 3:
-      h += "Rec  Yds  Avg Lg TD  Att  Avg  Fu  Du";
-      break;
     case 4:
-      h += "Rec  Yds  Avg Lg TD  Att  Avg  RB  Fu  Du";
+      h +=
+          c("Rec", 3) + c("Yds", 5) + c("Avg", 5) + c("Lg", 3) + c("TD", 3) + " " + c("Att", 4) + c("Avg", 5);
+      if (group == 4) h += " RB";
+      h += "  Fu Du";
       break;
     case 5:
     case 6:
     case 7:
-      h += "  RB   PB   Du";
+      h += " " + c("RB", 3) + "  " + c("PB", 3) + "  " + c("Du", 3);
       break;
     case 8:
     case 9:
@@ -352,19 +358,22 @@ std::string AgentListHeading(long group, bool career) {
     case 11:
     case 12:
     case 13:
-      h += "Pos  Tot RD PD PR Int Sk  Du";
+      h += PadRight("Pos", 5) + c("Tot", 3) + c("RD", 3) + c("PD", 3) + c("PR", 3) + " " + c("Int", 3) +
+           c("Sk", 3) + " " + c("Du", 3) + " ";
       break;
     case 14:
-      h += "Pos   KR  Yds  Lg TD   Avg Fu";
+      h += PadRight("Pos", 5) + c("KR", 4) + c("Yds", 5) + c("Lg", 4) + c("TD", 2) + c("Avg", 6) + " " +
+           c("Fu", 2);
       break;
     case 15:
-      h += "Pos   PR  FC  Yds  Lg TD   Avg Fu";
+      h += PadRight("Pos", 5) + c("PR", 4) + c("FC", 4) + c("Yds", 5) + c("Lg", 4) + c("TD", 2) +
+           c("Avg", 6) + " " + c("Fu", 2);
       break;
     case 16:
-      h += "Pos  FGA  FG%  Lg XPA  XP%";
+      h += PadRight("Pos", 5) + c("FGA", 4) + c("FG%", 6) + c("Lg", 4) + c("XPA", 4) + c("XP%", 6);
       break;
     case 17:
-      h += "Pos Punt Bk  Lg  Avg    Net";
+      h += PadRight("Pos", 5) + c("Pnt", 4) + c("Bk", 2) + " " + c("Lg", 3) + c("Avg", 5) + " " + c("Net", 6);
       break;
     case 18:
       h += "Positions";
@@ -372,7 +381,7 @@ std::string AgentListHeading(long group, bool career) {
     default:
       break;
   }
-  if (SalaryShown()) h += std::string(career ? 2 : 3, ' ') + "Salary";
+  if (SalaryShown()) h += std::string(career ? 2 : 3, ' ') + c("Salary", 6);
   return h;
 }
 
@@ -415,7 +424,7 @@ void ReadAgentIntoRow(long agent, long row, long slot) {
 
 PlaceResult PutPlayerOnTeam(long n, bool mark_pick_cell) {
   auto& st = State();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   auto& large = st.large;
   auto& slots = st.slots;
   const long team = d.DraftCurrentTeam;

@@ -4,6 +4,7 @@
 
 #include "draft/agent_pool.h"
 #include "draft/draft_board.h"
+#include "draft/draft_work.h"
 #include "draft/general_manager.h"
 #include "model/arith.h"
 #include "model/delimited_text.h"
@@ -18,7 +19,7 @@ namespace zentor {
 namespace {
 
 DraftWork& D() {
-  return State().draft;
+  return TheDraft();
 }
 
 long Teams() {
@@ -173,7 +174,7 @@ std::string CareerPickText() {
 
 void AppendDraftListRecord(long agent) {
   const auto& st = State();
-  const auto& d = st.draft;
+  const auto& d = TheDraft();
   const PlayerBioRecord& bio = st.large.AgentBios[agent];
   DraftListRecord rec;
   rec.Round = ClampByte(d.OldDraftRound);
@@ -214,7 +215,7 @@ void DeleteDraftList() {
 
 void CareerDraftPlayer(CareerDraftView& view) {
   auto& st = State();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   const bool by_order = d.UseDraftOrder == "Y";
   auto named = [&](long team) { return team >= 1 && team <= 192 && !DraftTeamName(team).empty(); };
   for (;;) {

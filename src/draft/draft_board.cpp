@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "draft/draft_work.h"
 #include "draft/general_manager.h"
 #include "league/exchange_sort.h"
 #include "model/arith.h"
@@ -63,7 +64,7 @@ std::string DraftTeamName(long team) {
 }
 
 void BuildDraftTeamList() {
-  auto& d = State().draft;
+  auto& d = TheDraft();
   std::vector<std::pair<std::string, long>> teams;
   for (long t = 1; t <= 192; ++t) {
     const std::string name = DraftTeamName(t);
@@ -77,7 +78,7 @@ void BuildDraftTeamList() {
 
 PlaceResult PlaceDraftPick(long agent, bool mark_made, bool store_text) {
   auto& st = State();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   auto& rec = st.tables.DraftRec;
   const long round = d.DraftRound, pick = d.DraftPickNumber;
   const bool cell = ValidPick(round, pick);
@@ -122,7 +123,7 @@ std::string PlaceFailureText(PlaceResult result) {
 
 void ContinueDraft(DraftBoardView& view) {
   auto& st = State();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   auto& rec = st.tables.DraftRec;
   // The picks go to the journal unsynced; the files are made durable once the loop stops.
   struct SyncAtEnd {
@@ -216,7 +217,7 @@ std::vector<std::string> TeamPicksReport(long team) {
 void GiveTeamEveryRound(long team, long pick) {
   auto& st = State();
   auto& rec = st.tables.DraftRec;
-  const long t = st.draft.DraftTeamCount;
+  const long t = TheDraft().DraftTeamCount;
   const long rounds = std::clamp<long>(rec.DraftRounds, 0, 50);
   for (long r = 2; r <= rounds; ++r) {
     const long p = rec.DraftStyle == 1 && r % 2 == 0 ? t + 1 - pick : pick;
@@ -239,7 +240,7 @@ bool AnyDraftPickMade() {
   auto& st = State();
   const auto& rec = st.tables.DraftRec;
   const long rounds = std::clamp<long>(rec.DraftRounds, 0, 50);
-  const long t = std::min<long>(st.draft.DraftTeamCount, kPicks);
+  const long t = std::min<long>(TheDraft().DraftTeamCount, kPicks);
   for (long r = 1; r <= rounds; ++r)
     for (long p = 1; p <= t; ++p)
       if (rec.DraftPickMade(r, p) != 0) return true;
@@ -248,7 +249,7 @@ bool AnyDraftPickMade() {
 
 void SetRandomDraftOrder() {
   auto& st = State();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   auto& rec = st.tables.DraftRec;
   for (long r = 1; r <= 50; ++r)
     for (long p = 1; p <= kPicks; ++p) rec.DraftPickTeam(r, p) = 0;

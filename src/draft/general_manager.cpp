@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "draft/draft_work.h"
 #include "model/arith.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -179,7 +180,7 @@ UnitValues AgentUnitValues(const PlayerBioRecord& bio, const PlayerStatsRecord& 
 
 void ComputeAgentValues() {
   auto& st = State();
-  auto& dw = st.draft;
+  auto& dw = TheDraft();
   const long count = std::min<long>(st.large.AgentCount, 12000);
   for (long n = 1; n <= count; ++n) {
     const UnitValues v = AgentUnitValues(st.large.AgentBios[n], st.large.AgentStats(n, 1));
@@ -191,7 +192,7 @@ void ComputeAgentValues() {
 
 void TeamNeed() {
   auto& st = State();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   const long slot = st.sel.TeamSlot;
   const long team = d.DraftCurrentTeam;
   d.NeedQB = d.NeedRB = d.NeedWR = 2.4;
@@ -504,7 +505,7 @@ void ReadNeedRecords(long team) {
 }
 
 double NeedOf(CodeKey code) {
-  const auto& d = State().draft;
+  const auto& d = TheDraft();
   switch (code) {
     case "QB"_code:
       return d.NeedQB;
@@ -559,7 +560,7 @@ bool SpecialNeedCode(CodeKey c) {
 
 void FindFreeAgent() {
   auto& st = State();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   if (d.DraftCurrentTeam == st.sel.TeamNumber) {
     st.sel.TeamSlot = 1;
     TeamNeed();

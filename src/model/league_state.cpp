@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "draft/draft_work.h"
+
 namespace zentor {
 namespace {
 
@@ -37,7 +39,7 @@ void ResetLeagueState() {
   Reinit(g_state.rep);
   Reinit(g_state.after);
   Reinit(g_state.teams);
-  Reinit(g_state.draft);
+  ResetDraftWork();
 }
 
 }  // namespace zentor

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "model/state/after_game.h"
-#include "model/state/draft_work.h"
 #include "model/state/game_state.h"
 #include "model/state/large_tables.h"
 #include "model/state/league_tables.h"
@@ -36,7 +35,6 @@ struct LeagueState {
   ReportState rep;
   AfterGameState after;
   TeamWork teams;
-  DraftWork draft;
 };
 
 namespace detail {

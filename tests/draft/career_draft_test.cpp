@@ -5,6 +5,7 @@
 #include "draft/agent_pool.h"
 #include "draft/draft_board.h"
 #include "draft/draft_pool.h"
+#include "draft/draft_work.h"
 #include "model/arith.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -45,7 +46,7 @@ class CareerDraftTest : public fixture::LeagueFolderTest {
     testing_random::Seed(5);
     ASSERT_TRUE(LoadAgents());
     BuildOldDraftTeams();
-    auto& d = State().draft;
+    auto& d = TheDraft();
     for (long i = 1; i <= 8; ++i) d.DraftOrder[i] = static_cast<Long>(fixture::kFixtureTeams[i - 1]);
     d.OldDraftRound = d.OldDraftPick = 1;
     d.OldDraftRounds = 2;
@@ -60,7 +61,7 @@ class CareerDraftTest : public fixture::LeagueFolderTest {
 };
 
 TEST_F(CareerDraftTest, LoopDraftOrderOfPositions) {
-  auto& d = State().draft;
+  auto& d = TheDraft();
   d.OldDraftTeamCount = 10;
   d.OldDraftRound = 1;
   d.OldDraftPick = 10;
@@ -80,7 +81,7 @@ TEST_F(CareerDraftTest, LoopDraftOrderOfPositions) {
 }
 
 TEST_F(CareerDraftTest, ComputerDraftWritesTheListAndStopsWhenTheRoundsAreUsed) {
-  auto& d = State().draft;
+  auto& d = TheDraft();
   for (long t : fixture::kFixtureTeams) d.OldDraftGMKind[t] = 1;
   ScriptedView view;
   CareerDraftPlayer(view);
@@ -102,7 +103,7 @@ TEST_F(CareerDraftTest, ComputerDraftWritesTheListAndStopsWhenTheRoundsAreUsed) 
 }
 
 TEST_F(CareerDraftTest, GoldenListLines) {
-  auto& d = State().draft;
+  auto& d = TheDraft();
   d.DraftCurrentTeam = 17;
   d.OldDraftRound = 3;
   d.OldDraftPick = 12;
@@ -122,7 +123,7 @@ TEST_F(CareerDraftTest, GoldenListLines) {
 }
 
 TEST_F(CareerDraftTest, HumanTeamsAskAndFullTeamsAreRefused) {
-  auto& d = State().draft;
+  auto& d = TheDraft();
   ScriptedView view;
   view.highlighted = 3;
   view.answers = {false};
@@ -159,7 +160,7 @@ TEST_F(CareerDraftTest, HumanTeamsAskAndFullTeamsAreRefused) {
 }
 
 TEST_F(CareerDraftTest, SettingsRoundTripAndAnEmptyOrder) {
-  auto& d = State().draft;
+  auto& d = TheDraft();
   d.OldDraftGMKind[2] = 1;
   d.OldDraftRound = 2;
   d.OldDraftPick = 5;

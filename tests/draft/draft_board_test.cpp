@@ -7,6 +7,7 @@
 
 #include "draft/agent_pool.h"
 #include "draft/draft_pool.h"
+#include "draft/draft_work.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
@@ -133,7 +134,7 @@ TEST_F(DraftBoardTest, PausesAndHumanTeams) {
   rec.DraftPause = 1;
   ContinueDraft(view_);
   EXPECT_TRUE(view_.messages.empty());
-  EXPECT_EQ(State().draft.DraftPickNumber, 2);
+  EXPECT_EQ(TheDraft().DraftPickNumber, 2);
   EXPECT_EQ(rec.DraftPickMade(1, 1), 1);
   EXPECT_EQ(rec.DraftPickMade(1, 2), 0);
 
@@ -142,16 +143,16 @@ TEST_F(DraftBoardTest, PausesAndHumanTeams) {
   rec.DraftGMKind[rec.DraftPickTeam(1, 4)] = 0;
   ContinueDraft(view_);
   EXPECT_TRUE(view_.draft_enabled);
-  EXPECT_EQ(State().draft.DraftPickNumber, 4);
-  EXPECT_EQ(State().draft.DraftCurrentTeam, rec.DraftPickTeam(1, 4));
+  EXPECT_EQ(TheDraft().DraftPickNumber, 4);
+  EXPECT_EQ(TheDraft().DraftCurrentTeam, rec.DraftPickTeam(1, 4));
 
   // The human drafts; after each round the loop stops at the next round with a message.
   rec.DraftGMKind[rec.DraftPickTeam(1, 4)] = 1;
   rec.DraftPause = 2;
   ContinueDraft(view_);
   EXPECT_EQ(view_.messages, std::vector<std::string>{RoundCompleteText(1)});
-  EXPECT_EQ(State().draft.DraftRound, 2);
-  EXPECT_EQ(State().draft.DraftPickNumber, 1);
+  EXPECT_EQ(TheDraft().DraftRound, 2);
+  EXPECT_EQ(TheDraft().DraftPickNumber, 1);
 }
 
 TEST_F(DraftBoardTest, AnOrderWithoutTeamsEndsAtOnce) {
@@ -204,8 +205,8 @@ TEST_F(DraftBoardTest, UndoTakesThePlayerOffHisTeam) {
   view_.messages.clear();
   rec.DraftGMKind[team] = 0;
   ContinueDraft(view_);
-  EXPECT_EQ(State().draft.DraftCurrentTeam, team);
-  EXPECT_EQ(State().draft.DraftPickNumber, 1);
+  EXPECT_EQ(TheDraft().DraftCurrentTeam, team);
+  EXPECT_EQ(TheDraft().DraftPickNumber, 1);
 }
 
 TEST_F(DraftBoardTest, PickLinesAndOrders) {
@@ -217,7 +218,7 @@ TEST_F(DraftBoardTest, PickLinesAndOrders) {
   EXPECT_EQ(TeamPickLine(1, 123), " 1-123  Team: Smith QB");
 
   // Twelve teams, loop style: pick 3 of round 1 is pick 10 in even rounds.
-  State().draft.DraftTeamCount = 12;
+  TheDraft().DraftTeamCount = 12;
   rec.DraftRounds = 5;
   rec.DraftStyle = 1;
   GiveTeamEveryRound(9, 3);
@@ -227,8 +228,8 @@ TEST_F(DraftBoardTest, PickLinesAndOrders) {
   EXPECT_EQ(rec.DraftPickTeam(5, 3), 9);
 
   // One team: pick 1 of every round.
-  State().draft.DraftTeamCount = 1;
-  State().draft.DraftTeamList[1] = 4;
+  TheDraft().DraftTeamCount = 1;
+  TheDraft().DraftTeamList[1] = 4;
   SetRandomDraftOrder();
   for (long r = 1; r <= 50; ++r) EXPECT_EQ(rec.DraftPickTeam(r, 1), 4) << r;
 }
@@ -249,6 +250,12 @@ TEST_F(DraftBoardTest, AgentListsBySortAndGroup) {
   for (long g : {8, 9}) EXPECT_TRUE(has(BuildAgentList(g, 2), 11)) << g;
   EXPECT_FALSE(has(BuildAgentList(8, 2), 9));
   EXPECT_EQ(AvailableText(3, 7), "3 Tackles available");
+  // Headings are as wide as the lines under them.
+  for (long g : {1, 2, 3, 4, 5, 8, 14, 15, 16, 17}) {
+    const auto list = BuildAgentList(g, 2);
+    ASSERT_FALSE(list.empty()) << g;
+    EXPECT_EQ(AgentListHeading(g, false).size(), AgentListLine(list[0].agent, g, false).size()) << g;
+  }
   EXPECT_EQ(AgentListLine(1, 1, false).substr(0, 26), "Agent1, Al  22            ");
 }
 

@@ -4,6 +4,7 @@
 
 #include "draft/agent_pool.h"
 #include "draft/draft_pool.h"
+#include "draft/draft_work.h"
 #include "model/league_state.h"
 #include "model/random.h"
 #include "support/league_folder_test.h"
@@ -85,12 +86,12 @@ TEST_F(GeneralManagerTest, UnitValuesWithoutDraws) {
 
 TEST_F(GeneralManagerTest, EmptyRosterKeepsTheStartingNeeds) {
   auto& st = State();
-  st.draft.DraftCurrentTeam = 5;
+  TheDraft().DraftCurrentTeam = 5;
   st.sel.TeamSlot = 1;
   st.slots.RosterSize[1] = 0;
   testing_random::Script({0.5, 0.5}, true);
   TeamNeed();
-  const auto& d = st.draft;
+  const auto& d = TheDraft();
   EXPECT_DOUBLE_EQ(d.NeedQB, 2.4);
   EXPECT_DOUBLE_EQ(d.NeedTE, 2.2);
   EXPECT_DOUBLE_EQ(d.NeedC, 2);
@@ -121,7 +122,7 @@ TEST_F(GeneralManagerTest, FullSquadWithoutKickerDraftsTheKicker) {
   auto& st = State();
   st.slots.RosterSize[1] = static_cast<Byte>(p);
   st.sel.TeamNumber = 5;
-  st.draft.DraftCurrentTeam = 5;
+  TheDraft().DraftCurrentTeam = 5;
 
   auto star = MakeAgent("Star, Sam", "QB", "", "");
   star.real.PassAttempts = 520, star.real.PassCompletions = 350, star.real.PassingYards = 4200;
@@ -136,9 +137,9 @@ TEST_F(GeneralManagerTest, FullSquadWithoutKickerDraftsTheKicker) {
   ASSERT_TRUE(LoadAgents());
   for (int run = 0; run < 5; ++run) {
     FindFreeAgent();
-    EXPECT_DOUBLE_EQ(st.draft.NeedQB, 0);
-    EXPECT_DOUBLE_EQ(st.draft.NeedK, 999);
-    EXPECT_EQ(st.draft.BestAgent, 3) << "run " << run;
+    EXPECT_DOUBLE_EQ(TheDraft().NeedQB, 0);
+    EXPECT_DOUBLE_EQ(TheDraft().NeedK, 999);
+    EXPECT_EQ(TheDraft().BestAgent, 3) << "run " << run;
     EXPECT_EQ(st.sel.TeamSlot, 1);
   }
 }

@@ -5,6 +5,7 @@
 #include "draft/agent_pool.h"
 #include "draft/career_draft.h"
 #include "draft/draft_board.h"
+#include "draft/draft_work.h"
 #include "draft/general_manager.h"
 #include "league/forms/main_menu.h"
 #include "league/typed_values.h"
@@ -41,12 +42,12 @@ class FormView : public CareerDraftView {
     return AskYesNo(text, title.empty() ? kTitle : title, critical);
   }
   long HighlightedAgent() override { return form_.HighlightedAgent(); }
-  void ShowActiveTeam() override { form_.ACTIVELABEL.SetCaption(DraftTeamName(S().draft.DraftCurrentTeam)); }
+  void ShowActiveTeam() override { form_.ACTIVELABEL.SetCaption(DraftTeamName(TheDraft().DraftCurrentTeam)); }
   void ShowPicked(const std::string& text) override { form_.CURRENTPICKLABEL.SetCaption(text); }
   void ShowCurrent() override {
     form_.PICKLABEL.SetCaption(CareerPickText());
-    form_.CURRENTTEAMLABEL.SetCaption(DraftTeamName(S().draft.DraftCurrentTeam));
-    form_.ACTIVELABEL.SetCaption(DraftTeamName(S().draft.DraftCurrentTeam));
+    form_.CURRENTTEAMLABEL.SetCaption(DraftTeamName(TheDraft().DraftCurrentTeam));
+    form_.ACTIVELABEL.SetCaption(DraftTeamName(TheDraft().DraftCurrentTeam));
   }
   void RebuildList() override { form_.SortAgents(); }
   void ComputerNote(const std::string& text) override { form_.CURRENTTEAMLABEL.SetCaption(text); }
@@ -188,7 +189,7 @@ DRAFTFORM::DRAFTFORM()
 void DRAFTFORM::Form_Activate() {
   SetIcon(MainMenuIcon());
   auto& st = S();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   if (d.SkipNextActivate == "Y") {
     d.SkipNextActivate = "N";
     return;
@@ -263,7 +264,7 @@ void DRAFTFORM::ShowGMlist() {
 }
 
 void DRAFTFORM::UpdateDraftLog() {
-  S().draft.OldDraftRounds = ROUNDSCROLL.Value();
+  TheDraft().OldDraftRounds = ROUNDSCROLL.Value();
   WriteCareerDraftSettings();
 }
 
@@ -282,7 +283,7 @@ void DRAFTFORM::Command6_Click() {
 
 void DRAFTFORM::SortAgents() {
   BusyPointer busy;
-  const auto& d = S().draft;
+  const auto& d = TheDraft();
   const long group = std::clamp<long>(d.OldDraftGroup, 1, kAgentGroups);
   const auto list = BuildAgentList(group, std::clamp<long>(d.OldDraftSort, 1, kAgentSorts));
   PLAYERLIST.Clear();
@@ -303,13 +304,13 @@ long DRAFTFORM::HighlightedAgent() const {
 
 void DRAFTFORM::DRAFTOPTIONLIST_Click() {
   if (filling_ || DRAFTOPTIONLIST.ListIndex() < 0) return;
-  S().draft.OldDraftGroup = DRAFTOPTIONLIST.ListIndex() + 1;
+  TheDraft().OldDraftGroup = DRAFTOPTIONLIST.ListIndex() + 1;
   SortAgents();
 }
 
 void DRAFTFORM::SORTLIST_Click() {
   if (filling_ || SORTLIST.ListIndex() < 0) return;
-  S().draft.OldDraftSort = SORTLIST.ListIndex() + 1;
+  TheDraft().OldDraftSort = SORTLIST.ListIndex() + 1;
   SortAgents();
 }
 
@@ -327,7 +328,7 @@ void DRAFTFORM::SEARCHTEXT_Change() {
 
 void DRAFTFORM::Check1_Click() {
   if (filling_) return;
-  auto& d = S().draft;
+  auto& d = TheDraft();
   d.UseDraftOrder = Check1.Value() == 1 ? "Y" : "N";
   if (d.UseDraftOrder == "Y") {
     d.DraftCurrentTeam = d.DraftOrder[std::clamp<long>(d.OldDraftPick, 1, 192)];
@@ -337,25 +338,25 @@ void DRAFTFORM::Check1_Click() {
 }
 
 void DRAFTFORM::Check2_Click() {
-  if (!filling_) S().draft.PauseAfterRound = Check2.Value() == 1 ? "Y" : "N";
+  if (!filling_) TheDraft().PauseAfterRound = Check2.Value() == 1 ? "Y" : "N";
 }
 
 void DRAFTFORM::LOOPDRAFTCHECK_Click() {
-  if (!filling_) S().draft.LoopDraft = LOOPDRAFTCHECK.Value() == 1 ? "Y" : "N";
+  if (!filling_) TheDraft().LoopDraft = LOOPDRAFTCHECK.Value() == 1 ? "Y" : "N";
 }
 
 void DRAFTFORM::Check3_Click() {
-  S().draft.QuickDraft = Check3.Value() == 1 ? "Y" : "N";
+  TheDraft().QuickDraft = Check3.Value() == 1 ? "Y" : "N";
 }
 
 void DRAFTFORM::ROUNDSCROLL_Change() {
-  S().draft.OldDraftRounds = ROUNDSCROLL.Value();
+  TheDraft().OldDraftRounds = ROUNDSCROLL.Value();
   ROUNDLABEL.SetCaption("Rounds: " + std::to_string(ROUNDSCROLL.Value()));
 }
 
 void DRAFTFORM::teamlist_Click() {
   auto& st = S();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   if (filling_ || d.UseDraftOrder == "Y" || teamlist.ListIndex() < 0) return;
   d.DraftCurrentTeam = d.OldDraftTeams[teamlist.ListIndex() + 1];
   ACTIVELABEL.SetCaption(DraftTeamName(d.DraftCurrentTeam));
@@ -366,7 +367,7 @@ void DRAFTFORM::teamlist_Click() {
 }
 
 void DRAFTFORM::GMLIST_DblClick() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   const int i = GMLIST.ListIndex();
   if (i < 0) return;
   const long team = d.OldDraftTeams[i + 1];
@@ -376,17 +377,17 @@ void DRAFTFORM::GMLIST_DblClick() {
 }
 
 void DRAFTFORM::Command5_Click() {
-  for (long t = 1; t <= 192; ++t) S().draft.OldDraftGMKind[t] = 1;
+  for (long t = 1; t <= 192; ++t) TheDraft().OldDraftGMKind[t] = 1;
   ShowGMlist();
 }
 
 void DRAFTFORM::Command1_Click() {
-  for (long t = 1; t <= 192; ++t) S().draft.OldDraftGMKind[t] = 0;
+  for (long t = 1; t <= 192; ++t) TheDraft().OldDraftGMKind[t] = 0;
   ShowGMlist();
 }
 
 void DRAFTFORM::draftorderlist_DblClick() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   if (d.OldDraftRound * d.OldDraftPick != 1) {
     platform::Message("The draft order cannot change once the draft has begun.", "Invalid choice!");
     return;
@@ -400,12 +401,12 @@ void DRAFTFORM::draftorderlist_DblClick() {
 
 void DRAFTFORM::Command2_Click() {
   if (!AskYesNo("Erase the current draft order?", kTitle)) return;
-  S().draft.DraftOrder.clear();
+  TheDraft().DraftOrder.clear();
   draftorderlist.Clear();
 }
 
 void DRAFTFORM::RANDOMCommand_Click() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   if (d.OldDraftRound * d.OldDraftPick != 1) {
     platform::Message("The draft order cannot change once the draft has begun.", "Invalid choice!");
     return;
@@ -416,7 +417,7 @@ void DRAFTFORM::RANDOMCommand_Click() {
 }
 
 void DRAFTFORM::RESETCommand_Click() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   if (!AskYesNo("Restart the draft from round 1? Players already drafted stay on their teams.", kTitle))
     return;
   d.OldDraftRound = d.OldDraftPick = 1;
@@ -442,11 +443,11 @@ void DRAFTFORM::VIEWagent_Click() {
   else
     platform::Message("The player screen is not available yet.", kTitle);
   st.sel.LoopIndex = static_cast<Long>(loop);
-  st.draft.SkipNextActivate = "Y";
+  TheDraft().SkipNextActivate = "Y";
 }
 
 void DRAFTFORM::Command4_Click() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   UpdateDraftLog();
   const long group = d.OldDraftGroup;
   const int selected = PLAYERLIST.ListIndex();
@@ -474,13 +475,13 @@ void DRAFTFORM::Command4_Click() {
 
 void DRAFTFORM::VIEWDRAFT_Click() {
   UpdateDraftLog();
-  WriteReportFile(CareerDraftListReport(Check5.Value() == 1, S().draft.DraftCurrentTeam));
+  WriteReportFile(CareerDraftListReport(Check5.Value() == 1, TheDraft().DraftCurrentTeam));
   S().play.ReportKind = std::string(DraftListReportKind);
   ShowStatReport();
 }
 
 void DRAFTFORM::Draft() {
-  S().draft.UseDraftOrder = Check1.Value() == 1 ? "Y" : "N";
+  TheDraft().UseDraftOrder = Check1.Value() == 1 ? "Y" : "N";
   FormView view(*this);
   CareerDraftPlayer(view);
   PICKLABEL.SetCaption(CareerPickText());
@@ -488,7 +489,7 @@ void DRAFTFORM::Draft() {
 
 void DRAFTFORM::SUGGESTCommand_Click() {
   auto& st = S();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   d.UseDraftOrder = Check1.Value() == 1 ? "Y" : "N";
   if (DraftTeamName(d.DraftCurrentTeam).empty()) {
     platform::Message(kNoTeamSelectedText, kTitle);
@@ -509,7 +510,7 @@ void DRAFTFORM::SUGGESTCommand_Click() {
 }
 
 void DRAFTFORM::PLAYERLIST_DblClick() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   d.PlacedAgent = static_cast<Long>(HighlightedAgent());
   Draft();
   d.PlacedAgent = 0;

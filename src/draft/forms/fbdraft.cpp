@@ -5,6 +5,7 @@
 #include "career/forms/career_links.h"
 #include "draft/agent_pool.h"
 #include "draft/draft_board.h"
+#include "draft/draft_work.h"
 #include "draft/forms/draftform.h"
 #include "draft/forms/fbdraftorder.h"
 #include "draft/general_manager.h"
@@ -106,8 +107,8 @@ FBdraft::FBdraft()
                row::CommandButton("Command3", {8535, 7620, 1620, 420}, "&General Managers").On(kClick),
                row::CommandButton("Command1", {10260, 7620, 1620, 420}, "Exit").Cancel().On(kClick),
            }) {
-  for (int i = 1; i <= 2; ++i) DraftOption(i).On(kClick, [this, i] { DraftOption_Click(i); });
-  for (int i = 1; i <= 3; ++i) PauseOption(i).On(kClick, [this, i] { PauseOption_Click(i); });
+  DraftOption.On(kClick, [this](int i) { DraftOption_Click(i); });
+  PauseOption.On(kClick, [this](int i) { PauseOption_Click(i); });
   DraftOptionList.On(kClick, [this] { DraftOptionList_Click(); });
   SortList.On(kClick, [this] { SortList_Click(); });
   TeamList.On(kClick, [this] { TeamList_Click(); });
@@ -137,7 +138,7 @@ void FBdraft::Form_Load() {
 
 void FBdraft::Form_Activate() {
   auto& st = S();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   auto& rec = st.tables.DraftRec;
   if (st.play.AgentsLoaded != "Y" && !LoadAgents()) platform::Message(kNoAgentsText, kTitle);
   if (rec.DraftPause < 1 || rec.DraftPause > 3) rec.DraftPause = 3;
@@ -241,14 +242,14 @@ void FBdraft::TeamList_Click() {
   auto& st = S();
   const int i = TeamList.ListIndex();
   if (i < 0) return;
-  const long team = st.draft.DraftTeamList[i + 1];
+  const long team = TheDraft().DraftTeamList[i + 1];
   if (team == 0) return;
-  st.draft.DraftCurrentTeam = static_cast<Long>(team);
+  TheDraft().DraftCurrentTeam = static_cast<Long>(team);
   TeamLabel.SetCaption(DraftTeamName(team));
   st.sel.TeamNumber = static_cast<Long>(team);
   st.sel.TeamSlot = 1;
   LoadTeam();
-  st.sel.TeamNumber = st.draft.SavedTeamNumber;
+  st.sel.TeamNumber = TheDraft().SavedTeamNumber;
 }
 
 void FBdraft::Grid_MouseDown() {
@@ -279,7 +280,7 @@ void FBdraft::Command4_Click() {
     platform::Message("The player screen is not available yet.", kTitle);
   st.sel.LoopIndex = static_cast<Long>(loop);
   st.net.SelectedRosterRow = static_cast<Long>(agent);
-  st.draft.SkipNextActivate = "Y";
+  TheDraft().SkipNextActivate = "Y";
 }
 
 void FBdraft::Command1_Click() {
@@ -341,7 +342,7 @@ void FBdraft::Command8_Click() {
 
 void FBdraft::ViewDraftPicksList_Click() {
   const int i = ViewDraftPicksList.ListIndex();
-  const long team = i >= 0 ? S().draft.DraftTeamList[i + 1] : 0;
+  const long team = i >= 0 ? TheDraft().DraftTeamList[i + 1] : 0;
   if (team == 0) {
     platform::Message(kNoTeamSelectedText, kTitle);
     return;
@@ -365,14 +366,14 @@ void FBdraft::StorePickAndGoOn(long agent) {
   }
   if (by_round) DraftCommand.SetEnabled(false);
   SortAgents();
-  st.draft.BestAgent = 0;
+  TheDraft().BestAgent = 0;
   st.net.SelectedRosterRow = 0;
   ClearPlayer();
 }
 
 void FBdraft::DraftCommand_Click() {
   auto& st = S();
-  if (st.draft.DraftCurrentTeam == 0) {
+  if (TheDraft().DraftCurrentTeam == 0) {
     platform::Message(kNoTeamSelectedText, kTitle);
     return;
   }
@@ -386,7 +387,7 @@ void FBdraft::DraftCommand_Click() {
 
 void FBdraft::Command5_Click() {
   auto& st = S();
-  auto& d = st.draft;
+  auto& d = TheDraft();
   const long team = d.DraftCurrentTeam;
   if (team == 0) {
     platform::Message(kNoTeamSelectedText, kTitle);
@@ -421,9 +422,9 @@ void ShowDraftFromMainMenu() {
   auto& st = zentor::State();
   BusyPointer busy;
   LoadDraftFiles();
-  st.draft.DraftCurrentTeam = 0;
+  TheDraft().DraftCurrentTeam = 0;
   st.sel.TeamNumber = 0;
-  st.draft.SavedTeamNumber = 0;
+  TheDraft().SavedTeamNumber = 0;
   TheForm<FBdraft>().ShowModal();
   EraseAgents();
   st.sel.TeamSlot = 1;
@@ -434,18 +435,18 @@ void InstallDraftWindows() {
   // team is read back into slot 1 afterwards.
   RosterWindows().ShowDraft = [] {
     auto& st = zentor::State();
-    st.draft.DraftCurrentTeam = st.sel.TeamNumber;
+    TheDraft().DraftCurrentTeam = st.sel.TeamNumber;
     LoadDraftFiles();
-    st.draft.SavedTeamNumber = st.sel.TeamNumber;
+    TheDraft().SavedTeamNumber = st.sel.TeamNumber;
     st.net.SelectedRosterRow = 0;
     TheForm<FBdraft>().ShowModal();
-    st.sel.TeamNumber = st.draft.SavedTeamNumber;
+    st.sel.TeamNumber = TheDraft().SavedTeamNumber;
     st.sel.TeamSlot = 1;
     LoadTeam();
   };
   CareerWindows().ShowCareerDraft = [] {
     auto& st = zentor::State();
-    st.draft.SavedTeamNumber = st.sel.TeamNumber;
+    TheDraft().SavedTeamNumber = st.sel.TeamNumber;
     TheForm<DRAFTFORM>().ShowModal();
   };
 }

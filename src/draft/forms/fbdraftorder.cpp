@@ -1,6 +1,7 @@
 #include "draft/forms/fbdraftorder.h"
 
 #include "draft/draft_board.h"
+#include "draft/draft_work.h"
 #include "league/forms/main_menu.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -45,18 +46,18 @@ FBDRAFTORDER::FBDRAFTORDER()
                row::Menu("SetRandomDraftOrder", "Set Random Draft Order").In("ToolsMenu").On(kClick),
                row::Label("Label1", {120, 120, 2400, 240}, "Teams"),
                row::ListBox("TeamList", {120, 360, 2400, 4680}).Tip("Team List").On(kClick),
-               row::Label("Label2", {120, 5160, 1080, 240}, "Rounds"),
-               row::ComboBox("RoundsList", {120, 5400, 1080, 330}).Style(2).Items(RoundItems()).On(kClick),
-               row::Frame("Frame1", {1320, 5100, 1200, 960}, "Draft Style"),
-               row::OptionButton("DraftStyle", 1, {120, 270, 1000, 285}, "Loop").In("Frame1").On(kClick),
-               row::OptionButton("DraftStyle", 2, {120, 570, 1000, 285}, "Standard").In("Frame1").On(kClick),
+               row::Label("Label2", {120, 5160, 900, 240}, "Rounds"),
+               row::ComboBox("RoundsList", {120, 5400, 900, 330}).Style(2).Items(RoundItems()).On(kClick),
+               row::Frame("Frame1", {1140, 5100, 1380, 960}, "Draft Style"),
+               row::OptionButton("DraftStyle", 1, {120, 270, 1200, 285}, "Loop").In("Frame1").On(kClick),
+               row::OptionButton("DraftStyle", 2, {120, 570, 1200, 285}, "Standard").In("Frame1").On(kClick),
                row::Grid("Grid", {2640, 120, 8640, 6120}).Cells(2, 2, 1, 1).On(kClick),
                row::Label("Label3", {2640, 6360, 4000, 240}, "* Pick already made."),
                row::CommandButton("Command1", {9960, 6840, 1320, 420}, "&Ok").Default().On(kClick),
            }) {
   TeamList.On(kClick, [this] { TeamList_Click(); });
   RoundsList.On(kClick, [this] { RoundsList_Click(); });
-  for (int i = 1; i <= 2; ++i) DraftStyle(i).On(kClick, [this, i] { DraftStyle_Click(i); });
+  DraftStyle.On(kClick, [this](int i) { DraftStyle_Click(i); });
   Grid.On(kClick, [this] { Grid_Click(); });
   Command1.On(kClick, [this] { Command1_Click(); });
   ClearDraftOrder.On(kClick, [this] { ClearDraftOrder_Click(); });
@@ -70,12 +71,12 @@ void FBDRAFTORDER::Form_Activate() {
   ReadDraftState();
   BuildDraftTeamList();
   TeamList.Clear();
-  for (long i = 1; i <= st.draft.DraftTeamCount; ++i)
-    TeamList.AddItem(DraftTeamName(st.draft.DraftTeamList[i]));
+  for (long i = 1; i <= TheDraft().DraftTeamCount; ++i)
+    TeamList.AddItem(DraftTeamName(TheDraft().DraftTeamList[i]));
   const auto& rec = st.tables.DraftRec;
   if (rec.DraftRounds >= 1 && rec.DraftRounds <= 50) RoundsList.SetListIndex(rec.DraftRounds - 1);
   if (rec.DraftStyle == 1 || rec.DraftStyle == 2) DraftStyle(rec.DraftStyle).SetValue(true);
-  st.draft.SelectedTeam = 0;
+  TheDraft().SelectedTeam = 0;
   filling_ = false;
   DisplayGrid();
 }
@@ -83,7 +84,7 @@ void FBDRAFTORDER::Form_Activate() {
 void FBDRAFTORDER::DisplayGrid() {
   const auto& st = S();
   const auto& rec = st.tables.DraftRec;
-  const int t = static_cast<int>(st.draft.DraftTeamCount);
+  const int t = static_cast<int>(TheDraft().DraftTeamCount);
   const int rounds = std::clamp<int>(rec.DraftRounds, 0, 50);
   Grid.Clear();
   Grid.SetRows(t + 1);
@@ -109,7 +110,7 @@ void FBDRAFTORDER::DisplayGrid() {
 
 void FBDRAFTORDER::TeamList_Click() {
   const int i = TeamList.ListIndex();
-  if (i >= 0) S().draft.SelectedTeam = S().draft.DraftTeamList[i + 1];
+  if (i >= 0) TheDraft().SelectedTeam = TheDraft().DraftTeamList[i + 1];
 }
 
 void FBDRAFTORDER::DraftStyle_Click(int index) {
@@ -128,8 +129,8 @@ void FBDRAFTORDER::Grid_Click() {
   auto& rec = st.tables.DraftRec;
   const long p = Grid.Row(), r = Grid.Col();
   if (p < 1 || r < 1 || r > 50 || p > 192) return;
-  st.draft.DraftPickNumber = static_cast<Long>(p);
-  st.draft.DraftRound = static_cast<Long>(r);
+  TheDraft().DraftPickNumber = static_cast<Long>(p);
+  TheDraft().DraftRound = static_cast<Long>(r);
   if (rec.DraftPickMade(r, p) > 0) {
     const std::string text = st.tables.DraftPicks[r].DraftPickText[p].str();
     if (!AskYesNo("Undo this pick? The player leaves his team and returns to the free agents.", text)) return;
@@ -144,14 +145,14 @@ void FBDRAFTORDER::Grid_Click() {
                       kOrderTitle);
     return;
   }
-  if (st.draft.SelectedTeam == 0) {
+  if (TheDraft().SelectedTeam == 0) {
     platform::Message("Choose a team first.", kOrderTitle);
     return;
   }
-  rec.DraftPickTeam(r, p) = static_cast<Byte>(st.draft.SelectedTeam);
-  if (r == 1 && AskYesNo("Give the " + DraftTeamName(st.draft.SelectedTeam) + " this pick in every round?",
+  rec.DraftPickTeam(r, p) = static_cast<Byte>(TheDraft().SelectedTeam);
+  if (r == 1 && AskYesNo("Give the " + DraftTeamName(TheDraft().SelectedTeam) + " this pick in every round?",
                          kOrderTitle))
-    GiveTeamEveryRound(st.draft.SelectedTeam, p);
+    GiveTeamEveryRound(TheDraft().SelectedTeam, p);
   DisplayGrid();
 }
 
@@ -161,7 +162,7 @@ void FBDRAFTORDER::ClearDraftOrder_Click() {
   SaveDraftFiles();
   LoadDraftFiles();
   DisplayGrid();
-  S().draft.SelectedTeam = 0;
+  TheDraft().SelectedTeam = 0;
 }
 
 void FBDRAFTORDER::SetRandomDraftOrder_Click() {
@@ -172,7 +173,7 @@ void FBDRAFTORDER::SetRandomDraftOrder_Click() {
   if (!AskYesNo("Replace the draft order with a random one?", kOrderTitle)) return;
   zentor::SetRandomDraftOrder();
   DisplayGrid();
-  S().draft.SelectedTeam = 0;
+  TheDraft().SelectedTeam = 0;
 }
 
 void FBDRAFTORDER::Command1_Click() {
@@ -191,13 +192,13 @@ FBDRAFTGENERALMANAGERS::FBDRAFTGENERALMANAGERS()
                row::Frame("Frame1", {120, 60, 3000, 4800}, "General Managers"),
                row::ListBox("TeamList", {120, 300, 2760, 4320}).In("Frame1").On(kClick),
                row::Frame("Frame2", {3240, 60, 2760, 1200}, "General Manager"),
-               row::OptionButton("GMOption", 1, {150, 330, 2400, 285}, "Human").In("Frame2").On(kClick),
-               row::OptionButton("GMOption", 2, {150, 690, 2400, 285}, "Computer").In("Frame2").On(kClick),
+               row::OptionButton("GMOption", 1, {150, 330, 1400, 285}, "Human").In("Frame2").On(kClick),
+               row::OptionButton("GMOption", 2, {150, 690, 1400, 285}, "Computer").In("Frame2").On(kClick),
                row::Label("TeamLabel", {3240, 1440, 2760, 600}, "").Font(10, true),
                row::CommandButton("Command1", {4680, 4440, 1320, 420}, "&Ok").Default().On(kClick),
            }) {
   TeamList.On(kClick, [this] { TeamList_Click(); });
-  for (int i = 1; i <= 2; ++i) GMOption(i).On(kClick, [this, i] { GMOption_Click(i); });
+  GMOption.On(kClick, [this](int i) { GMOption_Click(i); });
   Command1.On(kClick, [this] { Command1_Click(); });
   AllHumanGeneralManagers.On(kClick, [this] { AllHumanGeneralManagers_Click(); });
   AllComputerGeneralManagers.On(kClick, [this] { AllComputerGeneralManagers_Click(); });
@@ -205,7 +206,7 @@ FBDRAFTGENERALMANAGERS::FBDRAFTGENERALMANAGERS()
 
 void FBDRAFTGENERALMANAGERS::Form_Activate() {
   SetIcon(MainMenuIcon());
-  auto& d = S().draft;
+  auto& d = TheDraft();
   ReadDraftState();
   BuildDraftTeamList();
   TeamList.Clear();
@@ -220,7 +221,7 @@ void FBDRAFTGENERALMANAGERS::Form_Activate() {
 }
 
 void FBDRAFTGENERALMANAGERS::DisplayTeam() {
-  const long team = S().draft.SelectedTeam;
+  const long team = TheDraft().SelectedTeam;
   if (team < 1 || team > 192) return;
   showing_ = true;
   GMOption(S().tables.DraftRec.DraftGMKind[team] == 1 ? 2 : 1).SetValue(true);
@@ -232,25 +233,25 @@ void FBDRAFTGENERALMANAGERS::DisplayTeam() {
 void FBDRAFTGENERALMANAGERS::TeamList_Click() {
   const int i = TeamList.ListIndex();
   if (i < 0) return;
-  S().draft.SelectedTeam = S().draft.DraftTeamList[i + 1];
+  TheDraft().SelectedTeam = TheDraft().DraftTeamList[i + 1];
   DisplayTeam();
 }
 
 void FBDRAFTGENERALMANAGERS::GMOption_Click(int index) {
-  const long team = S().draft.SelectedTeam;
+  const long team = TheDraft().SelectedTeam;
   if (showing_ || team < 1 || team > 192) return;
   S().tables.DraftRec.DraftGMKind[team] = static_cast<Byte>(index - 1);
   DisplayTeam();
 }
 
 void FBDRAFTGENERALMANAGERS::AllHumanGeneralManagers_Click() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   for (long i = 1; i <= d.DraftTeamCount; ++i) S().tables.DraftRec.DraftGMKind[d.DraftTeamList[i]] = 0;
   DisplayTeam();
 }
 
 void FBDRAFTGENERALMANAGERS::AllComputerGeneralManagers_Click() {
-  auto& d = S().draft;
+  auto& d = TheDraft();
   for (long i = 1; i <= d.DraftTeamCount; ++i) S().tables.DraftRec.DraftGMKind[d.DraftTeamList[i]] = 1;
   DisplayTeam();
 }

@@ -8,6 +8,7 @@
 #include "draft/career_draft.h"
 #include "draft/draft_board.h"
 #include "draft/draft_pool.h"
+#include "draft/draft_work.h"
 #include "draft/forms/draftform.h"
 #include "draft/forms/fbdraft.h"
 #include "draft/forms/fbdraftorder.h"
@@ -57,7 +58,7 @@ class DraftFormsTest : public testing_league::LeagueUiTest {
     rec.DraftGMKind[human_] = 0;
     SaveDraftFiles();
     State().sel.TeamNumber = 0;
-    State().draft.SavedTeamNumber = 0;
+    TheDraft().SavedTeamNumber = 0;
   }
   void TearDown() override {
     testing_random::Release();
@@ -77,8 +78,20 @@ TEST_F(DraftFormsTest, BoardRunsTheComputerPicksAndTheHumanDrafts) {
   EXPECT_EQ(f.DraftOptionList.List(6), "Tackles");
   ASSERT_GT(f.Grid.Rows(), 1);
 
-  tp::Click(f.ContinueCommand);
+  // The options set the draft state: manual mode frees the draft button and the team list.
   auto& rec = State().tables.DraftRec;
+  tp::Click(f.PauseOption(1));
+  EXPECT_EQ(rec.DraftPause, 1);
+  tp::Click(f.PauseOption(3));
+  tp::Click(f.DraftOption(1));
+  EXPECT_EQ(rec.DraftMode, 1);
+  EXPECT_TRUE(f.DraftCommand.Enabled());
+  EXPECT_TRUE(f.TeamList.Enabled());
+  tp::Click(f.DraftOption(2));
+  EXPECT_FALSE(f.DraftCommand.Enabled());
+  EXPECT_EQ(rec.DraftPause, 3);
+
+  tp::Click(f.ContinueCommand);
   EXPECT_EQ(rec.DraftPickMade(1, 1), 1);
   EXPECT_EQ(rec.DraftPickMade(1, 2), 1);
   EXPECT_EQ(rec.DraftPickMade(1, 3), 0);
@@ -105,8 +118,8 @@ TEST_F(DraftFormsTest, BoardRunsTheComputerPicksAndTheHumanDrafts) {
   EXPECT_EQ(rec.DraftPickMade(1, 3), 1);
   EXPECT_EQ(State().tables.DraftPicks[1].DraftPickText[3].str().rfind(DraftTeamName(human_).substr(0, 8), 0),
             0u);
-  EXPECT_EQ(State().draft.DraftRound, 2);
-  EXPECT_EQ(State().draft.DraftCurrentTeam, human_);
+  EXPECT_EQ(TheDraft().DraftRound, 2);
+  EXPECT_EQ(TheDraft().DraftCurrentTeam, human_);
   for (int r = 1; r < f.Grid.Rows(); ++r) EXPECT_NE(f.AgentOfRow(r), agent);
 
   // The team's picks as a report.
@@ -117,7 +130,7 @@ TEST_F(DraftFormsTest, BoardRunsTheComputerPicksAndTheHumanDrafts) {
     viewer.Hide();
   });
   for (int i = 0; i < f.ViewDraftPicksList.ListCount(); ++i)
-    if (State().draft.DraftTeamList[i + 1] == human_) tp::ClickItem(f.ViewDraftPicksList, i);
+    if (TheDraft().DraftTeamList[i + 1] == human_) tp::ClickItem(f.ViewDraftPicksList, i);
 
   tp::Click(f.Command1);
   EXPECT_FALSE(f.Visible());
@@ -127,7 +140,7 @@ TEST_F(DraftFormsTest, BoardRunsTheComputerPicksAndTheHumanDrafts) {
 
 TEST_F(DraftFormsTest, MainMenuOpensTheBoardAndErasesThePoolAfterwards) {
   tp::AnswerModal<FBdraft>([](FBdraft& f) {
-    EXPECT_EQ(State().draft.DraftCurrentTeam, 0);
+    EXPECT_EQ(TheDraft().DraftCurrentTeam, 0);
     EXPECT_GT(State().large.AgentCount, 0);
     tp::Click(f.Command1);
   });
@@ -168,7 +181,7 @@ TEST_F(DraftFormsTest, OrderScreenGivesPicksAndUndoesAMadePick) {
   tp::AnswerMessage(MsgResult::Ok, "Choose a team");
   tp::ClickCell(f.Grid, 2, 1);
   tp::ClickItem(f.TeamList, 0);
-  const long team = State().draft.DraftTeamList[1];
+  const long team = TheDraft().DraftTeamList[1];
   tp::AnswerMessage(MsgResult::Yes, "every round");
   tp::ClickCell(f.Grid, 2, 1);
   EXPECT_EQ(rec.DraftPickTeam(1, 2), team);
@@ -186,12 +199,13 @@ TEST_F(DraftFormsTest, OrderScreenGivesPicksAndUndoesAMadePick) {
 TEST_F(DraftFormsTest, GeneralManagerScreen) {
   auto& f = TheForm<FBDRAFTGENERALMANAGERS>();
   f.Show();
-  const long first = State().draft.DraftTeamList[1];
+  const long first = TheDraft().DraftTeamList[1];
   EXPECT_EQ(f.TeamList.ListIndex(), 0);
   EXPECT_EQ(f.TeamLabel.Caption(), DraftTeamName(first));
   EXPECT_TRUE(f.GMOption(first == human_ ? 1 : 2).Value());
   platform::Screenshot(f);
   tp::Click(f.GMOption(1));
+  EXPECT_TRUE(f.GMOption(1).Value());
   EXPECT_EQ(State().tables.DraftRec.DraftGMKind[first], 0);
   tp::ChooseMenu(f.AllComputerGeneralManagers);
   EXPECT_TRUE(f.GMOption(2).Value());
@@ -202,7 +216,7 @@ TEST_F(DraftFormsTest, GeneralManagerScreen) {
 }
 
 TEST_F(DraftFormsTest, CareerToolsDraftRunsItsOwnOrder) {
-  auto& d = State().draft;
+  auto& d = TheDraft();
   BuildOldDraftTeams();
   for (long i = 1; i <= 8; ++i) d.DraftOrder[i] = static_cast<Long>(fixture::kFixtureTeams[i - 1]);
   for (long t : fixture::kFixtureTeams) d.OldDraftGMKind[t] = 1;

@@ -42,4 +42,8 @@ struct DraftWork {
   Long OldDraftGroup = 0, OldDraftSort = 0;
 };
 
+// The draft's working state, one for the program, cleared with the league state.
+DraftWork& TheDraft();
+void ResetDraftWork();
+
 }  // namespace zentor
