@@ -2,6 +2,7 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "coach/forms/coach_windows.h"
 #include "draft/forms/fbdraft.h"
 #include "exchange/forms/address_book_form.h"
 #include "game/forms/game_form.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   zentor::InstallPresentation(&presentation);
   // The team screens that other screens open through their links.
   zentor::InstallTeamWindows();
+  zentor::InstallCoachWindows();
   zentor::InstallNotebookLink();
   // The draft screens that the roster screen and the career tools open.
   zentor::InstallDraftWindows();

@@ -125,6 +125,26 @@ TEST_F(LeagueFoldersTest, BackupCopiesEveryLeagueFileAndCreatesThePerGameFiles) 
   EXPECT_EQ(static_cast<long>(source.size()), work.copied);
 }
 
+TEST_F(LeagueFoldersTest, ABackupOrInstallWithAFailedCopySaysSo) {
+  // A folder where a league file should go makes that one copy fail.
+  const fs::path target = root_ / "Backup";
+  fs::create_directories(target / kTeamsFile);
+  const FolderWork backup = BackupLeague(target);
+  EXPECT_FALSE(backup.ok);
+  ASSERT_EQ(backup.problems.size(), 1u);
+  EXPECT_EQ(backup.problems[0], std::string(kTeamsFile) + " could not be copied.");
+  EXPECT_TRUE(fs::exists(target / kCoachFile));  // the rest still went
+
+  auto unzip = [](const fs::path&, const fs::path&, const std::vector<std::string>&) {
+    return std::string();
+  };
+  auto list = [](const fs::path&) { return std::vector<std::string>{}; };
+  auto ask = [](const std::string&) { return true; };
+  const FolderWork install = InstallSeasonFiles(league_, target, unzip, list, ask);
+  EXPECT_FALSE(install.ok);
+  EXPECT_EQ(install.problems, backup.problems);
+}
+
 TEST_F(LeagueFoldersTest, BackupIntoTheLeagueFolderIsRefused) {
   const auto before = Snapshot(league_);
   for (const fs::path& target : {league_, league_ / "Inside"}) {

@@ -23,6 +23,7 @@
 #include "reports/report_file.h"
 #include "reports/report_kinds.h"
 #include "teams/forms/roster_links.h"
+#include "teams/roster_state.h"
 
 namespace zentor {
 
@@ -431,18 +432,12 @@ void ShowDraftFromMainMenu() {
 }
 
 void InstallDraftWindows() {
-  // The roster screen has saved its team; the draft opens with that team on the clock and the
-  // team is read back into slot 1 afterwards.
+  // The roster screen has saved its team and loaded the draft files; the board opens with that
+  // team on the clock, and the roster screen reads its team back afterwards.
   RosterWindows().ShowDraft = [] {
-    auto& st = zentor::State();
-    TheDraft().DraftCurrentTeam = st.sel.TeamNumber;
-    LoadDraftFiles();
-    TheDraft().SavedTeamNumber = st.sel.TeamNumber;
-    st.net.SelectedRosterRow = 0;
+    TheDraft().DraftCurrentTeam = RosterShared().DraftCurrentTeam;
+    TheDraft().SavedTeamNumber = RosterShared().SavedTeamNumber;
     TheForm<FBdraft>().ShowModal();
-    st.sel.TeamNumber = TheDraft().SavedTeamNumber;
-    st.sel.TeamSlot = 1;
-    LoadTeam();
   };
   CareerWindows().ShowCareerDraft = [] {
     auto& st = zentor::State();
