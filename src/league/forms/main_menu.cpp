@@ -13,6 +13,8 @@
 #include "career/season_rollover.h"
 #include "coach/forms/analysis_forms.h"
 #include "coach/forms/matchup_board_form.h"
+#include "draft/forms/fbdraft.h"
+#include "draft/forms/fbdraftorder.h"
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/coach_exchange_forms.h"
 #include "exchange/forms/export_games_form.h"
@@ -509,19 +511,17 @@ void MAINMENU::RULES_Click() {
 }
 
 void MAINMENU::DraftPlayers_Click() {
-  // LoadDraftFiles(), busy pointer, DraftCurrentTeam and TeamNumber 0, the draft board modally;
-  // afterwards the free-agent arrays cleared, AgentsLoaded "N", TeamSlot 1.
-  ScreenNotBuiltYet("The draft board");
+  ShowDraftFromMainMenu();
 }
 
 void MAINMENU::ModifyDraftOrder_Click() {
-  // LoadDraftFiles(), then the draft-order screen modally.
-  ScreenNotBuiltYet("The draft-order screen");
+  LoadDraftFiles();
+  TheForm<FBDRAFTORDER>().ShowModal();
 }
 
 void MAINMENU::ModifyGeneralManagersMenu_Click() {
-  // LoadDraftFiles(), then the general-manager screen modally.
-  ScreenNotBuiltYet("The general-manager screen");
+  LoadDraftFiles();
+  TheForm<FBDRAFTGENERALMANAGERS>().ShowModal();
 }
 
 void MAINMENU::ENCYCLOPEDIA_Click() {
