@@ -18,6 +18,7 @@
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/coach_exchange_forms.h"
 #include "exchange/forms/export_games_form.h"
+#include "exchange/forms/import_games_form.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/big_game_form.h"
@@ -736,7 +737,7 @@ void MAINMENU::EXPORTGAMES_Click() {
 }
 
 void MAINMENU::IMPORTGAMES_Click() {
-  ScreenNotBuiltYet("The game import");
+  TheForm<IMPORTGAMESFORM>().ShowModal();
 }
 
 void MAINMENU::EXPORTCOACHES_Click() {
