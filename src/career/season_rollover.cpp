@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/encyclopedia.h"
+#include "league/league_tools.h"
 #include "model/arith.h"
 #include "model/league_journal.h"
 #include "model/league_paths.h"
@@ -31,11 +32,6 @@ bool ByteLess(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
-
-CareerLeagueToolLinks& CareerLeagueTools() {
-  static CareerLeagueToolLinks links;
-  return links;
-}
 
 CareerLeagueStatus ReadCareerLeagueStatus() {
   auto& st = State();
@@ -89,11 +85,6 @@ CareerRunResult RunCareerTools(const CareerToolsChoice& choice, CareerSummary& s
       result.stopped = true;
       return result;
     }
-    if (s.name == kResetStep && (!CareerLeagueTools().ResetStats || !CareerLeagueTools().WeeksOff)) {
-      result.notes.push_back("\"" + std::string(kResetStep) +
-                             "\" is not available yet; statistics were not reset.");
-      continue;
-    }
     if (!s.league_files) {
       CareerEnc();
       continue;
@@ -102,8 +93,8 @@ CareerRunResult RunCareerTools(const CareerToolsChoice& choice, CareerSummary& s
     WriteFileAtomically(mark, s.name);
     BeginLeagueChange(LeagueSync::kNow);
     if (s.name == kResetStep) {
-      CareerLeagueTools().ResetStats();
-      CareerLeagueTools().WeeksOff(kCareerWeeksOff);
+      ResetStats();
+      WEEKSOFF(kCareerWeeksOff);
     } else if (s.name == kAgeStep) {
       AgePlayers();
     } else if (s.name == kRetireStep) {

@@ -31,13 +31,6 @@ struct CareerLeagueStatus {
 };
 CareerLeagueStatus ReadCareerLeagueStatus();
 
-// The league tools' statistics reset and weeks-off operation, installed by the league tools;
-// while empty the reset step is skipped and the summary says so.
-struct CareerLeagueToolLinks {
-  std::function<void()> ResetStats;
-  std::function<void(long weeks)> WeeksOff;
-};
-CareerLeagueToolLinks& CareerLeagueTools();
 // The weeks the reset step rests every player for: a whole off-season heals every injury.
 inline constexpr long kCareerWeeksOff = 255;
 
