@@ -8,6 +8,7 @@
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
+#include "teams/forms/roster_form.h"
 #include "teams/team_data_check.h"
 
 namespace zentor {
@@ -50,6 +51,7 @@ void FbVerifyTeamDataForm::OkCommand_Click() {
 
 void InstallTeamWindows() {
   GameFormWindows().ShowTeamDataCheck = [] { TheForm<FbVerifyTeamDataForm>().ShowModal(); };
+  InstallRosterForm();
 }
 
 }  // namespace zentor
