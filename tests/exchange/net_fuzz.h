@@ -12,6 +12,7 @@
 #include "exchange/internet_session.h"
 #include "exchange/net_messages.h"
 #include "exchange/net_setup.h"
+#include "game/game_screen_services.h"
 #include "game/league_game.h"
 #include "model/league_state.h"
 
@@ -38,11 +39,21 @@ inline void ClientCopy() {
   s.play.GameOver = "N";
 }
 
+// The game screen of the fuzzing: saving the game on each ended connection is what the tests of
+// the session check; here it would only write the same files thousands of times.
+class NoSaveScreen : public HeadlessGameScreen {
+ public:
+  void SaveGameAndBoxScore() override { ++saves; }
+  long saves = 0;
+};
+
 // Sends `messages` fuzzed messages to a fresh end of a game between teams 1 and 17 of the open
 // fixture league; returns how many times the connection was ended.
 inline long FuzzMessages(net::NetEnd end, long messages, unsigned seed) {
   using namespace net;
   std::mt19937 rng(seed);
+  NoSaveScreen screen;
+  InstallGameScreen(&screen);
   const std::vector<std::string> tags = {std::string(IdentityRequestTag),
                                          std::string(CallAcceptedTag),
                                          std::string(GameSetupTag),
@@ -97,6 +108,8 @@ inline long FuzzMessages(net::NetEnd end, long messages, unsigned seed) {
       session.Receive(BareMessage(CallAcceptedTag));
       session.Receive(setup);
     }
+    // The handshake counts as one message, so a copy that can no longer start a game still ends.
+    ++sent;
     while (!link.closed && sent < messages) {
       const std::string& tag = tags[rng() % tags.size()];
       const std::size_t length = std::max<std::size_t>(MessageLength(tag, end), 20);
@@ -110,6 +123,7 @@ inline long FuzzMessages(net::NetEnd end, long messages, unsigned seed) {
     if (link.closed) ++ended;
     InstallNet(nullptr);
   }
+  InstallGameScreen(nullptr);
   return ended;
 }
 
