@@ -2,6 +2,7 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "coach/forms/coach_windows.h"
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/internet_forms.h"
 #include "game/forms/game_form.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   zentor::InstallPresentation(&presentation);
   // The team screens that other screens open through their links.
   zentor::InstallTeamWindows();
+  zentor::InstallCoachWindows();
   zentor::InstallNotebookLink();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();

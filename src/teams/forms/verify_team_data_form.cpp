@@ -8,7 +8,10 @@
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
+#include "teams/forms/player_editor_form.h"
 #include "teams/forms/roster_form.h"
+#include "teams/forms/roster_grid_editor_form.h"
+#include "teams/forms/roster_links.h"
 #include "teams/team_data_check.h"
 
 namespace zentor {
@@ -52,6 +55,8 @@ void FbVerifyTeamDataForm::OkCommand_Click() {
 void InstallTeamWindows() {
   GameFormWindows().ShowTeamDataCheck = [] { TheForm<FbVerifyTeamDataForm>().ShowModal(); };
   InstallRosterForm();
+  RosterWindows().ShowPlayerEditor = [] { TheForm<MODIFYPLAYER>().ShowModal(); };
+  RosterWindows().ShowRosterGridEditor = [] { TheForm<FBEDITGRID>().ShowModal(); };
 }
 
 }  // namespace zentor
