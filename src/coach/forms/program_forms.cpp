@@ -57,6 +57,10 @@ void FillImportList(ComboBox& list, std::vector<long>& teams) {
 
 // The parts both screens share: the import list, the situation lists, the special adjustments,
 // the default and Ok buttons.
+// The special adjustments' lists hold the longest platoon and play words whole.
+constexpr int kRightColumn = 8040;
+constexpr int kWindowWidth = 12600;
+
 void AddCommonRows(std::vector<ControlDef>& r, const std::string& importLabel, const std::string& scoreLabel,
                    const std::string& switchLabel, int platoonListTop, int platoonListHeight, int commandTop,
                    const std::string& platoonFrame, const std::string& defaultCaption) {
@@ -73,22 +77,22 @@ void AddCommonRows(std::vector<ControlDef>& r, const std::string& importLabel, c
   r.push_back(row::ListBox("PLATOONLIST", {120, 270, 2880, platoonListHeight}).In("Frame5").On(kClick));
   (void)platoonListTop;
 
-  r.push_back(row::Frame("Frame2", {3360, 120, 3960, commandTop + 450 - 120}, "Special Adjustments"));
-  r.push_back(row::Label("Label2", {120, 270, 3720, 255}, "When Game Time Is:").In("Frame2"));
-  r.push_back(row::ListBox("TIMELIST", {120, 525, 3720, 1980}).In("Frame2").On(kClick));
-  r.push_back(row::Label("Label3", {120, 2580, 3720, 255}, scoreLabel).In("Frame2"));
-  r.push_back(row::ListBox("SCORELIST", {120, 2835, 3720, 2490}).In("Frame2").On(kClick));
+  r.push_back(row::Frame("Frame2", {3360, 120, kRightColumn - 3480, commandTop + 450 - 120}, "Special Adjustments"));
+  r.push_back(row::Label("Label2", {120, 270, 4320, 255}, "When Game Time Is:").In("Frame2"));
+  r.push_back(row::ListBox("TIMELIST", {120, 525, 4320, 1980}).In("Frame2").On(kClick));
+  r.push_back(row::Label("Label3", {120, 2580, 4320, 255}, scoreLabel).In("Frame2"));
+  r.push_back(row::ListBox("SCORELIST", {120, 2835, 4320, 2490}).In("Frame2").On(kClick));
   const int adjustTop = 5655;
   const int adjustHeight = commandTop + 450 - 120 - adjustTop - 120;
-  r.push_back(row::Label("Label4", {120, 5400, 2160, 255}, switchLabel).In("Frame2"));
-  r.push_back(row::ListBox("PLATOONADJUST", {120, adjustTop, 2160, adjustHeight}).In("Frame2").On(kClick));
-  r.push_back(row::Label("Label5", {2400, 5400, 1440, 255}, "Play Adjustment").In("Frame2"));
-  r.push_back(row::ListBox("RUNADJUST", {2400, adjustTop, 1440, adjustHeight}).In("Frame2").On(kClick));
+  r.push_back(row::Label("Label4", {120, 5400, 2400, 255}, switchLabel).In("Frame2"));
+  r.push_back(row::ListBox("PLATOONADJUST", {120, adjustTop, 2400, adjustHeight}).In("Frame2").On(kClick));
+  r.push_back(row::Label("Label5", {2640, 5400, 1800, 255}, "Play Adjustment").In("Frame2"));
+  r.push_back(row::ListBox("RUNADJUST", {2640, adjustTop, 1800, adjustHeight}).In("Frame2").On(kClick));
 
-  r.push_back(row::CommandButton("Command2", {7440, commandTop, 2520, 450}, defaultCaption)
+  r.push_back(row::CommandButton("Command2", {kRightColumn, commandTop, 2520, 450}, defaultCaption)
                   .Tip(kDefaultTip)
                   .On(kClick));
-  r.push_back(row::CommandButton("Command1", {10080, commandTop, 1800, 450}, "&Ok").Default().On(kClick));
+  r.push_back(row::CommandButton("Command1", {kRightColumn + 2640, commandTop, 1800, 450}, "&Ok").Default().On(kClick));
 }
 
 // A frame of scroll bars, each with its name on the left and its value label on the right.
@@ -96,7 +100,7 @@ int AddBars(std::vector<ControlDef>& r, const std::string& frame, int top, const
             const std::vector<std::string>& names, const std::string& bar, const std::string& label,
             int first, const std::string& nameLabel, int nameIndexBase) {
   const int height = 300 + static_cast<int>(names.size()) * kRowStep + 60;
-  r.push_back(row::Frame(frame, {7440, top, 4440, height}, caption));
+  r.push_back(row::Frame(frame, {kRightColumn, top, 4440, height}, caption));
   for (std::size_t i = 0; i < names.size(); ++i) {
     const int y = 300 + static_cast<int>(i) * kRowStep;
     const int idx = first + static_cast<int>(i);
@@ -112,7 +116,7 @@ int AddBars(std::vector<ControlDef>& r, const std::string& frame, int top, const
 int AddGlobalButtons(std::vector<ControlDef>& r, int top, const std::vector<std::string>& names) {
   const int perColumn = static_cast<int>((names.size() + 1) / 2);
   const int height = 720 + perColumn * kRowStep + 60;
-  r.push_back(row::Frame("Frame6", {7440, top, 4440, height}, "Global Adjustments"));
+  r.push_back(row::Frame("Frame6", {kRightColumn, top, 4440, height}, "Global Adjustments"));
   r.push_back(row::Label("Label6", {120, 240, 4200, 420}, kGlobalNote).In("Frame6").Font(7));
   for (std::size_t n = 0; n < names.size(); ++n) {
     const int i = static_cast<int>(n) + 1;
@@ -133,8 +137,8 @@ std::vector<ControlDef> OffenseLayout() {
                 "Offensive Platoon", "&Default Offense");
   int top = AddBars(r, "Frame3", 120, "Play Call Breakdown", kOffenseKinds, "PLAYSCROLL", "PCTLABEL", 0,
                     "KindLabel", 0);
-  r.push_back(row::Label("RUNLABEL", {7560, top - 30, 2040, 255}, "Run:").Font(9, true));
-  r.push_back(row::Label("PASSLABEL", {9720, top - 30, 2040, 255}, "Pass:").Font(9, true));
+  r.push_back(row::Label("RUNLABEL", {kRightColumn + 120, top - 30, 2040, 255}, "Run:").Font(9, true));
+  r.push_back(row::Label("PASSLABEL", {kRightColumn + 2280, top - 30, 2040, 255}, "Pass:").Font(9, true));
   top = AddBars(r, "Frame4", top + 300, "Offensive Options", kOffenseOptions, "OPTIONSCROLL", "OPTIONLABEL",
                 0, "OptionName", 0);
   AddGlobalButtons(r, top + 120, kOffenseKinds);
@@ -160,7 +164,7 @@ std::vector<ControlDef> DefenseLayout() {
 // ------------------------------------------------------------------ offence
 
 PROGRAMOFFENSE::PROGRAMOFFENSE()
-    : Form(row::Window("PROGRAMOFFENSE", "Offensive Computer Coach", 12000, 8400).Sizable(),
+    : Form(row::Window("PROGRAMOFFENSE", "Offensive Computer Coach", kWindowWidth, 8400).Sizable(),
            OffenseLayout()) {
   TeamList.On(kClick, [this] { TeamList_Click(); });
   DOWNLIST.On(kClick, [this] { DOWNLIST_Click(); });
@@ -336,7 +340,7 @@ void PROGRAMOFFENSE::Command1_Click() {
 // ------------------------------------------------------------------ defence
 
 PROGRAMDEFENSE::PROGRAMDEFENSE()
-    : Form(row::Window("PROGRAMDEFENSE", "Defensive Computer Coach", 12000, 9060).Sizable(),
+    : Form(row::Window("PROGRAMDEFENSE", "Defensive Computer Coach", kWindowWidth, 9060).Sizable(),
            DefenseLayout()) {
   TeamList.On(kClick, [this] { TeamList_Click(); });
   DOWNLIST.On(kClick, [this] { DOWNLIST_Click(); });
