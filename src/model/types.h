@@ -38,7 +38,8 @@ struct FixedText {
   // Longer text is cut, shorter text padded with blanks.
   void set(std::string_view text) {
     std::size_t n = std::min(N, text.size());
-    std::memcpy(bytes, text.data(), n);
+    // An empty view may hold no pointer at all.
+    if (n != 0) std::memcpy(bytes, text.data(), n);
     std::memset(bytes + n, ' ', N - n);
   }
   FixedText& operator=(std::string_view text) {
