@@ -8,6 +8,9 @@
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
+#include "teams/forms/player_card_form.h"
+#include "teams/forms/printed_cards_form.h"
+#include "teams/forms/roster_links.h"
 #include "teams/team_data_check.h"
 
 namespace zentor {
@@ -50,6 +53,12 @@ void FbVerifyTeamDataForm::OkCommand_Click() {
 
 void InstallTeamWindows() {
   GameFormWindows().ShowTeamDataCheck = [] { TheForm<FbVerifyTeamDataForm>().ShowModal(); };
+  // The player card: modal from the roster screen, modeless beside the game screen.
+  RosterWindows().ShowPlayerCard = [] { ShowPlayerCard(State().sel.LoopIndex, State().sel.TeamSlot, true); };
+  GameFormWindows().ShowPlayerCard = [] {
+    ShowPlayerCard(State().net.SelectedRosterRow, State().sel.TeamSlot, false);
+  };
+  RosterWindows().ShowPrintedCards = [] { TheForm<FBPrintPlayerCards>().ShowModal(); };
 }
 
 }  // namespace zentor
