@@ -60,9 +60,16 @@ std::filesystem::path CardPhotoFile(const std::filesystem::path& photo_folder, s
   // Only a plain file name of the photo folder.
   const std::filesystem::path file = std::filesystem::path(name);
   if (file.has_parent_path() || name == "." || name == "..") return {};
-  const std::filesystem::path path = photo_folder / file;
+  std::filesystem::path path = photo_folder / file;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    // Photo names were written without regard to case.
+    path.clear();
+    for (const auto& entry : std::filesystem::directory_iterator(photo_folder, ec)) {
+      if (ToUpper(entry.path().filename().string()) == ToUpper(name)) path = entry.path();
+    }
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return {};
+  }
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || size <= 50) return {};
   return path;

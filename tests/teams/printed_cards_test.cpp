@@ -50,6 +50,7 @@ TEST(PrintedCardsTest, OnlyPictureFilesOfMoreThanFiftyBytesInThePhotoFolderPrint
   write("exact.bmp", 50);
   EXPECT_TRUE(CardPhotoFile(folder, "small.jpg").empty());
   EXPECT_EQ(CardPhotoFile(folder, " big.jpg  "), folder / "big.jpg");
+  EXPECT_FALSE(CardPhotoFile(folder, "BIG.JPG").empty());
   EXPECT_TRUE(CardPhotoFile(folder, "big.txt").empty());
   EXPECT_TRUE(CardPhotoFile(folder, "exact.bmp").empty());
   EXPECT_TRUE(CardPhotoFile(folder, "missing.jpg").empty());
