@@ -26,7 +26,7 @@ constexpr std::string_view kRunKinds[8] = {"", "Dive", "Draw", "Trap", "Off Tckl
 constexpr std::string_view kPassKinds[9] = {"",     "Screen", "Short",    "Medium", "Long",
                                             "Bomb", "Misc",   "3rd Down", "4th Qtr"};
 constexpr std::string_view kTotalLabel = "Total";
-constexpr std::size_t kAnalysisTab = 10;
+constexpr std::size_t kAnalysisTab = 11;
 constexpr std::string_view kOutsideTeamText = "Not on a team";
 constexpr std::string_view kNoNumberPrefix = "--  ";
 constexpr std::string_view kSpecialMarks[4] = {"", "Snapper", "Holder", "Coverage"};

@@ -24,6 +24,7 @@ constexpr int kAnalGrids = 3;
 constexpr int kTabInset = 120;
 constexpr int kTabTop = 420;
 constexpr int kLogRows = 22;
+constexpr int kGridFrame = 90;
 
 ControlDef RatingLabel(const char* name, int row, const char* caption, const char* frame) {
   return row::Label(name, {120, 260 + row * 270, 2300, 255}, caption).In(frame);
@@ -61,12 +62,12 @@ std::vector<ControlDef> Layout() {
       RatingLabel("AGELabel", 5, "Age:", "MiscFrame"),
       row::Image("Image1", {10560, 120, 1490, 1890}).Stretch().Hidden(),
       row::Label("Label1", {10560, 2040, 1490, 480}).Aligned(Align::Center).Hidden(),
-      row::ListBox("PlayerList", {120, 2880, 2400, 5580}).On(kClick),
-      row::CommandButton("Command1", {120, 8580, 2400, 450}, "&Close").Cancel().On(kClick),
-      row::TabControl("STATtab", {2640, 2880, 9420, 6150}, stat_pages).On(kClick),
-      row::TabControl("SSTab1", {12180, 120, 5220, 8910}, log_pages).On(kClick),
+      row::ListBox("PlayerList", {120, 2880, 2400, 6080}).On(kClick),
+      row::CommandButton("Command1", {120, 9080, 2400, 450}, "&Close").Cancel().On(kClick),
+      row::TabControl("STATtab", {2640, 2880, 9420, 6650}, stat_pages).On(kClick),
+      row::TabControl("SSTab1", {12180, 120, 5220, 9410}, log_pages).On(kClick),
       row::Label("LogCaption", {120, 420, 4980, 255}, "Game Logs").In("SSTab1").Font(9, true),
-      row::Grid("LogGrid", {120, 720, 4980, 8040})
+      row::Grid("LogGrid", {120, 720, 4980, 8540})
           .In("SSTab1")
           .Cells(kLogRows, 2, 1, 1)
           .Font(8, false, "Courier New"),
@@ -76,7 +77,7 @@ std::vector<ControlDef> Layout() {
                        .In("STATtab")
                        .Cells(3, 1, 1, 0)
                        .Font(8, false, "Courier New"));
-  const Twips anal[kAnalGrids] = {{120, 420, 4010, 2700}, {4260, 420, 4160, 2950}, {120, 3180, 7110, 2950}};
+  const Twips anal[kAnalGrids] = {{120, 420, 4100, 2950}, {4320, 420, 4250, 3100}, {120, 3480, 7200, 3100}};
   for (int i = 1; i <= kAnalGrids; ++i)
     rows.push_back(row::Grid("AnalGrid", i, anal[i - 1])
                        .In("STATtab")
@@ -97,7 +98,8 @@ void FillGrid(Grid& grid, const CardGrid& text) {
   grid.SetColWidth(0, text.first_col_width);
   for (std::size_t r = 0; r < text.lines.size(); ++r)
     grid.SetTextMatrix(static_cast<int>(r), 0, text.lines[r]);
-  grid.SetWidth(text.first_col_width + 10);
+  // The grid is its first column's width and its frame.
+  grid.SetWidth(text.first_col_width + 10 + kGridFrame);
 }
 
 long TeamOfSlot(long slot) {
@@ -107,7 +109,7 @@ long TeamOfSlot(long slot) {
 
 }  // namespace
 
-PLAYERFORM::PLAYERFORM() : Form(row::Window("PLAYERFORM", "Player Card", 17520, 9150), Layout()) {
+PLAYERFORM::PLAYERFORM() : Form(row::Window("PLAYERFORM", "Player Card", 17520, 9650), Layout()) {
   PlayerList.On(kClick, [this] { PlayerList_Click(); });
   STATtab.On(kClick, [this] { STATtab_Click(); });
   SSTab1.On(kClick, [this] { SSTab1_Click(); });
@@ -218,7 +220,7 @@ void PLAYERFORM::ShowStatistics() {
       continue;
     }
     FillGrid(grid, grids[static_cast<std::size_t>(i)]);
-    const int height = grid.Rows() * grid.RowHeight(0) + 60;
+    const int height = grid.Rows() * grid.RowHeight(0) + kGridFrame;
     if (x > kTabInset && x + grid.Width() > STATtab.Width() - kTabInset) {
       x = kTabInset;
       y += row_height + 120;

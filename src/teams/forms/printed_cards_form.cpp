@@ -23,7 +23,7 @@ using namespace platform;
 
 namespace {
 
-constexpr const char* kTitle = "Print Player Cards";
+const std::string kTitle = "Print Player Cards";
 constexpr const char* kTextFace = "Arial";
 constexpr const char* kFiguresFace = "Courier New";
 // Limits of a printed photo, in twips.
@@ -113,7 +113,9 @@ void FBPrintPlayerCards::Form_Activate() {
   const long size = CardSizeChoiceOf(s.settings.PrefsRec.CardSizeChoice);
   CardOption(static_cast<int>(size)).SetValue(true);
   const std::string city = Trim(s.slots.TeamRec[Slot()].City.str());
-  SetCaption(std::string(kTitle) + " - " + city);
+  std::string caption = kTitle;
+  caption.append(" - ").append(city);
+  SetCaption(caption);
   TeamLabel.SetCaption("  " + city + " Players");
   FillCardPlayerList();
   filling_ = false;
@@ -310,7 +312,10 @@ void FBPrintPlayerCards::PrintCard(long player, long set, int x, int y, int widt
   SetFont(pr, kTextFace, 8);
   PrintCentred(pr, std::string(static_cast<std::size_t>(std::max(1, inner / dash)), '-'), x, width,
                footer_top + big);
-  SetFont(pr, kTextFace, 12);
+  // A long team name is set smaller rather than run into the next card.
+  double size = 12;
+  SetFont(pr, kTextFace, size);
+  while (size > 7 && pr.TextWidth(card.team) > inner) SetFont(pr, kTextFace, --size);
   PrintCentred(pr, card.team, x, width, footer_top + big + rule);
 }
 

@@ -256,10 +256,10 @@ TEST_F(PlayerCardSeasonTest, TheGameLogAddsUpToTheComputerSeason) {
   tp::ClickTab(f.STATtab, kCardAnalysis);
   // The run kinds come from his computer season's analysis; the total line is the season's.
   long kinds = 0;
-  for (int r = 1; r <= 7; ++r) kinds += std::stol(f.AnalGrid(1).TextMatrix(r, 0).substr(9, 3));
+  for (int r = 1; r <= 7; ++r) kinds += std::stol(f.AnalGrid(1).TextMatrix(r, 0).substr(10, 3));
   EXPECT_GT(kinds, 0);
   EXPECT_LE(kinds, season.RushAttempts);
-  EXPECT_EQ(std::stol(f.AnalGrid(1).TextMatrix(8, 0).substr(9, 3)), season.RushAttempts);
+  EXPECT_EQ(std::stol(f.AnalGrid(1).TextMatrix(8, 0).substr(10, 3)), season.RushAttempts);
   TakePicture(f, "season");
   tp::Click(f.Command1);
 }

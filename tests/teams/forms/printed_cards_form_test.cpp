@@ -57,7 +57,11 @@ class PrintedCardsFormTest : public testing_teams::TeamsUiTest {
     TeamsUiTest::TearDown();
   }
 
-  std::string ShortName(long player) const { return Trim(State().slots.PlayerShortNames(player, 1)); }
+  // The name a card prints: first names and short name.
+  std::string ShortName(long player) const {
+    return Trim(State().slots.PlayerFirstNames(player, 1)) + " " +
+           Trim(State().slots.PlayerShortNames(player, 1));
+  }
   std::string PageText(int page) const {
     return Shell("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " " +
                  Quoted(pdf_) + " -");
