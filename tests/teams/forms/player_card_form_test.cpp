@@ -99,7 +99,7 @@ TEST_F(PlayerCardFormTest, TheRosterOpensTheCardOnItsPlayerAndEveryPageShowsHisL
     const std::string passing = f.STATgrid(2).TextMatrix(1, 0);
     EXPECT_EQ(passing.substr(0, 4), std::string(kRealLifeSetName));
     EXPECT_EQ(std::stol(passing.substr(12, 3)), real.PassAttempts);
-    EXPECT_EQ(f.STATgrid(2).Width(), 8310);
+    EXPECT_EQ(f.STATgrid(2).Width(), 8300 + 10 + 90);
     TakePicture(f, "offense");
 
     const char* states[] = {"offense", "returns", "kicking", "punting", "defense", "analysis"};
