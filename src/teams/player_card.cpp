@@ -200,7 +200,7 @@ std::vector<StatTable> Tables(long page) {
       return {
           {6000, 12,
            AtTab("Tackling", 12) +
-               Headings({{"Tkl", 5}, {"Sacks", 7}, {"Deflections", 11}, {"Hurries", 10}, {"Stuffs", 9}}),
+               Headings({{"Tkl", 5}, {"Sacks", 7}, {"Deflect", 11}, {"Hurries", 10}, {"Stuffs", 9}}),
            Tackling},
           {3600, 15,
            AtTab("Interceptions", 15) + Headings({{"No", 2}, {"Yds", 4}, {"Avg", 5}, {"Lg", 4}, {"TD", 3}}),

@@ -53,7 +53,7 @@ std::vector<ControlDef> Layout() {
       row::ListBox("Zlist", {3900, 3540, 3180, 540}),
       row::CommandButton("PrintCommand", {3900, 5430, 1500, 450}, "Print Cards").Default().On(kClick),
       row::CommandButton("Command1", {5580, 5430, 1500, 450}, "E&xit").Cancel().On(kClick),
-      row::Image("Image2", {3900, 4200, 3180, 120}).Stretch(),
+      row::Image("Image2", {3900, 4200, 3180, 120}).Stretch().Hidden(),
       row::Image("Image1", {3900, 4440, 900, 900}).Stretch().Hidden(),
   };
 }
