@@ -7,6 +7,7 @@
 #include "game/forms/game_screen_forms.h"
 #include "game/forms/in_game_dialogs.h"
 #include "league/forms/main_menu.h"
+#include "league/forms/notebook_form.h"
 #include "league/sample_league.h"
 #include "model/league_paths.h"
 #include "platform/form.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   zentor::InstallPresentation(&presentation);
   // The team screens that other screens open through their links.
   zentor::InstallTeamWindows();
+  zentor::InstallNotebookLink();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   // Without a printer, printouts become PDF files in the program folder.

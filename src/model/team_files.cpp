@@ -1,4 +1,5 @@
 #include "model/team_files.h"
+#include "model/misc_tallies.h"
 
 #include <algorithm>
 #include <array>
@@ -488,6 +489,13 @@ void ClearTeamGameCounters() {
   auto& st = State();
   const long slot = st.sel.TeamSlot;
   ForEachTally(st.slots.TeamMiscRec[slot], true, [](auto& tally) { ClearSet(tally, 3); });
+}
+
+void ClearSeasonTallies(TeamMiscRecord& misc) {
+  ForEachTally(misc, true, [](auto& tally) {
+    ClearSet(tally, 2);
+    ClearSet(tally, 3);
+  });
 }
 
 void RepairTeamRecord() {

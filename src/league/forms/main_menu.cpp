@@ -17,12 +17,17 @@
 #include "game/forms/game_setup_form.h"
 #include "game/forms/game_teams.h"
 #include "league/forms/about.h"
+#include "league/forms/copy_database_form.h"
+#include "league/forms/league_folder_forms.h"
+#include "league/forms/league_tools_form.h"
+#include "league/forms/notebook_form.h"
 #include "league/forms/park_form.h"
 #include "league/forms/playoffs.h"
 #include "league/forms/resume_choices.h"
 #include "league/forms/rules_menu.h"
 #include "league/forms/schedule_menu.h"
 #include "league/league_reports.h"
+#include "league/league_stats_check.h"
 #include "league/main_menu_logic.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -478,7 +483,7 @@ void MAINMENU::TEAMS_Click() {
 }
 
 void MAINMENU::LEAGUETOOLS_Click() {
-  ScreenNotBuiltYet("The league tools");
+  TheForm<FBLEAGUETOOLS>().ShowModal();
 }
 
 void MAINMENU::SCHEDULELEAGUE_Click() {
@@ -526,11 +531,11 @@ void MAINMENU::CAREERTOOLS_Click() {
 }
 
 void MAINMENU::MODELLEAGUE_Click() {
-  ScreenNotBuiltYet("League modelling");
+  TheForm<FBMODEL>().ShowModal();
 }
 
 void MAINMENU::LEAGUENOTEBOOK_Click() {
-  ScreenNotBuiltYet("The league notebook");
+  TheForm<FBLEAGUENOTEBOOK>().ShowModal();
 }
 
 // ---------------------------------------------------------------- Setup
@@ -540,11 +545,11 @@ void MAINMENU::GAMEPREFERENCES_Click() {
 }
 
 void MAINMENU::INSTALLSEASON_Click() {
-  ScreenNotBuiltYet("Season installation");
+  TheForm<INSTALLSEASONForm>().ShowModal();
 }
 
 void MAINMENU::ACTIVESEASON_Click() {
-  ScreenNotBuiltYet("The active-season screen");
+  TheForm<SETUPFORM>().ShowModal();
 }
 
 void MAINMENU::PLAYBYPLAY_Click() {
@@ -703,7 +708,7 @@ void MAINMENU::CREATEWEBSITEMENU_Click() {
 // ---------------------------------------------------------------- Utilities
 
 void MAINMENU::BACKUPLEAGUE_Click() {
-  ScreenNotBuiltYet("League backup");
+  TheForm<BACKUPLEAGUEFORM>().Show();
 }
 
 void MAINMENU::EXPORTGAMES_Click() {
@@ -727,11 +732,11 @@ void MAINMENU::IMPORTCOACHES_Click() {
 }
 
 void MAINMENU::CREATEBLANKLEAGUE_Click() {
-  ScreenNotBuiltYet("Blank-league creation");
+  TheForm<BLANKLEAGUE>().ShowModal();
 }
 
 void MAINMENU::COPYDATABASEMENU_Click() {
-  ScreenNotBuiltYet("The database copy");
+  TheForm<FBCOPYDATABASE>().ShowModal();
 }
 
 void MAINMENU::ZIPLEAGUEFILES_Click() {
@@ -801,7 +806,17 @@ void MAINMENU::Picture2_Click() {
 // ---------------------------------------------------------------- developer tools
 
 void MAINMENU::LeagueStatCheckCommand_Click() {
-  ScreenNotBuiltYet("The league statistics check");
+  bool written = false;
+  {
+    BusyPointer busy;
+    LeagueStatsCheck(&written);
+  }
+  if (!written) {
+    Message("The report file could not be written.", "League Stat Check");
+    return;
+  }
+  zentor::State().play.ReportKind = std::string(kPlainReportKind);
+  ShowStatReport();
 }
 
 void MAINMENU::StarterListCommand_Click() {

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "teams/forms/player_card_form.h"
 #include "teams/forms/printed_cards_form.h"
+#include "teams/forms/roster_form.h"
 #include "teams/forms/roster_links.h"
 #include "teams/team_data_check.h"
 
@@ -53,6 +54,7 @@ void FbVerifyTeamDataForm::OkCommand_Click() {
 
 void InstallTeamWindows() {
   GameFormWindows().ShowTeamDataCheck = [] { TheForm<FbVerifyTeamDataForm>().ShowModal(); };
+  InstallRosterForm();
   // The player card: modal from the roster screen, modeless beside the game screen.
   RosterWindows().ShowPlayerCard = [] { ShowPlayerCard(State().sel.LoopIndex, State().sel.TeamSlot, true); };
   GameFormWindows().ShowPlayerCard = [] {
