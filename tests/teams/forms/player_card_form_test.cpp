@@ -53,6 +53,9 @@ class PlayerCardFormTest : public testing_teams::TeamsUiTest {
  protected:
   void SetUp() override {
     TeamsUiTest::SetUp();
+    // The links are the program's; the other tests find them as they were.
+    kept_roster_links_ = RosterWindows();
+    kept_game_links_ = GameFormWindows();
     InstallTeamWindows();
     auto& s = State();
     s.sel.TeamSlot = 1;
@@ -65,6 +68,13 @@ class PlayerCardFormTest : public testing_teams::TeamsUiTest {
       s.teams.RosterGridPlayers[static_cast<long>(i) + 1] = players[i];
     s.teams.RosterGridPage = "QB";
   }
+  void TearDown() override {
+    TeamsUiTest::TearDown();
+    RosterWindows() = kept_roster_links_;
+    GameFormWindows() = kept_game_links_;
+  }
+  RosterLinks kept_roster_links_;
+  GameFormLinks kept_game_links_;
 };
 
 TEST_F(PlayerCardFormTest, TheRosterOpensTheCardOnItsPlayerAndEveryPageShowsHisLines) {
@@ -221,8 +231,17 @@ class PlayerCardSeasonTest : public platform::UiTest {
     UiTest::SetUp();
     ResetLeagueState();
     testing_game::OpenFixtureLeague(folder_);
+    kept_roster_links_ = RosterWindows();
+    kept_game_links_ = GameFormWindows();
     InstallTeamWindows();
   }
+  void TearDown() override {
+    UiTest::TearDown();
+    RosterWindows() = kept_roster_links_;
+    GameFormWindows() = kept_game_links_;
+  }
+  RosterLinks kept_roster_links_;
+  GameFormLinks kept_game_links_;
   static fs::path folder_;
 };
 

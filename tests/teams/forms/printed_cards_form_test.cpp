@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/forms/game_form.h"
 #include "model/arith.h"
 #include "model/settings_files.h"
 #include "platform/printer.h"
@@ -40,6 +41,9 @@ class PrintedCardsFormTest : public testing_teams::TeamsUiTest {
  protected:
   void SetUp() override {
     TeamsUiTest::SetUp();
+    // The links are the program's; the other tests find them as they were.
+    kept_roster_links_ = RosterWindows();
+    kept_game_links_ = GameFormWindows();
     InstallTeamWindows();
     auto& s = State();
     s.sel.TeamSlot = 1;
@@ -55,7 +59,11 @@ class PrintedCardsFormTest : public testing_teams::TeamsUiTest {
   void TearDown() override {
     platform::SetPrinterPdfFile("");
     TeamsUiTest::TearDown();
+    RosterWindows() = kept_roster_links_;
+    GameFormWindows() = kept_game_links_;
   }
+  RosterLinks kept_roster_links_;
+  GameFormLinks kept_game_links_;
 
   // The name a card prints: first names and short name.
   std::string ShortName(long player) const {
