@@ -2,6 +2,7 @@
 // league configured) and the main menu, which owns the exit.
 #include <QApplication>
 
+#include "coach/forms/coach_windows.h"
 #include "exchange/forms/address_book_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   zentor::InstallPresentation(&presentation);
   // The team screens that other screens open through their links.
   zentor::InstallTeamWindows();
+  zentor::InstallCoachWindows();
   zentor::InstallNotebookLink();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();

@@ -364,6 +364,27 @@ void AfterThePassLetter() {
   }
 }
 
+long PassDepthFactorOf(const std::string& play) {
+  return play == "SCREEN" ? 2 : play == "SHORT" ? 3 : play == "LONG" ? 7 : play == "BOMB" ? 8 : 5;
+}
+
+double PassCoverFigure(long coverer) {
+  const LeagueState& s = State();
+  const long def = Defence();
+  const double team = s.play.PlatoonPassDefense(def, s.game.DefPlatoon);
+  const double individual = 30 + (BioOf(coverer, def).PassDefense - 4.7) * s.play.PassDepthFactor;
+  if (s.call.CoverageScheme == ManCoverageCode) return (8 * individual + 2 * team) / 10;
+  return (3 * individual + 7 * team) / 10;
+}
+
+double ScrimmageEraReceptionScale(long season) {
+  return EraReceptionScaleOf(season);
+}
+
+double ScrimmageEraCountScale(long year, std::string_view teamType) {
+  return EraCountScaleOf(year, teamType);
+}
+
 void ResolveRunPlay() {
   LeagueState& s = State();
   GameState& g = s.game;
@@ -396,22 +417,11 @@ void ResolvePassPlay() {
     p.Passer = OffensePlayerAt(call.SpecialPlayFlag == 5 ? 1 : 6);
   }
 
-  const std::string& play = call.OffensePlayType;
-  p.PassDepthFactor = play == "SCREEN"  ? 2
-                      : play == "SHORT" ? 3
-                      : play == "LONG"  ? 7
-                      : play == "BOMB"  ? 8
-                                        : 5;
+  p.PassDepthFactor = PassDepthFactorOf(call.OffensePlayType);
 
   PassSetting setting;
-  double cover = s.play.PlatoonPassDefense(def, g.DefPlatoon);
   setting.coverer = p.CoveringDefender[p.PassTarget];
-  const double individual = 30 + (BioOf(setting.coverer, def).PassDefense - 4.7) * p.PassDepthFactor;
-  if (call.CoverageScheme == ManCoverageCode) {
-    cover = (8 * individual + 2 * cover) / 10;
-  } else {
-    cover = (3 * individual + 7 * cover) / 10;
-  }
+  const double cover = PassCoverFigure(setting.coverer);
   setting.compAdj = 0.0095 * (30 - cover);
   setting.yardAdj = 0.13 * (30 - cover);
 

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "coach/forms/analysis_forms.h"
+#include "coach/forms/matchup_board_form.h"
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/coach_exchange_forms.h"
 #include "exchange/forms/export_games_form.h"
@@ -635,13 +637,13 @@ void MAINMENU::PLAYERGAMELOGS_Click() {
 }
 
 void MAINMENU::OFFENSIVEANAL_Click() {
-  // The report scope dialog modally, then the offensive analysis modeless.
-  ScreenNotBuiltYet("The offensive analysis");
+  TheForm<FBREPORTVALID>().ShowModal();
+  TheForm<OFFENSIVEANALYSIS>().Show();
 }
 
 void MAINMENU::DEFENSIVEANAL_Click() {
-  // The report scope dialog modally, then the defensive analysis modeless.
-  ScreenNotBuiltYet("The defensive analysis");
+  TheForm<FBREPORTVALID>().ShowModal();
+  TheForm<DEFENSIVEANALYSIS>().Show();
 }
 
 void MAINMENU::VIEWDATABASE_Click() {
@@ -650,7 +652,12 @@ void MAINMENU::VIEWDATABASE_Click() {
 }
 
 void MAINMENU::GAMEBOARDANAL_Click() {
-  ScreenNotBuiltYet("The play-analysis board");
+  // The board loads its own teams into both slots: never over a game that is being played.
+  if (zentor::State().game.GameInProgress == "Y") {
+    Message("Play Analysis is not available while a game is in progress.", "Play Analysis");
+    return;
+  }
+  TheForm<FBGAMEBOARD>().ShowModal();
 }
 
 void MAINMENU::GAMEFILMS_Click() {

@@ -9,8 +9,10 @@
 #include "model/league_state.h"
 #include "platform/messages.h"
 #include "teams/forms/player_card_form.h"
+#include "teams/forms/player_editor_form.h"
 #include "teams/forms/printed_cards_form.h"
 #include "teams/forms/roster_form.h"
+#include "teams/forms/roster_grid_editor_form.h"
 #include "teams/forms/roster_links.h"
 #include "teams/team_data_check.h"
 
@@ -61,6 +63,8 @@ void InstallTeamWindows() {
     ShowPlayerCard(State().net.SelectedRosterRow, State().sel.TeamSlot, false);
   };
   RosterWindows().ShowPrintedCards = [] { TheForm<FBPrintPlayerCards>().ShowModal(); };
+  RosterWindows().ShowPlayerEditor = [] { TheForm<MODIFYPLAYER>().ShowModal(); };
+  RosterWindows().ShowRosterGridEditor = [] { TheForm<FBEDITGRID>().ShowModal(); };
 }
 
 }  // namespace zentor
