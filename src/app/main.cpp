@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "coach/forms/coach_windows.h"
+#include "draft/forms/fbdraft.h"
 #include "exchange/forms/address_book_form.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
   zentor::InstallTeamWindows();
   zentor::InstallCoachWindows();
   zentor::InstallNotebookLink();
+  // The draft screens that the roster screen and the career tools open.
+  zentor::InstallDraftWindows();
   // The program folder is the working folder at start.
   zentor::OpenSampleLeagueWhenNoneConfigured();
   // Without a printer, printouts become PDF files in the program folder.

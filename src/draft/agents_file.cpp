@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "draft/agent_pool.h"
 #include "model/arith.h"
 #include "model/file_problems.h"
 #include "model/league_paths.h"
@@ -15,12 +16,7 @@ namespace zentor {
 void ConvertAgentsFile() {
   auto& st = State();
   auto& large = st.large;
-  large.AgentBios.clear();
-  large.AgentStats.clear();
-  large.AgentAnalysisA.clear();
-  large.AgentAnalysisB.clear();
-  large.AgentPhotos.clear();
-  large.AgentDepth.clear();
+  EraseAgents();
 
   const auto path = LeagueFile(kAgentsFile);
   // Far more agents than a league keeps; a longer file is left as it is, unconverted.

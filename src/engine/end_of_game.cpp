@@ -55,6 +55,8 @@ bool InternetGame() {
   return st.net.NetGameFlag == "Y" || st.net.NetRemoteSide > 0;
 }
 
+}  // namespace
+
 void AdvancePlayoffs() {
   auto& st = State();
   auto& g = st.game;
@@ -76,6 +78,9 @@ void AdvancePlayoffs() {
   }
   SavePlayoffs();
 }
+
+namespace {
+
 
 // The notable performance of a game line: the value and its note, 0 when none.
 struct Note {
@@ -109,7 +114,9 @@ void ConsiderNotes(const PlayerStatsRecord& s, double& best, std::string& note, 
   }
 }
 
-void MarkScheduleEntry(long game_number) {
+}  // namespace
+
+void WriteScheduleResult(long game_number) {
   auto& st = State();
   auto& g = st.game;
   ScheduleRecord& entry = st.tables.ScheduleGames[st.play.ScheduleIndex];
@@ -159,6 +166,9 @@ void MarkScheduleEntry(long game_number) {
   SaveSchedule();
 }
 
+namespace {
+
+
 void ChoosePlayerOfGame() {
   auto& st = State();
   const long slot = st.game.Score[2] > st.game.Score[1] ? 2 : 1;
@@ -177,8 +187,7 @@ void ChoosePlayerOfGame() {
 
 void AddSeasonStatistics() {
   auto& st = State();
-  const bool playoff = st.tables.PlayoffGame == "Y";
-  if (playoff && st.tables.PlayoffData.PlayoffStatsUpdate != 1) return;
+  if (!PlayerSeasonCounts()) return;
   for (long slot = 1; slot <= 2; ++slot) {
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
       if (!OfSlot(p, slot)) continue;
@@ -187,7 +196,9 @@ void AddSeasonStatistics() {
   }
 }
 
-void BookResult() {
+}  // namespace
+
+void BookGameResult(bool internet) {
   auto& st = State();
   const long visitor = st.sel.SlotTeam[1], home = st.sel.SlotTeam[2];
   TeamRecord& v = st.slots.TeamRec[1];
@@ -201,7 +212,6 @@ void BookResult() {
   };
   const bool conference = ConferenceOfTeam(visitor) == ConferenceOfTeam(home) || division ||
                           (v.TeamType == "C" && division_name(visitor) == division_name(home));
-  const bool internet = st.net.NetRemoteSide > 0;
   auto inc = [](Byte& b) { b = ClampByte(long{b} + 1); };
 
   const long vs = st.game.Score[1], hs = st.game.Score[2];
@@ -223,18 +233,16 @@ void BookResult() {
   }
 }
 
-void AppendScoreRecords(long game_number) {
+void AppendScoreRecords(long game_number, std::string_view imported_flag, Byte week, bool net_game) {
   auto& st = State();
   auto& g = st.game;
   RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength);
   // Each record leaves the last two bytes of its slot unwritten, so the file ends inside the
   // last slot: a partly filled slot is taken, or the next game would overwrite the last record.
   long record = scores.RecordCount() + 1;
-  const bool scheduled = g.AutoplayOn == "Y" && st.play.ScheduleIndex > 0;
   for (long side = 1; side <= 2; ++side) {
     const long other = 3 - side;
     const TeamRecord& team = st.slots.TeamRec[side];
-    const TeamRecord& home = st.slots.TeamRec[2];
     GameScoreRecord r;
     r.TeamNumber = ClampByte(st.sel.SlotTeam[side]);
     r.OpponentNumber = ClampByte(st.sel.SlotTeam[other]);
@@ -248,26 +256,21 @@ void AppendScoreRecords(long game_number) {
     r.Wins = team.Wins;
     r.Losses = team.Losses;
     r.Ties = team.Ties;
-    r.ImportedFlag = " ";
+    r.ImportedFlag = std::string(imported_flag);
     r.GameNumber = ClampInteger(game_number);
     r.BoxLayout = kCurrentBoxLayout;
-    r.Week = scheduled ? st.tables.ScheduleGames[st.play.ScheduleIndex].GameWeek
-                       : ClampByte(long{home.Wins} + home.Losses + home.Ties);
-    r.NetGame = InternetGame() ? "Y" : "N";
+    r.Week = week;
+    r.NetGame = net_game ? "Y" : "N";
     scores.Write(record++, r);
     st.play.GameScoreRec = r;
   }
 }
 
-void AddTeamFigures(long side) {
+void AddSeasonTotals(long side) {
   namespace k = season_total;
-  auto& st = State();
-  auto& g = st.game;
+  auto& g = State().game;
   const long other = 3 - side;
-  TeamRecord& team = st.slots.TeamRec[side];
-  TeamMiscRecord& m = st.slots.TeamMiscRec[side];
-  const TeamMiscRecord& om = st.slots.TeamMiscRec[other];
-  auto& totals = team.SeasonTotals;
+  auto& totals = State().slots.TeamRec[side].SeasonTotals;
   auto both = [&](long own, long opponents, const Vb<Long, 0, 2>& figure) {
     Add(totals[own], figure[side]);
     Add(totals[opponents], figure[other]);
@@ -301,7 +304,17 @@ void AddTeamFigures(long side) {
   both(k::kOwnFieldGoalsMade, k::kOppFieldGoalsMade, g.TeamFGMade);
   both(k::kOwnPunts, k::kOppPunts, g.TeamPunts);
   both(k::kOwnPuntYards, k::kOppPuntYards, g.TeamPuntYards);
+}
 
+namespace {
+
+void AddTeamFigures(long side) {
+  auto& st = State();
+  auto& g = st.game;
+  const long other = 3 - side;
+  TeamMiscRecord& m = st.slots.TeamMiscRec[side];
+  const TeamMiscRecord& om = st.slots.TeamMiscRec[other];
+  AddSeasonTotals(side);
   Add(m.ChallengesMade[2], m.ChallengesMade[3]);
   Add(m.ChallengesWon[2], m.ChallengesWon[3]);
   // The game entries take this game's points by period first, so the season gets them.
@@ -330,6 +343,8 @@ void AddTeamFigures(long side) {
   m.OpponentTimeOfPossession[2] += om.TimeOfPossession[3];
 }
 
+}  // namespace
+
 void SaveBothTeams() {
   auto& st = State();
   const Long kept_slot = st.sel.TeamSlot, kept_team = st.sel.TeamNumber;
@@ -350,7 +365,10 @@ void ClearTeamsInMemory() {
   s.TeamRec.clear();
 }
 
-}  // namespace
+bool PlayerSeasonCounts() {
+  const auto& t = State().tables;
+  return t.PlayoffGame != "Y" || t.PlayoffData.PlayoffStatsUpdate == 1;
+}
 
 long NextScoresGameNumber() {
   RecordFile scores(LeagueFile(kScoresFile), kGameScoreRecordLength);
@@ -472,7 +490,8 @@ void FinishGame() {
   if (st.tables.PlayoffGame == "Y") AdvancePlayoffs();
 
   const long game_number = NextScoresGameNumber();
-  if (g.AutoplayOn == "Y" && p.ScheduleIndex > 0) MarkScheduleEntry(game_number);
+  const bool scheduled = g.AutoplayOn == "Y" && p.ScheduleIndex > 0;
+  if (scheduled) WriteScheduleResult(game_number);
 
   if (st.settings.TickerOn != "YES") {
     GameScreen().DrawOffenseFormation();
@@ -491,8 +510,11 @@ void FinishGame() {
   WriteBigGames();
   SaveRecords();
 
-  BookResult();
-  AppendScoreRecords(game_number);
+  BookGameResult(st.net.NetRemoteSide > 0);
+  const TeamRecord& home = st.slots.TeamRec[2];
+  const Byte week = scheduled ? st.tables.ScheduleGames[p.ScheduleIndex].GameWeek
+                              : ClampByte(long{home.Wins} + home.Losses + home.Ties);
+  AppendScoreRecords(game_number, " ", week, InternetGame());
   AddTeamFigures(1);
   AddTeamFigures(2);
   SaveBothTeams();

@@ -408,7 +408,6 @@ void ResolvePassPlay() {
   PlayState& p = s.play;
   PlayCall& call = s.call;
   const long off = Offence();
-  const long def = Defence();
 
   p.PassTarget = p.BallCarrier;
   if (call.OffensePlayType == FakeFieldGoalPassCode) {

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "draft/career_draft.h"
+#include "draft/draft_board.h"
 #include "game/saved_game_file.h"
 #include "model/arith.h"
 #include "model/league_paths.h"
@@ -60,7 +62,7 @@ std::vector<fs::path> LeagueZipFiles(const LeagueFileGroups& groups, const std::
     }
     for (std::string_view name :
          {kTeamFlagsFile, kTeamExtraFile, kTeamMiscFile, kTeamsFile, kAgentsFile, kTeamListFile,
-          kDivisionFile, kDraftStateRecordFile, kScoresFile, kPlayoffsFile}) {
+          kDivisionFile, kDraftStateRecordFile, kScoresFile, kPlayoffsFile, kDraftListFile, kDraftTakenFile}) {
       names.emplace_back(name);
     }
   }

@@ -471,9 +471,8 @@ bool Refuse(std::string* problem) {
   return false;
 }
 
-bool ParseWithLayout(const Layout& layout, std::size_t min_length, std::size_t max_length,
-                     GameFileContents& contents, std::string* problem) {
-  const auto path = GameFilePath(State().game.SavedGameFile);
+bool ParseWithLayout(const std::filesystem::path& path, const Layout& layout, std::size_t min_length,
+                     std::size_t max_length, GameFileContents& contents, std::string* problem) {
   if (path.empty()) return Refuse(problem);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return Refuse(problem);
@@ -488,7 +487,8 @@ bool ParseWithLayout(const Layout& layout, std::size_t min_length, std::size_t m
 bool ReadWithLayout(const Layout& layout, std::size_t min_length, std::size_t max_length,
                     std::string* problem) {
   GameFileContents contents;
-  if (!ParseWithLayout(layout, min_length, max_length, contents, problem)) return false;
+  const auto path = GameFilePath(State().game.SavedGameFile);
+  if (!ParseWithLayout(path, layout, min_length, max_length, contents, problem)) return false;
   ApplyContents(contents);
   return true;
 }
@@ -668,14 +668,28 @@ bool ReadGameFile(std::string* problem) {
   return WriteSavedBoxScoreAll(problem);
 }
 
-bool GameFileReadable(std::string* problem) {
-  const auto path = GameFilePath(State().game.SavedGameFile);
+namespace {
+
+bool ParseGameFileAt(const std::filesystem::path& path, GameFileContents& contents, std::string* problem) {
   std::error_code ec;
   const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
-  GameFileContents contents;
   if (!ec && size == kSavedGameLayoutLength)
-    return ParseWithLayout(kCurrent, kSavedGameLayoutLength, kSavedGameLayoutLength, contents, problem);
-  return ParseWithLayout(kOlder, kOlderMinimumLength, kOlderGameLayoutLength, contents, problem);
+    return ParseWithLayout(path, kCurrent, kSavedGameLayoutLength, kSavedGameLayoutLength, contents, problem);
+  return ParseWithLayout(path, kOlder, kOlderMinimumLength, kOlderGameLayoutLength, contents, problem);
+}
+
+}  // namespace
+
+bool GameFileReadable(std::string* problem) {
+  GameFileContents contents;
+  return ParseGameFileAt(GameFilePath(State().game.SavedGameFile), contents, problem);
+}
+
+bool ReadGameFileAt(const std::filesystem::path& file, std::string* problem) {
+  GameFileContents contents;
+  if (!ParseGameFileAt(file, contents, problem)) return false;
+  ApplyContents(contents);
+  return true;
 }
 
 bool ReadGameFileOfLayout(int layout_byte, std::string* problem) {

@@ -73,6 +73,9 @@ bool ReadGameFile(std::string* problem = nullptr);
 // True when ReadGameFile would take `SavedGameFile`; reads nothing into the league state. A
 // file it would refuse is reported as ReadGameFile reports it.
 bool GameFileReadable(std::string* problem = nullptr);
+// Reads a game file anywhere by the layout its size tells, as ReadGameFile reads
+// `SavedGameFile`; a file it refuses changes nothing and is reported by `SavedGameFile`'s name.
+bool ReadGameFileAt(const std::filesystem::path& file, std::string* problem = nullptr);
 // Reads `SavedGameFile` by the layout byte of the game's score record: 3 the current layout,
 // anything else the older one.
 bool ReadGameFileOfLayout(int layout_byte, std::string* problem = nullptr);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "draft/draft_work.h"
+
 namespace zentor {
 namespace {
 
@@ -37,6 +39,7 @@ void ResetLeagueState() {
   Reinit(g_state.rep);
   Reinit(g_state.after);
   Reinit(g_state.teams);
+  ResetDraftWork();
 }
 
 }  // namespace zentor

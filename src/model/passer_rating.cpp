@@ -8,9 +8,12 @@
 namespace zentor {
 
 double PasserRatingOf(const PlayerStatsRecord& s) {
-  const double A = s.PassAttempts;
+  return PasserRatingOf(s.PassAttempts, s.PassCompletions, s.PassingTouchdowns, s.InterceptionsThrown,
+                        s.PassingYards);
+}
+
+double PasserRatingOf(double A, double C, double T, double I, double Y) {
   if (A == 0) return 0;
-  const double C = s.PassCompletions, T = s.PassingTouchdowns, I = s.InterceptionsThrown, Y = s.PassingYards;
   const double a = std::clamp((100 * C / A - 30) / 47.5 * 2.375, 0.0, 2.375);
   const double b = std::clamp(100 * T / A * 0.2, 0.0, 2.375);
   const double c = std::max(9.5 - 100 * I / A, 0.0) / 9.5 * 2.375;

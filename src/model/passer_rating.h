@@ -10,5 +10,9 @@ void PasserRating();
 
 // The same rating for one statistics record.
 double PasserRatingOf(const PlayerStatsRecord& stats);
+// The same rating from attempts, completions, touchdowns, interceptions and yards (totals of
+// several seasons go beyond a record's fields).
+double PasserRatingOf(double attempts, double completions, double touchdowns, double interceptions,
+                      double yards);
 
 }  // namespace zentor

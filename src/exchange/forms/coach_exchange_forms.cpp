@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "exchange/coach_exchange.h"
+#include "exchange/forms/folder_lists.h"
 #include "league/forms/main_menu.h"
 #include "model/arith.h"
 #include "model/league_paths.h"
@@ -23,17 +24,6 @@ constexpr const char* kImportTitle = "Import Coaches";
 constexpr const char* kMark = "* ";
 // Made and removed again to learn whether the folder takes files.
 constexpr const char* kProbeFile = "Zentor coach export.tmp";
-
-// The folder lists start in the league folder.
-void OpenLeagueFolder(DriveList& drive, DirList& dir) {
-  const std::string folder = LeagueFolderPath().string();
-  drive.SetDrive(folder);
-  dir.SetPath(folder);
-}
-
-void DriveChanged(DriveList& drive, DirList& dir) {
-  if (!dir.SetDrive(drive.Drive())) Message("The drive " + drive.Drive() + " cannot be read.", "Drive Error");
-}
 
 }  // namespace
 

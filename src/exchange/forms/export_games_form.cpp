@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "exchange/forms/folder_lists.h"
 #include "exchange/game_export.h"
 #include "league/forms/main_menu.h"
 #include "model/league_paths.h"
@@ -44,9 +45,7 @@ EXPORTGAMESFORM::EXPORTGAMESFORM()
 }
 
 void EXPORTGAMESFORM::Form_Load() {
-  const std::string folder = LeagueFolderPath().string();
-  Drive1.SetDrive(folder);
-  Dir1.SetPath(folder);
+  OpenLeagueFolder(Drive1, Dir1);
 }
 
 void EXPORTGAMESFORM::Form_Activate() {
@@ -83,8 +82,7 @@ void EXPORTGAMESFORM::NoneCommand_Click() {
 }
 
 void EXPORTGAMESFORM::Drive1_Change() {
-  if (!Dir1.SetDrive(Drive1.Drive()))
-    Message("The drive " + Drive1.Drive() + " cannot be read.", "Drive Error");
+  DriveChanged(Drive1, Dir1);
 }
 
 void EXPORTGAMESFORM::ExportCommand_Click() {

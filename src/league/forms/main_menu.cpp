@@ -6,11 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "career/forms/fbcareertools.h"
+#include "career/forms/fbdatabase.h"
+#include "career/forms/fbencyclopedia.h"
+#include "career/forms/searchform.h"
+#include "career/season_rollover.h"
 #include "coach/forms/analysis_forms.h"
 #include "coach/forms/matchup_board_form.h"
+#include "draft/forms/fbdraft.h"
+#include "draft/forms/fbdraftorder.h"
 #include "exchange/forms/address_book_form.h"
 #include "exchange/forms/coach_exchange_forms.h"
 #include "exchange/forms/export_games_form.h"
+#include "exchange/forms/import_games_form.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/big_game_form.h"
@@ -365,6 +373,10 @@ void MAINMENU::Form_Activate() {
   LeagueStatCheckCommand.SetLeft(kOutOfSight);
   s.play.AutoplayNextFlag = "N";
   if (s.game.GameInProgress != "Y") ReloadLeagueSettings();
+  // A roll-over killed half-way left its league whole; say which step is still to be run.
+  if (const std::string unfinished = TakeUnfinishedRollOverMessage(); !unfinished.empty()) {
+    Message(unfinished, "Career Tools");
+  }
   CurrentLabel.SetCaption("Current League " + s.sel.LeagueFolder);
   RandomizeFromClock();
 }
@@ -500,28 +512,25 @@ void MAINMENU::RULES_Click() {
 }
 
 void MAINMENU::DraftPlayers_Click() {
-  // LoadDraftFiles(), busy pointer, DraftCurrentTeam and TeamNumber 0, the draft board modally;
-  // afterwards the free-agent arrays cleared, AgentsLoaded "N", TeamSlot 1.
-  ScreenNotBuiltYet("The draft board");
+  ShowDraftFromMainMenu();
 }
 
 void MAINMENU::ModifyDraftOrder_Click() {
-  // LoadDraftFiles(), then the draft-order screen modally.
-  ScreenNotBuiltYet("The draft-order screen");
+  LoadDraftFiles();
+  TheForm<FBDRAFTORDER>().ShowModal();
 }
 
 void MAINMENU::ModifyGeneralManagersMenu_Click() {
-  // LoadDraftFiles(), then the general-manager screen modally.
-  ScreenNotBuiltYet("The general-manager screen");
+  LoadDraftFiles();
+  TheForm<FBDRAFTGENERALMANAGERS>().ShowModal();
 }
 
 void MAINMENU::ENCYCLOPEDIA_Click() {
-  // The player-database arrays cleared, then the encyclopedia modally.
-  ScreenNotBuiltYet("The encyclopedia");
+  TheForm<FBENCYCLOPEDIA>().ShowModal();
 }
 
 void MAINMENU::PLAYERSEARCH_Click() {
-  ScreenNotBuiltYet("The player search");
+  TheForm<searchform>().ShowModal();
 }
 
 void MAINMENU::EDITRECORDS_Click() {
@@ -529,7 +538,7 @@ void MAINMENU::EDITRECORDS_Click() {
 }
 
 void MAINMENU::CAREERTOOLS_Click() {
-  ScreenNotBuiltYet("The career tools");
+  TheForm<FBCAREERTOOLS>().ShowModal();
 }
 
 void MAINMENU::MODELLEAGUE_Click() {
@@ -647,8 +656,9 @@ void MAINMENU::DEFENSIVEANAL_Click() {
 }
 
 void MAINMENU::VIEWDATABASE_Click() {
-  // BusyPointer and LoadPlayerDatabase(), then the database screen modally.
-  ScreenNotBuiltYet("The player database");
+  auto& database = TheForm<FBDATABASE>();
+  database.LoadPlayers();
+  database.ShowModal();
 }
 
 void MAINMENU::GAMEBOARDANAL_Click() {
@@ -727,7 +737,7 @@ void MAINMENU::EXPORTGAMES_Click() {
 }
 
 void MAINMENU::IMPORTGAMES_Click() {
-  ScreenNotBuiltYet("The game import");
+  TheForm<IMPORTGAMESFORM>().ShowModal();
 }
 
 void MAINMENU::EXPORTCOACHES_Click() {

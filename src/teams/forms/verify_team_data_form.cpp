@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "exchange/coach_exchange.h"
 #include "game/forms/game_form.h"
 #include "league/forms/main_menu.h"
 #include "model/arith.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
+#include "teams/forms/password_forms.h"
 #include "teams/forms/player_card_form.h"
 #include "teams/forms/player_editor_form.h"
 #include "teams/forms/printed_cards_form.h"
@@ -56,6 +58,8 @@ void FbVerifyTeamDataForm::OkCommand_Click() {
 
 void InstallTeamWindows() {
   GameFormWindows().ShowTeamDataCheck = [] { TheForm<FbVerifyTeamDataForm>().ShowModal(); };
+  // A coach imported over a team whose coach has a password needs that password.
+  SetCoachPasswordCheck([] { return ConfirmCoachPassword(); });
   InstallRosterForm();
   // The player card: modal from the roster screen, modeless beside the game screen.
   RosterWindows().ShowPlayerCard = [] { ShowPlayerCard(State().sel.LoopIndex, State().sel.TeamSlot, true); };

@@ -15,6 +15,8 @@
 #include "model/team_files.h"
 #include "platform/screenshot.h"
 #include "platform/ui_test.h"
+#include "teams/forms/password_forms.h"
+#include "teams/forms/verify_team_data_form.h"
 #include "support/fixture_league.h"
 
 namespace zentor {
@@ -104,10 +106,15 @@ TEST_F(CoachExchangeFormsTest, MarkedTeamsAreExportedAndTheirFilesImported) {
   TheForm<IMPORTCOACHESFORM>().ShowModal();
   EXPECT_EQ(std::distance(fs::directory_iterator(out_), fs::directory_iterator()), 3) << "the files stay";
 
-  // With the password given, the guarded coach is imported too.
-  SetCoachPasswordCheck([] { return true; });
+  // With the team screens installed the password is asked for; given, the guarded coach is
+  // imported too.
+  InstallTeamWindows();
   fs::remove(out_ / "Stray.COA");
   tp::AnswerModal<IMPORTCOACHESFORM>([&](IMPORTCOACHESFORM& form) {
+    tp::AnswerModal<PASSWORDCHECK>([](PASSWORDCHECK& check) {
+      tp::TypeText(check.Text1, "guarded");
+      tp::Click(check.Command1);
+    });
     tp::AnswerMessage(MsgResult::Ok, "were imported");
     tp::Click(form.ImportCommand);
   });
