@@ -5,6 +5,7 @@
 #include "coach/forms/coach_windows.h"
 #include "draft/forms/fbdraft.h"
 #include "exchange/forms/address_book_form.h"
+#include "exchange/forms/internet_forms.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "game/forms/in_game_dialogs.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   // and acts them out on its field.
   zentor::InstallFormsGameScreen();
   zentor::InstallInGameDialogs();
+  // Internet games: the session and its sockets (nothing listens until the user hosts).
+  zentor::InstallInternetPlay();
   zentor::GameFormWindows().ShowAddressBook = [] {
     zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
   };

@@ -7,6 +7,7 @@
 #include "engine/play_state.h"
 #include "engine/punt_play.h"
 #include "engine/scrimmage_setup.h"
+#include "exchange/net_live_reports.h"
 #include "exchange/net_messages.h"
 #include "exchange/net_setup.h"
 #include "game/game_screen_services.h"
@@ -674,6 +675,18 @@ void InternetSession::HostSend(const std::string& message) {
   if (!Host()) return;
   if (message.rfind(TagField(CoinTossTag), 0) == 0) toss_open_ = true;
   Send(message);
+}
+
+void InternetSession::SendLiveUpdates() {
+  LeagueState& s = S();
+  const bool unseen_computers =
+      s.game.CoachTypes[1] == "C" && s.game.CoachTypes[2] == "C" && s.game.NoShowFlag == "Y";
+  if (s.settings.PrefsRec.SendLiveScores != 1 || s.net.LiveUpdateLine.empty() ||
+      s.net.InternetClient == "Y" || unseen_computers)
+    return;
+  s.play.PlayClockStamp = " " + NumText(s.game.GameClock / 60) + ":" +
+                          (s.game.GameClock % 60 < 10 ? "0" : "") + NumText(s.game.GameClock % 60);
+  Event(NetEvent::LiveScore, BuildLiveScoreLine(Trim(s.play.PlayClockStamp), s.net.LiveUpdateLine));
 }
 
 void InternetSession::ShowInternetCallDialog() {

@@ -49,6 +49,7 @@ enum class NetEvent {
   Chat,              // either: a chat line (text) arrived
   CallDialog,        // host: the internet-call dialog should show (modal)
   Disconnected,      // either: the connection ended; text says why
+  LiveScore,         // a live score line (text, 160 characters) to send to the league members
 };
 
 class InternetUi {
@@ -114,6 +115,7 @@ class InternetSession : public HeadlessNet {
   void IntSendRefereeReply() override;
   void IntSendSpecialResult(const std::array<SpecialParticipant, 5>& participants) override;
   void HostSend(const std::string& message) override;
+  void SendLiveUpdates() override;
   void ShowInternetCallDialog() override;
   void IntSendClockOpen() override;
   void IntSendClockCancel() override;

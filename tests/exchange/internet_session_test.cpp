@@ -18,6 +18,7 @@
 #include "coach/play_call.h"
 #include "coach/snap_loop.h"
 #include "exchange/internet_session.h"
+#include "exchange/net_fuzz.h"
 #include "exchange/net_messages.h"
 #include "exchange/net_setup.h"
 #include "game/league_game.h"
@@ -31,27 +32,8 @@ namespace zentor {
 namespace {
 
 using namespace net;
-
-// The state of a copy that has not started a game: what a client has before the set-up arrives.
-void ClientCopy() {
-  LeagueState& s = State();
-  s.game.GameInProgress = "N";
-  s.net = NetState{};
-  s.play.GameOver = "N";
-}
-
-// Keeps what the session sends.
-class CaptureLink : public NetLink {
- public:
-  bool Send(std::string_view text) override {
-    if (closed) return false;
-    sent.emplace_back(text);
-    return true;
-  }
-  void Close() override { closed = true; }
-  std::vector<std::string> sent;
-  bool closed = false;
-};
+using net_fuzz::CaptureLink;
+using net_fuzz::ClientCopy;
 
 class EventLog : public InternetUi {
  public:
@@ -189,75 +171,10 @@ TEST_F(InternetSessionTest, ClientTimeOutIsChargedToTheClientsSide) {
   EXPECT_EQ(s.game.TimeoutsLeft[2], 3);
 }
 
-// Random, cut-short and bit-flipped messages of every tag: each end either takes them or ends
-// the connection; nothing crashes and nothing hangs.
-void Fuzz(NetEnd end, int rounds, unsigned seed) {
-  std::mt19937 rng(seed);
-  const std::vector<std::string> tags = {std::string(IdentityRequestTag),
-                                         std::string(CallAcceptedTag),
-                                         std::string(GameSetupTag),
-                                         std::string(PlayBoxTag),
-                                         std::string(PlayByPlayTag),
-                                         std::string(StatsTag),
-                                         std::string(ScoreboardTag),
-                                         std::string(SpecialResultTag),
-                                         std::string(RefereeTag),
-                                         std::string(RefereeDecisionTag),
-                                         std::string(ClockStateTag),
-                                         std::string(CoinTossTag),
-                                         std::string(ChallengeTag),
-                                         std::string(ChallengeResultTag),
-                                         std::string(LineupTag),
-                                         std::string(ChatTag),
-                                         std::string(IdentityTag),
-                                         std::string(TimeoutTag),
-                                         "OFFENSE",
-                                         "DEFENSE",
-                                         "PUNT",
-                                         "KICKOFF",
-                                         "EXTRAPOINT",
-                                         std::string(ClockChoiceTag),
-                                         std::string(KickChoiceTag),
-                                         std::string(ChallengeTakenTag),
-                                         std::string(ClientReadyTag)};
-  for (int i = 0; i < rounds; ++i) {
-    testing_game::SetUpGame(1, 17, "H", "C");
-    EventLog ui;
-    InternetSession session(&ui);
-    CaptureLink link;
-    InstallNet(&session);
-    if (end == NetEnd::Host) {
-      session.AttachHost(&link);
-      session.Receive(BuildIdentity("x"));
-      session.AcceptCall();
-      session.StartHostedGame(1);
-      State().game.CoachTypes[2] = "C";
-      session.Receive(BareMessage(ClientReadyTag));
-    } else {
-      const std::string setup = [] {
-        State().net.NetLocalSide = 1, State().net.NetRemoteSide = 2;
-        return BuildGameSetup();
-      }();
-      ClientCopy();
-      session.AttachClient(&link);
-      session.Receive(BareMessage(CallAcceptedTag) + setup);
-    }
-    for (int k = 0; k < 8 && !link.closed; ++k) {
-      const std::string& tag = tags[rng() % tags.size()];
-      const std::size_t length = std::max<std::size_t>(MessageLength(tag, end), 20);
-      std::string m = TagField(tag);
-      while (m.size() < length) m += static_cast<char>(rng() % 4 == 0 ? rng() % 256 : "0123 AXY"[rng() % 8]);
-      if (rng() % 4 == 0) m.resize(rng() % m.size());
-      if (rng() % 8 == 0) m[rng() % m.size()] = static_cast<char>(rng() % 256);
-      session.Receive(m);
-    }
-    InstallNet(nullptr);
-  }
-}
-
 TEST_F(InternetSessionTest, FuzzedMessagesNeverCrashEitherEnd) {
-  Fuzz(NetEnd::Host, 60, 7);
-  Fuzz(NetEnd::Client, 60, 11);
+  // A few thousand here; the benchmark sends far more.
+  EXPECT_GT(net_fuzz::FuzzMessages(NetEnd::Host, 1500, 7), 0);
+  EXPECT_GT(net_fuzz::FuzzMessages(NetEnd::Client, 1500, 11), 0);
 }
 
 // --- two copies of the program on 127.0.0.1 ---

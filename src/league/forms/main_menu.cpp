@@ -19,6 +19,7 @@
 #include "exchange/forms/coach_exchange_forms.h"
 #include "exchange/forms/export_games_form.h"
 #include "exchange/forms/import_games_form.h"
+#include "exchange/forms/internet_forms.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/big_game_form.h"
@@ -677,15 +678,15 @@ void MAINMENU::GAMEFILMS_Click() {
 // ---------------------------------------------------------------- Internet
 
 void MAINMENU::InternetSetup_Click() {
-  ScreenNotBuiltYet("The internet settings");
+  TheForm<FBInternetSettings>().Show();
 }
 
 void MAINMENU::HostGameSession_Click() {
-  ScreenNotBuiltYet("The internet host window");
+  TheForm<FbInternetHost>().Show();
 }
 
 void MAINMENU::JoinGameSession_Click() {
-  ScreenNotBuiltYet("The internet client window");
+  TheForm<FbInternetClient>().Show();
 }
 
 void MAINMENU::InternetDisconnect_Click() {
@@ -702,7 +703,7 @@ void MAINMENU::InternetDisconnect_Click() {
 }
 
 void MAINMENU::InternetChat_Click() {
-  ScreenNotBuiltYet("The chat window");
+  TheForm<FbInternetChat>().Show();
 }
 
 void MAINMENU::InternetGameReports_Click() {

@@ -160,7 +160,7 @@ TEST_F(MainMenuTest, ItemsWhoseScreensAreNotBuiltSaySoAndChangeNothing) {
   const struct {
     const char* control;
     bool menu_item;
-  } cases[] = {{"InternetSetup", true}, {"ModifyDraftOrder", true}, {"ModifyGeneralManagersMenu", true}};
+  } cases[] = {{"InternetGameReports", true}};
   for (const auto& c : cases) {
     tp::AnswerMessage(platform::MsgResult::Ok, "not built yet");
     if (c.menu_item) {
