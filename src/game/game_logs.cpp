@@ -41,8 +41,9 @@ void ExchangeSort(std::vector<Key>& keys, std::vector<long>& order) {
   }
 }
 
-// One line of figures; `season` for the computer-season line, whose masks differ a little.
-std::string FiguresLine(long tab, const PlayerStatsRecord& s, bool season) {
+}  // namespace
+
+std::string GameLogFigures(long tab, const PlayerStatsRecord& s, bool season) {
   switch (tab) {
     case 0:
       return F(s.RushAttempts, "##0", 4) + F(s.RushYards, kYardsMask, 5) +
@@ -68,8 +69,6 @@ std::string FiguresLine(long tab, const PlayerStatsRecord& s, bool season) {
       return {};
   }
 }
-
-}  // namespace
 
 std::string_view GameLogTabCaption(long tab) {
   if (tab < 0 || tab >= kGameLogTabs) return {};
@@ -172,9 +171,9 @@ std::vector<std::string> GameLogLines(long tab) {
       // His own line only: a place that held another player in that game shows nothing.
       line = GameFilePlayerLine(path, side, place, check).value_or(PlayerStatsRecord{});
     }
-    lines.push_back(FiguresLine(tab, line, false));
+    lines.push_back(GameLogFigures(tab, line, false));
   }
-  lines.push_back(FiguresLine(tab, s.slots.PlayerStats(place, 1, 2), true));
+  lines.push_back(GameLogFigures(tab, s.slots.PlayerStats(place, 1, 2), true));
   return lines;
 }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/team_records.h"
+
 namespace zentor {
 
 // The four kinds of figures, by tab.
@@ -13,6 +15,10 @@ inline constexpr long kGameLogTabs = 4;
 std::string_view GameLogTabCaption(long tab);
 // The header of the figures column for a tab (0 rushing, 1 receiving, 2 passing, 3 defence).
 std::string GameLogHeader(long tab);
+
+// One line of figures of a tab; `season` for the computer-season line, whose masks differ a
+// little. The player card's game log shows the same lines.
+std::string GameLogFigures(long tab, const PlayerStatsRecord& s, bool season);
 
 // The team list: every named team, by name; fills GameLogTeams and GameLogTeamCount and returns
 // the names in list order.

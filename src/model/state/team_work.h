@@ -20,6 +20,14 @@ struct TeamWork {
   Long MovedTeamNumber = 0;
   // "Y" when the last password check let the user in.
   std::string PasswordOk;
+
+  // The roster grid as the roster screen last drew it: the player of each row (row 1 first)
+  // and the caption of the page it shows. The player card and the printed cards list these.
+  Vb<Long, 1, 75> RosterGridPlayers;
+  Long RosterGridCount = 0;
+  std::string RosterGridPage;
+  // The printed-card list: the player of each listed card, entry i for list line i - 1.
+  Vb<Long, 1, 75> CardPlayers;
 };
 
 }  // namespace zentor

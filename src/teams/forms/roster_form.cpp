@@ -336,6 +336,13 @@ void ROSTERFORM::DisplayRosterGrid() {
   for (std::size_t r = 0; r < table.rows.size(); ++r)
     for (std::size_t c = 0; c < table.rows[r].size(); ++c)
       Grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), table.rows[r][c]);
+  // The player card and the printed cards list the grid's rows; the card selection starts over.
+  auto& work = s.teams;
+  work.CardPlayers.clear();
+  work.RosterGridPage = RosterPageCaptions()[static_cast<std::size_t>(page)];
+  work.RosterGridCount = 0;
+  for (const auto& row : table.rows)
+    if (work.RosterGridCount < 75) work.RosterGridPlayers[++work.RosterGridCount] = std::atol(row[0].c_str());
 }
 
 void ROSTERFORM::DisplayDepthGrid() {

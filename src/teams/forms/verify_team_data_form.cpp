@@ -10,7 +10,9 @@
 #include "model/league_state.h"
 #include "platform/messages.h"
 #include "teams/forms/password_forms.h"
+#include "teams/forms/player_card_form.h"
 #include "teams/forms/player_editor_form.h"
+#include "teams/forms/printed_cards_form.h"
 #include "teams/forms/roster_form.h"
 #include "teams/forms/roster_grid_editor_form.h"
 #include "teams/forms/roster_links.h"
@@ -59,6 +61,12 @@ void InstallTeamWindows() {
   // A coach imported over a team whose coach has a password needs that password.
   SetCoachPasswordCheck([] { return ConfirmCoachPassword(); });
   InstallRosterForm();
+  // The player card: modal from the roster screen, modeless beside the game screen.
+  RosterWindows().ShowPlayerCard = [] { ShowPlayerCard(State().sel.LoopIndex, State().sel.TeamSlot, true); };
+  GameFormWindows().ShowPlayerCard = [] {
+    ShowPlayerCard(State().net.SelectedRosterRow, State().sel.TeamSlot, false);
+  };
+  RosterWindows().ShowPrintedCards = [] { TheForm<FBPrintPlayerCards>().ShowModal(); };
   RosterWindows().ShowPlayerEditor = [] { TheForm<MODIFYPLAYER>().ShowModal(); };
   RosterWindows().ShowRosterGridEditor = [] { TheForm<FBEDITGRID>().ShowModal(); };
 }
