@@ -238,7 +238,7 @@ TEST_F(AnimationPathsTest, TheFinerPathsFollowThePlay) {
        [&] {
          c.RolloutOption = "Y";
          c.CoachOptionC = "N";
-         Pass("MEDIUM", "C", 10, 10);
+         Pass("LONG", "C", 20, 20);  // six frames: the rollout's whole path
          c.RolloutOption = "N";
        },
        [&] {
