@@ -29,24 +29,6 @@ bool OneOf(std::string_view code, std::initializer_list<std::string_view> codes)
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-bool OffensiveCode(std::string_view code) {
-  return OneOf(code, {"QB", "RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB-RB", "QB-WR", "OL", "C", "G", "T",
-                      "C-G", "C-T", "G-T"});
-}
-
-bool DefensiveCode(std::string_view code) {
-  return OneOf(code, {"DT", "DE", "DL", "DE-LB", "LB", "ILB", "OLB", "CB", "S", "DB"});
-}
-
-// Durability by games: 16 or more 5, 14 or more 4, 10 or more 3, 5 or more 2, else 1.
-Byte DurabilityForGames(long games) {
-  if (games >= 16) return 5;
-  if (games >= 14) return 4;
-  if (games >= 10) return 3;
-  if (games >= 5) return 2;
-  return 1;
-}
-
 // The season's factor for a player who was found only in last season's pool, by his volume.
 double VolumeFactor(std::string_view position, const PlayerStatsRecord& s) {
   if (position == "RB") {
@@ -143,6 +125,24 @@ std::string TeamName(long team) {
 }
 
 }  // namespace
+
+bool OffensiveCode(std::string_view code) {
+  return OneOf(code, {"QB", "RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB-RB", "QB-WR", "OL", "C", "G", "T",
+                      "C-G", "C-T", "G-T"});
+}
+
+bool DefensiveCode(std::string_view code) {
+  return OneOf(code, {"DT", "DE", "DL", "DE-LB", "LB", "ILB", "OLB", "CB", "S", "DB"});
+}
+
+// Durability by games: 16 or more 5, 14 or more 4, 10 or more 3, 5 or more 2, else 1.
+Byte DurabilityForGames(long games) {
+  if (games >= 16) return 5;
+  if (games >= 14) return 4;
+  if (games >= 10) return 3;
+  if (games >= 5) return 2;
+  return 1;
+}
 
 std::vector<RosterEntry> ReadRosterText(std::string_view text, std::string* error) {
   std::vector<std::string> lines;

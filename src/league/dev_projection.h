@@ -39,6 +39,11 @@ struct MappedPosition {
   bool snapper = false;  // a long snapper: a centre marked for the first special unit
 };
 MappedPosition MapRosterPosition(std::string_view code);
+// The league's offensive and defensive position codes.
+bool OffensiveCode(std::string_view code);
+bool DefensiveCode(std::string_view code);
+// Durability by real-life games: 16 or more 5, 14 or more 4, 10 or more 3, 5 or more 2, else 1.
+Byte DurabilityForGames(long games);
 
 // A player's earlier season as the pool keeps it.
 struct PooledSeason {

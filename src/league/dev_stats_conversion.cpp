@@ -44,14 +44,6 @@ struct ConvertedPlayer {
   std::vector<long> stats;
 };
 
-Byte DurabilityForGames(long games) {
-  if (games >= 16) return 5;
-  if (games >= 14) return 4;
-  if (games >= 10) return 3;
-  if (games >= 5) return 2;
-  return 1;
-}
-
 PlayerBioRecord ConvertedBio(const ConvertedPlayer& c, const MappedPosition& pos, long team) {
   PlayerBioRecord bio;
   bio.UniformNumber = ClampByte(c.uniform);
