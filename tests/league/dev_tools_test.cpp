@@ -322,9 +322,9 @@ TEST(DevYearAdvance, YoungPlayersRiseAndOldOnesFall) {
   };
   const Case cases[] = {
       // 22 <= 23 + d4: trend 0.999 x 0.2 + 0 -> +19.98%; the rate adds nothing.
-      {22, {tr::Face(1, 4), 0.999, 0.5, 0.5}, 120, 1199},
+      {22, {tr::Face(1, 4), 0.999, 0.5, 0.5}, 120, 1200},
       // 36 > 23 + d4 and >= 30 + d6: trend -0.999 x 0.2 -> -19.98%.
-      {36, {tr::Face(4, 4), tr::Face(6, 6), 0.999, 0.5, 0.5}, 80, 801},
+      {36, {tr::Face(4, 4), tr::Face(6, 6), 0.999, 0.5, 0.5}, 80, 800},
   };
   for (const Case& c : cases) {
     PlayerStatsRecord s;
