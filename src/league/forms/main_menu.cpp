@@ -31,6 +31,7 @@
 #include "league/forms/copy_database_form.h"
 #include "league/forms/league_folder_forms.h"
 #include "league/forms/league_tools_form.h"
+#include "league/forms/league_tools_forms_dev.h"
 #include "league/forms/notebook_form.h"
 #include "league/forms/park_form.h"
 #include "league/forms/playoffs.h"
@@ -838,19 +839,24 @@ void MAINMENU::LeagueStatCheckCommand_Click() {
 }
 
 void MAINMENU::StarterListCommand_Click() {
-  ScreenNotBuiltYet("The starter list");
+  // The list's third column is each player's real-life games started, a figure no player
+  // record of the league keeps.
+  Message(
+      "The starter list needs each player's real-life games started, which no player record holds. "
+      "Nothing was printed.",
+      "STARTER LIST BY TEAM");
 }
 
 void MAINMENU::ProjectionImportCommand_Click() {
-  ScreenNotBuiltYet("The roster import for projections");
+  TheForm<FBDEVTOOLS>().Run(DevTool::kProjectionImport);
 }
 
 void MAINMENU::ProjectionYearCommand_Click() {
-  ScreenNotBuiltYet("The projection year advancement");
+  if (TheForm<FBDEVTOOLS>().Run(DevTool::kProjectionYear)) ProjectionYearCommand.SetEnabled(false);
 }
 
 void MAINMENU::StatsConversionCommand_Click() {
-  ScreenNotBuiltYet("The statistics conversion");
+  TheForm<FBDEVTOOLS>().Run(DevTool::kStatsConversion);
 }
 
 }  // namespace zentor
