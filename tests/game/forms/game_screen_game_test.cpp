@@ -44,13 +44,18 @@ TEST_F(GameScreenTest, TwoComputerCoachesPlayAWholeGameOnTheScreenToItsBookedSco
   EXPECT_GT(s.game.PlayNumber, 100);
   const auto booked = BookedScores();
   ASSERT_EQ(booked.size(), 2u);
-  EXPECT_EQ(booked[0].first + booked[0].second, s.game.Score[1] + s.game.Score[2]);
-  EXPECT_EQ(booked[1].first + booked[1].second, s.game.Score[1] + s.game.Score[2]);
+  // Each side's record holds its own points first.
+  const std::pair<long, long> visitor{s.game.Score[1], s.game.Score[2]},
+      home{s.game.Score[2], s.game.Score[1]};
+  EXPECT_TRUE((booked[0] == visitor && booked[1] == home) || (booked[0] == home && booked[1] == visitor))
+      << booked[0].first << "-" << booked[0].second << ", " << booked[1].first << "-" << booked[1].second;
   EXPECT_NE(s.game.Score[1], s.game.Score[2]);
-  // The scoreboard shows the final score the league booked.
+  // The scoreboard shows the final score the league booked, and the refresh leaves the
+  // team selector where it found it.
+  s.sel.TeamSlot = 2;
   form.RefreshGameDisplay();
   ExpectScoreboardOfState(form);
-  EXPECT_EQ(s.sel.TeamSlot, s.sel.TeamSlot);
+  EXPECT_EQ(s.sel.TeamSlot, 2);
 }
 
 // The frame of the play-calling box that the phase calls for is the one shown, its buttons
