@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
   zentor::InstallInGameDialogs();
   // Internet games: the session and its sockets (nothing listens until the user hosts).
   zentor::InstallInternetPlay();
+  zentor::InstallInternetWindows();
   zentor::GameFormWindows().ShowAddressBook = [] {
     zentor::platform::TheForm<zentor::FBADDRESSBOOK>().Show();
   };

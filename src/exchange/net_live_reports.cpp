@@ -41,7 +41,7 @@ std::string Upper7(std::string_view city) {
 std::string BuildLiveScoreLine(std::string_view clock, std::string_view note) {
   const LeagueState& s = State();
   std::string line = Field(NumText(s.game.Quarter), 2);
-  line += Field(std::string(clock) + " left", 8);
+  line += Field(std::string(clock).append(kClockSuffix), 8);
   line += TeamField(1) + TeamField(2);
   line += Field(note, 80);
   const std::string league = s.game.GameKind == "E"

@@ -17,6 +17,9 @@ inline constexpr int kAddressUpdatePort = 1454;
 // What a receiver sends when it takes a connection; the sender waits for it before sending.
 inline constexpr std::string_view LiveGreetingText = "ZENTOR LIVE";
 inline constexpr std::string_view kExhibitionText = "Exhibition";
+// After the clock in its 8 characters: a blank, so that the receiver's trimmed clock is the
+// clock alone and lines up in its column.
+inline constexpr std::string_view kClockSuffix = " ";
 
 // The score line of the game in progress with `note` (LiveUpdateLine), the clock shown as
 // `clock` (the game screen's clock text). Its key comes from a generator of its own, so

@@ -1,10 +1,10 @@
 #include "exchange/forms/internet_forms.h"
 
-#include "exchange/net_live_reports.h"
-
 #include <QApplication>
 
 #include "coach/snap_loop.h"
+#include "exchange/forms/live_reports_form.h"
+#include "exchange/net_live_reports.h"
 #include "game/forms/clock_management_form.h"
 #include "game/forms/coin_toss_forms.h"
 #include "game/forms/game_form.h"
@@ -117,6 +117,7 @@ void InternetPlay::OnNetEvent(NetEvent event, const std::string& text) {
       StopListening();
       FbInternetClient& client = TheForm<FbInternetClient>();
       client.MessageLabel.SetCaption(kConnectedText);
+      TheForm<MAINMENU>().InternetConnected(true);
       client.Hide();
       break;
     }
@@ -222,7 +223,7 @@ void InternetPlay::OnNetEvent(NetEvent event, const std::string& text) {
       TheForm<FBINTERNETCALL>().ShowModal();
       break;
     case NetEvent::LiveScore:
-      SendScoreLine(text);
+      TheForm<FBInternetLiveUpdates>().SendLiveUpdates(text);
       break;
     case NetEvent::Disconnected:
       connection_.SetIdleTimeout(0);
@@ -231,40 +232,10 @@ void InternetPlay::OnNetEvent(NetEvent event, const std::string& text) {
       TheForm<FbInternetClient>().ConnectCommand.SetEnabled(true);
       TheForm<FbInternetClient>().AddressText.SetEnabled(true);
       if (TheForm<FbInternetHost>().Visible()) StartListening();
+      TheForm<MAINMENU>().InternetDisconnected();
       if (s.game.GameInProgress == "Y") screen.HideGameForm();
       Message(text, "Internet Game");
       break;
-  }
-}
-
-void InternetPlay::SendScoreLine(const std::string& line) {
-  const AddressBookRecord& book = S().tables.AddressBook[1];
-  for (long k = 1; k <= 50; ++k) {
-    const std::string address = Trim(book.MemberAddresses[k].str());
-    if (!book.MemberInUse[k] || address.empty()) continue;
-    int& state = score_state_[k];
-    if (state == -1) continue;
-    if (state == 0) {
-      auto& sock = score_socks_[k];
-      if (!sock) sock = std::make_unique<TcpConnection>();
-      TcpConnection* c = sock.get();
-      c->OnDataArrival = [this, k, c](std::size_t) {
-        c->Take(c->BytesAvailable());
-        if (score_state_[k] == 1) return;
-        // The receiver's greeting: ready, and the first line tells the game.
-        score_state_[k] = 1;
-        c->Send(net::BuildLiveScoreLine("", "Game on: " + S().play.PointSpreadText));
-      };
-      // A failed or closed member is tried again with the next line.
-      c->OnClose = [this, k] { score_state_[k] = 0; };
-      state = -1;
-      c->Connect(address, net::kLiveScorePort);
-      continue;
-    }
-    if (!score_socks_[k]->Send(line)) {
-      state = 0;
-      break;
-    }
   }
 }
 
@@ -275,6 +246,13 @@ InternetPlay& TheInternetPlay() {
 
 void InstallInternetPlay() {
   InstallNet(&TheInternetPlay().Session());
+}
+
+void InstallInternetWindows() {
+  GameFormLinks& links = GameFormWindows();
+  links.ShowChat = [] { TheForm<FbInternetChat>().Show(); };
+  links.ShowLiveReports = [] { TheForm<FBInternetLiveUpdates>().Show(); };
+  links.ShowInternetSetup = [] { TheForm<FBInternetSettings>().Show(); };
 }
 
 // --- the host window ---
@@ -319,6 +297,7 @@ void FbInternetHost::AcceptCommand_Click() {
   AcceptCommand.SetEnabled(false);
   DeclineCommand.SetEnabled(false);
   MessageLabel.SetCaption(kConnectedText);
+  TheForm<MAINMENU>().InternetConnected(false);
   Hide();
 }
 
@@ -338,7 +317,8 @@ FbInternetClient::FbInternetClient()
                row::Label("AddressLabel", {240, 240, 1800, 300}, "Host Address:"),
                row::TextBox("AddressText", {2040, 210, 3720, 330}).MaxLength(25),
                row::Label("MembersLabel", {240, 690, 5520, 300}, "League Members:"),
-               row::ListBox("MemberList", {240, 990, 5520, 1800}).On(kClick),
+               // Fixed pitch, so that the names line up after the padded addresses.
+               row::ListBox("MemberList", {240, 990, 5520, 1800}).Font(9, false, "Courier New").On(kClick),
                row::Label("MessageLabel", {240, 2910, 5520, 300}),
                row::Label("ScreenNameLabel", {240, 3270, 5520, 300}),
                row::CommandButton("ConnectCommand", {1680, 3720, 1920, 450}, "C&onnect").Default().On(kClick),
@@ -543,14 +523,9 @@ void FBInternetSettings::OKCommand_Click() {
 }
 
 void FBInternetSettings::SendAddressCommand_Click() {
-  if (Trim(OwnAddressText.Text()).size() < 3 || Trim(ScreenNameText.Text()).size() < 3) {
-    Message("Enter your screen name and your address (at least 3 characters each) first.",
-            "Internet Settings");
-    return;
-  }
-  // The address updates travel with the live game reports, which are not part of this window.
-  Message("Sending your address to the league members needs the live game reports window.",
-          "Internet Settings");
+  TheForm<FBInternetLiveUpdates>().SendAddress("Internet Settings");
+  // Sending the address switches receiving on; OK must not switch it off again.
+  if (S().settings.PrefsRec.ReceiveLiveScores == 1) ReceiveCheck.SetValue(1);
 }
 
 // --- the league message window ---

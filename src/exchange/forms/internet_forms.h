@@ -42,12 +42,6 @@ class InternetPlay : public InternetUi {
  private:
   class Link;
   void Wire(platform::TcpConnection& connection);
-  // Live score lines to every address-book member with an address, on the live-score port.
-  void SendScoreLine(const std::string& line);
-
-  // Per member 1..50: 0 not connected, -1 connecting, 1 connected and ready.
-  std::array<int, 51> score_state_{};
-  std::array<std::unique_ptr<platform::TcpConnection>, 51> score_socks_;
 
   InternetSession session_;
   platform::TcpListener listener_;
@@ -58,6 +52,8 @@ class InternetPlay : public InternetUi {
 // The one InternetPlay of the program, installed as the net services at first use.
 InternetPlay& TheInternetPlay();
 void InstallInternetPlay();
+// The game screen's links to the chat, live reports and settings windows.
+void InstallInternetWindows();
 
 class FbInternetHost : public platform::Form {
  public:

@@ -20,6 +20,7 @@
 #include "exchange/forms/export_games_form.h"
 #include "exchange/forms/import_games_form.h"
 #include "exchange/forms/internet_forms.h"
+#include "exchange/forms/live_reports_form.h"
 #include "exchange/forms/zip_league_files.h"
 #include "game/forms/autoplay_sked.h"
 #include "game/forms/big_game_form.h"
@@ -356,7 +357,7 @@ void MAINMENU::Form_Load() {
   ShowDecorations(false);
   LeagueStatCheckCommand.SetLeft(kOutOfSight);
   MainMenuLoaded();
-  if (zentor::State().settings.PrefsRec.ShowLiveUpdates == 1) InternetGameReports_Click();
+  if (zentor::State().settings.PrefsRec.ShowLiveUpdates == 1) TheForm<FBInternetLiveUpdates>().Show();
 }
 
 void MAINMENU::Form_Activate() {
@@ -369,6 +370,8 @@ void MAINMENU::Form_Activate() {
     s.game.GameInProgress = "N";
     EnableMenus(true);
   }
+  // Otherwise the next activation would undo the lock taken when the call was accepted.
+  if (s.net.InternetClient == "Y") LockForInternetClient();
   s.rep.ProjectionsOn = ProjectionImportCommand.Visible() ? "Y" : "N";
   ShowDecorations(true);
   SetNews();
@@ -392,6 +395,30 @@ void MAINMENU::Form_QueryUnload(bool& cancel, int unloadMode) {
 void MAINMENU::EnableMenus(bool enabled) {
   for (MenuItem* menu : {&PLAYGAME, &ORGANIZE, &SETUPMENU, &REPORTS, &UTILITIES}) menu->SetEnabled(enabled);
   for (CommandButton* button : LabelButtons) button->SetEnabled(enabled);
+}
+
+void MAINMENU::LockForInternetClient() {
+  EnableMenus(false);
+  ExitLabel.SetEnabled(true);
+}
+
+void MAINMENU::InternetConnected(bool client) {
+  MessageLabel.SetCaption(kConnectedText);
+  InternetChat.SetEnabled(true);
+  if (client) {
+    LockForInternetClient();
+  } else {
+    Ctl<MenuItem>("HostGameSession").SetEnabled(false);
+    Ctl<MenuItem>("JoinGameSession").SetEnabled(false);
+  }
+}
+
+void MAINMENU::InternetDisconnected() {
+  MessageLabel.SetCaption("");
+  InternetChat.SetEnabled(false);
+  Ctl<MenuItem>("HostGameSession").SetEnabled(true);
+  Ctl<MenuItem>("JoinGameSession").SetEnabled(true);
+  if (zentor::State().game.GameInProgress != "Y") EnableMenus(true);
 }
 
 void MAINMENU::ShowDecorations(bool visible) {
@@ -699,7 +726,9 @@ void MAINMENU::InternetDisconnect_Click() {
   if (!AskYesNo("Disconnect from the internet?", "Disconnect from the internet?")) return;
   DisconnectInternetFlags();
   EnableMenus(true);
-  // The host's listening socket and the client's socket close with the internet windows.
+  TheInternetPlay().Disconnect();
+  TheInternetPlay().StopListening();
+  InternetDisconnected();
   PaintNews();
 }
 
@@ -708,8 +737,9 @@ void MAINMENU::InternetChat_Click() {
 }
 
 void MAINMENU::InternetGameReports_Click() {
-  // ReceiveLiveScores 1, then the live-score window modeless.
-  ScreenNotBuiltYet("The live-score window");
+  auto& s = zentor::State();
+  s.net.ReceiveLiveScoreUpdates = 1;
+  TheForm<FBInternetLiveUpdates>().Show();
 }
 
 void MAINMENU::FindIpAddress2006_Click() {

@@ -107,6 +107,14 @@ class MAINMENU : public platform::Form {
   // --- About ---
   void ABOUTMENU_Click();
 
+  // An internet opponent is connected (the host accepted a call; `client`: this copy called):
+  // the connected message, chat; on the client the screens that start games or change league
+  // data stay locked while connected.
+  void InternetConnected(bool client);
+  // The connection ended: message cleared, chat off, the internet items and the client's
+  // locks released.
+  void InternetDisconnected();
+
   // --- label-buttons and panels ---
   void Label5_Click();
   void RosterLabel_Click();
@@ -176,6 +184,8 @@ class MAINMENU : public platform::Form {
   void Bind();
   // The five locked menus and the eight buttons, enabled or not.
   void EnableMenus(bool enabled);
+  // The internet client's lock: the five menus and the label-buttons but Exit.
+  void LockForInternetClient();
   void ShowDecorations(bool visible);
   void ExitProgram();
 };

@@ -6,14 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-
-#include <functional>
-
+#include "exchange/forms/net_test_support.h"
 #include "exchange/net_framing.h"
 #include "exchange/net_messages.h"
+#include "league/forms/main_menu.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "model/settings_files.h"
@@ -29,16 +25,7 @@ namespace tp = platform::testing_platform;
 using platform::MsgResult;
 using platform::TheForm;
 
-bool WaitFor(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > 5000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
+using net_test::WaitFor;
 
 class InternetFormsTest : public platform::UiTest {
  protected:
@@ -107,6 +94,12 @@ TEST_F(InternetFormsTest, HostTakesOneCallAndRefusesASecond) {
   tp::Click(host.AcceptCommand);
   EXPECT_FALSE(host.Visible());
   EXPECT_EQ(State().net.NetGameFlag, "Y");
+  auto& menu = TheForm<MAINMENU>();
+  EXPECT_EQ(menu.MessageLabel.Caption(), kConnectedText);
+  EXPECT_TRUE(menu.InternetChat.Enabled());
+  EXPECT_FALSE(menu.Ctl<platform::MenuItem>("HostGameSession").Enabled());
+  EXPECT_FALSE(menu.Ctl<platform::MenuItem>("JoinGameSession").Enabled());
+  EXPECT_TRUE(menu.PLAYGAME.Enabled()) << "the host plays its game from its own menus";
   EXPECT_FALSE(TheInternetPlay().Listening()) << "nobody is taken while a peer is connected";
   ASSERT_TRUE(WaitFor([&] { return received.size() >= 40; }));
   EXPECT_EQ(received.substr(20, 20), net::TagField(net::CallAcceptedTag));
@@ -126,6 +119,54 @@ TEST_F(InternetFormsTest, HostTakesOneCallAndRefusesASecond) {
   tp::AnswerMessage(MsgResult::Ok, "closed the connection");
   caller.Close();
   ASSERT_TRUE(WaitFor([&] { return State().net.NetGameFlag != "Y"; }));
+  EXPECT_EQ(menu.MessageLabel.Caption(), "");
+  EXPECT_FALSE(menu.InternetChat.Enabled());
+  EXPECT_TRUE(menu.Ctl<platform::MenuItem>("HostGameSession").Enabled());
+}
+
+TEST_F(InternetFormsTest, AnAcceptedClientKeepsTheMainMenuLockedUntilTheHostGoesAway) {
+  auto& menu = TheForm<MAINMENU>();
+  menu.Show();
+  State().settings.PrefsRec.MyScreenName = "Commissioner";  // the menu loaded the preferences
+  net_test::ScriptedPeer host(std::string(net::TagField(net::IdentityRequestTag)));
+  InternetGamePort() = host.Port();
+  auto& client = TheForm<FbInternetClient>();
+  client.Show();
+  tp::TypeText(client.AddressText, "127.0.0.1");
+  tp::Click(client.ConnectCommand);
+  EXPECT_EQ(client.MessageLabel.Caption(), kConnectingText);
+  EXPECT_FALSE(client.ConnectCommand.Enabled());
+  ASSERT_TRUE(WaitFor([&] { return !host.Links().empty() && host.Links()[0]->received.size() >= 45; }));
+  auto& link = *host.Links()[0];
+  EXPECT_EQ(link.received.substr(0, 45), net::BuildIdentity("Commissioner"));
+  link.connection.Send(net::TagField(net::CallAcceptedTag));
+  ASSERT_TRUE(WaitFor([&] { return State().net.InternetClient == "Y"; }));
+  EXPECT_FALSE(client.Visible());
+
+  const auto locked = [&] {
+    bool all = true;
+    for (auto* item : {&menu.PLAYGAME, &menu.ORGANIZE, &menu.SETUPMENU, &menu.REPORTS, &menu.UTILITIES})
+      all = all && !item->Enabled();
+    for (int b = 0; b < 7; ++b) all = all && !menu.LabelButtons[b]->Enabled();
+    return all;
+  };
+  EXPECT_TRUE(locked());
+  EXPECT_TRUE(menu.ExitLabel.Enabled());
+  EXPECT_TRUE(menu.InternetTools.Enabled());
+  EXPECT_TRUE(menu.InternetChat.Enabled());
+  EXPECT_EQ(menu.MessageLabel.Caption(), kConnectedText);
+  menu.Hide();
+  menu.Show();
+  EXPECT_TRUE(locked()) << "activation keeps the client's lock";
+  platform::Screenshot(menu, "internet-client");
+
+  tp::AnswerMessage(MsgResult::Ok, "closed the connection");
+  link.connection.Close();
+  ASSERT_TRUE(WaitFor([&] { return State().net.InternetClient != "Y"; }));
+  EXPECT_FALSE(locked());
+  EXPECT_FALSE(menu.InternetChat.Enabled());
+  EXPECT_EQ(menu.MessageLabel.Caption(), "");
+  EXPECT_TRUE(client.ConnectCommand.Enabled());
 }
 
 TEST_F(InternetFormsTest, ClientListsMembersWithAnAddress) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/forms/live_reports_form.h"
+#include "exchange/net_live_reports.h"
 #include "game/autoplay.h"
 #include "league/league_reports.h"
 #include "league/sample_league.h"
@@ -22,6 +24,7 @@
 #include "model/random.h"
 #include "model/settings_files.h"
 #include "platform/screenshot.h"
+#include "platform/sockets.h"
 #include "platform/testing_platform.h"
 #include "platform/ui_test.h"
 #include "support/fixture_league.h"
@@ -154,24 +157,19 @@ TEST_F(MainMenuTest, AnUnseenGameLeavesTheMenuAlone) {
   EXPECT_EQ(s.play.AutoplayNextFlag, "Y");
 }
 
-TEST_F(MainMenuTest, ItemsWhoseScreensAreNotBuiltSaySoAndChangeNothing) {
+TEST_F(MainMenuTest, LiveGameReportsSwitchReceivingOnAndOpenWithoutBlocking) {
   auto& menu = OpenFixtureLeague();
   auto& s = State();
-  const struct {
-    const char* control;
-    bool menu_item;
-  } cases[] = {{"InternetGameReports", true}};
-  for (const auto& c : cases) {
-    tp::AnswerMessage(platform::MsgResult::Ok, "not built yet");
-    if (c.menu_item) {
-      tp::ChooseMenu(menu.Ctl<platform::MenuItem>(c.control));
-    } else {
-      tp::Click(menu.Ctl<platform::CommandButton>(c.control));
-    }
-    EXPECT_EQ(s.game.GameInProgress, "N") << c.control;
-    EXPECT_NE(s.play.FormMode, "GAME") << c.control;
-  }
-  EXPECT_EQ(tp::Shown().back().title, "Not built yet");
+  platform::SetListenAddress("127.0.0.1");
+  LiveScorePort() = 0;
+  tp::ChooseMenu(menu.Ctl<platform::MenuItem>("InternetGameReports"));
+  EXPECT_EQ(s.net.ReceiveLiveScoreUpdates, 1);
+  EXPECT_TRUE(TheForm<FBInternetLiveUpdates>().Visible());
+  EXPECT_NE(TheForm<FBInternetLiveUpdates>().ScoreListeningPort(), 0);
+  EXPECT_EQ(s.game.GameInProgress, "N");
+  platform::ReleaseForm<FBInternetLiveUpdates>();
+  LiveScorePort() = net::kLiveScorePort;
+  platform::SetListenAddress("");
 }
 
 TEST_F(MainMenuTest, ExportGamesWithoutPlayedGamesSaysThereAreNone) {
