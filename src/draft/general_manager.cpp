@@ -10,6 +10,7 @@
 #include "model/passer_rating.h"
 #include "model/random.h"
 #include "model/record_file.h"
+#include "model/team_files.h"
 
 namespace zentor {
 namespace {
@@ -496,7 +497,7 @@ void ReadNeedRecords(long team) {
   auto& st = State();
   RecordFile file(PlayerFilePath(team), kPlayerRecordLength, false);
   long roster = 0;
-  if (file.ok()) roster = std::min<long>(static_cast<long>(file.ByteLength() / 700), 75);
+  if (file.ok()) roster = std::min<long>(PlayersInPlayerFile(file.ByteLength(), true), 75);
   st.slots.RosterSize[2] = static_cast<Byte>(roster);
   for (long i = 1; i <= roster; ++i) {
     file.Read(7 * (i - 1) + 1, st.slots.PlayerBio(i, 2));

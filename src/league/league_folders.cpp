@@ -299,7 +299,8 @@ FolderWork BackupLeague(const fs::path& target) {
     if (name == kRulesFile && !fs::exists(source / name, ec)) continue;
     copy(std::string(name));
   }
-  const long games = static_cast<long>(FileSize(source / kScoresFile) / kScoreBytesPerGame);
+  // The last game's second record ends short of its slot: it is still a game.
+  const long games = RecordCountOf(FileSize(source / kScoresFile), kScoreBytesPerGame);
   for (long game = 1; game <= games; ++game) {
     for (const std::string& name : PerGameFiles(game)) {
       TouchFile(source / name);

@@ -516,7 +516,7 @@ void LoadPlayerDatabase() {
     const TeamRecord r = teams.Read<TeamRecord>(team);
     RecordFile file(PlayerFilePath(team), kPlayerRecordLength, false);
     if (!file.ok()) continue;
-    const long players = std::min<long>(static_cast<long>(file.ByteLength() / 700), 75);
+    const long players = std::min<long>(PlayersInPlayerFile(file.ByteLength(), true), 75);
     for (long k = 1; k <= players; ++k) {
       PlayerBioRecord bio;
       PlayerStatsRecord real, season;

@@ -178,7 +178,7 @@ void ResetStats() {
     }
   }
 
-  const long games = static_cast<long>(FileSize(LeagueFile(kScoresFile)) / kScoreBytesPerGame);
+  const long games = RecordCountOf(FileSize(LeagueFile(kScoresFile)), kScoreBytesPerGame);
   for (long game = 1; game <= games; ++game) {
     const fs::path box = GameFilePath(GameBoxFile(game));
     if (!box.empty() && FileSize(box) > 10) JournalRemove(box);

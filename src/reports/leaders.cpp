@@ -8,6 +8,7 @@
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
+#include "model/team_files.h"
 #include "reports/box_score.h"
 #include "reports/report_cells.h"
 
@@ -639,7 +640,7 @@ void LoadLeaders() {
     if (Trim(st.tables.TeamNames[t]).empty() || included_saved[t] != 1) continue;
     RecordFile file(LeagueFile(PlayerFileName(t)), kPlayerRecordLength, false);
     if (!file.ok()) continue;
-    const long players = static_cast<long>(file.ByteLength() / 700);
+    const long players = PlayersInPlayerFile(file.ByteLength(), true);
     const std::string abbreviation = large.EntryTeamAbbrevs[t].str();
     for (long k = 1; k <= players; ++k) {
       const long e = store.count + 1;

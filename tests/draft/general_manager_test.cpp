@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "draft/agent_pool.h"
 #include "draft/draft_pool.h"
 #include "draft/draft_work.h"
+#include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/random.h"
+#include "model/record_file.h"
+#include "model/team_files.h"
 #include "support/league_folder_test.h"
 
 namespace zentor {
@@ -142,6 +147,24 @@ TEST_F(GeneralManagerTest, FullSquadWithoutKickerDraftsTheKicker) {
     EXPECT_EQ(TheDraft().BestAgent, 3) << "run " << run;
     EXPECT_EQ(st.sel.TeamSlot, 1);
   }
+}
+
+TEST_F(GeneralManagerTest, AnotherTeamsNeedsReadTheLastPlayerOfAFileEndingShortOfItsBlock) {
+  // Team 6 drafts: one quarterback in a player file that ends five bytes short, as older files do.
+  {
+    RecordFile file(PlayerFilePath(6), kPlayerRecordLength);
+    PlayerBioRecord bio;
+    bio.TeamByte = 6;
+    bio.OffPositionCode = "QB";
+    file.Write(1, bio);
+    file.Write(7, PlayerDepthRecord{});
+  }
+  std::filesystem::resize_file(PlayerFilePath(6), 7 * kPlayerRecordLength - 5);
+  State().sel.TeamNumber = 5;
+  TheDraft().DraftCurrentTeam = 6;
+  FindFreeAgent();
+  EXPECT_EQ(State().slots.RosterSize[2], 1);
+  EXPECT_EQ(State().slots.PlayerBio(1, 2).OffPositionCode.str(), "QB");
 }
 
 }  // namespace

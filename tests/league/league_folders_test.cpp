@@ -105,7 +105,8 @@ TEST_F(LeagueFoldersTest, BlankLeagueRefusesAFolderWithFilesOrAFile) {
 }
 
 TEST_F(LeagueFoldersTest, BackupCopiesEveryLeagueFileAndCreatesThePerGameFiles) {
-  WriteAll(league_ / kScoresFile, std::string(2 * 80, 'S'));  // two games played
+  // Two games played; the last record ends two bytes short of its slot, as the game writes it.
+  WriteAll(league_ / kScoresFile, std::string(2 * 80 - 2, 'S'));
   WriteAll(league_ / GameBoxFile(1), "box of game 1");
   WriteAll(league_ / "NOTES.TXT", "\"league notes\"\r\n");
   WriteAll(league_ / "BUF @ MIA.VUV", "a saved game");

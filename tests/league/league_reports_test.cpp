@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -315,6 +316,9 @@ TEST_F(LeagueReportsTest, PlayerDatabaseHoldsEveryRosteredPlayerAndTheFreeAgents
     agents.Write(8, bio);
     agents.Write(14, PlayerDepthRecord{});
   }
+  // An older player file ends a few bytes short of its last block; its last player still counts.
+  const auto team1 = LeagueFile(PlayerFileName(1));
+  std::filesystem::resize_file(team1, std::filesystem::file_size(team1) - 5);
   LoadPlayerDatabase();
   const auto& large = State().large;
   long players = 0;

@@ -101,7 +101,8 @@ std::uint64_t Size(const fs::path& p) {
 TEST_F(LeagueToolsTest, ResetStatsClearsTheSeasonAndKeepsTheRest) {
   // A season under way: a played game with its box file, won-lost records, statistics.
   {
-    std::ofstream(folder_ / kScoresFile, std::ios::binary) << std::string(80, 'S');
+    // The scores of one game end two bytes short of their second slot, as the game writes them.
+    std::ofstream(folder_ / kScoresFile, std::ios::binary) << std::string(80 - 2, 'S');
     std::ofstream(folder_ / GameBoxFile(1), std::ios::binary) << "a box score of some length";
     std::ofstream(folder_ / "BUF @ MIA.VUV") << "saved game";
     RecordFile teams(folder_ / kTeamsFile, 420);

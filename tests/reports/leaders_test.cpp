@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "model/league_paths.h"
@@ -67,6 +69,21 @@ TEST_F(LeadersSeasonTest, TheStoreHoldsEveryPlayerOfTheLeague) {
   LoadLeaders();
   EXPECT_EQ(Leaders().team_games[1], 16);
   EXPECT_EQ(State().sel.StatSet, 1);
+}
+
+TEST_F(LeadersSeasonTest, AnOlderPlayerFileEndingShortOfItsLastBlockKeepsItsLastPlayer) {
+  const long full = Leaders().count;
+  const auto file = LeagueFile(PlayerFileName(1));
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::resize_file(file, bytes.size() - 5);  // the tail of the last block's last record
+  LoadLeaders();
+  const long short_file = Leaders().count;
+  std::ofstream(file, std::ios::binary) << bytes;  // the played season is shared by the tests
+  EXPECT_EQ(short_file, full);
 }
 
 TEST_F(LeadersSeasonTest, TheTopThreeOfTheBoardsAreTheLeaguesBest) {

@@ -252,20 +252,22 @@ void LEADERFORM::DisplayLeaders() {
            });
   PrimaryBoard(kPassingLeaders);
   FillGrid(PassGrid, kPassingLeaders, 50,
+           // Grid columns count from 0: the yards (6) and the rating (13) are the wide ones, long
+           // gain, interceptions and touchdowns (8, 9, 11) the narrow ones, so all fit the grid.
            {{"", 350},
             {"Passing", 1050},
             {"Tm", 475},
             {"Att", 475},
             {"Cmp", 475},
-            {"Pct", 550},
-            {"Yds", 475},
+            {"Pct", 475},
+            {"Yds", 550},
             {"Y/C", 475},
-            {"Lg", 400},
-            {"Int", 400},
+            {"Lg", 350},
+            {"Int", 350},
             {"Int%", 475},
-            {"TD", 475},
-            {"TD%", 550},
-            {"Rate", 475}},
+            {"TD", 350},
+            {"TD%", 475},
+            {"Rate", 550}},
            [&](long e) -> std::vector<std::string> {
              const PlayerStatsRecord s = e ? stats(e) : PlayerStatsRecord{};
              return {name(e),

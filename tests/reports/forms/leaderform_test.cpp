@@ -52,6 +52,12 @@ TEST_F(LeaderFormTest, TheGridsShowTheLeadersAndTheReportIsBuiltFromTheBoxes) {
               Leaders().bios[static_cast<std::size_t>(Leaders().lists[kRushingLeaders][0])].ShortName.str());
     EXPECT_EQ(form.RushGrid.TextMatrix(100, 0), "100");
     EXPECT_EQ(form.RushGrid.TextMatrix(100, 1), "");
+    // Every column fits beside the rows' scroll bar: none is hidden behind a sideways scroll.
+    for (const platform::Grid* grid : {&form.RushGrid, &form.CatchGrid, &form.PassGrid}) {
+      int columns = 0;
+      for (int c = 0; c < grid->Cols(); ++c) columns += grid->ColWidth(c);
+      EXPECT_LE(columns + 300, grid->Width()) << grid->Name();
+    }
     platform::Screenshot(form);
 
     // Two categories, eight leaders each, boards of three.
