@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coach/play_call.h"
+#include "exchange/net_services.h"
 #include "game/forms/game_screen_fixture.h"
 
 namespace zentor::testing_game {
