@@ -87,15 +87,12 @@ void MergeGameFigures(TeamMiscRecord& into, const TeamMiscRecord& saved) {
   CopyGame(into.OpponentTimeOfPossession, saved.OpponentTimeOfPossession);
 }
 
-// The season analysis of a player: the season on file and this game.
+// The season analysis of a player: the season as the team was just loaded (from the player
+// file, or from the flag records of an older one) and this game.
 void MergeAnalysis(long slot, long p) {
   TeamSlots& t = State().slots;
-  PlayerAnalysisARecord a;
-  PlayerAnalysisBRecord b;
-  FlagsToAnalysis(t.PlayerFlagsRec(p, slot, 2), a, b);
-  AddGameAnalysis(a, b, t.PlayerAnalysisA(p, slot, 3), t.PlayerAnalysisB(p, slot, 3));
-  t.PlayerAnalysisA(p, slot, 2) = a;
-  t.PlayerAnalysisB(p, slot, 2) = b;
+  AddGameAnalysis(t.PlayerAnalysisA(p, slot, 2), t.PlayerAnalysisB(p, slot, 2), t.PlayerAnalysisA(p, slot, 3),
+                  t.PlayerAnalysisB(p, slot, 3));
 }
 
 std::string Corrupt(const std::string& name) {

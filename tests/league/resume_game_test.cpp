@@ -114,19 +114,12 @@ TEST_F(ResumeGameTest, TheGameAnalysisIsAddedToTheSeasonOnFile) {
     State().slots.PlayerAnalysisB(3, 1, 3).GainingRunsByCall[2] = 10;
   });
   {
-    RecordFile flags(LeagueFile(kTeamFlagsFile), kPlayerFlagsRecordLength);
-    long place = 0;
-    for (long k = 30; k >= 1; --k) {
-      const auto f = flags.Read<PlayerFlagsRecord>(k);
-      if (f.PlayerNumber == 3 || (place == 0 && f.PlayerNumber == 0)) place = k;
-    }
-    ASSERT_GT(place, 0);
-    PlayerFlagsRecord f;
-    f.Kind = 1;
-    f.PlayerNumber = 3;
-    f.Flags132[2] = 30;
-    f.Flags172[2] = 250;
-    ASSERT_TRUE(flags.Write(place, f));
+    // Player 3's season analysis in his team's player file (the fifth record of his block).
+    RecordFile players(PlayerFilePath(1), kPlayerRecordLength);
+    auto season = players.Read<PlayerAnalysisBRecord>(7 * (3 - 1) + 5);
+    season.RushesByCall[2] = 30;
+    season.GainingRunsByCall[2] = 250;
+    ASSERT_TRUE(players.Write(7 * (3 - 1) + 5, season));
   }
   auto& s = State();
   s.game.SavedGameFile = name;
