@@ -449,6 +449,12 @@ void OffenseFrameZero() {
     for (long k = 1; k <= 11; ++k) {
       f.OffenseScreenPos2(k, 0) = static_cast<Integer>(RoundHalfEven(f.OffenseScreenPos2(k, 0) - lower));
     }
+    // Told from the ball, these rows would put the front line on the kicking side of the ball
+    // and the returner on the other: the rows keep their spacing behind a front line 10 yards
+    // on the receiving side.
+    const long front = f.OffenseScreenPos2(7, 0) + kKickoffFrontLineGap;
+    for (long k = 1; k <= 11; ++k)
+      f.OffenseScreenPos2(k, 0) = static_cast<Integer>(f.OffenseScreenPos2(k, 0) - front);
     return;
   }
   if (PuntPhase()) {

@@ -13,6 +13,8 @@ namespace zentor {
 // The reference field of the vertical display's positions, in twips.
 inline constexpr double kReferenceFieldWidth = 10318.18;
 inline constexpr double kReferenceFieldHeight = 3596.859;
+// How far the receiving front line stands from the ball at a kickoff, on the horizontal field.
+inline constexpr long kKickoffFrontLineGap = 10;
 
 // One player mark of the vertical display: its corner on the reference field and its texts.
 struct FieldMark {

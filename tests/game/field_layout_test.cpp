@@ -284,7 +284,9 @@ TEST_F(FieldLayoutTest, TheKickingFormationsStandByTheBall) {
   EXPECT_EQ(Frame0(true, 6), std::make_pair(3L, -9L));
   EXPECT_EQ(State().text.OffenseVideoLabels[6], "K");
 
-  // A kickoff from the 35: the ball goes to the kicking line and every depth is lowered.
+  // A kickoff from the 35: the ball goes to the kicking line; the receiving front line stands 10
+  // yards off it on its own side, the rows behind it as far apart as the table puts them, the
+  // returner 65 back, where a kick from the 35 comes down.
   g.PlayPhase = "KICKOFF";
   State().settings.KickoffLine = 35;
   State().play.KickoffSpot = 35;
@@ -292,9 +294,11 @@ TEST_F(FieldLayoutTest, TheKickingFormationsStandByTheBall) {
   OffenseFrameZero();
   DefenseFrameZero();
   EXPECT_EQ(g.BallSpot, 65);
-  const long lower = 14;  // (35 - 30) * 2.75, rounded half to even
-  EXPECT_EQ(Frame0(true, 9), std::make_pair(0L, 35 - lower));
-  EXPECT_EQ(Frame0(true, 1), std::make_pair(0L, 35 - 55 - lower));
+  EXPECT_EQ(Frame0(true, 9), std::make_pair(0L, -10L));
+  EXPECT_EQ(Frame0(true, 7), std::make_pair(10L, -10L));
+  EXPECT_EQ(Frame0(true, 5), std::make_pair(0L, -10 - 15L));
+  EXPECT_EQ(Frame0(true, 2), std::make_pair(7L, -10 - 45L));
+  EXPECT_EQ(Frame0(true, 1), std::make_pair(0L, -10 - 55L));
   EXPECT_EQ(Frame0(false, 6), std::make_pair(0L, -7L));
   EXPECT_EQ(Frame0(false, 1), std::make_pair(-15L, 0L));
   EXPECT_EQ(Frame0(false, 5), std::make_pair(-3L, -4L));

@@ -302,13 +302,14 @@ void GAMEFORM::PlaceDefenseHorizontal() {
   ShowBoxes(false);
 }
 
-// The ball by the side that has it (at a kickoff by the receiving side), its top `rise` twips
-// above the middle of the field, and the down marker at its left edge.
+// The ball by the side that has it, its top `rise` twips above the middle of the field, and the
+// down marker at its left edge. At a kickoff BallSpot is told for the kicking side (the defence),
+// so the ball stands on its own kicking line, where the kick's flight starts.
 void GAMEFORM::PlaceHorizontalBall(int rise) {
   const GameState& g = S().game;
   const double w = FieldPicture.Width();
   const bool kickoff = g.PlayPhase == "KICKOFF" || g.PlayPhase == "KICKRETURN";
-  const bool from_left = kickoff ? g.DefenseTeam == 2 : g.OffenseTeam == 1;
+  const bool from_left = kickoff ? g.DefenseTeam == 1 : g.OffenseTeam == 1;
   const double left =
       from_left ? (10.0 + (100 - g.BallSpot)) / 120 * w - Fball.Width() : (10.0 + g.BallSpot) / 120 * w;
   Fball.Move(RoundHalfEven(left), Image1.Height() / 2 - rise);

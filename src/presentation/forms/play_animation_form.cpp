@@ -5,6 +5,7 @@
 #include <string>
 
 #include "coach/play_call.h"
+#include "engine/punt_play.h"
 #include "game/forms/game_form.h"
 #include "game/forms/game_screen_forms.h"
 #include "model/arith.h"
@@ -26,6 +27,11 @@ LeagueState& S() {
 
 long D(long n) {
   return RandomNumber(n);
+}
+// dN - dN, the two draws in that order.
+long Jitter(long n) {
+  const long a = D(n);
+  return a - D(n);
 }
 
 // One frame step's pause; a speed above 10 is taken as 3.
@@ -128,7 +134,7 @@ Spot FlightEnd(GAMEFORM& form, const FieldScale& scale, long frame) {
   switch (s.game.PlayKind) {
     case 3: {
       long extra = p.PuntResult == "K" || p.PuntResult == "BK" ? 0 : 14;
-      if (p.PuntResult == " ") extra += 3 + D(5);
+      if (p.PuntResult == PuntResultCodeA) extra += 3 + D(5);
       return scale.At(f.DefenseScreenPos1(1, frame), p.PuntResult == "BK" ? 7 : p.PuntYardage + extra - 14);
     }
     case 4:
@@ -137,8 +143,11 @@ Spot FlightEnd(GAMEFORM& form, const FieldScale& scale, long frame) {
       const double middle = form.GoalPostLeft.Top() + form.GoalPostLeft.Height() / 2.0;
       const double half = form.GoalPostLeft.Height() / 2.0;
       const Spot from{static_cast<double>(form.Fball.Left()), static_cast<double>(form.Fball.Top())};
-      if (p.KickResult == "G") return {from.x + (posts - from.x) * 0.95, middle + (D(100) - D(100))};
-      if (p.KickResult == "M") return {posts, middle + (D(2) == 1 ? 1 : -1) * (half + 35 + D(100))};
+      if (p.KickResult == "G") return {from.x + (posts - from.x) * 0.95, middle + Jitter(100)};
+      if (p.KickResult == "M") {
+        const double wide = half + 35 + D(100);
+        return {posts, middle + (D(2) == 1 ? wide : -wide)};
+      }
       return scale.At(0, 7);
     }
     default:
@@ -247,12 +256,15 @@ void AnimatePlay() {
           d = {target.x - box.Left(), target.y - box.Top()};
         }
         if (offence) {
-          d.x += D(60) - D(60);
-          d.y += D(40) - D(40);
-          if (lateral == kNoTarget) d.x += D(30) - D(30), d.y += D(30) - D(30);
+          d.x += Jitter(60);
+          d.y += Jitter(40);
+          if (lateral == kNoTarget) {
+            d.x += Jitter(30);
+            d.y += Jitter(30);
+          }
         } else if (lateral == kNoTarget) {
-          d.x += D(50) - D(50);
-          d.y += D(30) - D(30);
+          d.x += Jitter(50);
+          d.y += Jitter(30);
         }
         move[offence ? 0 : 1][k] = d;
       }

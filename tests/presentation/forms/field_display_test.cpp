@@ -150,6 +150,16 @@ TEST_F(FieldDisplayTest, TheHorizontalBoxesStandByTheBallAsFrameZeroSays) {
       EXPECT_EQ(form.OlabVideo(6).Left(), RoundHalfEven(base - d * f.OffenseScreenPos2(6, 0) * 100 + 50 * d));
       EXPECT_EQ(form.FirstDownLine.Visible(), g.YardsToGo < g.BallSpot);
     }
+    if (std::string(c.phase) == "KICKOFF") {
+      // The kicking side at its ball, the receiving front line 10 yards off it on its own side,
+      // the returner deep on the field.
+      const int toward_receivers = g.OffenseTeam == 1 ? -1 : 1;
+      for (int i = 7; i <= 11; ++i)
+        EXPECT_GT((form.OlabVideo(i).Left() - form.Fball.Left()) * toward_receivers, 0) << i;
+      EXPECT_LT((form.DlabVideo(6).Left() - form.Fball.Left()) * toward_receivers, 0);
+      EXPECT_GE(form.OlabVideo(1).Left(), 0);
+      EXPECT_LE(form.OlabVideo(1).Left() + form.OlabVideo(1).Width(), form.FieldPicture.Width());
+    }
     TakePicture(form, std::string("horizontal-") + c.name);
   }
 }
