@@ -148,7 +148,7 @@ std::string DatabaseReportCaption(int report) {
 
 bool PassesPosition(int item, const PlayerBioRecord& b) {
   const std::string off = Trim(b.OffPositionCode.str()), def = Trim(b.DefPositionCode.str()),
-                    spec = Trim(b.SpecPositionCode.str());
+                    specialist = Trim(b.SpecPositionCode.str());
   switch (item) {
     case 1:
       return b.SnapperFlag == 1;
@@ -191,13 +191,13 @@ bool PassesPosition(int item, const PlayerBioRecord& b) {
     case 20:
       return In(def, {"S", "DB", LbDbPositionCode});
     case 21:
-      return In(spec, {"K", "K-P"});
+      return In(specialist, {"K", "K-P"});
     case 22:
-      return In(spec, {"P", "K-P"});
+      return In(specialist, {"P", "K-P"});
     case 23:
-      return In(spec, {"KR", "RET"});
+      return In(specialist, {"KR", "RET"});
     case 24:
-      return In(spec, {"PR", "RET"});
+      return In(specialist, {"PR", "RET"});
     case 25:
       return In(def, {"OLB", "LB", "ILB", "DE-LB", LbDbPositionCode});
     case 26:

@@ -51,11 +51,11 @@ void MakeRookie(RookieBlock& w, const RookieName& name) {
 
   // 3. Position.
   const long p = D(50);
-  std::string off, def, spec;
+  std::string off, def, specialist;
   if (p == 1) {
-    spec = "K";
+    specialist = "K";
   } else if (p == 2) {
-    spec = "P";
+    specialist = "P";
   } else if (p <= 5) {
     off = "QB";
   } else if (p <= 11) {
@@ -85,12 +85,12 @@ void MakeRookie(RookieBlock& w, const RookieName& name) {
   }
   // 4. Returners.
   if (Is(off, {"RB", "WR"}) || Is(def, {"DB", "CB", "S"})) {
-    if (OneIn(4)) spec = "PR";
-    if (OneIn(4)) spec = "KR";
+    if (OneIn(4)) specialist = "PR";
+    if (OneIn(4)) specialist = "KR";
   }
   b.OffPositionCode = off;
   b.DefPositionCode = def;
-  b.SpecPositionCode = spec;
+  b.SpecPositionCode = specialist;
 
   // 5. Durability and games.
   long durability = 3 + D(2);
@@ -124,7 +124,7 @@ void MakeRookie(RookieBlock& w, const RookieName& name) {
   if (OneIn(20)) Put(b.Age, 19.0 + D(6));
 
   // 7. Kicker.
-  if (Is(spec, {"K", "K-P"})) {
+  if (Is(specialist, {"K", "K-P"})) {
     double a = D(20) + D(20);
     a += D(20);
     if (a > 30) a = 30 + D(15);
@@ -144,7 +144,7 @@ void MakeRookie(RookieBlock& w, const RookieName& name) {
     PutInt(s.ExtraPointsMade, x * s.ExtraPointAttempts);
   }
   // 8. Punter.
-  if (Is(spec, {"P", "K-P"})) {
+  if (Is(specialist, {"P", "K-P"})) {
     Put(s.Punts, 60.0 + D(60));
     const double average = 42 + Wobble(4);
     PutInt(s.PuntYards, average * s.Punts);
@@ -158,7 +158,7 @@ void MakeRookie(RookieBlock& w, const RookieName& name) {
     Put(s.LongestPunt, longest);
   }
   // 9. Kick returner.
-  if (Is(spec, {"KR", "RET"})) {
+  if (Is(specialist, {"KR", "RET"})) {
     double n = 10 + D(30);
     n += D(30);
     if (OneIn(2)) n = D(15);
@@ -172,7 +172,7 @@ void MakeRookie(RookieBlock& w, const RookieName& name) {
     Put(s.LongestKickReturn, td > 0 ? 95.0 + D(10) : v + D(40));
   }
   // 10. Punt returner.
-  if (Is(spec, {"PR", "RET"})) {
+  if (Is(specialist, {"PR", "RET"})) {
     double n = 15 + D(20);
     n += D(20);
     if (OneIn(2)) n = D(15);
@@ -470,7 +470,7 @@ void MakeRookie(RookieBlock& w, const RookieName& name) {
   // 16. Fumbles.
   double rate = Rnd() / 15;
   if (off == "QB") rate = Rnd() / 5;
-  if (off == "RB" && spec.empty()) rate = Rnd() / 25;
+  if (off == "RB" && specialist.empty()) rate = Rnd() / 25;
   PutInt(s.Fumbles,
          0.5 + rate * (s.RushAttempts + s.Receptions + s.TimesSacked + s.KickReturns + s.PuntReturns));
 }

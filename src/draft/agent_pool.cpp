@@ -60,7 +60,7 @@ double Per(double a, double b) {
 bool InGroup(const PlayerBioRecord& bio, long group) {
   const CodeKey off = bio.OffPositionCode.trimmed_key();
   const CodeKey def = bio.DefPositionCode.trimmed_key();
-  const CodeKey spec = bio.SpecPositionCode.trimmed_key();
+  const CodeKey specialist = bio.SpecPositionCode.trimmed_key();
   constexpr CodeKey lbdb = KeyOfCode(LbDbPositionCode);
   constexpr CodeKey kr = KeyOfCode(SpecialistPositionCode);
   switch (group) {
@@ -91,13 +91,13 @@ bool InGroup(const PlayerBioRecord& bio, long group) {
     case 13:
       return IsKeyIn(def, {"S"_code, "DB"_code, lbdb});
     case 14:
-      return IsKeyIn(spec, {"KR"_code, "RET"_code, kr});
+      return IsKeyIn(specialist, {"KR"_code, "RET"_code, kr});
     case 15:
-      return IsKeyIn(spec, {"PR"_code, "RET"_code, kr});
+      return IsKeyIn(specialist, {"PR"_code, "RET"_code, kr});
     case 16:
-      return IsKeyIn(spec, {"K"_code, "K-P"_code, kr});
+      return IsKeyIn(specialist, {"K"_code, "K-P"_code, kr});
     case 17:
-      return IsKeyIn(spec, {"P"_code, "K-P"_code, kr});
+      return IsKeyIn(specialist, {"P"_code, "K-P"_code, kr});
     case 18:
       return bio.SnapperFlag == 1;
     case 19:
@@ -155,7 +155,7 @@ double GroupKey(const PlayerBioRecord& bio, const Stats& s, long group) {
 
 std::string GroupColumns(const PlayerBioRecord& b, const Stats& s, long group) {
   std::string o;
-  const std::string spec = b.SpecPositionCode.str();
+  const std::string specialist = b.SpecPositionCode.str();
   switch (group) {
     case 1: {
       const double a = s.PassAttempts;
@@ -196,27 +196,27 @@ std::string GroupColumns(const PlayerBioRecord& b, const Stats& s, long group) {
            N(s.Sacks, 3) + " " + N(b.Durability, 3) + " ";
       break;
     case 14:
-      o += PadRight(spec, 5) + N(s.KickReturns, 4) + N(s.KickReturnYardsTotal, 5) +
+      o += PadRight(specialist, 5) + N(s.KickReturns, 4) + N(s.KickReturnYardsTotal, 5) +
            N(s.LongestKickReturn, 4) + N(s.KickReturnTouchdowns, 2) +
            D(Per(s.KickReturnYardsTotal, s.KickReturns), 6) + " " + N(s.Fumbles, 2);
       break;
     case 15:
-      o += PadRight(spec, 5) + N(s.PuntReturns, 4) + N(s.FairCatches, 4) + N(s.PuntReturnYardsTotal, 5) +
-           N(s.LongestPuntReturn, 4) + N(s.PuntReturnTouchdowns, 2) +
+      o += PadRight(specialist, 5) + N(s.PuntReturns, 4) + N(s.FairCatches, 4) +
+           N(s.PuntReturnYardsTotal, 5) + N(s.LongestPuntReturn, 4) + N(s.PuntReturnTouchdowns, 2) +
            D(Per(s.PuntReturnYardsTotal, s.PuntReturns), 6) + " " + N(s.Fumbles, 2);
       break;
     case 16:
-      o += PadRight(spec, 5) + N(s.FieldGoalAttempts, 4) +
+      o += PadRight(specialist, 5) + N(s.FieldGoalAttempts, 4) +
            D(100 * Per(s.FieldGoalsMade, s.FieldGoalAttempts), 6) + N(s.LongestFieldGoal, 4) +
            N(s.ExtraPointAttempts, 4) + D(100 * Per(s.ExtraPointsMade, s.ExtraPointAttempts), 6);
       break;
     case 17:
-      o += PadRight(spec, 5) + N(s.Punts, 4) + N(s.PuntsBlocked, 2) + " " + N(s.LongestPunt, 3) +
+      o += PadRight(specialist, 5) + N(s.Punts, 4) + N(s.PuntsBlocked, 2) + " " + N(s.LongestPunt, 3) +
            D(Per(s.PuntYards, s.Punts), 5) + " " +
            D(Per(s.PuntYards - s.PuntReturnYardsAllowed - 20.0 * s.Reserved83, s.Punts), 6);
       break;
     case 18:
-      o += Trim(b.OffPositionCode.str() + " " + b.DefPositionCode.str() + " " + spec);
+      o += Trim(b.OffPositionCode.str() + " " + b.DefPositionCode.str() + " " + specialist);
       break;
     default:
       break;

@@ -175,7 +175,7 @@ UnitValues AgentUnitValues(const PlayerBioRecord& bio, const PlayerStatsRecord& 
   }
   v.off = std::max(o, 0L);
   v.def = std::max(d, 0L);
-  v.spec = std::max(sp, 0L);
+  v.specialist = std::max(sp, 0L);
   return v;
 }
 
@@ -187,7 +187,7 @@ void ComputeAgentValues() {
     const UnitValues v = AgentUnitValues(st.large.AgentBios[n], st.large.AgentStats(n, 1));
     dw.AgentOffValue[n] = static_cast<Long>(v.off);
     dw.AgentDefValue[n] = static_cast<Long>(v.def);
-    dw.AgentSpecValue[n] = static_cast<Long>(v.spec);
+    dw.AgentSpecValue[n] = static_cast<Long>(v.specialist);
   }
 }
 
@@ -215,7 +215,7 @@ void TeamNeed() {
     const PlayerStatsRecord& s = st.slots.PlayerStats(p, slot, 1);
     const CodeKey off = ResolveOffenseCode(bio.OffPositionCode.trimmed_key());
     const CodeKey def = ResolveDefenseCode(bio.DefPositionCode.trimmed_key());
-    const CodeKey spec = ResolveSpecialCode(bio.SpecPositionCode.trimmed_key(), s);
+    const CodeKey specialist = ResolveSpecialCode(bio.SpecPositionCode.trimmed_key(), s);
     const double games = Games(s);
     switch (off) {
       case "QB"_code: {
@@ -284,7 +284,7 @@ void TeamNeed() {
                        s.Interceptions / 50.0 + s.Sacks / 100.0;
       *need -= 0.5 * v / 100;
     }
-    switch (spec) {
+    switch (specialist) {
       case "K"_code: {
         double v = 65.0 * s.FieldGoalsMade / (1.0 + s.FieldGoalAttempts) +
                    15.0 * s.ExtraPointsMade / (1.0 + s.ExtraPointAttempts);

@@ -15,7 +15,7 @@ CodeKey ResolveSpecialCode(CodeKey code, const PlayerStatsRecord& real);
 
 // The offensive, defensive and special-teams unit values of one available agent.
 struct UnitValues {
-  long off = 0, def = 0, spec = 0;
+  long off = 0, def = 0, specialist = 0;
 };
 UnitValues AgentUnitValues(const PlayerBioRecord& bio, const PlayerStatsRecord& real);
 // Values every agent of the pool (AgentOffValue, AgentDefValue, AgentSpecValue); agents that

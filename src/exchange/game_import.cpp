@@ -11,6 +11,7 @@
 #include "game/saved_game_file.h"
 #include "model/arith.h"
 #include "model/codec.h"
+#include "model/game_analysis.h"
 #include "model/game_records.h"
 #include "model/league_journal.h"
 #include "model/league_paths.h"
@@ -71,7 +72,8 @@ void AddGameCounters(TeamMiscRecord& m, const TeamMiscRecord& own, const TeamMis
   // The reserved byte tallies hold the set first: tallies 1-3 are the side's own, 4-6 the
   // opponent's of the same three.
   for (long k = 1; k <= 3; ++k) {
-    m.ReservedByteTallies(2, k) = ClampByte(long{m.ReservedByteTallies(2, k)} + own.ReservedByteTallies(3, k));
+    m.ReservedByteTallies(2, k) =
+        ClampByte(long{m.ReservedByteTallies(2, k)} + own.ReservedByteTallies(3, k));
     m.ReservedByteTallies(2, k + 3) =
         ClampByte(long{m.ReservedByteTallies(2, k + 3)} + other.ReservedByteTallies(3, k));
   }
@@ -89,33 +91,10 @@ bool Implausible(const PlayerStatsRecord& g) {
          g.KickReturns > 19 || g.Fumbles > 19 || g.Interceptions > 19;
 }
 
-template <class A>
-void AddEntries(A& season, const A& game) {
-  for (std::size_t i = 0; i < A::kSize; ++i) {
-    season.data()[i] = Clamped<typename A::value_type>(double(season.data()[i]) + game.data()[i]);
-  }
-}
-
 void AddAnalysis(long side, long p) {
   TeamSlots& t = State().slots;
-  PlayerAnalysisARecord& a = t.PlayerAnalysisA(p, side, 2);
-  PlayerAnalysisBRecord& b = t.PlayerAnalysisB(p, side, 2);
-  const PlayerAnalysisARecord& ga = t.PlayerAnalysisA(p, side, 3);
-  const PlayerAnalysisBRecord& gb = t.PlayerAnalysisB(p, side, 3);
-  AddEntries(a.PassAttemptsByCall, ga.PassAttemptsByCall);
-  AddEntries(a.CompletionsByCall, ga.CompletionsByCall);
-  AddEntries(a.PassYardsByCall, ga.PassYardsByCall);
-  AddEntries(a.PassTouchdownsByCall, ga.PassTouchdownsByCall);
-  AddEntries(a.InterceptionsByCall, ga.InterceptionsByCall);
-  AddEntries(a.SacksByCall, ga.SacksByCall);
-  AddEntries(b.TargetsByCall, gb.TargetsByCall);
-  AddEntries(b.ReceptionsByCall, gb.ReceptionsByCall);
-  AddEntries(b.ReceivingYardsByCall, gb.ReceivingYardsByCall);
-  AddEntries(b.ReceivingTouchdownsByCall, gb.ReceivingTouchdownsByCall);
-  AddEntries(b.RushesByCall, gb.RushesByCall);
-  AddEntries(b.RushYardsByCall, gb.RushYardsByCall);
-  AddEntries(b.RushTouchdownsByCall, gb.RushTouchdownsByCall);
-  AddEntries(b.GainingRunsByCall, gb.GainingRunsByCall);
+  AddGameAnalysis(t.PlayerAnalysisA(p, side, 2), t.PlayerAnalysisB(p, side, 2), t.PlayerAnalysisA(p, side, 3),
+                  t.PlayerAnalysisB(p, side, 3));
 }
 
 void AddPlayers(long side) {
@@ -145,9 +124,9 @@ void AddPlayers(long side) {
 
 // The result bytes of the miscellany that no season can reach are reset before the result.
 void ClearImpossibleResults(TeamMiscRecord& m) {
-  for (Byte* b : {&m.HomeWins, &m.HomeLosses, &m.HomeTies, &m.DivisionWins, &m.DivisionLosses,
-                  &m.DivisionTies, &m.NetWins, &m.NetLosses, &m.NetTies, &m.ConferenceWins,
-                  &m.ConferenceLosses, &m.ConferenceTies}) {
+  for (Byte* b :
+       {&m.HomeWins, &m.HomeLosses, &m.HomeTies, &m.DivisionWins, &m.DivisionLosses, &m.DivisionTies,
+        &m.NetWins, &m.NetLosses, &m.NetTies, &m.ConferenceWins, &m.ConferenceLosses, &m.ConferenceTies}) {
     if (*b > 100) *b = 0;
   }
 }

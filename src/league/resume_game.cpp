@@ -8,6 +8,7 @@
 #include "game/saved_game_file.h"
 #include "league/main_menu_logic.h"
 #include "model/arith.h"
+#include "model/game_analysis.h"
 #include "model/game_start.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -86,35 +87,12 @@ void MergeGameFigures(TeamMiscRecord& into, const TeamMiscRecord& saved) {
   CopyGame(into.OpponentTimeOfPossession, saved.OpponentTimeOfPossession);
 }
 
-template <class A>
-void AddEntries(A& into, const A& game) {
-  for (long i = 1; i <= 10; ++i) into[i] = static_cast<typename A::value_type>(into[i] + game[i]);
-}
-
-// The season analysis of a player: the season on file and this game.
+// The season analysis of a player: the season as the team was just loaded (from the player
+// file, or from the flag records of an older one) and this game.
 void MergeAnalysis(long slot, long p) {
   TeamSlots& t = State().slots;
-  PlayerAnalysisARecord a;
-  PlayerAnalysisBRecord b;
-  FlagsToAnalysis(t.PlayerFlagsRec(p, slot, 2), a, b);
-  const PlayerAnalysisARecord& ga = t.PlayerAnalysisA(p, slot, 3);
-  const PlayerAnalysisBRecord& gb = t.PlayerAnalysisB(p, slot, 3);
-  AddEntries(a.PassAttemptsByCall, ga.PassAttemptsByCall);
-  AddEntries(a.CompletionsByCall, ga.CompletionsByCall);
-  AddEntries(a.PassYardsByCall, ga.PassYardsByCall);
-  AddEntries(a.PassTouchdownsByCall, ga.PassTouchdownsByCall);
-  AddEntries(a.InterceptionsByCall, ga.InterceptionsByCall);
-  AddEntries(a.SacksByCall, ga.SacksByCall);
-  AddEntries(b.TargetsByCall, gb.TargetsByCall);
-  AddEntries(b.ReceptionsByCall, gb.ReceptionsByCall);
-  AddEntries(b.ReceivingYardsByCall, gb.ReceivingYardsByCall);
-  AddEntries(b.ReceivingTouchdownsByCall, gb.ReceivingTouchdownsByCall);
-  AddEntries(b.RushesByCall, gb.RushesByCall);
-  AddEntries(b.RushYardsByCall, gb.RushYardsByCall);
-  AddEntries(b.RushTouchdownsByCall, gb.RushTouchdownsByCall);
-  AddEntries(b.GainingRunsByCall, gb.GainingRunsByCall);
-  t.PlayerAnalysisA(p, slot, 2) = a;
-  t.PlayerAnalysisB(p, slot, 2) = b;
+  AddGameAnalysis(t.PlayerAnalysisA(p, slot, 2), t.PlayerAnalysisB(p, slot, 2), t.PlayerAnalysisA(p, slot, 3),
+                  t.PlayerAnalysisB(p, slot, 3));
 }
 
 std::string Corrupt(const std::string& name) {

@@ -134,7 +134,7 @@ void RateAwardCandidates(AwardLists& lists) {
     const PlayerStatsRecord& s = st.slots.PlayerStats(p, 1, 2);
     const std::string label = Label(b.ShortName.str(), team);
     const std::string off = Trim(b.OffPositionCode.str()), def = Trim(b.DefPositionCode.str());
-    const std::string spec = Trim(b.SpecPositionCode.str());
+    const std::string specialist = Trim(b.SpecPositionCode.str());
     if (!off.empty()) {
       const bool qb = off == "QB";
       long score = Step(1000, PasserRatingOf(s) * PassingFactor(s.PassAttempts));
@@ -159,19 +159,19 @@ void RateAwardCandidates(AwardLists& lists) {
       if (list >= 0) lists[static_cast<AwardListId>(list)].Enter(score, label);
       lists[kAllDefense].Enter(score, label);
     }
-    if (!spec.empty()) {
+    if (!specialist.empty()) {
       long score = 1000;
-      if (spec == "K" || spec == "K-P") {
+      if (specialist == "K" || specialist == "K-P") {
         score = Step(score, 10.0 * s.FieldGoalsMade + 3.0 * s.ExtraPointsMade);
         score = Step(score, 100.0 * s.FieldGoalsMade / (s.FieldGoalAttempts + 2));
         lists[kKickers].Enter(score, label);
       }
-      if (spec == "P" || spec == "K-P") {
+      if (specialist == "P" || specialist == "K-P") {
         score = Step(score, s.PuntYards / 10.0);
         score = Step(score, 10.0 * s.PuntYards / (1 + s.Punts));
         lists[kPunters].Enter(score, label);
       }
-      if (spec == "PR" || spec == "RET" || spec == "KR") {
+      if (specialist == "PR" || specialist == "RET" || specialist == "KR") {
         score = Step(score, double(s.PuntReturnYardsTotal) + s.KickReturnYardsTotal);
         score = Step(score, 10.0 * (s.PuntReturnTouchdowns + s.KickReturnTouchdowns));
         lists[kReturners].Enter(score, label);

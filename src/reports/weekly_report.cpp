@@ -133,7 +133,7 @@ std::vector<std::string> BuildWeekReport(const WeekEntry& entry, const double (&
         if (team == 0 || b.TeamByte != team) continue;
         const PlayerStatsRecord& s = st.slots.PlayerStats(p, slot, 3);
         const std::string off = b.OffPositionCode.str(), def = b.DefPositionCode.str();
-        const std::string spec = b.SpecPositionCode.str();
+        const std::string specialist = b.SpecPositionCode.str();
         const bool offense = IsCodeIn(off, {"QB", "RB", "WR", "TE", "RB-WR", "QB-WR", "QB-RB"});
         const std::string who = Who(b, slot);
         const auto tds = [](long n) {
@@ -177,7 +177,7 @@ std::vector<std::string> BuildWeekReport(const WeekEntry& entry, const double (&
             if (figures[i] > 0) line += " " + NumText(figures[i]) + std::string(kDefenseSuffixes[i]);
           defense.push_back({line, 0});
         }
-        if (IsCodeIn(spec, {"K", "P", SpecialistPositionCode, "K-P", "RET", "KR", "PR"}) &&
+        if (IsCodeIn(specialist, {"K", "P", SpecialistPositionCode, "K-P", "RET", "KR", "PR"}) &&
             (met(kFieldGoals, s.FieldGoalsMade) || met(kKickReturnYards, s.KickReturnYardsTotal) ||
              met(kPuntReturnYards, s.PuntReturnYardsTotal)) &&
             s.FieldGoalAttempts < 32 && s.KickReturns < 32 && s.PuntReturns < 32) {

@@ -306,7 +306,7 @@ std::string SavePlayerBoxes(const PlayerEditorBoxes& boxes, bool create, long& p
 
   const std::string off = in.Text("POText");
   const std::string def = in.Text("PDText");
-  const std::string spec = in.Text("PSText");
+  const std::string specialist = in.Text("PSText");
 
   // Run block by offensive position.
   if (run_block < 0) run_block = 0;
@@ -344,7 +344,7 @@ std::string SavePlayerBoxes(const PlayerEditorBoxes& boxes, bool create, long& p
   }
 
   // Position codes.
-  if (!spec.empty() && !OneOf(spec, {SpecialistPositionCode, "RET", "K", "P", "K-P", "PR", "KR"}))
+  if (!specialist.empty() && !OneOf(specialist, {SpecialistPositionCode, "RET", "K", "P", "K-P", "PR", "KR"}))
     in.Fail("The special teams position is not a valid code.");
   if (!def.empty() &&
       !OneOf(def, {"DT", "DE", "DL", "DE-LB", "LB", "OLB", "ILB", "DB", "CB", "S", LbDbPositionCode}))
@@ -352,7 +352,7 @@ std::string SavePlayerBoxes(const PlayerEditorBoxes& boxes, bool create, long& p
   if (!off.empty() && !OneOf(off, {"HB", "QB", "RB", "TE", "RB-WR", "WR", "TE-WR", "QB-WR", "QB-RB", "C", "G",
                                    "T", "C-G", "C-T", "OL", "G-T"}))
     in.Fail("The offensive position is not a valid code.");
-  if (off.empty() && def.empty() && spec.empty()) in.Fail("The player needs at least one position.");
+  if (off.empty() && def.empty() && specialist.empty()) in.Fail("The player needs at least one position.");
 
   const std::string short_name = in.Text("STEXT");
   const std::string full_name = in.Text("FTEXT");
@@ -391,7 +391,7 @@ std::string SavePlayerBoxes(const PlayerEditorBoxes& boxes, bool create, long& p
   bio.ShortName = short_name;
   bio.OffPositionCode = off;
   bio.DefPositionCode = def;
-  bio.SpecPositionCode = spec;
+  bio.SpecPositionCode = specialist;
   bio.Salary = static_cast<Long>(salary_value);
   bio.Age = static_cast<Byte>(age);
   bio.RunnerStyle = style;

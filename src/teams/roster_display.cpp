@@ -78,7 +78,7 @@ std::vector<Column> PageColumns(int page) {
 // The page a player is listed on, by his codes; `kr` when all three are empty.
 bool FitsPage(int page, const PlayerBioRecord& bio, bool kr) {
   const std::string off = Code(bio.OffPositionCode), def = Code(bio.DefPositionCode);
-  const std::string spec = kr ? "KR" : Code(bio.SpecPositionCode);
+  const std::string specialist = kr ? "KR" : Code(bio.SpecPositionCode);
   switch (page) {
     case kSkillPage:
       return In(off, {"RB", "WR", "TE", "RB-WR", "TE-WR", "QB-RB", "QB-WR", "HB"});
@@ -93,9 +93,9 @@ bool FitsPage(int page, const PlayerBioRecord& bio, bool kr) {
     case kDbPage:
       return In(def, {"CB", "S", "DB", LbDbPositionCode});
     case kKickingPage:
-      return In(spec, {"K", "P", "K-P", SpecialistPositionCode});
+      return In(specialist, {"K", "P", "K-P", SpecialistPositionCode});
     case kReturnsPage:
-      return In(spec, {"KR", "PR", "RET", SpecialistPositionCode});
+      return In(specialist, {"KR", "PR", "RET", SpecialistPositionCode});
     case kSpecialPage:
       return bio.SnapperFlag == 1 || bio.HolderFlag == 1 || bio.CoverageFlag == 1;
     default:
@@ -105,11 +105,11 @@ bool FitsPage(int page, const PlayerBioRecord& bio, bool kr) {
 
 std::string PagePosition(int page, const PlayerBioRecord& bio, bool kr) {
   const std::string off = Code(bio.OffPositionCode), def = Code(bio.DefPositionCode);
-  const std::string spec = kr ? "KR" : Code(bio.SpecPositionCode);
+  const std::string specialist = kr ? "KR" : Code(bio.SpecPositionCode);
   if (page <= kOffLinePage) return off;
   if (page <= kDbPage) return def;
-  if (page <= kReturnsPage) return spec;
-  return !off.empty() ? off : !def.empty() ? def : spec;
+  if (page <= kReturnsPage) return specialist;
+  return !off.empty() ? off : !def.empty() ? def : specialist;
 }
 
 long DefenceSum(const PlayerBioRecord& bio) {
@@ -118,7 +118,7 @@ long DefenceSum(const PlayerBioRecord& bio) {
 
 long SortKey(int page, const PlayerBioRecord& bio, const PlayerStatsRecord& st, bool kr) {
   const std::string off = Code(bio.OffPositionCode), def = Code(bio.DefPositionCode);
-  const std::string spec = kr ? "KR" : Code(bio.SpecPositionCode);
+  const std::string specialist = kr ? "KR" : Code(bio.SpecPositionCode);
   switch (page) {
     case kSkillPage:
       if (off == "RB") return 5000 + st.RushAttempts;
@@ -139,13 +139,13 @@ long SortKey(int page, const PlayerBioRecord& bio, const PlayerStatsRecord& st, 
     case kDbPage:
       return (def == "CB" ? 3000 : def == "S" ? 2000 : def == "DB" ? 1000 : 0) + DefenceSum(bio);
     case kKickingPage:
-      if (spec == "K") return 3000 + st.FieldGoalsMade;
-      if (spec == "P") return 1000 + st.Punts;
+      if (specialist == "K") return 3000 + st.FieldGoalsMade;
+      if (specialist == "P") return 1000 + st.Punts;
       return 0;
     case kReturnsPage:
-      if (spec == "KR") return 3000 + st.KickReturns;
-      if (spec == "RET") return 2000 + st.KickReturns;
-      if (spec == "PR") return 1000 + st.PuntReturns;
+      if (specialist == "KR") return 3000 + st.KickReturns;
+      if (specialist == "RET") return 2000 + st.KickReturns;
+      if (specialist == "PR") return 1000 + st.PuntReturns;
       return st.KickReturns;
     default:
       return 0;
@@ -512,19 +512,19 @@ bool LineupPlaceFits(long slot, const std::string& side, long platoon, long k, l
   auto& s = State();
   const PlayerBioRecord& bio = s.slots.PlayerBio(player, slot);
   if (side == "S") {
-    const std::string spec = Code(bio.SpecPositionCode);
+    const std::string specialist = Code(bio.SpecPositionCode);
     switch (k) {
       case 1:
       case 2:
-        return In(spec, {SpecialistPositionCode, "K", "K-P"});
+        return In(specialist, {SpecialistPositionCode, "K", "K-P"});
       case 3:
-        return In(spec, {SpecialistPositionCode, "P", "K-P"});
+        return In(specialist, {SpecialistPositionCode, "P", "K-P"});
       case 4:
-        return In(spec, {SpecialistPositionCode, "RET", "PR"});
+        return In(specialist, {SpecialistPositionCode, "RET", "PR"});
       case 5:
       case 6:
       case 7:
-        return In(spec, {SpecialistPositionCode, "KR", "RET"});
+        return In(specialist, {SpecialistPositionCode, "KR", "RET"});
       case 8:
         return bio.SnapperFlag != 0;
       case 9:

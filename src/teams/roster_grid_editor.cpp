@@ -433,6 +433,7 @@ EditGridColumns EditGridColumnsOf(int tab) {
     c.widths[1] = 1600;
     c.widths[2] = 1100;
     for (std::size_t i = 3; i <= 7; ++i) c.widths[i] = 700;
+    c.widths[8] = 600;  // "Game" is wider than the rule of thumb below allows for
     c.widths[16] = 1100;
   } else {
     c.headings.insert(c.headings.end(), {"Dur", "RBlk", "PBlk", "RDef", "PDef", "PRush", "Style", "Short",

@@ -21,7 +21,7 @@ struct Agent {
 };
 
 inline Agent MakeAgent(const std::string& name, const std::string& off, const std::string& def,
-                       const std::string& spec, int age = 24) {
+                       const std::string& specialist, int age = 24) {
   Agent a;
   a.bio.TeamByte = 255;
   a.bio.FullName = name;
@@ -29,7 +29,7 @@ inline Agent MakeAgent(const std::string& name, const std::string& off, const st
   a.bio.ShortName = std::string_view(name).substr(0, comma);
   a.bio.OffPositionCode = off;
   a.bio.DefPositionCode = def;
-  a.bio.SpecPositionCode = spec;
+  a.bio.SpecPositionCode = specialist;
   a.bio.Age = static_cast<Byte>(age);
   a.bio.Durability = 3;
   a.real.GamesPlayed = 16;
@@ -58,7 +58,7 @@ inline std::vector<Agent> VariedPool(long count) {
   struct Kind {
     const char* off;
     const char* def;
-    const char* spec;
+    const char* specialist;
   };
   static const Kind kinds[] = {{"QB", "", ""},   {"RB", "", "KR"}, {"WR", "", "PR"}, {"TE", "", ""},
                                {"C", "", ""},    {"G", "", ""},    {"T", "", ""},    {"OL", "", ""},
@@ -71,7 +71,7 @@ inline std::vector<Agent> VariedPool(long count) {
     std::string name = "Agent";
     name += std::to_string(n);
     name += ", Al";
-    Agent a = MakeAgent(name, k.off, k.def, k.spec, 21 + static_cast<int>(n % 14));
+    Agent a = MakeAgent(name, k.off, k.def, k.specialist, 21 + static_cast<int>(n % 14));
     const auto v = static_cast<Integer>(n * 37 % 100);
     a.bio.RunBlock = a.bio.PassBlock = static_cast<Byte>(1 + n % 5);
     a.bio.RunDefense = a.bio.PassDefense = a.bio.PassRush = static_cast<Byte>(1 + n % 4);
@@ -90,9 +90,10 @@ inline std::vector<Agent> VariedPool(long count) {
     a.real.KickReturnYardsTotal = static_cast<Integer>(22 * (v / 4));
     a.real.PuntReturns = static_cast<Integer>(v / 5);
     a.real.PuntReturnYardsTotal = static_cast<Integer>(9 * (v / 5));
-    a.real.FieldGoalAttempts = static_cast<Byte>(k.spec[0] == 'K' && k.spec[1] == 0 ? 10 + v / 4 : 0);
+    a.real.FieldGoalAttempts =
+        static_cast<Byte>(k.specialist[0] == 'K' && k.specialist[1] == 0 ? 10 + v / 4 : 0);
     a.real.FieldGoalsMade = static_cast<Byte>(a.real.FieldGoalAttempts * 4 / 5);
-    a.real.Punts = static_cast<Byte>(k.spec[0] == 'P' && k.spec[1] == 0 ? 40 + v / 3 : 0);
+    a.real.Punts = static_cast<Byte>(k.specialist[0] == 'P' && k.specialist[1] == 0 ? 40 + v / 3 : 0);
     a.real.PuntYards = static_cast<Integer>(a.real.Punts * 43);
     a.real.Interceptions = static_cast<Byte>(v % 6);
     a.real.Sacks = static_cast<Byte>(v % 9);

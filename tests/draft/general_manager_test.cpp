@@ -27,13 +27,13 @@ class GeneralManagerTest : public fixture::LeagueFolderTest {
     LeagueFolderTest::TearDown();
   }
   // Player p of slot 1 on team 5.
-  void Player(long p, const std::string& off, const std::string& def, const std::string& spec) {
+  void Player(long p, const std::string& off, const std::string& def, const std::string& specialist) {
     auto& bio = State().slots.PlayerBio(p, 1);
     bio = PlayerBioRecord{};
     bio.TeamByte = 5;
     bio.OffPositionCode = off;
     bio.DefPositionCode = def;
-    bio.SpecPositionCode = spec;
+    bio.SpecPositionCode = specialist;
     bio.Durability = 3;
     State().slots.PlayerStats(p, 1, 1) = PlayerStatsRecord{};
   }
@@ -85,7 +85,7 @@ TEST_F(GeneralManagerTest, UnitValuesWithoutDraws) {
     const UnitValues v = AgentUnitValues(c.agent.bio, c.agent.real);
     EXPECT_EQ(v.off, c.want.off) << c.what;
     EXPECT_EQ(v.def, c.want.def) << c.what;
-    EXPECT_EQ(v.spec, c.want.spec) << c.what;
+    EXPECT_EQ(v.specialist, c.want.specialist) << c.what;
   }
 }
 

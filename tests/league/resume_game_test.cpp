@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/league_game.h"
@@ -12,6 +13,7 @@
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
+#include "model/team_records.h"
 #include "support/league_folder_test.h"
 
 namespace zentor {
@@ -29,7 +31,7 @@ class ResumeGameTest : public fixture::LeagueFolderTest {
 
   // A game of team 1 at team 17 in the third quarter, saved as a running game is, then the store
   // emptied as when the program starts again.
-  std::string SaveMidGame(const char* phase, long park = 5) {
+  std::string SaveMidGame(const char* phase, long park = 5, const std::function<void()>& before_save = {}) {
     testing_game::SetUpGame(1, 17, "H", "C");
     auto& s = State();
     s.tables.GameParkNumber = park;
@@ -47,6 +49,7 @@ class ResumeGameTest : public fixture::LeagueFolderTest {
     s.slots.PlayerStats(3, 1, 3).RushAttempts = 9;
     s.slots.PlayerStats(3, 1, 3).RushYards = 44;
     s.slots.TeamMiscRec[1].RunPlayTally[3] = 14;
+    if (before_save) before_save();
     s.game.SavedGameFile = SavedGameName();
     EXPECT_TRUE(SaveGameAndBoxScore());
     const std::string name = s.game.SavedGameFile;
@@ -101,6 +104,30 @@ TEST_F(ResumeGameTest, TheGameGoesOnWithBothTeamsAndItsState) {
   // The miscellany kept aside while the teams were reloaded.
   RecordFile halt(ProgramFile(kHaltDataFile), kTeamMiscRecordLength, false);
   EXPECT_EQ(halt.RecordCount(), 2);
+}
+
+// The season analysis of a player is the season on file with the game added, each entry held at
+// its limit: a season count of 250 plus 10 in the game is 255, not a wrapped 4.
+TEST_F(ResumeGameTest, TheGameAnalysisIsAddedToTheSeasonOnFile) {
+  const std::string name = SaveMidGame("OFFENSE", 5, [] {
+    State().slots.PlayerAnalysisB(3, 1, 3).RushesByCall[2] = 12;
+    State().slots.PlayerAnalysisB(3, 1, 3).GainingRunsByCall[2] = 10;
+  });
+  {
+    // Player 3's season analysis in his team's player file (the fifth record of his block).
+    RecordFile players(PlayerFilePath(1), kPlayerRecordLength);
+    auto season = players.Read<PlayerAnalysisBRecord>(7 * (3 - 1) + 5);
+    season.RushesByCall[2] = 30;
+    season.GainingRunsByCall[2] = 250;
+    ASSERT_TRUE(players.Write(7 * (3 - 1) + 5, season));
+  }
+  auto& s = State();
+  s.game.SavedGameFile = name;
+  std::string problem;
+  ASSERT_TRUE(ResumeSavedGame(&problem)) << problem;
+  EXPECT_EQ(s.slots.PlayerAnalysisB(3, 1, 2).RushesByCall[2], 42);
+  EXPECT_EQ(s.slots.PlayerAnalysisB(3, 1, 2).GainingRunsByCall[2], 255);
+  EXPECT_EQ(s.slots.PlayerAnalysisB(3, 1, 3).GainingRunsByCall[2], 10);
 }
 
 TEST_F(ResumeGameTest, TheCopyBeforeTheLastPlaySaysSoInTheLog) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/game_analysis.h"
 #include "model/record_file.h"
 #include "model/team_records.h"
 
@@ -226,6 +227,37 @@ TEST(Records, EveryTypeRoundTrips) {
   f.Flags142[10] = 1999;
   f.Text182 = "x";
   ExpectRoundTrip(f);
+}
+
+// A game's analysis added into a season holds each entry at its field's limits: a byte counter
+// near 255 or yards near the 16-bit limits must not wrap round.
+TEST(Records, GameAnalysisAddsIntoTheSeasonWithoutWrapping) {
+  PlayerAnalysisARecord a, game_a;
+  PlayerAnalysisBRecord b, game_b;
+  const struct {
+    Byte* season;
+    Byte* game;
+    Byte before, added, after;
+  } bytes[] = {{&a.SacksByCall[1], &game_a.SacksByCall[1], 3, 2, 5},
+               {&a.PassTouchdownsByCall[10], &game_a.PassTouchdownsByCall[10], 250, 10, 255},
+               {&b.RushesByCall[7], &game_b.RushesByCall[7], 255, 1, 255},
+               {&b.GainingRunsByCall[4], &game_b.GainingRunsByCall[4], 0, 255, 255}};
+  const struct {
+    Integer* season;
+    Integer* game;
+    Integer before, added, after;
+  } integers[] = {{&a.PassYardsByCall[2], &game_a.PassYardsByCall[2], 100, -7, 93},
+                  {&a.PassAttemptsByCall[8], &game_a.PassAttemptsByCall[8], 32760, 20, 32767},
+                  {&b.RushYardsByCall[3], &game_b.RushYardsByCall[3], -32760, -20, -32768},
+                  {&b.ReceivingYardsByCall[9], &game_b.ReceivingYardsByCall[9], 0, 45, 45}};
+  for (const auto& c : bytes) *c.season = c.before, *c.game = c.added;
+  for (const auto& c : integers) *c.season = c.before, *c.game = c.added;
+  const PlayerAnalysisARecord game_a_before = game_a;
+  AddGameAnalysis(a, b, game_a, game_b);
+  for (const auto& c : bytes) EXPECT_EQ(*c.season, c.after) << int{c.before} << " + " << int{c.added};
+  for (const auto& c : integers) EXPECT_EQ(*c.season, c.after) << c.before << " + " << c.added;
+  EXPECT_EQ(a.CompletionsByCall[5], 0);  // untouched entries stay
+  EXPECT_EQ(game_a.PassYardsByCall[2], game_a_before.PassYardsByCall[2]);
 }
 
 TEST(FixedText, CutsPadsAndReadsZerosAsEmpty) {

@@ -17,18 +17,18 @@ class PlayerCardTest : public ::testing::Test {
   void SetUp() override { ResetLeagueState(); }
   void TearDown() override { ResetLeagueState(); }
 
-  static PlayerBioRecord Codes(const char* off, const char* def, const char* spec) {
+  static PlayerBioRecord Codes(const char* off, const char* def, const char* specialist) {
     PlayerBioRecord bio;
     bio.OffPositionCode = off;
     bio.DefPositionCode = def;
-    bio.SpecPositionCode = spec;
+    bio.SpecPositionCode = specialist;
     return bio;
   }
 };
 
 TEST_F(PlayerCardTest, TheCardOpensOnThePagesThePlayersCodesCallFor) {
   struct Case {
-    const char *off, *def, *spec, *roster_page;
+    const char *off, *def, *specialist, *roster_page;
     long stat_page, log_page;
   } cases[] = {
       {"RB", "", "KR", "Skill ", kCardOffense, 0}, {"WR", "", "", "Skill ", kCardOffense, 1},
@@ -38,8 +38,8 @@ TEST_F(PlayerCardTest, TheCardOpensOnThePagesThePlayersCodesCallFor) {
       {"", "", "KR", "Returns", kCardReturns, 0},  {"G", "", "", "Def Line", kCardOffense, 3},
   };
   for (const Case& c : cases) {
-    const PlayerBioRecord bio = Codes(c.off, c.def, c.spec);
-    EXPECT_EQ(FirstStatPage(bio), c.stat_page) << c.off << "/" << c.def << "/" << c.spec;
+    const PlayerBioRecord bio = Codes(c.off, c.def, c.specialist);
+    EXPECT_EQ(FirstStatPage(bio), c.stat_page) << c.off << "/" << c.def << "/" << c.specialist;
     EXPECT_EQ(FirstLogPage(c.roster_page, bio), c.log_page) << c.off << " on " << c.roster_page;
   }
 }

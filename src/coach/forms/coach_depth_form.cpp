@@ -8,7 +8,7 @@
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
-#include "teams/forms/roster_links.h"
+#include "teams/player_lists.h"
 
 namespace zentor {
 
@@ -21,10 +21,10 @@ long Slot() {
   return slot >= 1 && slot <= 2 ? slot : 1;
 }
 
-// The players of the roster screen's grid in its order; without one, the slot's roster.
+// The players of the roster screen's grid in its order; before it is drawn, the slot's roster.
 std::vector<long> RosterRows() {
-  if (RosterWindows().RosterGridPlayers) return RosterWindows().RosterGridPlayers();
-  std::vector<long> rows;
+  std::vector<long> rows = RosterGridOrder();
+  if (!rows.empty()) return rows;
   const auto& slots = zentor::State().slots;
   for (long p = 1; p <= slots.RosterSize[Slot()]; ++p) rows.push_back(p);
   return rows;

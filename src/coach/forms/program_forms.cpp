@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "coach/coach_program_edit.h"
 #include "coach/default_programs.h"
@@ -77,7 +78,8 @@ void AddCommonRows(std::vector<ControlDef>& r, const std::string& importLabel, c
   r.push_back(row::ListBox("PLATOONLIST", {120, 270, 2880, platoonListHeight}).In("Frame5").On(kClick));
   (void)platoonListTop;
 
-  r.push_back(row::Frame("Frame2", {3360, 120, kRightColumn - 3480, commandTop + 450 - 120}, "Special Adjustments"));
+  r.push_back(
+      row::Frame("Frame2", {3360, 120, kRightColumn - 3480, commandTop + 450 - 120}, "Special Adjustments"));
   r.push_back(row::Label("Label2", {120, 270, 4320, 255}, "When Game Time Is:").In("Frame2"));
   r.push_back(row::ListBox("TIMELIST", {120, 525, 4320, 1980}).In("Frame2").On(kClick));
   r.push_back(row::Label("Label3", {120, 2580, 4320, 255}, scoreLabel).In("Frame2"));
@@ -92,7 +94,9 @@ void AddCommonRows(std::vector<ControlDef>& r, const std::string& importLabel, c
   r.push_back(row::CommandButton("Command2", {kRightColumn, commandTop, 2520, 450}, defaultCaption)
                   .Tip(kDefaultTip)
                   .On(kClick));
-  r.push_back(row::CommandButton("Command1", {kRightColumn + 2640, commandTop, 1800, 450}, "&Ok").Default().On(kClick));
+  r.push_back(row::CommandButton("Command1", {kRightColumn + 2640, commandTop, 1800, 450}, "&Ok")
+                  .Default()
+                  .On(kClick));
 }
 
 // A frame of scroll bars, each with its name on the left and its value label on the right.
@@ -161,11 +165,10 @@ std::vector<ControlDef> DefenseLayout() {
 
 }  // namespace
 
-// ------------------------------------------------------------------ offence
+// ------------------------------------------------------------------ shared
 
-PROGRAMOFFENSE::PROGRAMOFFENSE()
-    : Form(row::Window("PROGRAMOFFENSE", "Offensive Computer Coach", kWindowWidth, 8400).Sizable(),
-           OffenseLayout()) {
+CoachProgramForm::CoachProgramForm(FormDef window, std::vector<ControlDef> layout, Side side)
+    : Form(std::move(window), layout), side_(side) {
   TeamList.On(kClick, [this] { TeamList_Click(); });
   DOWNLIST.On(kClick, [this] { DOWNLIST_Click(); });
   TOGOLIST.On(kClick, [this] { TOGOLIST_Click(); });
@@ -176,35 +179,27 @@ PROGRAMOFFENSE::PROGRAMOFFENSE()
   RUNADJUST.On(kClick, [this] { RUNADJUST_Click(); });
   PLATOONLIST.On(kClick, [this] { PLATOONLIST_Click(); });
   PLAYSCROLL.On(kChange, std::function<void(int)>([this](int k) { PLAYSCROLL_Change(k); }));
-  OPTIONSCROLL.On(kChange, std::function<void(int)>([this](int i) { OPTIONSCROLL_Change(i); }));
-  MinusCommand.On(kClick, std::function<void(int)>([this](int i) { MinusCommand_Click(i); }));
-  PlusCommand.On(kClick, std::function<void(int)>([this](int i) { PlusCommand_Click(i); }));
-  Command2.On(kClick, [this] { Command2_Click(); });
   Command1.On(kClick, [this] { Command1_Click(); });
 }
 
-CoachRecord& PROGRAMOFFENSE::Coach() {
+CoachRecord& CoachProgramForm::Coach() {
   return zentor::State().slots.CoachRec[Slot()];
 }
 
-Byte& PROGRAMOFFENSE::Entry(long e) {
-  return Coach().OffenseSituationTable(down_, togo_, zone_, e);
-}
-
-void PROGRAMOFFENSE::Form_Activate() {
-  filling_ = true;
-  for (int k = 0; k <= 7; ++k) PLAYSCROLL(k).SetMax(100);
-  SetCaption(SlotCity(Slot()) + " Offensive Computer Coach");
-  SetIcon(MainMenuIcon());
+void CoachProgramForm::ActivateLists(const std::vector<std::string>& zones,
+                                     const std::vector<std::string>& scores,
+                                     const std::vector<std::string>& switches,
+                                     const std::vector<std::string>& adjustments,
+                                     const std::vector<std::string>& platoons) {
   FillImportList(TeamList, teams_);
   Fill(DOWNLIST, DownClassRows());
   Fill(TOGOLIST, DistanceClassRows());
-  Fill(YARDLINELIST, OffenseZoneRows());
+  Fill(YARDLINELIST, zones);
   Fill(TIMELIST, TimeClassRows());
-  Fill(SCORELIST, OffenseScoreRows());
-  Fill(PLATOONADJUST, OffensePlatoonSwitchRows());
-  Fill(RUNADJUST, OffenseAdjustmentRows());
-  Fill(PLATOONLIST, OffensePlatoonRows());
+  Fill(SCORELIST, scores);
+  Fill(PLATOONADJUST, switches);
+  Fill(RUNADJUST, adjustments);
+  Fill(PLATOONLIST, platoons);
   down_ = 0, togo_ = 3, zone_ = 0, time_ = 0, score_ = 0;
   DOWNLIST.SetListIndex(0);
   TOGOLIST.SetListIndex(3);
@@ -213,7 +208,119 @@ void PROGRAMOFFENSE::Form_Activate() {
   SCORELIST.SetListIndex(0);
   filling_ = false;
   LoadSituationScrolls();
-  ShowOffenseBreakdown();
+  ShowBreakdown();
+}
+
+long CoachProgramForm::PlatoonShown() {
+  Byte& platoon = Entry(side_.platoon_entry);
+  if (platoon > side_.last_platoon) platoon = 0;
+  return platoon;
+}
+
+void CoachProgramForm::LoadSituationScrolls() {
+  PLATOONADJUST.SetListIndex(std::min<int>(ScoreTime(0), side_.last_switch));
+  RUNADJUST.SetListIndex(std::min<int>(ScoreTime(1), 12));
+}
+
+void CoachProgramForm::DOWNLIST_Click() {
+  if (filling_ || DOWNLIST.ListIndex() < 0) return;
+  down_ = DOWNLIST.ListIndex();
+  ShowBreakdown();
+}
+
+void CoachProgramForm::TOGOLIST_Click() {
+  if (filling_ || TOGOLIST.ListIndex() < 0) return;
+  togo_ = TOGOLIST.ListIndex();
+  ShowBreakdown();
+}
+
+void CoachProgramForm::YARDLINELIST_Click() {
+  if (filling_ || YARDLINELIST.ListIndex() < 0) return;
+  zone_ = YARDLINELIST.ListIndex();
+  ShowBreakdown();
+}
+
+void CoachProgramForm::TIMELIST_Click() {
+  if (filling_ || TIMELIST.ListIndex() < 0) return;
+  time_ = TIMELIST.ListIndex();
+  LoadSituationScrolls();
+}
+
+void CoachProgramForm::SCORELIST_Click() {
+  if (filling_ || SCORELIST.ListIndex() < 0) return;
+  score_ = SCORELIST.ListIndex();
+  LoadSituationScrolls();
+}
+
+void CoachProgramForm::PLATOONADJUST_Click() {
+  if (filling_ || PLATOONADJUST.ListIndex() < 0) return;
+  ScoreTime(0) = static_cast<Byte>(PLATOONADJUST.ListIndex());
+}
+
+void CoachProgramForm::RUNADJUST_Click() {
+  if (filling_ || RUNADJUST.ListIndex() < 0) return;
+  ScoreTime(1) = static_cast<Byte>(RUNADJUST.ListIndex());
+}
+
+void CoachProgramForm::PLATOONLIST_Click() {
+  if (filling_ || PLATOONLIST.ListIndex() < 0) return;
+  Entry(side_.platoon_entry) = static_cast<Byte>(PLATOONLIST.ListIndex());
+  ShowBreakdown();
+}
+
+void CoachProgramForm::PLAYSCROLL_Change(int k) {
+  if (filling_) return;
+  Entry(k) = static_cast<Byte>(PLAYSCROLL(k).Value());
+  ShowShares();
+}
+
+void CoachProgramForm::TeamList_Click() {
+  const int row = TeamList.ListIndex();
+  if (filling_ || row < 0 || row >= static_cast<int>(teams_.size())) return;
+  LoadTeamForImport(teams_[static_cast<std::size_t>(row)]);
+  const std::string question =
+      std::string("Import the ") + side_.word + " computer coach of " + SlotCity(2) + "?";
+  if (!AskYesNo(question, question)) return;
+  auto& coaches = zentor::State().slots.CoachRec;
+  CopyProgram(coaches[2], coaches[1]);
+  ShowBreakdown();
+}
+
+void CoachProgramForm::Command1_Click() {
+  Hide();
+}
+
+// ------------------------------------------------------------------ offence
+
+PROGRAMOFFENSE::PROGRAMOFFENSE()
+    : CoachProgramForm(
+          row::Window("PROGRAMOFFENSE", "Offensive Computer Coach", kWindowWidth, 8400).Sizable(),
+          OffenseLayout(), {"offensive", 8, 12, 13}) {
+  OPTIONSCROLL.On(kChange, std::function<void(int)>([this](int i) { OPTIONSCROLL_Change(i); }));
+  MinusCommand.On(kClick, std::function<void(int)>([this](int i) { MinusCommand_Click(i); }));
+  PlusCommand.On(kClick, std::function<void(int)>([this](int i) { PlusCommand_Click(i); }));
+  Command2.On(kClick, [this] { Command2_Click(); });
+}
+
+Byte& PROGRAMOFFENSE::Entry(long e) {
+  return Coach().OffenseSituationTable(down_, togo_, zone_, e);
+}
+
+Byte& PROGRAMOFFENSE::ScoreTime(long k) {
+  return Coach().OffenseScoreTimeTable(time_, score_, k);
+}
+
+void PROGRAMOFFENSE::CopyProgram(const CoachRecord& from, CoachRecord& into) {
+  CopyOffenseProgram(from, into);
+}
+
+void PROGRAMOFFENSE::Form_Activate() {
+  filling_ = true;
+  for (int k = 0; k <= 7; ++k) PLAYSCROLL(k).SetMax(100);
+  SetCaption(SlotCity(Slot()) + " Offensive Computer Coach");
+  SetIcon(MainMenuIcon());
+  ActivateLists(OffenseZoneRows(), OffenseScoreRows(), OffensePlatoonSwitchRows(), OffenseAdjustmentRows(),
+                OffensePlatoonRows());
 }
 
 void PROGRAMOFFENSE::ShowOffenseBreakdown() {
@@ -227,66 +334,7 @@ void PROGRAMOFFENSE::ShowOffenseBreakdown() {
     if (w > 100) w = 0;
     PLAYSCROLL(k).SetValue(w);
   }
-  if (Entry(8) > 12) Entry(8) = 0;
-  PLATOONLIST.SetListIndex(Entry(8));
-  ShowShares();
-}
-
-void PROGRAMOFFENSE::LoadSituationScrolls() {
-  const CoachRecord& coach = Coach();
-  PLATOONADJUST.SetListIndex(std::min<int>(coach.OffenseScoreTimeTable(time_, score_, 0), 13));
-  RUNADJUST.SetListIndex(std::min<int>(coach.OffenseScoreTimeTable(time_, score_, 1), 12));
-}
-
-void PROGRAMOFFENSE::DOWNLIST_Click() {
-  if (filling_ || DOWNLIST.ListIndex() < 0) return;
-  down_ = DOWNLIST.ListIndex();
-  ShowOffenseBreakdown();
-}
-
-void PROGRAMOFFENSE::TOGOLIST_Click() {
-  if (filling_ || TOGOLIST.ListIndex() < 0) return;
-  togo_ = TOGOLIST.ListIndex();
-  ShowOffenseBreakdown();
-}
-
-void PROGRAMOFFENSE::YARDLINELIST_Click() {
-  if (filling_ || YARDLINELIST.ListIndex() < 0) return;
-  zone_ = YARDLINELIST.ListIndex();
-  ShowOffenseBreakdown();
-}
-
-void PROGRAMOFFENSE::TIMELIST_Click() {
-  if (filling_ || TIMELIST.ListIndex() < 0) return;
-  time_ = TIMELIST.ListIndex();
-  LoadSituationScrolls();
-}
-
-void PROGRAMOFFENSE::SCORELIST_Click() {
-  if (filling_ || SCORELIST.ListIndex() < 0) return;
-  score_ = SCORELIST.ListIndex();
-  LoadSituationScrolls();
-}
-
-void PROGRAMOFFENSE::PLATOONADJUST_Click() {
-  if (filling_ || PLATOONADJUST.ListIndex() < 0) return;
-  Coach().OffenseScoreTimeTable(time_, score_, 0) = static_cast<Byte>(PLATOONADJUST.ListIndex());
-}
-
-void PROGRAMOFFENSE::RUNADJUST_Click() {
-  if (filling_ || RUNADJUST.ListIndex() < 0) return;
-  Coach().OffenseScoreTimeTable(time_, score_, 1) = static_cast<Byte>(RUNADJUST.ListIndex());
-}
-
-void PROGRAMOFFENSE::PLATOONLIST_Click() {
-  if (filling_ || PLATOONLIST.ListIndex() < 0) return;
-  Entry(8) = static_cast<Byte>(PLATOONLIST.ListIndex());
-  ShowOffenseBreakdown();
-}
-
-void PROGRAMOFFENSE::PLAYSCROLL_Change(int k) {
-  if (filling_) return;
-  Entry(k) = static_cast<Byte>(PLAYSCROLL(k).Value());
+  PLATOONLIST.SetListIndex(PlatoonShown());
   ShowShares();
 }
 
@@ -317,153 +365,57 @@ void PROGRAMOFFENSE::PlusCommand_Click(int i) {
   ShowOffenseBreakdown();
 }
 
-void PROGRAMOFFENSE::TeamList_Click() {
-  const int row = TeamList.ListIndex();
-  if (filling_ || row < 0 || row >= static_cast<int>(teams_.size())) return;
-  LoadTeamForImport(teams_[static_cast<std::size_t>(row)]);
-  const std::string question = "Import the offensive computer coach of " + SlotCity(2) + "?";
-  if (!AskYesNo(question, question)) return;
-  auto& coaches = zentor::State().slots.CoachRec;
-  CopyOffenseProgram(coaches[2], coaches[1]);
-  ShowOffenseBreakdown();
-}
-
 void PROGRAMOFFENSE::Command2_Click() {
   BuildOffenseProgram();
   ShowOffenseBreakdown();
 }
 
-void PROGRAMOFFENSE::Command1_Click() {
-  Hide();
-}
-
 // ------------------------------------------------------------------ defence
 
 PROGRAMDEFENSE::PROGRAMDEFENSE()
-    : Form(row::Window("PROGRAMDEFENSE", "Defensive Computer Coach", kWindowWidth, 9060).Sizable(),
-           DefenseLayout()) {
-  TeamList.On(kClick, [this] { TeamList_Click(); });
-  DOWNLIST.On(kClick, [this] { DOWNLIST_Click(); });
-  TOGOLIST.On(kClick, [this] { TOGOLIST_Click(); });
-  YARDLINELIST.On(kClick, [this] { YARDLINELIST_Click(); });
-  TIMELIST.On(kClick, [this] { TIMELIST_Click(); });
-  SCORELIST.On(kClick, [this] { SCORELIST_Click(); });
-  PLATOONADJUST.On(kClick, [this] { PLATOONADJUST_Click(); });
-  RUNADJUST.On(kClick, [this] { RUNADJUST_Click(); });
-  PLATOONLIST.On(kClick, [this] { PLATOONLIST_Click(); });
-  PLAYSCROLL.On(kChange, std::function<void(int)>([this](int k) { PLAYSCROLL_Change(k); }));
+    : CoachProgramForm(
+          row::Window("PROGRAMDEFENSE", "Defensive Computer Coach", kWindowWidth, 9060).Sizable(),
+          DefenseLayout(), {"defensive", 6, 14, 15}) {
   OPTIONSCROLL.On(kChange, std::function<void(int)>([this](int i) { OPTIONSCROLL_Change(i); }));
   MinusCommand.On(kClick, std::function<void(int)>([this](int i) { MinusCommand_Click(i); }));
   PlusCommand.On(kClick, std::function<void(int)>([this](int i) { PlusCommand_Click(i); }));
   Command2.On(kClick, [this] { Command2_Click(); });
-  Command1.On(kClick, [this] { Command1_Click(); });
-}
-
-CoachRecord& PROGRAMDEFENSE::Coach() {
-  return zentor::State().slots.CoachRec[Slot()];
 }
 
 Byte& PROGRAMDEFENSE::Entry(long e) {
   return Coach().DefenseSituationTable(down_, togo_, zone_, e);
 }
 
+Byte& PROGRAMDEFENSE::ScoreTime(long k) {
+  return Coach().DefenseScoreTimeTable(time_, score_, k);
+}
+
 Byte& PROGRAMDEFENSE::Option(long bar) {
   return Coach().DefenseOptionTables(down_, togo_, zone_, DefenseOptionTableOfBar(bar));
+}
+
+void PROGRAMDEFENSE::CopyProgram(const CoachRecord& from, CoachRecord& into) {
+  CopyDefenseProgram(from, into);
 }
 
 void PROGRAMDEFENSE::Form_Activate() {
   filling_ = true;
   SetIcon(MainMenuIcon());
   SetCaption(SlotCity(Slot()) + " Defensive Computer Coach");
-  FillImportList(TeamList, teams_);
   for (int i = 1; i <= 8; ++i) OPTIONSCROLL(i).SetMax(100);
-  Fill(DOWNLIST, DownClassRows());
-  Fill(TOGOLIST, DistanceClassRows());
-  Fill(YARDLINELIST, DefenseZoneRows());
-  Fill(TIMELIST, TimeClassRows());
-  Fill(SCORELIST, DefenseScoreRows());
-  Fill(PLATOONADJUST, DefensePlatoonSwitchRows());
-  Fill(RUNADJUST, DefenseAdjustmentRows());
-  Fill(PLATOONLIST, DefensePlatoonRows());
-  down_ = 0, togo_ = 3, zone_ = 0, time_ = 0, score_ = 0;
-  DOWNLIST.SetListIndex(0);
-  TOGOLIST.SetListIndex(3);
-  YARDLINELIST.SetListIndex(0);
-  TIMELIST.SetListIndex(0);
-  SCORELIST.SetListIndex(0);
-  filling_ = false;
-  LoadSituationScrolls();
-  ShowDefenseBreakdown();
+  ActivateLists(DefenseZoneRows(), DefenseScoreRows(), DefensePlatoonSwitchRows(), DefenseAdjustmentRows(),
+                DefensePlatoonRows());
 }
 
 void PROGRAMDEFENSE::ShowDefenseBreakdown() {
   for (int k = 0; k <= 4; ++k) {
     PLAYSCROLL(k).SetValue(std::min<int>(Entry(k), 100));
   }
-  if (Entry(6) > 14) Entry(6) = 0;
-  PLATOONLIST.SetListIndex(Entry(6));
+  PLATOONLIST.SetListIndex(PlatoonShown());
   for (int i = 1; i <= 8; ++i) {
     OPTIONSCROLL(i).SetValue(std::min<int>(Option(i), 100));
     OPTIONLABEL(i).SetCaption(std::to_string(OPTIONSCROLL(i).Value()));
   }
-  ShowShares();
-}
-
-void PROGRAMDEFENSE::LoadSituationScrolls() {
-  const CoachRecord& coach = Coach();
-  PLATOONADJUST.SetListIndex(std::min<int>(coach.DefenseScoreTimeTable(time_, score_, 0), 15));
-  RUNADJUST.SetListIndex(std::min<int>(coach.DefenseScoreTimeTable(time_, score_, 1), 12));
-}
-
-void PROGRAMDEFENSE::DOWNLIST_Click() {
-  if (filling_ || DOWNLIST.ListIndex() < 0) return;
-  down_ = DOWNLIST.ListIndex();
-  ShowDefenseBreakdown();
-}
-
-void PROGRAMDEFENSE::TOGOLIST_Click() {
-  if (filling_ || TOGOLIST.ListIndex() < 0) return;
-  togo_ = TOGOLIST.ListIndex();
-  ShowDefenseBreakdown();
-}
-
-void PROGRAMDEFENSE::YARDLINELIST_Click() {
-  if (filling_ || YARDLINELIST.ListIndex() < 0) return;
-  zone_ = YARDLINELIST.ListIndex();
-  ShowDefenseBreakdown();
-}
-
-void PROGRAMDEFENSE::TIMELIST_Click() {
-  if (filling_ || TIMELIST.ListIndex() < 0) return;
-  time_ = TIMELIST.ListIndex();
-  LoadSituationScrolls();
-}
-
-void PROGRAMDEFENSE::SCORELIST_Click() {
-  if (filling_ || SCORELIST.ListIndex() < 0) return;
-  score_ = SCORELIST.ListIndex();
-  LoadSituationScrolls();
-}
-
-void PROGRAMDEFENSE::PLATOONADJUST_Click() {
-  if (filling_ || PLATOONADJUST.ListIndex() < 0) return;
-  Coach().DefenseScoreTimeTable(time_, score_, 0) = static_cast<Byte>(PLATOONADJUST.ListIndex());
-}
-
-void PROGRAMDEFENSE::RUNADJUST_Click() {
-  if (filling_ || RUNADJUST.ListIndex() < 0) return;
-  Coach().DefenseScoreTimeTable(time_, score_, 1) = static_cast<Byte>(RUNADJUST.ListIndex());
-}
-
-void PROGRAMDEFENSE::PLATOONLIST_Click() {
-  if (filling_ || PLATOONLIST.ListIndex() < 0) return;
-  Entry(6) = static_cast<Byte>(PLATOONLIST.ListIndex());
-  ShowDefenseBreakdown();
-}
-
-void PROGRAMDEFENSE::PLAYSCROLL_Change(int k) {
-  if (filling_) return;
-  Entry(k) = static_cast<Byte>(PLAYSCROLL(k).Value());
   ShowShares();
 }
 
@@ -490,24 +442,9 @@ void PROGRAMDEFENSE::PlusCommand_Click(int i) {
   ShowDefenseBreakdown();
 }
 
-void PROGRAMDEFENSE::TeamList_Click() {
-  const int row = TeamList.ListIndex();
-  if (filling_ || row < 0 || row >= static_cast<int>(teams_.size())) return;
-  LoadTeamForImport(teams_[static_cast<std::size_t>(row)]);
-  const std::string question = "Import the defensive computer coach of " + SlotCity(2) + "?";
-  if (!AskYesNo(question, question)) return;
-  auto& coaches = zentor::State().slots.CoachRec;
-  CopyDefenseProgram(coaches[2], coaches[1]);
-  ShowDefenseBreakdown();
-}
-
 void PROGRAMDEFENSE::Command2_Click() {
   BuildDefenseProgram();
   ShowDefenseBreakdown();
-}
-
-void PROGRAMDEFENSE::Command1_Click() {
-  Hide();
 }
 
 }  // namespace zentor

@@ -1,12 +1,12 @@
 #include "game/forms/dialog_art.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
-#include <functional>
+
+#include "game/forms/drawn_picture.h"
 
 namespace zentor {
 namespace {
@@ -17,16 +17,6 @@ const QColor kSkin(224, 182, 140);
 const QColor kStripe(20, 20, 20);
 const QColor kPants(245, 245, 245);
 const QColor kFlag(250, 210, 0);
-
-platform::Picture Drawn(int width, int height, const std::function<void(QPainter&)>& draw) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  draw(p);
-  p.end();
-  return platform::Picture(std::move(image));
-}
 
 // An arm: the upper arm and the forearm as angles in degrees from pointing straight down,
 // positive toward the referee's own side (outward); the hand is a small fist.
@@ -165,12 +155,12 @@ platform::Picture RefereeSignalArt(RefereeSignal signal) {
   static std::array<platform::Picture, kRefereeSignalCount + 1> pictures;
   platform::Picture& picture = pictures[static_cast<int>(signal)];
   if (picture.Empty())
-    picture = Drawn(kRefWidth, kRefHeight, [&](QPainter& p) { DrawReferee(p, PoseOf(signal)); });
+    picture = DrawnPicture(kRefWidth, kRefHeight, [&](QPainter& p) { DrawReferee(p, PoseOf(signal)); });
   return picture;
 }
 
 platform::Picture CoinArt() {
-  static const platform::Picture picture = Drawn(120, 120, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(120, 120, [](QPainter& p) {
     QRadialGradient gold(QPointF(48, 44), 64);
     gold.setColorAt(0, QColor(255, 236, 150));
     gold.setColorAt(0.6, QColor(222, 178, 52));
@@ -192,7 +182,7 @@ platform::Picture CoinArt() {
 }
 
 platform::Picture StopwatchArt() {
-  static const platform::Picture picture = Drawn(48, 56, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(48, 56, [](QPainter& p) {
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(QColor(190, 190, 190));
     p.drawRect(QRectF(19, 2, 10, 6));

@@ -1,11 +1,11 @@
 #include "game/forms/game_form_art.h"
 
 #include <QFont>
-#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <functional>
+
+#include "game/forms/drawn_picture.h"
 
 namespace zentor {
 namespace {
@@ -16,17 +16,6 @@ const QColor kChalk(245, 245, 245);
 const QColor kJersey(170, 30, 30);
 const QColor kHelmet(230, 190, 40);
 const QColor kSkin(222, 184, 135);
-
-// A picture of the given size in pixels, drawn once and kept.
-platform::Picture Drawn(int width, int height, const std::function<void(QPainter&)>& draw) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  draw(p);
-  p.end();
-  return platform::Picture(std::move(image));
-}
 
 void Stripes(QPainter& p, int width, int height, int stripe) {
   for (int x = 0, k = 0; x < width; x += stripe, ++k)
@@ -73,7 +62,7 @@ void Ball(QPainter& p, QPointF at, double size) {
 }  // namespace
 
 platform::Picture CoverArt() {
-  static const platform::Picture picture = Drawn(976, 307, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(976, 307, [](QPainter& p) {
     Stripes(p, 976, 307, 61);
     p.setPen(QPen(kChalk, 2));
     for (int x = 61; x < 976; x += 61) p.drawLine(x, 0, x, 307);
@@ -93,12 +82,13 @@ platform::Picture CoverArt() {
 }
 
 platform::Picture FieldArt() {
-  static const platform::Picture picture = Drawn(1300, 975, [](QPainter& p) { Stripes(p, 1300, 975, 65); });
+  static const platform::Picture picture =
+      DrawnPicture(1300, 975, [](QPainter& p) { Stripes(p, 1300, 975, 65); });
   return picture;
 }
 
 platform::Picture EndZoneArt() {
-  static const platform::Picture picture = Drawn(100, 300, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(100, 300, [](QPainter& p) {
     p.fillRect(0, 0, 100, 300, QColor(20, 40, 120));
     p.setPen(kChalk);
     p.setFont(QFont("DejaVu Sans", 22, QFont::Bold));
@@ -110,7 +100,7 @@ platform::Picture EndZoneArt() {
 }
 
 platform::Picture VerticalEndZoneArt() {
-  static const platform::Picture picture = Drawn(978, 60, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(978, 60, [](QPainter& p) {
     p.fillRect(0, 0, 978, 60, QColor(20, 40, 120));
     p.setPen(kChalk);
     p.setFont(QFont("DejaVu Sans", 24, QFont::Bold));
@@ -120,7 +110,7 @@ platform::Picture VerticalEndZoneArt() {
 }
 
 platform::Picture DefaultLogoArt() {
-  static const platform::Picture picture = Drawn(28, 22, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(28, 22, [](QPainter& p) {
     QPainterPath shield;
     shield.moveTo(2, 2);
     shield.lineTo(26, 2);
@@ -139,7 +129,7 @@ platform::Picture DefaultLogoArt() {
 }
 
 platform::Picture QuarterbackArt() {
-  static const platform::Picture picture = Drawn(100, 150, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(100, 150, [](QPainter& p) {
     p.fillRect(0, 0, 100, 150, kGrassLight);
     Player(p, 45, 120, 1.5, false, true);
     Ball(p, QPointF(77, 30), 8);
@@ -148,7 +138,7 @@ platform::Picture QuarterbackArt() {
 }
 
 platform::Picture KickerArt() {
-  static const platform::Picture picture = Drawn(120, 160, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(120, 160, [](QPainter& p) {
     p.fillRect(0, 0, 120, 160, kGrassLight);
     p.setPen(QPen(QColor(255, 215, 0), 4));
     p.drawLine(30, 20, 30, 60);
@@ -162,7 +152,7 @@ platform::Picture KickerArt() {
 }
 
 platform::Picture PunterArt() {
-  static const platform::Picture picture = Drawn(120, 160, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(120, 160, [](QPainter& p) {
     p.fillRect(0, 0, 120, 160, kGrassLight);
     Player(p, 50, 140, 1.3, true, false);
     Ball(p, QPointF(90, 40), 8);
@@ -171,7 +161,7 @@ platform::Picture PunterArt() {
 }
 
 platform::Picture GoalPostArt() {
-  static const platform::Picture picture = Drawn(16, 16, [](QPainter& p) {
+  static const platform::Picture picture = DrawnPicture(16, 16, [](QPainter& p) {
     p.setPen(QPen(QColor(200, 160, 0), 2));
     p.drawLine(3, 1, 3, 9);
     p.drawLine(13, 1, 13, 9);

@@ -5,36 +5,35 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "game/forms/drawn_picture.h"
+
 namespace zentor {
 
 platform::Picture FootballArt(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  // The ball keeps its shape whatever the picture's proportions.
-  const double ball_width = std::min(width * 0.88, height * 0.64 / 0.6);
-  const double ball_height = ball_width * 0.6;
-  const QRectF ball((width - ball_width) / 2, (height - ball_height) / 2, ball_width, ball_height);
-  p.setPen(QPen(QColor(70, 35, 15), std::max(1.0, height / 40.0)));
-  p.setBrush(QColor(150, 75, 35));
-  p.drawEllipse(ball);
-  // The white stripes near the tips and the laces along the top.
-  p.setPen(QPen(Qt::white, std::max(1.0, width / 45.0)));
-  for (double x : {0.24, 0.76}) {
-    const double cx = ball.left() + ball.width() * x;
-    p.drawLine(QPointF(cx, ball.top() + ball.height() * 0.18),
-               QPointF(cx, ball.bottom() - ball.height() * 0.18));
-  }
-  const double lace_y = ball.center().y() - ball.height() * 0.12;
-  p.setPen(QPen(Qt::white, std::max(1.0, height / 30.0)));
-  p.drawLine(QPointF(ball.left() + ball.width() * 0.36, lace_y),
-             QPointF(ball.left() + ball.width() * 0.64, lace_y));
-  for (int i = 0; i < 5; ++i) {
-    const double x = ball.left() + ball.width() * (0.39 + 0.055 * i);
-    p.drawLine(QPointF(x, lace_y - ball.height() * 0.08), QPointF(x, lace_y + ball.height() * 0.08));
-  }
-  return platform::Picture(std::move(image));
+  return DrawnPicture(width, height, [&](QPainter& p) {
+    // The ball keeps its shape whatever the picture's proportions.
+    const double ball_width = std::min(width * 0.88, height * 0.64 / 0.6);
+    const double ball_height = ball_width * 0.6;
+    const QRectF ball((width - ball_width) / 2, (height - ball_height) / 2, ball_width, ball_height);
+    p.setPen(QPen(QColor(70, 35, 15), std::max(1.0, height / 40.0)));
+    p.setBrush(QColor(150, 75, 35));
+    p.drawEllipse(ball);
+    // The white stripes near the tips and the laces along the top.
+    p.setPen(QPen(Qt::white, std::max(1.0, width / 45.0)));
+    for (double x : {0.24, 0.76}) {
+      const double cx = ball.left() + ball.width() * x;
+      p.drawLine(QPointF(cx, ball.top() + ball.height() * 0.18),
+                 QPointF(cx, ball.bottom() - ball.height() * 0.18));
+    }
+    const double lace_y = ball.center().y() - ball.height() * 0.12;
+    p.setPen(QPen(Qt::white, std::max(1.0, height / 30.0)));
+    p.drawLine(QPointF(ball.left() + ball.width() * 0.36, lace_y),
+               QPointF(ball.left() + ball.width() * 0.64, lace_y));
+    for (int i = 0; i < 5; ++i) {
+      const double x = ball.left() + ball.width() * (0.39 + 0.055 * i);
+      p.drawLine(QPointF(x, lace_y - ball.height() * 0.08), QPointF(x, lace_y + ball.height() * 0.08));
+    }
+  });
 }
 
 platform::Picture GoalPostArt(int width, int height) {

@@ -133,12 +133,8 @@ void PLAYERFORM::Form_Activate() {
   PlayerList.Clear();
   listPlayers_.clear();
   const auto& work = s.teams;
-  if (work.RosterGridCount > 0) {
-    for (long r = 1; r <= std::min<long>(work.RosterGridCount, 75); ++r)
-      listPlayers_.push_back(work.RosterGridPlayers[r]);
-  } else {
-    listPlayers_ = TeamPlayersByName(slot_, TeamOfSlot(slot_));
-  }
+  listPlayers_ = RosterGridOrder();
+  if (listPlayers_.empty()) listPlayers_ = TeamPlayersByName(slot_, TeamOfSlot(slot_));
   for (long p : listPlayers_) PlayerList.AddItem(CardListItem(p, slot_));
   const auto at = std::find(listPlayers_.begin(), listPlayers_.end(), player_);
   if (at != listPlayers_.end()) PlayerList.SetListIndex(static_cast<int>(at - listPlayers_.begin()));

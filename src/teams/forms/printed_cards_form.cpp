@@ -124,11 +124,8 @@ void FBPrintPlayerCards::Form_Activate() {
 void FBPrintPlayerCards::FillCardPlayerList() {
   auto& s = zentor::State();
   auto& work = s.teams;
-  std::vector<long> players;
-  if (work.RosterGridCount > 0) {
-    for (long r = 1; r <= std::min<long>(work.RosterGridCount, 75); ++r)
-      players.push_back(work.RosterGridPlayers[r]);
-  } else {
+  std::vector<long> players = RosterGridOrder();
+  if (players.empty()) {
     const long team = s.game.GameInProgress == "Y" ? s.sel.SlotTeam[Slot()] : s.sel.TeamNumber;
     players = TeamPlayersByName(Slot(), team);
   }

@@ -1,13 +1,11 @@
 #include "teams/forms/roster_grid_editor_form.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "league/forms/main_menu.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "platform/messages.h"
-#include "teams/forms/roster_form.h"
 #include "teams/player_lists.h"
 #include "teams/roster_grid_editor.h"
 #include "teams/roster_state.h"
@@ -39,23 +37,15 @@ long TeamOfSlot(long slot) {
   return s.game.GameInProgress == "Y" ? s.sel.SlotTeam[slot] : s.sel.TeamNumber;
 }
 
-// The players of the roster screen's grid (its hidden column 0), row 1 first; without a roster
-// screen, the whole team by name.
+// The players of the roster screen's grid, row 1 first; before the roster screen has drawn it,
+// the whole team by name.
 std::vector<long> ListedPlayers(long slot) {
-  if (!FormExists<ROSTERFORM>()) return TeamPlayersByName(slot, TeamOfSlot(slot));
-  const Grid& grid = TheForm<ROSTERFORM>().Grid;
-  std::vector<long> players;
-  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
-    const long p = std::atol(grid.TextMatrix(r, 0).c_str());
-    if (p >= 1 && p <= 75) players.push_back(p);
-  }
-  return players;
+  if (zentor::State().teams.RosterGridPage.empty()) return TeamPlayersByName(slot, TeamOfSlot(slot));
+  return RosterGridOrder();
 }
 
 std::string RosterPageCaption() {
-  if (!FormExists<ROSTERFORM>()) return {};
-  const TabControl& tabs = TheForm<ROSTERFORM>().ROSTERTAB;
-  return Trim(tabs.TabCaption(tabs.Tab()));
+  return Trim(zentor::State().teams.RosterGridPage);
 }
 
 int MaxLengthOf(int tab) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 namespace zentor {
 
@@ -20,9 +19,6 @@ struct RosterLinks {
   std::function<void()> ShowDraft;
   // The computer coach's depth-chart screen, modal (LoopIndex 0).
   std::function<void()> ShowCoachDepthCharts;
-  // Installed by the roster screen: the player numbers of its grid's data rows, in order. The
-  // depth-chart screen lists them; without it, the slot's roster in roster order.
-  std::function<std::vector<long>()> RosterGridPlayers;
   // The offensive and the defensive coach-program screens, modal.
   std::function<void()> ShowOffenseCoachProgram;
   std::function<void()> ShowDefenseCoachProgram;

@@ -55,7 +55,7 @@ void USAGEFORM::Form_Activate() {
 void USAGEFORM::displaySTATUS() {
   const long slot = Slot();
   auto& slots = zentor::State().slots;
-  players_ = TeamPlayersByName(slot, TeamOfSlot());
+  players_ = GridPlayersByName(slot, TeamOfSlot());
   const int current = StatusList.Row();
   StatusList.Clear();
   StatusList.SetCols(6);

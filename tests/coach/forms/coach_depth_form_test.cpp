@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "coach/coach_depth_edit.h"
 #include "league/forms/league_ui_test.h"
@@ -116,6 +117,23 @@ TEST_F(CoachDepthFormTest, BuildEditAndClearReadBackFromTheFiles) {
     for (long c = 1; c <= 5; ++c) EXPECT_EQ(Grade(p, c), 0);
   tp::Click(f.Command1);
   EXPECT_FALSE(f.Visible());
+}
+
+// The list follows the roster screen's grid as it last stood: its rows in its order, and the
+// player picked from the list is the one of that row.
+TEST_F(CoachDepthFormTest, ListsTheRosterGridRowsInTheirOrder) {
+  auto& work = State().teams;
+  const long grid[] = {9, 2, 5};
+  for (long r = 1; r <= 3; ++r) work.RosterGridPlayers[r] = grid[r - 1];
+  work.RosterGridCount = 3;
+  auto& f = TheForm<FBCoachDepthChart>();
+  f.Show();
+  ASSERT_EQ(f.Players(), (std::vector<long>{9, 2, 5}));
+  ASSERT_EQ(f.PlayerList.ListCount(), 3);
+  EXPECT_EQ(f.PlayerList.List(0).rfind(Trim(State().slots.PlayerBio(9, 1).FullName.str()), 0), 0u);
+  tp::ClickItem(f.PlayerList, 2);
+  EXPECT_EQ(f.SelectedPlayer(), 5);
+  f.Hide();
 }
 
 TEST_F(CoachDepthFormTest, PlayersOfAnotherTeamKeepTheirGradesUnseen) {

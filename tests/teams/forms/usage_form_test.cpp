@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "model/arith.h"
 #include "platform/screenshot.h"
 #include "platform/testing_platform.h"
 #include "teams/forms/teams_ui_test.h"
@@ -66,6 +69,29 @@ TEST_F(UsageFormTest, ShowsThePlayersByNameAndClicksChangeTheirUsage) {
   EXPECT_EQ(f.StatusList.TextMatrix(2, 5), "Real");
   tp::Click(f.Command1);
   EXPECT_FALSE(f.Visible());
+}
+
+// With the roster grid on a page of a few players, only they are listed, by name.
+TEST_F(UsageFormTest, ListsTheRosterGridPlayersByName) {
+  auto& s = State();
+  const long grid[] = {7, 2, 11, 4};
+  for (long r = 1; r <= 4; ++r) s.teams.RosterGridPlayers[r] = grid[r - 1];
+  s.teams.RosterGridCount = 4;
+  auto& f = TheForm<USAGEFORM>();
+  f.Show();
+  std::vector<std::string> names;
+  for (long p : grid) names.push_back(Trim(s.slots.PlayerBio(p, 1).FullName.str()));
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(f.StatusList.Rows(), 5);
+  for (int r = 1; r <= 4; ++r)
+    EXPECT_EQ(f.StatusList.TextMatrix(r, 0), names[static_cast<std::size_t>(r - 1)]);
+  // A click changes the player of that row.
+  const long first = f.Players()[0];
+  const int rushing = s.slots.PlayerBio(first, 1).RushingUsage;
+  tp::ClickCell(f.StatusList, 1, 3);
+  EXPECT_EQ(s.slots.PlayerBio(first, 1).RushingUsage, rushing == 9 ? 0 : rushing + 1);
+  EXPECT_EQ(Trim(s.slots.PlayerBio(first, 1).FullName.str()), names[0]);
+  f.Hide();
 }
 
 }  // namespace
