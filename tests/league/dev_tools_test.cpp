@@ -84,7 +84,7 @@ TEST(DevPositions, RosterAndConversionCodesMapToTheLeagueFields) {
     const char* code;
     const char* off;
     const char* def;
-    const char* spec;
+    const char* specialist;
   };
   const Case roster[] = {
       {"FS", "", "S", ""},  {"DBS", "", "S", ""},  {"MLB", "", "ILB", ""}, {"LBI", "", "ILB", ""},
@@ -96,7 +96,7 @@ TEST(DevPositions, RosterAndConversionCodesMapToTheLeagueFields) {
     const MappedPosition m = MapRosterPosition(c.code);
     EXPECT_EQ(m.offence, c.off) << c.code;
     EXPECT_EQ(m.defence, c.def) << c.code;
-    EXPECT_EQ(m.special, c.spec) << c.code;
+    EXPECT_EQ(m.special, c.specialist) << c.code;
     EXPECT_EQ(m.snapper, std::string(c.code) == "LS") << c.code;
   }
   const Case conversion[] = {{"FB", "RB", "", ""},   {"NT", "", "DT", ""}, {"LB", "", "OLB", ""},
@@ -106,7 +106,7 @@ TEST(DevPositions, RosterAndConversionCodesMapToTheLeagueFields) {
     const MappedPosition m = MapConversionPosition(c.code);
     EXPECT_EQ(m.offence, c.off) << c.code;
     EXPECT_EQ(m.defence, c.def) << c.code;
-    EXPECT_EQ(m.special, c.spec) << c.code;
+    EXPECT_EQ(m.special, c.specialist) << c.code;
   }
 }
 
