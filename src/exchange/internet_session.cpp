@@ -73,6 +73,8 @@ void InternetSession::AttachClient(NetLink* link) {
 
 void InternetSession::Reset() {
   buffer_.clear();
+  held_box_.clear();
+  last_box_.clear();
   caller_.clear();
   accepted_ = setup_sent_ = false;
   toss_open_ = challenge_open_ = referee_open_ = clock_open_ = false;
@@ -149,6 +151,9 @@ void InternetSession::HandleAtHost(const std::string& tag, std::string_view mess
     return;
   }
   if (!accepted_) throw MalformedMessage("a message arrived before the call was accepted");
+  // The client has done something since the last play box: the next one is news even when it
+  // reads the same.
+  last_box_.clear();
   if (tag == ClientReadyTag) {
     if (!setup_sent_ || net.NetGameLive == "Y")
       throw MalformedMessage("the client was ready without a set-up");
@@ -160,7 +165,11 @@ void InternetSession::HandleAtHost(const std::string& tag, std::string_view mess
   if (net.NetGameFlag != "Y" || net.NetLocalSide < 1 || net.NetLocalSide > 2 || !setup_sent_)
     throw MalformedMessage("a game message arrived outside a game");
   if (tag == PlayBoxRequestTag) {
-    IntSendPlaybox();
+    // Asked for, so sent as it stands even when it repeats the last one.
+    held_box_.clear();
+    if (s.play.GameOver == "Y") return;
+    last_box_ = BuildPlayBox();
+    Send(last_box_);
     return;
   }
   if (tag == LineupTag) {
@@ -582,6 +591,7 @@ void InternetSession::IntSendPlayBoxRequest() {
 }
 
 void InternetSession::IntSetCallTurn() {
+  ReleasePlayBox();
   UpdateCallTurn();
   Event(NetEvent::TurnChanged);
 }
@@ -593,7 +603,22 @@ void InternetSession::IntSendPlaybox() {
     s.call.CoverageScheme = "ZONE";
     GameScreen().SelectCoverageOption(1);
   }
-  Send(BuildPlayBox());
+  // The box goes out once the snap loop sets the turn (IntSetCallTurn); see ReleasePlayBox.
+  held_box_ = BuildPlayBox();
+}
+
+void InternetSession::ReleasePlayBox() {
+  // The game clock sends a box in the middle of a play, before the next phase is known, and
+  // the snap loop sends another when it asks for the next call. Sent as they came, the client
+  // would see the question twice or see one already answered; answering it, it would call out
+  // of turn or call one play twice. So the host sends only the box the loop confirms: a newer
+  // box replaces a held one, a box the game has moved past is dropped, and a box the client
+  // already has is not sent again until the client has answered something.
+  if (held_box_.empty()) return;
+  const std::string box = std::move(held_box_);
+  held_box_.clear();
+  if (!Host() || S().play.GameOver == "Y" || box == last_box_ || box != BuildPlayBox()) return;
+  if (Send(box)) last_box_ = box;
 }
 
 void InternetSession::IntSendOffenseCall() {
@@ -647,7 +672,11 @@ void InternetSession::IntSendGameMessage() {
 }
 
 void InternetSession::IntSendGameDone() {
-  if (Host()) Send(BareMessage(GameDoneTag));
+  if (!Host()) return;
+  // A game can end on its last play or try, after which no scoreboard goes out: the client
+  // gets the final one before the word that the game is over, so both copies end alike.
+  Send(BuildScoreboard());
+  Send(BareMessage(GameDoneTag));
 }
 
 void InternetSession::IntSendLineup() {

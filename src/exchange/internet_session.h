@@ -93,10 +93,8 @@ class InternetSession : public HeadlessNet {
   void DeclineHostedGame();
 
   // --- operations the windows call ---
-  void IntSendTimeout();
   void IntSendClientReady();
   void IntSendChat(const std::string& line);
-  void IntSendPlayBoxRequest();
 
   // --- the core's operations ---
   void IntSetCallTurn() override;
@@ -117,6 +115,8 @@ class InternetSession : public HeadlessNet {
   void HostSend(const std::string& message) override;
   void SendLiveUpdates() override;
   void ShowInternetCallDialog() override;
+  void IntSendTimeout() override;
+  void IntSendPlayBoxRequest() override;
   void IntSendClockOpen() override;
   void IntSendClockCancel() override;
   void IntSendClockClose() override;
@@ -133,6 +133,7 @@ class InternetSession : public HeadlessNet {
   bool Host() const;
   bool Client() const;
   bool Send(const std::string& message);
+  void ReleasePlayBox();
   void Event(NetEvent event, const std::string& text = {});
   void Handle(const std::string& tag, std::string_view message);
   void HandleAtHost(const std::string& tag, std::string_view message);
@@ -152,6 +153,8 @@ class InternetSession : public HeadlessNet {
   int depth_ = 0;
   bool accepted_ = false;
   bool setup_sent_ = false;
+  // The host's play box waiting for the snap loop, and the last one the client was sent.
+  std::string held_box_, last_box_;
   // What the host has asked of the client and may answer once.
   bool toss_open_ = false, challenge_open_ = false, referee_open_ = false, clock_open_ = false;
 };

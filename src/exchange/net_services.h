@@ -64,6 +64,9 @@ class NetServices {
   virtual void SendLiveUpdates() = 0;
   // Host: the internet-call dialog before a game of automatic play.
   virtual void ShowInternetCallDialog() = 0;
+  // Client: its side's time-out, and a request for the host's current play box.
+  virtual void IntSendTimeout() = 0;
+  virtual void IntSendPlayBoxRequest() = 0;
 
   // --- the in-game dialogs ---
   // The clock-management dialog: opened for the client's offence; finished by one side while
@@ -105,6 +108,8 @@ class HeadlessNet : public NetServices {
   void HostSend(const std::string&) override {}
   void SendLiveUpdates() override {}
   void ShowInternetCallDialog() override {}
+  void IntSendTimeout() override {}
+  void IntSendPlayBoxRequest() override {}
   void IntSendClockOpen() override {}
   void IntSendClockCancel() override {}
   void IntSendClockClose() override {}

@@ -141,14 +141,22 @@ void SaveSchedule() {
     if (week_of(g) >= 1 && week_of(g) <= kLastScheduleWeek && kept(t.ScheduleGames[g])) order.push_back(g);
   }
   std::stable_sort(order.begin(), order.end(), [&](long a, long b) { return week_of(a) < week_of(b); });
-  std::vector<ScheduleRecord> games;
-  games.reserve(order.size());
-  for (long g : order) games.push_back(t.ScheduleGames[g]);
+  // The file image is kept from one save to the next: some 100 KB for a large league, given
+  // back to the system and taken again after every game, cost more in page faults than the
+  // whole sort and write.
+  static std::vector<std::uint8_t> image;
+  image.clear();
+  auto append = [](const ScheduleRecord& game) {
+    const std::size_t at = image.size();
+    image.resize(at + kScheduleRecordLength, 0);
+    PackInto(std::span<std::uint8_t>(image).subspan(at), game);
+  };
+  for (long g : order) append(t.ScheduleGames[g]);
   long outside = 0;
   for (long g = 1; g <= t.ScheduleCount; ++g) {
     const ScheduleRecord& game = t.ScheduleGames[g];
     if ((game.GameWeek < 1 || game.GameWeek > kLastScheduleWeek) && kept(game)) {
-      games.push_back(game);
+      append(game);
       ++outside;
     }
   }
@@ -157,7 +165,7 @@ void SaveSchedule() {
                       std::to_string(kLastScheduleWeek) +
                       "; they were kept at the end of the schedule file.");
   }
-  Rewrite(LeagueFile(kScheduleFile), Image(games, kScheduleRecordLength));
+  Rewrite(LeagueFile(kScheduleFile), image);
 }
 
 ParkRecord DefaultPark() {

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
@@ -171,6 +172,70 @@ TEST_F(InternetSessionTest, ClientTimeOutIsChargedToTheClientsSide) {
   EXPECT_EQ(s.game.TimeoutsLeft[2], 3);
 }
 
+TEST_F(InternetSessionTest, TheClientIsAskedEachCallOnce) {
+  EventLog ui;
+  InternetSession host(&ui);
+  CaptureLink link;
+  HostWithClient(host, link);
+  LeagueState& s = State();
+  const auto boxes = [&link] {
+    return std::count_if(link.sent.begin(), link.sent.end(),
+                         [](const std::string& m) { return m.rfind(TagField(PlayBoxTag), 0) == 0; });
+  };
+  // The host waits for the client's defence; its snap loop sends the box and sets the turn.
+  s.game.PlayPhase = "DEFENSE";
+  s.game.OffenseTeam = 2, s.game.DefenseTeam = 1;
+  host.IntSendPlaybox();
+  EXPECT_EQ(boxes(), 0);
+  host.IntSetCallTurn();
+  EXPECT_EQ(boxes(), 1);
+  EXPECT_EQ(s.net.NetLocalCalls, "N");
+  // The same question again is not news to the client.
+  host.IntSendPlaybox();
+  host.IntSetCallTurn();
+  EXPECT_EQ(boxes(), 1);
+  // The game clock's box from the middle of the play, which then moves the game on: never sent.
+  host.IntSendPlaybox();
+  s.game.PlayPhase = "OFFENSE";
+  s.game.OffenseTeam = 1, s.game.DefenseTeam = 2;
+  host.IntSetCallTurn();
+  EXPECT_EQ(boxes(), 1);
+  // The next question goes out; a box asked for goes out as it stands.
+  host.IntSendPlaybox();
+  host.IntSetCallTurn();
+  EXPECT_EQ(boxes(), 2);
+  host.Receive(BareMessage(PlayBoxRequestTag));
+  EXPECT_EQ(boxes(), 3);
+  EXPECT_FALSE(link.closed) << ui.reason;
+  // Nothing after the game.
+  s.play.GameOver = "Y";
+  host.IntSendPlaybox();
+  host.IntSetCallTurn();
+  host.Receive(BareMessage(PlayBoxRequestTag));
+  EXPECT_EQ(boxes(), 3);
+}
+
+TEST_F(InternetSessionTest, AGameEndingOnItsLastTryStillSendsTheFinalScore) {
+  EventLog ui;
+  InternetSession host(&ui);
+  CaptureLink link;
+  HostWithClient(host, link);
+  LeagueState& s = State();
+  s.game.Score[1] = 20, s.game.Score[2] = 21;
+  s.play.GameOver = "Y";
+  const std::size_t before = link.sent.size();
+  host.IntSendScoreboard();  // nothing once the game is over...
+  host.IntSendGameDone();    // ...but the end of the game carries the last score
+  ASSERT_EQ(link.sent.size(), before + 2);
+  EXPECT_EQ(link.sent.back(), BareMessage(GameDoneTag));
+  const std::string board = link.sent[link.sent.size() - 2];
+  ASSERT_EQ(board.rfind(TagField(ScoreboardTag), 0), 0u);
+  s.game.Score[1] = s.game.Score[2] = 0;
+  ApplyScoreboard(board);
+  EXPECT_EQ(s.game.Score[1], 20);
+  EXPECT_EQ(s.game.Score[2], 21);
+}
+
 TEST_F(InternetSessionTest, FuzzedMessagesNeverCrashEitherEnd) {
   // A few thousand here; the benchmark sends far more.
   EXPECT_GT(net_fuzz::FuzzMessages(NetEnd::Host, 1500, 7), 0);
@@ -239,11 +304,6 @@ void ClientCalls(ScriptedClient& coach) {
 }
 
 TEST_F(InternetSessionTest, TwoCopiesPlayAWholeGameOverTcp) {
-#if defined(ZENTOR_SANITIZED)
-  // Slowed by the sanitizers, the two copies now and then end a point apart: an open fault of
-  // the session's end of game, followed in the normal build until it is mended.
-  GTEST_SKIP() << "the game over TCP is left to the normal build";
-#endif
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;

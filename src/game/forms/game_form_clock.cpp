@@ -103,6 +103,7 @@ bool GAMEFORM::TimeoutRequest(Long side) {
   s.play.PlayClockSeconds = 999;
   g.PlayPhase = "OFFENSE";
   SetPlaybox();
+  if (n.InternetClient == "Y") Net().IntSendTimeout();
   return true;
 }
 

@@ -282,6 +282,8 @@ void GAMEFORM::ScreenResetCommand() {
   RepaintGameScreen();
   RefreshGameDisplay();
   if (S().net.NetGameFlag == "Y") Net().IntSendPlaybox();
+  // The client's screen is put right by the host's box as it stands.
+  if (S().net.InternetClient == "Y") Net().IntSendPlayBoxRequest();
 }
 
 // --- the internet windows ---

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coach/play_call.h"
+#include "exchange/net_services.h"
 #include "game/forms/game_screen_fixture.h"
 
 namespace zentor::testing_game {
@@ -144,6 +145,54 @@ TEST_F(PlayClockTest, ATimeOutRestartsTheOffencesCallWithAFullClock) {
   AnswerMessage(MsgResult::Ok, "no time-outs left");
   Click(form.TimeoutLabel(1));
   EXPECT_EQ(s.game.TimeoutsLeft[1], 0);
+}
+
+// What the game screen asks of the internet peer.
+class PeerRecorder : public HeadlessNet {
+ public:
+  PeerRecorder() { InstallNet(this); }
+  ~PeerRecorder() override { InstallNet(nullptr); }
+  PeerRecorder(const PeerRecorder&) = delete;
+  PeerRecorder& operator=(const PeerRecorder&) = delete;
+  void IntSendTimeout() override { ++timeouts; }
+  void IntSendPlayBoxRequest() override { ++requests; }
+  int timeouts = 0, requests = 0;
+};
+
+TEST_F(PlayClockTest, TheInternetClientSendsItsTimeOutAndAsksForTheBoxOnAReset) {
+  // The visitor is coached at this machine: as the client (the host coaches the home side), or
+  // as the host, whose own time-out and reset send nothing of the client's.
+  struct Case {
+    bool client;
+    int label;
+    MsgResult answer;
+    int timeouts, requests;
+  };
+  const Case cases[] = {
+      {true, 1, MsgResult::Yes, 1, 1},
+      {true, 1, MsgResult::No, 0, 1},
+      {true, 2, MsgResult::Yes, 0, 1},  // the other side's label asks nothing
+      {false, 1, MsgResult::Yes, 0, 0},
+  };
+  GAMEFORM& form = OpenGame();
+  auto& s = State();
+  ASSERT_TRUE(CallUntil(form, HumanOffence));
+  for (const Case& c : cases) {
+    s.net.InternetClient = c.client ? "Y" : "N";
+    s.net.NetGameFlag = c.client ? "N" : "Y";
+    s.net.NetLocalSide = c.client ? 1 : 2;
+    s.net.NetRemoteSide = c.client ? 2 : 1;
+    s.game.PlayPhase = "OFFENSE";
+    s.game.TimeoutsLeft[1] = s.game.TimeoutsLeft[2] = 3;
+    PeerRecorder peer;
+    if (c.label == 1) AnswerMessage(c.answer, "time-out");
+    Click(form.TimeoutLabel(c.label));
+    ChooseMenu(form.ResetDisplayOption);
+    EXPECT_EQ(peer.timeouts, c.timeouts) << c.client << c.label;
+    EXPECT_EQ(peer.requests, c.requests) << c.client << c.label;
+    EXPECT_EQ(s.game.TimeoutsLeft[1], 3 - c.timeouts - (!c.client && c.answer == MsgResult::Yes));
+  }
+  s.net = NetState{};
 }
 
 }  // namespace
