@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/end_of_game.h"
 #include "game/autoplay.h"
 #include "game/league_game.h"
+#include "league/sample_league.h"
 #include "model/league_state.h"
 #include "model/league_table_files.h"
 #include "model/random.h"
@@ -144,6 +146,23 @@ TEST_F(ScheduleGeneratorTest, ALeagueOfTwentyEightTeamsInSixDivisionsGetsItsFull
   };
   EXPECT_EQ(divisional(1), 8);
   EXPECT_EQ(divisional(33), 6);
+}
+
+TEST_F(ScheduleGeneratorTest, TheSampleLeagueGetsASixteenGameSeason) {
+  const auto folder = fixture::TempFolder("ScheduleSampleLeague");
+  fixture::UseFolder(folder);  // its stadiums join the program folder's list
+  WriteSampleLeague(folder);
+  LoadTeamList();
+  ASSERT_EQ(Named().size(), 24u);
+  const ScheduleOutcome out = Schedule2002(2, 17, 16);
+  const SeasonTable table = Table(17);
+  SCOPED_TRACE(table.text);
+  EXPECT_EQ(out.made, 24 * 16 / 2);
+  EXPECT_EQ(out.message, "Schedule complete");
+  ExpectSound(table, 17, 16, 2);
+  for (long team : Named()) EXPECT_EQ(table.games.at(team), 16) << team;
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
 }
 
 TEST_F(ScheduleGeneratorTest, EightTeamsInTwoDivisionsMeetEveryCrossDivisionOpponentOnce) {
