@@ -289,7 +289,9 @@ ProjectedPlayer ProjectPlayer(const RosterEntry& entry, const std::vector<Pooled
     if (last_season_only) factor *= VolumeFactor(pos.offence, seasons[0].second->stats);
 
     std::vector<double> sums(StatisticCount(), 0);
-    for (const auto& [w, season] : seasons) {
+    for (const auto& [weight, season] : seasons) {
+      // Clang cannot capture a structured binding: capture a copy.
+      const double w = weight;
       PlayerStatsRecord line = season->stats;
       ForEachStatistic(
           line, [&sums, w](std::size_t i, StatField f) { sums[i] += w * static_cast<double>(f.Get()); });
