@@ -31,6 +31,8 @@ class CoachExchangeFormsTest : public platform::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    // Another window test may have left the team screens' password check installed.
+    SetCoachPasswordCheck(nullptr);
     league_ = fixture::FixtureLeague("coach-exchange-forms");
     LoadTeamList();
     out_ = league_ / "Coaches Out";
