@@ -59,6 +59,9 @@ class GAMEFORM : public platform::Form {
   void RepaintGameScreen();
   // Fits the coverage grid's font, columns and lines to the grid as it is on screen.
   void FitCoverGrid();
+  // The field goal button's caption at the layout's font size, or smaller when the caption
+  // would not fit beside the button's picture.
+  void FitFieldGoalButton();
   void DisplayLineupGrid();
   void DisplayGameStats();
   void DisplayTeamStatPicture();
@@ -313,8 +316,11 @@ class GAMEFORM : public platform::Form {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_QueryUnload(bool& cancel, int unloadMode) override;
-  // The coverage grid's text is fitted to its size on screen, which the window's size sets.
-  void Form_Resize() override { FitCoverGrid(); }
+  // Texts fitted to their controls' size on screen, which the window's size sets.
+  void Form_Resize() override {
+    FitCoverGrid();
+    FitFieldGoalButton();
+  }
 
  private:
   void BindEvents();

@@ -3,6 +3,9 @@
 // found them, so that a routine that refreshes the screen can go on with its own slot.
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -403,6 +406,27 @@ void GAMEFORM::FitCoverGrid() {
   grid.SetColWidth(1, std::max(1, width - left) * platform::kTwipsPerPixel);
   grid.SetRowHeight(0, heading * platform::kTwipsPerPixel);
   for (int r = 1; r < grid.Rows(); ++r) grid.SetRowHeight(r, line * platform::kTwipsPerPixel);
+}
+
+void GAMEFORM::FitFieldGoalButton() {
+  auto* push = qobject_cast<QPushButton*>(FgCommand.Widget());
+  if (push == nullptr) return;
+  // The style centres the picture and the caption together, 4 pixels apart, in the button's
+  // inside; a caption too wide pushes the picture out past the left edge.
+  constexpr int kPictureSpacing = 4;
+  QStyleOptionButton option;
+  option.initFrom(push);
+  const QRect inside = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+  const int picture = push->icon().isNull() ? 0 : push->iconSize().width() + kPictureSpacing;
+  constexpr double kSmallest = 5.0, kStep = 0.25;
+  const double largest = FgCommand.Def().fontSize > 0 ? FgCommand.Def().fontSize : 8.0;
+  for (double points = largest; points >= kSmallest; points -= kStep) {
+    FgCommand.SetFontSize(points);
+    const QFontMetrics metrics(push->font());
+    const int caption =
+        metrics.boundingRect(inside, Qt::AlignVCenter | Qt::TextShowMnemonic, push->text()).width();
+    if (picture + caption <= inside.width()) break;
+  }
 }
 
 void GAMEFORM::DisplayTeamStatPicture() {
