@@ -15,6 +15,10 @@
 namespace zentor::platform {
 namespace detail {
 
+// The outline of the tabs and their page: dark enough to show on the mid-grey of the game
+// screen as well as on a light window.
+const QColor kOutline(80, 80, 80);
+
 // A row of tabs drawn here rather than by the style: each tab is as wide as its caption and a
 // margin, the margins narrowing when the row would not hold them all, so every caption shows
 // whole and every tab keeps its border inside the row. A maximum width, when set, gives the
@@ -44,7 +48,7 @@ class TabRow : public QTabBar {
       // The current tab stands up and opens into its page; the others sit lower, closed below.
       const QRect r = tabRect(i).adjusted(0, current ? 0 : 2, -1, -1);
       p.fillRect(r, current ? face : face.darker(110));
-      p.setPen(QColor(128, 128, 128));
+      p.setPen(kOutline);
       p.drawLine(r.bottomLeft(), r.topLeft());
       p.drawLine(r.topLeft(), r.topRight());
       p.drawLine(r.topRight(), r.bottomRight());
@@ -84,7 +88,7 @@ TabControl::TabControl(Form& form, ControlDef def, Control* container)
     QPainter p(widget);
     const QRect panel = widget->rect().adjusted(0, bar_->height() - 1, -1, -1);
     p.fillRect(panel, ToQColor(BackColor()));
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(detail::kOutline);
     p.drawRect(panel);
   });
   auto* row = new detail::TabRow(w);
