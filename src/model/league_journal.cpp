@@ -293,24 +293,64 @@ bool StagedIsNew(const fs::path& staged, const Op& op) {
   return StagedFingerprint(ReadWholeFile(staged)) == op.bytes;
 }
 
+// The league files written in place while a journal is applied, each opened once: a booking
+// writes a dozen records into half a dozen files.
+class InPlaceFiles {
+ public:
+  InPlaceFiles() = default;
+  InPlaceFiles(const InPlaceFiles&) = delete;
+  InPlaceFiles& operator=(const InPlaceFiles&) = delete;
+  ~InPlaceFiles() { CloseAll(); }
+
+  bool WriteAt(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    PassWritePoint();
+    auto it = open_.find(path);
+    if (it == open_.end()) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+      if (fd < 0) return false;
+      it = open_.emplace(path, fd).first;
+    }
+    return WriteAll(it->second, bytes, offset);
+  }
+  // Before the name is given to another file or removed.
+  bool Close(const fs::path& path) {
+    const auto it = open_.find(path);
+    if (it == open_.end()) return true;
+    const bool ok = ::close(it->second) == 0;
+    open_.erase(it);
+    return ok;
+  }
+  bool CloseAll() {
+    bool ok = true;
+    for (const auto& [path, fd] : open_) ok = ::close(fd) == 0 && ok;
+    open_.clear();
+    return ok;
+  }
+
+ private:
+  std::map<fs::path, int> open_;
+};
+
 // Applies the operations in order. A replay (of a journal found on opening) passes over a
 // replacement whose staged file is gone or holds the old file: it was applied before. The other
 // operations can be made again.
 bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path>& touched, bool replay) {
+  InPlaceFiles files;
   for (const Op& op : ops) {
     const fs::path path = folder / op.name;
     bool ok = true;
     switch (op.kind) {
       case OpKind::kWrite:
-        ok = WriteAtOnDisk(path, op.offset, op.bytes);
+        ok = files.WriteAt(path, op.offset, op.bytes);
         break;
       case OpKind::kCreate:
         ok = CreateOnDisk(path);
         break;
       case OpKind::kRemove:
-        ok = RemoveOnDisk(path);
+        ok = files.Close(path) && RemoveOnDisk(path);
         break;
       case OpKind::kReplace: {
+        if (!files.Close(path)) return false;
         const fs::path staged = Staged(folder, op.name);
         if (replay) {
           if (!ExistsOnDisk(staged)) continue;
@@ -327,7 +367,7 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path
     if (!ok) return false;
     if (op.kind != OpKind::kRemove) touched.insert(path);
   }
-  return true;
+  return files.CloseAll();
 }
 
 void SyncAll(const std::set<fs::path>& files, const fs::path& folder) {
