@@ -55,9 +55,9 @@ CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_qua
 // The player in offensive lineup position k of the offence's current platoon.
 Long OffensePlayerAt(long position);
 // The offence's player p: his statistics of a set (1 real-life season, 2 computer season,
-// 3 this game) and his offensive position code.
+// 3 this game) and his offensive position code as a key (blanks at either end drop out).
 const PlayerStatsRecord& OffenceStats(Long p, long set);
-std::string OffenceCode(Long p);
+CodeKey OffenceKey(Long p);
 
 // dN: a whole number 1..N.
 inline long D(long n) {
