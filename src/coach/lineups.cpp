@@ -35,6 +35,12 @@ struct Fill {
   double real_life_scale = 0;
   // Players who may be placed (still on the team, active, not hurt), by number.
   std::array<bool, 256> available{};
+  // Their offensive and defensive position codes, read once: every empty lineup place scores
+  // the whole roster by them, and nothing in a fill changes a code.
+  struct Codes {
+    CodeKey off = 0, def = 0;
+  };
+  std::array<Codes, 256> codes{};
   // Set once a clear in this fill has left the whole arrays at zero.
   bool rest_clear = false, fatigue_clear = false;
   std::vector<std::pair<Long, Long>> rested;  // (player, slot) marked since the last clear
@@ -86,8 +92,8 @@ struct Player {
   Fill* fill = nullptr;
   PlayerBioRecord& bio() const { return State().slots.PlayerBio(number, slot); }
   const PlayerStatsRecord& stats(Long set) const { return State().slots.PlayerStats(number, slot, set); }
-  CodeKey off() const { return bio().OffPositionCode.key(); }
-  CodeKey def() const { return bio().DefPositionCode.key(); }
+  CodeKey off() const { return fill->codes[number].off; }
+  CodeKey def() const { return fill->codes[number].def; }
   CodeKey special() const { return bio().SpecPositionCode.key(); }
   Long grade(Chart chart) const { return State().slots.PlayerDepthRec(number, slot).DepthRanks[chart]; }
   Long fatigue(Fatigue kind) const {
@@ -666,7 +672,6 @@ DefenceUnits RateDefence(const PlaceInputs (&places)[12], Long platoon) {
 // Everything the units of a slot are rated from, place by place.
 struct UnitInputs {
   PlaceInputs offence[8][12], defence[8][12];
-  bool operator==(const UnitInputs&) const = default;
 };
 
 struct UnitRatings {
@@ -696,8 +701,8 @@ UnitInputs GatherUnitInputs(Long slot) {
   return in;
 }
 
-// The last rating of each slot with what it was rated from: a lineup refill that changed
-// nothing (most refills in a game) is not rated again.
+// The last rating of each slot with what it was rated from: a platoon a lineup refill left as
+// it was (most platoons of most refills) is not rated again.
 struct RatedSlot {
   bool rated = false;
   UnitInputs inputs;
@@ -804,20 +809,27 @@ void CheckSlotPosition() {
 
 void RateLineupUnits() {
   const Long slot = State().sel.TeamSlot;
+  const UnitInputs inputs = GatherUnitInputs(slot);
   // Only the two team slots are rated through the cache; another slot number is rated as
   // asked, into whatever of the unit tables it reaches.
-  const bool cached = slot == 1 || slot == 2;
-  RatedSlot scratch;
-  RatedSlot& last = cached ? LastRating(slot) : scratch;
-  UnitInputs inputs = GatherUnitInputs(slot);
-  if (!last.rated || !(inputs == last.inputs)) {
+  if (slot != 1 && slot != 2) {
+    UnitRatings ratings;
     for (Long platoon = 1; platoon <= 7; ++platoon) {
-      last.ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
-      last.ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+      ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
+      ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
     }
-    last.inputs = inputs;
-    last.rated = cached;
+    StoreRatings(slot, ratings);
+    return;
   }
+  RatedSlot& last = LastRating(slot);
+  for (Long platoon = 1; platoon <= 7; ++platoon) {
+    if (!last.rated || !std::ranges::equal(inputs.offence[platoon], last.inputs.offence[platoon]))
+      last.ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
+    if (!last.rated || !std::ranges::equal(inputs.defence[platoon], last.inputs.defence[platoon]))
+      last.ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+  }
+  last.inputs = inputs;
+  last.rated = true;
   StoreRatings(slot, last.ratings);
 }
 
@@ -834,8 +846,11 @@ void FillTeamLineups() {
   if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
     s.play.LineupChanged = "Y";
     const Long roster = s.slots.RosterSize[slot];
-    for (Long n = 1; n <= roster; ++n)
-      fill.available[n] = Available(s.slots.PlayerBio(n, slot), n, slot, fill.in_game);
+    for (Long n = 1; n <= roster; ++n) {
+      const PlayerBioRecord& bio = s.slots.PlayerBio(n, slot);
+      fill.available[n] = Available(bio, n, slot, fill.in_game);
+      fill.codes[n] = {bio.OffPositionCode.key(), bio.DefPositionCode.key()};
+    }
     for (Long platoon = 1; platoon <= 7; ++platoon) {
       const bool basic = platoon <= 2;
       const Long order[] = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
