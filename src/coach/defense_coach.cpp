@@ -439,36 +439,44 @@ void KeyRound() {
   auto key = [&](bool holds) {
     if (holds) keyed = c;
   };
-  auto a1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).RushAttempts); };
-  auto a2 = [&] { return static_cast<double>(coaching::OffenceStats(c, 2).RushAttempts); };
-  auto a3 = [&] { return static_cast<double>(coaching::OffenceStats(c, 3).RushAttempts); };
+  // The candidate's carries: real life, this season, this game; read again when he changes.
+  double a1 = 0, a2 = 0, a3 = 0;
+  auto read_carries = [&] {
+    a1 = coaching::OffenceStats(c, 1).RushAttempts;
+    a2 = coaching::OffenceStats(c, 2).RushAttempts;
+    a3 = coaching::OffenceStats(c, 3).RushAttempts;
+  };
+  read_carries();
 
-  key(a3() > 15 + D(25));
+  key(a3 > 15 + D(25));
   const bool listed_back = ListedBack(coaching::OffenceKey(c));
-  key(All({listed_back, Any({All({D(10) == 1, a1() > 100 + D(100)}), All({D(100) == 1, a1() > 50})})}));
-  if (All({!listed_back, D(10) <= 9})) c = 0;
-  if (All({D(10) <= 6, g.PlayKind == 1, c == carrier})) {
-    key(a1() > 50 + D(200));
-    key(a2() > 50 + D(200));
-    key(All({g.Quarter == 1, a3() > 3 + D(3)}));
-    key(All({g.Quarter == 2, a3() > 5 + D(5)}));
-    key(All({g.Quarter == 3, a3() > 10 + D(5)}));
+  key(All({listed_back, Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})})}));
+  if (All({!listed_back, D(10) <= 9})) {
+    c = 0;
+    read_carries();
   }
-  key(a3() > 10 + D(10));
-  key(a3() > 20 + D(10));
+  if (All({D(10) <= 6, g.PlayKind == 1, c == carrier})) {
+    key(a1 > 50 + D(200));
+    key(a2 > 50 + D(200));
+    key(All({g.Quarter == 1, a3 > 3 + D(3)}));
+    key(All({g.Quarter == 2, a3 > 5 + D(5)}));
+    key(All({g.Quarter == 3, a3 > 10 + D(5)}));
+  }
+  key(a3 > 10 + D(10));
+  key(a3 > 20 + D(10));
   for (int twice = 0; twice < 2; ++twice) {
-    key(a1() > 100 + D(200));
-    key(a2() > 100 + D(200));
+    key(a1 > 100 + D(200));
+    key(a2 > 100 + D(200));
   }
   {
-    const bool busy = a1() > 50 + D(50);
-    const double ypc = a1() > 25 + D(25) ? YardsPerCarry(coaching::OffenceStats(c, 1)) : 0.0;
+    const bool busy = a1 > 50 + D(50);
+    const double ypc = a1 > 25 + D(25) ? YardsPerCarry(coaching::OffenceStats(c, 1)) : 0.0;
     const double u = UniformDraw();
     key(busy && ypc > 5 + 3 * u);
   }
-  key(All({D(5) == 1, a1() > 50 + D(50)}));
-  key(All({D(5) == 1, a2() > 50 + D(50)}));
-  key(All({D(10000) == 1, a1() > D(10), k<3, c> 0}));
+  key(All({D(5) == 1, a1 > 50 + D(50)}));
+  key(All({D(5) == 1, a2 > 50 + D(50)}));
+  key(All({D(10000) == 1, a1 > D(10), k<3, c> 0}));
   key(All({coaching::OffenceKey(c) == "RB"_code, D(10000) == 1}));
   key(All({s.slots.TeamRec[Off()].BaseYear < 1940, D(50) == 1, k<3, c> 0}));
 

@@ -168,16 +168,17 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
 // Rest for over-use this season: a back by his carries, a receiver by his catches.
 void UsageRest(const Player& p, bool runner) {
   const Fill& f = *p.fill;
+  const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
   const Long gamesDraw = RandomNumber(2);
   const bool enoughGames = f.games_played > 2 + gamesDraw;
   const bool regulation = f.quarter <= 4;
-  auto count = [&](Long set) -> double {
-    return runner ? p.stats(set).RushAttempts : p.stats(set).Receptions;
+  auto count = [runner](const PlayerStatsRecord& st) -> double {
+    return runner ? st.RushAttempts : st.Receptions;
   };
-  const bool busyToday = count(3) > RandomNumber(runner ? 5 : 2);
-  const bool overSeason = count(2) > count(1) * f.real_life_scale;
+  const bool busyToday = count(today) > RandomNumber(runner ? 5 : 2);
+  const bool overSeason = count(season) > count(real) * f.real_life_scale;
   const bool overSeasonDraw = RandomNumber(5) < 5;
-  const bool overPace = count(2) / (1.0 + p.stats(2).GamesPlayed) > count(1) / (1.0 + p.stats(1).GamesPlayed);
+  const bool overPace = count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed);
   if (enoughGames && regulation && busyToday && ((overSeason && overSeasonDraw) || overPace)) p.Rest();
 }
 
@@ -185,11 +186,12 @@ void UsageRest(const Player& p, bool runner) {
 // this season's use once the game is under way.
 double Workload(const Player& p, bool rushing) {
   const Fill& f = *p.fill;
-  auto count = [&](Long set) -> double {
-    return rushing ? p.stats(set).RushAttempts : p.stats(set).Receptions;
+  const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
+  auto count = [rushing](const PlayerStatsRecord& st) -> double {
+    return rushing ? st.RushAttempts : st.Receptions;
   };
-  double value = count(1);
-  const double realGames = p.stats(1).GamesPlayed;
+  double value = count(real);
+  const double realGames = real.GamesPlayed;
   if (f.league && f.schedule_games != 0) {
     const double share = realGames / f.schedule_games;
     if (share < 0.5)
@@ -200,8 +202,8 @@ double Workload(const Player& p, bool rushing) {
       value *= 1.1;
   }
   if (f.started && !f.tight && f.clock < f.quarter_seconds) {
-    const double realRate = count(1) / (realGames == 0 ? 1.0 : realGames);
-    const double seasonRate = (count(2) + count(3)) / (1.0 + p.stats(2).GamesPlayed);
+    const double realRate = count(real) / (realGames == 0 ? 1.0 : realGames);
+    const double seasonRate = (count(season) + count(today)) / (1.0 + season.GamesPlayed);
     const double ratio = seasonRate / (0.1 + realRate);
     if (ratio > 1.3)
       value *= 0.1;

@@ -86,19 +86,6 @@ CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_qua
   return code;
 }
 
-Long OffensePlayerAt(long position) {
-  LeagueState& s = State();
-  return s.slots.OffenseLineups(s.game.OffenseTeam, position, s.game.OffPlatoon);
-}
-
-const PlayerStatsRecord& OffenceStats(Long p, long set) {
-  return State().slots.PlayerStats(p, State().game.OffenseTeam, set);
-}
-
-CodeKey OffenceKey(Long p) {
-  return State().slots.PlayerBio(p, State().game.OffenseTeam).OffPositionCode.trimmed_key();
-}
-
 }  // namespace coaching
 
 namespace {
