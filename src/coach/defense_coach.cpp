@@ -768,8 +768,19 @@ void Blitzers(const Situation& sit) {
   if (IsPrevent() || IsGoalLine()) call.BlitzCount = 0;
   if (call.BlitzCount <= 0) return;
 
+  // Who stands in places 4..11, read once: the draw below may take many tries.
+  struct Place {
+    Long player = 0;
+    CodeKey code = 0;
+    long rush = 0;
+  };
+  Place places[12];
   bool anyone = false;
-  for (long k = 4; k <= 11; ++k) anyone = anyone || !IsLineman(code_of(player_at(k)));
+  for (long k = 4; k <= 11; ++k) {
+    const Long p = player_at(k);
+    places[k] = {p, code_of(p), s.slots.PlayerBio(p, def).PassRush};
+    anyone = anyone || !IsLineman(places[k].code);
+  }
   if (!anyone) {
     call.BlitzCount = 0;
     return;
@@ -781,9 +792,7 @@ void Blitzers(const Situation& sit) {
     ++picks;
   };
   while (picks < call.BlitzCount) {
-    const Long p = player_at(3 + D(8));
-    const CodeKey code = code_of(p);
-    const long rush = s.slots.PlayerBio(p, def).PassRush;
+    const auto& [p, code, rush] = places[3 + D(8)];
     if (IsLineman(code)) continue;
     if (IsKeyIn(code, {"DE-LB"_code, "LB"_code, "OLB"_code, "ILB"_code})) {
       if (D(33) <= 3 * rush + 1) pick(p);
