@@ -1,5 +1,7 @@
 #include "engine/player_finders.h"
 
+#include <string_view>
+
 #include "coach/play_call.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
@@ -9,13 +11,15 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 // Who a run-or-pass tackle search is looking for.
 enum class TackleRole { Tackler, Assist1, Assist2 };
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 CodeKey DefKey(long player) {
@@ -67,7 +71,7 @@ class TackleSearch {
     def_ = s.game.DefenseTeam;
     pass_ = s.game.PlayKind == 2;
     run_ = s.game.PlayKind == 1;
-    complete_ = p.PassResult == "C";
+    complete_ = p.PassResult == "C"sv;
     yards_ = p.PlayYards;
     cover_ = CoverOfTarget();
     man_ = IsManCoverage();
@@ -92,8 +96,8 @@ class TackleSearch {
       at.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
     }
     const std::string& dir = s.call.RunDirection;
-    left_ = dir == "L";
-    right_ = dir == "R";
+    left_ = dir == "L"sv;
+    right_ = dir == "R"sv;
     loss_ = p.PlayYards < 1;
     const CodeKey pos4 = DefKey(at_[4].player);
     tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
@@ -471,7 +475,7 @@ class KickTackleSearch {
 void FindSecondDefender() {
   auto& s = State();
   auto& p = s.play;
-  const bool complete = p.PassResult == "C";
+  const bool complete = p.PassResult == "C"sv;
   p.SecondDefender = s.game.PlayKind > 2 ? RandomNumber(30) : 0;
   for (long t = 0; p.SecondDefender == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(7);
@@ -486,7 +490,7 @@ void FindSecondDefender() {
       if (complete && drawn && far) c = 0;
     } else {
       const bool drawn = RandomNumber(5) < 5;
-      if (drawn && p.PassResult == " ") c = 0;
+      if (drawn && p.PassResult == " "sv) c = 0;
     }
     {
       const bool blitzer = Blitzes(c);
@@ -518,7 +522,7 @@ Long FindTackler(const std::string& /*play_type*/) {
   // A defender known for stripping the ball is credited with the hit that forced it.
   {
     const bool run_or_pass = s.game.PlayKind <= 2;
-    const bool fumble = p.FumbleResult != "N";
+    const bool fumble = p.FumbleResult != "N"sv;
     const bool short_gain = p.PlayYards < 5 + RandomNumber(5);
     if (run_or_pass && fumble && short_gain) {
       for (long k = 11; k >= 1; --k) {
@@ -549,11 +553,11 @@ void FindPassDefender() {
   const long def = s.game.DefenseTeam;
   const CodeKey play = KeyOfCode(s.call.OffensePlayType);
   // What does not change from try to try.
-  const bool exhibition = s.game.GameKind == "E";
+  const bool exhibition = s.game.GameKind == "E"sv;
   const bool man = IsManCoverage();
-  const bool outside_route = s.call.PassModifier == FlatRoute || s.call.PassModifier == "OUT";
+  const bool outside_route = s.call.PassModifier == FlatRoute || s.call.PassModifier == "OUT"sv;
   const bool late_season = s.slots.TeamGamesPlayed[def] > s.slots.TeamScheduleGames[def] / 2.0;
-  const bool batted_deep = p.BattedPass == "Y" && p.PassAirYards > 10;
+  const bool batted_deep = p.BattedPass == "Y"sv && p.PassAirYards > 10;
   const Long cover = CoverOfTarget();
   const Long spy = p.QBSpy[def];
   const bool medium = play == "MEDIUM"_code;
@@ -642,7 +646,7 @@ void FindDeflector() {
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
   const std::string& play = s.call.OffensePlayType;
-  const bool long_pass = play == "LONG" || play == "BOMB";
+  const bool long_pass = play == "LONG"sv || play == "BOMB"sv;
   const Long cover = CoverOfTarget();
   const bool picked = p.BallCarrier == p.DefenderPicks[1];
   p.Deflector = 0;
@@ -733,7 +737,7 @@ void PickDefender() {
   auto& s = State();
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
-  const bool exhibition = s.game.GameKind == "E";
+  const bool exhibition = s.game.GameKind == "E"sv;
   p.PickedDefender = 0;
   for (long t = 0; p.PickedDefender == 0 && t < kMaxSearchTries; ++t) {
     // Sacks still to come on his real-life pace.
