@@ -101,6 +101,10 @@ class TackleSearch {
     loss_ = p.PlayYards < 1;
     const CodeKey pos4 = DefKey(at_[4].player);
     tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
+    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer.
+    who_[kNobody] = CandidateOf(0);
+    for (long k = 1; k <= 11; ++k) who_[k] = CandidateOf(at_[k].player);
+    who_[kCoverer] = CandidateOf(cover_);
   }
 
   Long Find() {
@@ -118,6 +122,51 @@ class TackleSearch {
     long rate_die = 0;
     double rate = 0;
   };
+
+  // What a try reads of a candidate; his records do not change during the search.
+  struct Candidate {
+    Long player = 0;
+    bool eligible = false;  // an active player of the team
+    bool inactive = false;
+    bool blitzer = false;
+    double rating_weight = 0;
+    bool by_tackles = false;  // a modern defence weighs him by his real-life tackles instead
+    double tackles_weight = 0;
+    CodeKey code = 0;
+    long tackles_for_loss = 0;
+  };
+  // Candidate indexes besides the field places 1..11.
+  static constexpr long kNobody = 0;
+  static constexpr long kCoverer = 12;
+
+  Candidate CandidateOf(Long player) const {
+    Candidate m;
+    const auto& bio = BioOf(player, def_);
+    const auto& real = StatsOf(player, def_, 1);
+    m.player = player;
+    m.eligible = !(bio.InactiveMark != 0 || bio.TeamByte == 0 || bio.TeamByte == 255);
+    m.inactive = bio.InactiveMark != 0;
+    m.blitzer = Blitzes(player);
+    m.rating_weight = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
+    m.code = bio.DefPositionCode.key();
+    m.tackles_for_loss = real.TacklesForLoss;
+    if (modern_ && real.Tackles > 0) {
+      double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
+      if (tackler_role_) {
+        if (bio.DefensePlatoonPositions[1] == 0) w *= 3;
+        if (IsFront(m.code))
+          w *= 1.1;
+        else if (IsLinebacker(m.code))
+          w *= 0.9;
+        else
+          w *= 1.05;
+      }
+      if (w < 1) w = 1;
+      m.by_tackles = true;
+      m.tackles_weight = w;
+    }
+    return m;
+  }
 
   // Direction factor of a run for the position k the search looked at last.
   double RunDirectionFactor(long k) const {
@@ -148,7 +197,7 @@ class TackleSearch {
     }
   }
 
-  // One try; returns the player found, or 0.
+  // One try; returns the player found, or 0. The candidate is followed by his index in who_.
   Long Try() {
     const bool tackler_role = tackler_role_;
     const bool pass = pass_, complete = complete_;
@@ -161,14 +210,14 @@ class TackleSearch {
       const bool seldom = RandomNumber(10) <= 9;
       if (pass && front && seldom) k = 3 + RandomNumber(8);
     }
-    Long c = at_[k].player;
+    long c = k;
 
     // Tackle-rate tries (the tackler only).
     if (tackler_role && yards >= 0) {
       for (int t = 0; t < 3; ++t) {
         k = RandomNumber(11);
         if (at_[k].rate > RandomNumber(at_[k].rate_die)) {
-          c = at_[k].player;
+          c = k;
           break;
         }
       }
@@ -176,7 +225,7 @@ class TackleSearch {
 
     // Completed passes: the target's covering defender is often the one.
     if (complete) {
-      const Long cover = cover_;
+      const long cover = kCoverer;
       const bool target_picked = target_picked_;
       if (tackler_role) {
         if (RandomNumber(10) <= 3) c = cover;
@@ -186,7 +235,7 @@ class TackleSearch {
         }
         {
           const bool one_in_6 = OneIn(6);
-          if (target_picked && one_in_6 && yards > 20) c = at_[11].player;
+          if (target_picked && one_in_6 && yards > 20) c = 11;
         }
         {
           const bool drawn = RandomNumber(10) <= 3;
@@ -201,7 +250,7 @@ class TackleSearch {
         if (RandomNumber(5) <= 3) c = cover;
         {
           const bool drawn = OneIn(4);
-          if (target_picked && drawn) c = at_[11].player;
+          if (target_picked && drawn) c = 11;
         }
         {
           const bool drawn = OneIn(2);
@@ -212,7 +261,7 @@ class TackleSearch {
         if (RandomNumber(5) < 5) c = cover;
         {
           const bool drawn = OneIn(3);
-          if (target_picked && drawn) c = at_[11].player;
+          if (target_picked && drawn) c = 11;
         }
         if (deep_) c = cover;
         if (RandomNumber(5) < 5) c = cover;
@@ -220,90 +269,68 @@ class TackleSearch {
     }
 
     // Only an active player of the team can tackle.
-    {
-      const auto& bio = BioOf(c, def_);
-      if (bio.InactiveMark != 0 || bio.TeamByte == 0 || bio.TeamByte == 255) c = 0;
-    }
+    if (!who_[c].eligible) c = kNobody;
 
     // Weight.
-    double w = 0;
-    {
-      const auto& bio = BioOf(c, def_);
-      w = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
-      if (tackler_role) {
-        const bool low = w <= RandomNumber(10);
-        const bool drawn = RandomNumber(5) <= 2;
-        if (low && drawn) w = 1;
-      } else {
-        const bool low = w <= 3;
-        const bool drawn = RandomNumber(5) < 5;
-        if (low && drawn) w = 1;
-      }
-      const auto& real = StatsOf(c, def_, 1);
-      if (modern_ && real.Tackles > 0) {
-        w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
-        if (tackler_role) {
-          if (bio.DefensePlatoonPositions[1] == 0) w *= 3;
-          const CodeKey code = bio.DefPositionCode.key();
-          if (IsFront(code))
-            w *= 1.1;
-          else if (IsLinebacker(code))
-            w *= 0.9;
-          else
-            w *= 1.05;
-        }
-        if (w < 1) w = 1;
-      }
+    double w = who_[c].rating_weight;
+    if (tackler_role) {
+      const bool low = w <= RandomNumber(10);
+      const bool drawn = RandomNumber(5) <= 2;
+      if (low && drawn) w = 1;
+    } else {
+      const bool low = w <= 3;
+      const bool drawn = RandomNumber(5) < 5;
+      if (low && drawn) w = 1;
     }
+    if (who_[c].by_tackles) w = who_[c].tackles_weight;
 
     // An assistant is never the tackler himself.
-    if (!tackler_role && c == tackler_) c = 0;
+    if (!tackler_role && who_[c].player == tackler_) c = kNobody;
 
     // Early drop.
     {
       const bool drawn = tackler_role ? OneIn(4) : OneIn(3);
       const bool beaten = RandomNumber(1000) > DrawUpTo(w);
-      if (drawn && beaten) c = 0;
+      if (drawn && beaten) c = kNobody;
     }
 
     // Runs: the side of the run decides who gets there.
     if (run_) w *= RunDirectionFactor(k);
 
     // Drops by position and play.
-    last_looked_at_ = c;
-    const auto& bio = BioOf(c, def_);
-    const CodeKey code = bio.DefPositionCode.key();
-    const auto& real = StatsOf(c, def_, 1);
-    const bool blitzer = Blitzes(c);
+    last_looked_at_ = who_[c].player;
+    const CodeKey code = who_[c].code;
+    const long tackles_for_loss = who_[c].tackles_for_loss;
+    const bool blitzer = who_[c].blitzer;
     if (IsLineman(code)) {
       if (tackler_role) {
-        if (yards > 7 + RandomNumber(7)) c = 0;
+        if (yards > 7 + RandomNumber(7)) c = kNobody;
         const bool far = yards > 3 + RandomNumber(3);
-        if (complete && far) c = 0;
+        if (complete && far) c = kNobody;
       } else {
-        if (yards > 3 + RandomNumber(7)) c = 0;
+        if (yards > 3 + RandomNumber(7)) c = kNobody;
         const bool drawn = RandomNumber(5) < 5;
-        if (complete && drawn) c = 0;
+        if (complete && drawn) c = kNobody;
       }
     } else if (IsKeyIn(code, {"OLB"_code, "ILB"_code, "LB"_code, "DE-LB"_code})) {
       if (tackler_role) {
         {
           const bool a = RandomNumber(10) <= 3;
           const bool b = yards < RandomNumber(3);
-          const bool d = real.TacklesForLoss < RandomNumber(10);
-          if (a && b && d) c = 0;
+          const bool d = tackles_for_loss < RandomNumber(10);
+          if (a && b && d) c = kNobody;
         }
         {
           const bool a = RandomNumber(10) <= 2;
           const bool b = yards > 10 + RandomNumber(12);
-          if (a && b) c = 0;
+          if (a && b) c = kNobody;
         }
         {
           const bool drawn = RandomNumber(1000) < 1000;
-          if (yards > 50 && drawn) c = 0;
+          if (yards > 50 && drawn) c = kNobody;
         }
       } else {
-        if (yards > 10 + RandomNumber(20)) c = 0;
+        if (yards > 10 + RandomNumber(20)) c = kNobody;
       }
     } else {
       const bool run = run_;
@@ -311,69 +338,69 @@ class TackleSearch {
         {
           const bool a = yards < RandomNumber(6);
           const bool b = RandomNumber(10) <= 9;
-          if (run && a && b) c = 0;
+          if (run && a && b) c = kNobody;
         }
         {
           const bool a = yards < RandomNumber(9);
           const bool b = RandomNumber(10) <= 7;
-          if (run && a && b) c = 0;
+          if (run && a && b) c = kNobody;
         }
       } else {
         {
           const bool a = yards < RandomNumber(3);
           const bool b = RandomNumber(3) < 3;
-          if (a && b) c = 0;
+          if (a && b) c = kNobody;
         }
         {
           const bool a = yards < RandomNumber(9);
           const bool b = RandomNumber(3) < 3;
-          if (run && a && b) c = 0;
+          if (run && a && b) c = kNobody;
         }
-        if (RandomNumber(3) < 3) c = 0;
+        if (RandomNumber(3) < 3) c = kNobody;
       }
     }
     if (tackler_role) {
       {
         const bool a = RandomNumber(10) <= 9;
-        const bool b = real.TacklesForLoss < RandomNumber(5);
-        if (yards < 0 && a && b) c = 0;
+        const bool b = tackles_for_loss < RandomNumber(5);
+        if (yards < 0 && a && b) c = kNobody;
       }
       {
         const bool a = yards > RandomNumber(2);
         const bool b = RandomNumber(30000) < 30000;
-        if (a && blitzer && b) c = 0;
+        if (a && blitzer && b) c = kNobody;
       }
       {
         const bool b = RandomNumber(30000) < 30000;
-        if (complete && blitzer && b) c = 0;
+        if (complete && blitzer && b) c = kNobody;
       }
       {
-        const bool spy = c == spy_;
+        const bool spy = who_[c].player == spy_;
         const bool b = RandomNumber(30000) < 30000;
-        if (pass && spy && b) c = 0;
+        if (pass && spy && b) c = kNobody;
       }
-      if (BioOf(c, def_).InactiveMark != 0) c = 0;
-      if (w < RandomNumber(100)) c = 0;
+      if (who_[c].inactive) c = kNobody;
+      if (w < RandomNumber(100)) c = kNobody;
       {
         const bool a = yards > RandomNumber(3);
         const bool b = RandomNumber(30000) < 30000;
-        if (a && blitzer && b) c = 0;
+        if (a && blitzer && b) c = kNobody;
       }
     } else {
       {
         const bool a = RandomNumber(5) < 5;
-        const bool b = real.TacklesForLoss < RandomNumber(10);
-        if (yards < 0 && a && b) c = 0;
+        const bool b = tackles_for_loss < RandomNumber(10);
+        if (yards < 0 && a && b) c = kNobody;
       }
       {
         const bool b = RandomNumber(1000) < 1000;
-        if (complete && blitzer && b) c = 0;
+        if (complete && blitzer && b) c = kNobody;
       }
-      if (RandomNumber(25) > w) c = 0;
+      if (RandomNumber(25) > w) c = kNobody;
     }
 
     // A standing candidate is the man; a tiny chance names a deep back directly.
-    Long found = c;
+    Long found = who_[c].player;
     if (OneIn(tackler_role ? 10000 : 30000)) found = at_[7 + RandomNumber(4)].player;
     return found;
   }
@@ -387,6 +414,7 @@ class TackleSearch {
   Long cover_ = 0, tackler_ = 0, spy_ = 0;
   bool left_ = false, right_ = false, loss_ = false, tackle_at_4_ = false;
   Place at_[12];
+  Candidate who_[13];
   Long last_looked_at_ = 0;
 };
 
