@@ -9,16 +9,6 @@ namespace zentor::formula {
 
 using namespace std::string_view_literals;
 
-long OffensePlayerAt(long position) {
-  const auto& st = State();
-  return st.slots.OffenseLineups(st.game.OffenseTeam, position, st.game.OffPlatoon);
-}
-
-long DefensePlayerAt(long position) {
-  const auto& st = State();
-  return st.slots.DefenseLineups(st.game.DefenseTeam, position, st.game.DefPlatoon);
-}
-
 long BlitzWeightOf(long blitzCount, double step) {
   long weight = 0;
   for (long k = 1; k <= 8; ++k)
