@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "model/arith.h"
 
@@ -62,7 +63,7 @@ void SetWindDirection(bool boardOutsideGame) {
 
 int WindSign() {
   const auto& wind = State().play.WindDirection;
-  if (wind == WithWindCode) return 1;
+  if (wind == CodeView(WithWindCode)) return 1;
   if (wind == "-"sv) return -1;
   return 0;
 }

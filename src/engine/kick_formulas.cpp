@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -113,7 +114,7 @@ Long PuntDistance(double& average) {
   a = std::max(a, 20.0);
 
   play.PuntShortened = "N";
-  if (st.call.ReturnType == PuntReturnChoice3Code) {
+  if (st.call.ReturnType == CodeView(PuntReturnChoice3Code)) {
     if (D(10) == 1) {
       a -= D(15);
       play.PuntShortened = "Y";
@@ -263,9 +264,9 @@ Long PuntReturnYards(double& average, double returns, double touchdowns, double 
   }
 
   if (st.call.FakeAlert == "Y"sv) st.call.ReturnType = FieldGoalReturnChoice2Code;
-  if (st.call.ReturnType == PuntReturnChoice1Code) {
+  if (st.call.ReturnType == CodeView(PuntReturnChoice1Code)) {
     if (D(40) == 1 && seasonAndGame < real.PuntReturns) t += 1;
-  } else if (st.call.ReturnType == "BLOCK"sv || st.call.ReturnType == FieldGoalReturnChoice2Code) {
+  } else if (st.call.ReturnType == "BLOCK"sv || st.call.ReturnType == CodeView(FieldGoalReturnChoice2Code)) {
     a *= 0.5;
     L *= U();
     if (D(5) < 5) t = 0;
@@ -320,7 +321,7 @@ Long KickReturnYards(double average, double returns, double touchdowns, double l
     if (L > 90 && t < 1) t = 1;
     if (YearOf(receiving) <= 1928) a += 5;
   }
-  if (a == 0 && n == 0 && kind == KickoffChoice1Code) a = 15;
+  if (a == 0 && n == 0 && kind == CodeView(KickoffChoice1Code)) a = 15;
   a += 1.9;
   if (YearOf(receiving) == 1965) a += 1;
   a += LooseCoverage(kicking);
@@ -334,11 +335,11 @@ Long KickReturnYards(double average, double returns, double touchdowns, double l
   n = std::max(n, 3.0);
   a = std::max(a, 10.0);
 
-  if (kind == KickoffChoice3Code) {
+  if (kind == CodeView(KickoffChoice3Code)) {
     a *= 0.35;
     if (D(5) < 5) L = a;
     if (D(100) < 100) t = 0;
-  } else if (kind == KickoffChoice2Code) {
+  } else if (kind == CodeView(KickoffChoice2Code)) {
     a -= 6;
     if (D(5) < 5) t = 0;
   }
@@ -393,9 +394,9 @@ Long KickReturnYards(double average, double returns, double touchdowns, double l
   }
   if (y > L + 5 && L < 60) y = L + 3;
 
-  if (kind == KickoffChoice1Code) {
+  if (kind == CodeView(KickoffChoice1Code)) {
     if (D(10) < 10 && y < 12) y = 8 + D(5);
-  } else if (kind == KickoffChoice2Code) {
+  } else if (kind == CodeView(KickoffChoice2Code)) {
     if (D(10) < 10 && y < 10) y = 5 + D(5);
   }
 

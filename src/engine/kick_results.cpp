@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
@@ -161,7 +162,7 @@ std::string FieldGoalResult(double accuracy, double longest) {
   std::string result = "G";
   if (D(1000) > Int(1000 * p + 0.5)) {
     result = "M";
-    if (D(20) == 1 && st.call.BlockCall != FieldGoalReturnChoice2Code) result = "BK";
+    if (D(20) == 1 && st.call.BlockCall != CodeView(FieldGoalReturnChoice2Code)) result = "BK";
   }
   if (D(100) <= score) result = "F";
 
@@ -210,12 +211,12 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = D(2);
   }
 
-  if (call.DefenderPickCode == AggressiveStyleCode)
+  if (call.DefenderPickCode == CodeView(AggressiveStyleCode))
     f = 2.5 * f + 1;
-  else if (call.DefenderPickCode == ConservativeStyleCode)
+  else if (call.DefenderPickCode == CodeView(ConservativeStyleCode))
     f *= 0.5;
   if (st.slots.TeamRec(game.OffenseTeam).BaseYear == 1965) f *= 1.1;
-  if (type == QbKneelCode) {
+  if (type == CodeView(QbKneelCode)) {
     total = 20000;
     f = 1;
   }
@@ -278,7 +279,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
     } else if (IsAny(type, {"PITCH", ReverseCode, EndAroundCode, DoubleReverseCode, QbBootlegCode})) {
       f = 1.2 * f + 1;
       if (lost) f *= 1.3;
-    } else if (type == DelayedDrawCode) {
+    } else if (type == CodeView(DelayedDrawCode)) {
       f = 1.3 * f + 1;
       if (lost) f *= 1.3;
     }
@@ -289,9 +290,9 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = 1.25 * f + 1;
 
     const std::string& option = call.DefenseOption;
-    if (type == DiveCode || type == "TRAP"sv) {
-      if (type == DiveCode) f *= 0.9;
-      if (option == InsideLineCode)
+    if (type == CodeView(DiveCode) || type == "TRAP"sv) {
+      if (type == CodeView(DiveCode)) f *= 0.9;
+      if (option == CodeView(InsideLineCode))
         f *= 1.2;
       else if (option != "NORMAL"sv)
         f *= 0.7;
@@ -299,14 +300,14 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
     if (type == "SWEEP"sv || type == "PITCH"sv) {
       const bool left = call.RunDirection == "L"sv;
       const bool right = call.RunDirection == "R"sv;
-      if (option == LeftLineCode)
+      if (option == CodeView(LeftLineCode))
         f *= left ? 0.5 : right ? 1.5 : 1;
-      else if (option == RightLineCode)
+      else if (option == CodeView(RightLineCode))
         f *= left ? 1.5 : right ? 0.5 : 1;
     }
   }
   if (game.PlayKind == 1 || game.PlayKind == 2) {
-    if (call.CoverageScheme == ManCoverageCode)
+    if (call.CoverageScheme == CodeView(ManCoverageCode))
       f *= 1.02;
     else if (call.CoverageScheme == "ZONE"sv)
       f *= 0.98;
@@ -329,7 +330,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
     if (D(1000) == 1) answer = "Y";
   }
 
-  if (type == QbKneelCode || type == TakeSafetyCode)
+  if (type == CodeView(QbKneelCode) || type == CodeView(TakeSafetyCode))
     answer = "N";
   else if (type == "BADSNAP"sv || type == "FUMBLEPUNT"sv)
     answer = "Y";

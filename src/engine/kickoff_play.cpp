@@ -7,6 +7,7 @@
 
 #include "coach/lineups.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/field_players.h"
 #include "engine/formation_roles.h"
 #include "engine/fumbles.h"
@@ -72,9 +73,9 @@ long Kicking() {
 }
 
 long KindOf(std::string_view play) {
-  if (play == KickoffChoice2Code) return 2;
-  if (play == KickoffChoice3Code) return 3;
-  if (play == KickoffChoice4Code) return 4;
+  if (play == CodeView(KickoffChoice2Code)) return 2;
+  if (play == CodeView(KickoffChoice3Code)) return 3;
+  if (play == CodeView(KickoffChoice4Code)) return 4;
   return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/game_notices.h"
 #include "engine/play_state.h"
 #include "exchange/net_services.h"
@@ -247,7 +248,7 @@ void SetUpDefenseOptions() {
   LeagueState& s = State();
   GameScreenServices& screen = GameScreen();
   screen.SetOptionList(false, {});
-  if (s.call.CoverageScheme == "ZONE"sv || s.call.CoverageScheme == ManCoverageCode) {
+  if (s.call.CoverageScheme == "ZONE"sv || s.call.CoverageScheme == CodeView(ManCoverageCode)) {
     screen.SelectCallListRow(CallList::Coverage, s.call.CoverageScheme == "ZONE"sv ? 0 : 1);
     AssignFieldPersonnel();
   }

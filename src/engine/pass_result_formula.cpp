@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "engine/pass_yardage_formula.h"
@@ -71,11 +72,11 @@ struct Pass {
   const PlayerStatsRecord& passer() const { return Real(play.Passer, off); }
   const PlayerStatsRecord& rec() const { return Real(target, off); }
   const auto& targetCode() const { return Bio(target, off).OffPositionCode; }
-  bool man() const { return call.CoverageScheme == ManCoverageCode; }
+  bool man() const { return call.CoverageScheme == CodeView(ManCoverageCode); }
   bool zone() const { return call.CoverageScheme == "ZONE"sv; }
-  bool aggressive() const { return call.DefenderPickCode == AggressiveStyleCode; }
-  bool conservative() const { return call.DefenderPickCode == ConservativeStyleCode; }
-  bool dumpOff() const { return type == DumpOffCode; }
+  bool aggressive() const { return call.DefenderPickCode == CodeView(AggressiveStyleCode); }
+  bool conservative() const { return call.DefenderPickCode == CodeView(ConservativeStyleCode); }
+  bool dumpOff() const { return type == CodeView(DumpOffCode); }
   bool targetPicked() const {
     return (play.DefenderPicks(1) > 0 && play.DefenderPicks(1) == target) ||
            (play.DefenderPicks(2) > 0 && play.DefenderPicks(2) == target);
@@ -293,7 +294,7 @@ void Pass::outcomePool() {
         move(0.8);
       else if (outside)
         move(1.1);
-    } else if (call.CoverSpread == InsideSpreadCode) {
+    } else if (call.CoverSpread == CodeView(InsideSpreadCode)) {
       if (inside)
         move(1.1);
       else if (outside)
@@ -302,22 +303,22 @@ void Pass::outcomePool() {
 
     const std::string& depth = call.CoverageDepth;
     if (IsAny(type, {"SCREEN", "SHORT"})) {
-      if (depth == TightCoverageCode)
+      if (depth == CodeView(TightCoverageCode))
         move(1.2);
       else if (depth == "SHORT"sv)
         move(1.05);
       else if (depth == "DEEP"sv)
         move(0.9);
-      else if (depth == VeryDeepCoverageCode)
+      else if (depth == CodeView(VeryDeepCoverageCode))
         move(0.6);
     } else if (IsAny(type, {"LONG", "BOMB"})) {
-      if (depth == TightCoverageCode)
+      if (depth == CodeView(TightCoverageCode))
         move(0.6);
       else if (depth == "SHORT"sv)
         move(0.9);
       else if (depth == "DEEP"sv)
         move(1.05);
-      else if (depth == VeryDeepCoverageCode)
+      else if (depth == CodeView(VeryDeepCoverageCode))
         move(1.2);
     }
 
@@ -393,7 +394,7 @@ void Pass::completionAndInterception() {
     C = 1.1 * c * A, I = 0.4 * i * A;
   else if (type == "LONG"sv)
     C = 0.55 * c * A, I = 2.1 * i * A;
-  else if (type == FleaFlickerCode)
+  else if (type == CodeView(FleaFlickerCode))
     C = 0.35 * c * A, I = 2.3 * i * A;
   else if (type == "BOMB"sv)
     C = 0.36 * c * A, I = 2.9 * i * A;
@@ -417,9 +418,9 @@ void Pass::completionAndInterception() {
   const bool runDefense = IsAny(align, {RunDefenseCode, RunDefenseVariantCode});
   const bool passDefense = IsAny(align, {PassDefenseCode, "PREVENT"});
   if (call.CoachOptionC == "Y"sv) {
-    if (align == RunDefenseCode) {
+    if (align == CodeView(RunDefenseCode)) {
       C += 0.17 * A;
-    } else if (align == RunDefenseVariantCode) {
+    } else if (align == CodeView(RunDefenseVariantCode)) {
       C += 0.25 * A;
     } else if (passDefense) {
       C -= 0.12 * A;
@@ -432,7 +433,7 @@ void Pass::completionAndInterception() {
       if (play.KeyedPlayer > 0) C += 0.17 * A;
     }
   }
-  if (type == FleaFlickerCode) C += (runDefense ? 0.15 : passDefense ? -0.15 : -0.05) * A;
+  if (type == CodeView(FleaFlickerCode)) C += (runDefense ? 0.15 : passDefense ? -0.15 : -0.05) * A;
 
   if (call.NoScramble == "Y"sv) C *= 0.98, I *= 1.2;
   if (call.MaxProtect == "Y"sv) {
@@ -443,9 +444,10 @@ void Pass::completionAndInterception() {
   K0 = K;
   T = A + K + R;
 
-  if (route == HookAndLadderRoute) I *= 1.15, C *= 0.9;
+  if (route == CodeView(HookAndLadderRoute)) I *= 1.15, C *= 0.9;
   if (play.AudibleCalled == "Y"sv && game.NoShowFlag != "Y"sv) C -= 0.11 * A;
-  if (type == FakeFieldGoalPassCode && Bio(play.Passer, off).HolderFlag != 1) C -= 0.25 * A, I += 0.1 * A;
+  if (type == CodeView(FakeFieldGoalPassCode) && Bio(play.Passer, off).HolderFlag != 1)
+    C -= 0.25 * A, I += 0.1 * A;
   if (IsAny(type, {ReceiverPassCode, QbTrickPassCode, HalfbackPassCode})) {
     C *= 0.8;
     I = std::max(I, 0.15 * A);
@@ -511,16 +513,16 @@ void Pass::completionAndInterception() {
     if (call.BlitzCount > 1) C *= 1.1;
   }
 
-  if (route == ShovelRoute) I = 0;
+  if (route == CodeView(ShovelRoute)) I = 0;
 
   if (type == "FAKEPASS"sv) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
     if (call.FakeAlert == "Y"sv) C = std::min(C, 0.05 * A);
-  } else if (type == FakeFieldGoalPassCode) {
+  } else if (type == CodeView(FakeFieldGoalPassCode)) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
-    if (call.BlockCall == FieldGoalReturnChoice2Code) {
+    if (call.BlockCall == CodeView(FieldGoalReturnChoice2Code)) {
       C = std::min(C * 0.5, 0.05 * A);
       I = std::max(I, 0.2 * A);
     }
@@ -539,9 +541,9 @@ void Pass::completionAndInterception() {
 
   if (man() || zone()) {
     const bool isMan = man();
-    if (route == IsolateRoute)
+    if (route == CodeView(IsolateRoute))
       C += (isMan ? 0.05 : -0.15) * A;
-    else if (route == SeamRoute)
+    else if (route == CodeView(SeamRoute))
       C += (isMan ? -0.15 : 0.05) * A;
     else if (IsAny(route, {HitchRoute, StraightRoute, PostRoute}))
       C *= isMan ? 0.98 : 1.02;
@@ -565,7 +567,7 @@ void Pass::completionAndInterception() {
     const bool inside = IsAny(route, {SlantRoute, CrossRoute});
     const bool outside = IsAny(route, {"OUT", FlyRoute, FlatRoute});
     const bool out = call.CoverSpread == "OUT"sv;
-    const bool in = call.CoverSpread == InsideSpreadCode;
+    const bool in = call.CoverSpread == CodeView(InsideSpreadCode);
     if ((out && inside) || (in && outside))
       C += 0.1 * A, I *= 0.6;
     else if ((out && outside) || (in && inside))
@@ -617,12 +619,12 @@ void Pass::completionAndInterception() {
   C += (play.WeatherEffect / 15) * A;
   C += formula::HomeFieldShare(0.025 * A);
 
-  if (route == CornerFadeRoute) {
+  if (route == CodeView(CornerFadeRoute)) {
     C *= 0.8;
     if (IsCode(targetCode(), "RB")) C -= 0.2 * A;
     if (call.CoverSpread == "OUT"sv)
       C -= 0.2 * A;
-    else if (call.CoverSpread == InsideSpreadCode)
+    else if (call.CoverSpread == CodeView(InsideSpreadCode))
       C += 0.2 * A;
     if (man())
       C += 0.05 * A;
@@ -656,11 +658,11 @@ void Pass::completionAndInterception() {
     static constexpr double kShort[] = {0.6, 0.8, 1.3, 1.6};
     static constexpr double kDeep[] = {1.6, 1.3, 0.8, 0.6};
     static constexpr double kVeryDeep[] = {1.8, 1.3, 0.6, 0.4};
-    const double* row = depth == TightCoverageCode      ? kTight
-                        : depth == "SHORT"sv            ? kShort
-                        : depth == "DEEP"sv             ? kDeep
-                        : depth == VeryDeepCoverageCode ? kVeryDeep
-                                                        : nullptr;
+    const double* row = depth == CodeView(TightCoverageCode)      ? kTight
+                        : depth == "SHORT"sv                      ? kShort
+                        : depth == "DEEP"sv                       ? kDeep
+                        : depth == CodeView(VeryDeepCoverageCode) ? kVeryDeep
+                                                                  : nullptr;
     if (row && column >= 0) C *= row[column], I /= row[column];
   }
 
@@ -673,9 +675,9 @@ void Pass::completionAndInterception() {
       C *= 1.75;
     else if (!IsAny(type, {"SHORT", "SCREEN"}))
       C *= 1.35;
-  } else if (align == RunDefenseCode) {
+  } else if (align == CodeView(RunDefenseCode)) {
     C *= 1.39, I *= 0.5;
-  } else if (align == RunDefenseVariantCode) {
+  } else if (align == CodeView(RunDefenseVariantCode)) {
     C *= 1.45, I *= 0.25;
   }
 
@@ -778,7 +780,7 @@ void Pass::doubleCoverage() {
     I *= 0.5;
     if (twoDoubled) I *= 0.5, C *= 1.2;
     if (formula::Blitzes(formula::DefensePlayerAt(11))) C *= 1.5;
-    if (route == IsolateRoute) {
+    if (route == CodeView(IsolateRoute)) {
       I *= 0.5, C *= 1.3;
       if (twoDoubled) I *= 0.5, C *= 1.3;
     }
@@ -954,13 +956,13 @@ std::string Pass::afterTheDraw(std::string letter) {
   if (type == "SCREEN"sv) {
     air = 2 - D(3);
   } else if (type == "SHORT"sv) {
-    if (route == FlatRoute) {
+    if (route == CodeView(FlatRoute)) {
       // Behind the line, but never behind the end line: the depth is drawn in any case.
       air = -3 - D(3);
       if (spot > 95) air = 1;
     } else if (route == "OUT"sv)
       air = 1 + D(3);
-    else if (route == ShovelRoute)
+    else if (route == CodeView(ShovelRoute))
       air = -2 - D(3);
     else
       air = 7 + D(3);
@@ -970,7 +972,7 @@ std::string Pass::afterTheDraw(std::string letter) {
     air = 35 + D(7);
   } else if (type == "HAILMARY"sv) {
     air = 43 + D(7);
-  } else if (type == DumpOffCode) {
+  } else if (type == CodeView(DumpOffCode)) {
     air = (IsCode(targetCode(), "WR") ? 8 : 5) + D(3);
   } else {
     air = 9 + D(5);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
@@ -82,9 +83,9 @@ struct Completion {
            (play.DefenderPicks(2) > 0 && play.DefenderPicks(2) == receiver);
   }
   bool anyPicked() const { return play.DefenderPicks(1) > 0 || play.DefenderPicks(2) > 0; }
-  bool man() const { return call.CoverageScheme == ManCoverageCode; }
-  bool aggressive() const { return call.DefenderPickCode == AggressiveStyleCode; }
-  bool conservative() const { return call.DefenderPickCode == ConservativeStyleCode; }
+  bool man() const { return call.CoverageScheme == CodeView(ManCoverageCode); }
+  bool aggressive() const { return call.DefenderPickCode == CodeView(AggressiveStyleCode); }
+  bool conservative() const { return call.DefenderPickCode == CodeView(ConservativeStyleCode); }
   double passDefense() const { return play.PlatoonPassDefense(def, game.DefPlatoon); }
   // 0 screen, 1 short, 2 long, 3 bomb; -1 for the others.
   int depthColumn() const {
@@ -120,7 +121,7 @@ void Completion::expectedLength(double averageGain) {
   const double era = play.EraReceptionScale;
   if (IsAny(type, {"SCREEN", "SHORT"}) && era != 0) {
     const double x = rec().Receptions / era;
-    if (align == RunDefenseCode)
+    if (align == CodeView(RunDefenseCode))
       mean += x;
     else if (IsAny(align, {RunDefenseVariantCode, "GOALLINE"}))
       mean += 2 * x;
@@ -130,7 +131,7 @@ void Completion::expectedLength(double averageGain) {
     mean += 5;
   else if (conservative())
     mean -= 1;
-  if (route == ShovelRoute) mean -= 3;
+  if (route == CodeView(ShovelRoute)) mean -= 3;
 
   if (IsCode(Bio(play.Passer, off).OffPositionCode, "QB") && passer().PassAttempts < 30)
     mean = std::max(mean, 8.0);
@@ -150,9 +151,9 @@ void Completion::expectedLength(double averageGain) {
   }
 
   if (call.CoachOptionC == "Y"sv) {
-    if (align == RunDefenseCode)
+    if (align == CodeView(RunDefenseCode))
       mean *= 1.1;
-    else if (align == RunDefenseVariantCode)
+    else if (align == CodeView(RunDefenseVariantCode))
       mean *= 1.2;
     else if (IsAny(align, {PassDefenseCode, "PREVENT"}))
       mean *= 0.9;
@@ -172,13 +173,13 @@ void Completion::expectedLength(double averageGain) {
     mean = 0.65 * mean + (a - 9) / 8.5;
   } else if (type == "LONG"sv) {
     mean = 2.41 * mean + (a - 14.5);
-  } else if (type == FleaFlickerCode) {
+  } else if (type == CodeView(FleaFlickerCode)) {
     mean = 2.45 * mean + (a - 14.5) + 5;
   } else if (type == "BOMB"sv) {
     mean = 4.15 * mean + (a - 15) / 0.75;
   } else if (type == "HAILMARY"sv) {
     mean = 4.3 * mean + (a - 15) / 0.75;
-  } else if (type == DumpOffCode) {
+  } else if (type == CodeView(DumpOffCode)) {
     mean = 0.5 * mean + (a - 11) / 6;
     play.OffPosition = Bio(receiver, off).OffPositionCode.str();
     if (IsAny(play.OffPosition, {"RB", "HB"}))
@@ -200,20 +201,20 @@ void Completion::expectedLength(double averageGain) {
 
   const int column = depthColumn();
   const std::string& depth = call.CoverageDepth;
-  const DepthTerm* terms = depth == TightCoverageCode      ? kTightDepth
-                           : depth == "SHORT"sv            ? kShortDepth
-                           : depth == "DEEP"sv             ? kDeepDepth
-                           : depth == VeryDeepCoverageCode ? kVeryDeepDepth
-                                                           : nullptr;
+  const DepthTerm* terms = depth == CodeView(TightCoverageCode)      ? kTightDepth
+                           : depth == "SHORT"sv                      ? kShortDepth
+                           : depth == "DEEP"sv                       ? kDeepDepth
+                           : depth == CodeView(VeryDeepCoverageCode) ? kVeryDeepDepth
+                                                                     : nullptr;
   if (terms && column >= 0) mean = mean * terms[column].factor + terms[column].shift;
 
   if (IsAny(align, {PassDefenseCode, "PREVENT"}))
     mean *= 0.95;
   else if (align == "GOALLINE"sv)
     mean *= 4.5;
-  else if (align == RunDefenseCode)
+  else if (align == CodeView(RunDefenseCode))
     mean *= 1.15;
-  else if (align == RunDefenseVariantCode)
+  else if (align == CodeView(RunDefenseVariantCode))
     mean *= 1.25;
   if (type == "SCREEN"sv && play.KeyedPlayer == receiver) mean -= 1;
 
@@ -230,7 +231,7 @@ void Completion::expectedLength(double averageGain) {
       mean *= 1.15;
     else if (outside)
       mean *= 0.85;
-  } else if (call.CoverSpread == InsideSpreadCode) {
+  } else if (call.CoverSpread == CodeView(InsideSpreadCode)) {
     if (inside)
       mean *= 0.85;
     else if (outside)
@@ -270,7 +271,7 @@ void Completion::breakawayTerms() {
     breakaway *= 0.7;
   breakaway *= 1 - 0.02 * (passDefense() - 30);
 
-  if (type == FleaFlickerCode) {
+  if (type == CodeView(FleaFlickerCode)) {
     if (IsAny(align, {RunDefenseCode, RunDefenseVariantCode}))
       mean *= 1.28;
     else if (IsAny(align, {PassDefenseCode, "PREVENT"}))
@@ -333,33 +334,33 @@ void Completion::breakawayTerms() {
   mean = std::min(mean, static_cast<double>(game.BallSpot));
   if (align == "GOALLINE"sv)
     mean += 10;
-  else if (align == RunDefenseVariantCode)
+  else if (align == CodeView(RunDefenseVariantCode))
     mean += 1;
 
   breakaway = std::min(breakaway, 30.0);
-  if (route == FlatRoute)
+  if (route == CodeView(FlatRoute))
     breakaway *= 0.5;
-  else if (route == HitchRoute)
+  else if (route == CodeView(HitchRoute))
     breakaway *= 0.3;
   else if (route == "OUT"sv)
     breakaway *= 0.5;
-  else if (route == StraightRoute)
+  else if (route == CodeView(StraightRoute))
     breakaway *= 1.25;
-  else if (route == SlantRoute)
+  else if (route == CodeView(SlantRoute))
     breakaway *= 1.5;
-  else if (route == HookAndLadderRoute)
+  else if (route == CodeView(HookAndLadderRoute))
     breakaway *= 2.5;
   if (man()) breakaway *= 1.25;
   const std::string& depth = call.CoverageDepth;
-  if (depth == TightCoverageCode)
+  if (depth == CodeView(TightCoverageCode))
     breakaway *= 2.5;
   else if (depth == "SHORT"sv)
     breakaway *= 1.5;
   else if (depth == "DEEP"sv)
     breakaway *= 0.5;
-  else if (depth == VeryDeepCoverageCode)
+  else if (depth == CodeView(VeryDeepCoverageCode))
     breakaway *= 0.25;
-  if (type == DumpOffCode) breakaway = 1;
+  if (type == CodeView(DumpOffCode)) breakaway = 1;
 
   const long shorten = D(3);
   if (shorten == 1)
@@ -381,17 +382,17 @@ double Completion::draw() {
       normal += D(16);
     else
       normal -= D(4);
-  } else if (type == "SHORT"sv && route == FlatRoute) {
+  } else if (type == "SHORT"sv && route == CodeView(FlatRoute)) {
     if (D(5) == 1)
       normal += D(12);
     else
       normal -= D(3);
-  } else if (type == "SHORT"sv && route == ShovelRoute) {
+  } else if (type == "SHORT"sv && route == CodeView(ShovelRoute)) {
     if (D(2) == 1)
       normal += D(10);
     else
       normal -= D(10);
-  } else if (type == "MEDIUM"sv && route == HookAndLadderRoute) {
+  } else if (type == "MEDIUM"sv && route == CodeView(HookAndLadderRoute)) {
     if (D(6) == 1)
       normal += 15;
     else
@@ -413,7 +414,7 @@ double Completion::draw() {
     yards = normal + Scatter(6);
   }
 
-  if (type == DumpOffCode && D(5) <= 4) yards = normal + Scatter(3);
+  if (type == CodeView(DumpOffCode) && D(5) <= 4) yards = normal + Scatter(3);
   return yards;
 }
 
@@ -562,14 +563,14 @@ double Completion::limits(double yards) {
       yards = 25 + D(7);
   }
 
-  if (route == CornerFadeRoute) yards = 99;
+  if (route == CodeView(CornerFadeRoute)) yards = 99;
 
-  if (type == BattedPassPlayCode) {
+  if (type == CodeView(BattedPassPlayCode)) {
     const long a = D(10);
     const long b = D(10);
     yards = a - b + D(5);
     if (D(1000) == 1) yards = D(100);
-  } else if (type == BattedPassQbCode) {
+  } else if (type == CodeView(BattedPassQbCode)) {
     const long a = D(10);
     yards = a - D(10);
     if (D(50) == 1) yards = D(100);
@@ -594,7 +595,7 @@ Long Completion::finish(double yards) {
   if (type == "SCREEN"sv) {
     air = 2 - D(3);
   } else if (type == "SHORT"sv) {
-    if (route == FlatRoute)
+    if (route == CodeView(FlatRoute))
       air = 1;
     else if (route == "OUT"sv)
       air = 1 + D(3);
@@ -604,9 +605,9 @@ Long Completion::finish(double yards) {
     air = 19 + D(4);
   } else if (IsAny(type, {"BOMB", "HAILMARY"})) {
     air = 35 + D(7);
-  } else if (type == DumpOffCode) {
+  } else if (type == CodeView(DumpOffCode)) {
     air = 5 + D(3);
-  } else if (route == CornerFadeRoute) {
+  } else if (route == CodeView(CornerFadeRoute)) {
     air = spot + 2 + D(3);
   } else {
     air = 9 + D(5);

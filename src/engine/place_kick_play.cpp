@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/down_distance.h"
 #include "engine/field_players.h"
 #include "engine/fumbles.h"
@@ -127,13 +128,13 @@ bool HandOverFake(long side) {
   GameState& g = s.game;
   PlayState& p = s.play;
   const std::string& play = s.call.OffensePlayType;
-  if (play == FakeFieldGoalRunBCode) {
+  if (play == CodeView(FakeFieldGoalRunBCode)) {
     g.PlayKind = 1;
     p.BallCarrier = Holder(side);
-  } else if (play == FakeFieldGoalRunACode) {
+  } else if (play == CodeView(FakeFieldGoalRunACode)) {
     g.PlayKind = 1;
     p.BallCarrier = Kicker(side);
-  } else if (play == FakeFieldGoalPassCode) {
+  } else if (play == CodeView(FakeFieldGoalPassCode)) {
     g.PlayKind = 2;
     LogEntry().PlayText = kicking::Abbreviation(side) + " ";
     kicking::DrawFakePassTarget(5);
@@ -534,14 +535,14 @@ void RunConversionTry() {
   PlayLogRecord& entry = LogEntry();
   if (tryMade) {
     PlayerStatsRecord& kick = StatsOf(kicker, side, 3);
-    if (outcome == TwoPointGoodCode) {
+    if (outcome == CodeView(TwoPointGoodCode)) {
       AddToByte(StatsOf(p.BallCarrier, side, 3).TwoPointConversions, 1);
       g.Score[side] += 2;
       g.PeriodPoints(quarter, side) += 2;
       addition = kTwoPointGood + ShortNameOf(p.BallCarrier, side);
       entry.PlayText = entry.PlayText.str() + addition;
       ScoreText();
-    } else if (outcome == TwoPointFailedCode) {
+    } else if (outcome == CodeView(TwoPointFailedCode)) {
       addition = kTwoPointFailed;
     } else if (outcome == "F"sv) {
       addition = kHoldLost;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/game_clock.h"
 #include "game/game_screen_services.h"
@@ -118,7 +119,7 @@ std::string OffensiveRoleBySlot(const std::string& code, Long slot) {
 }
 
 std::string DefensiveRoleBySlot(const std::string& code, Long position) {
-  if (code == LbDbPositionCode) return position >= 7 ? "S" : "LB";
+  if (code == CodeView(LbDbPositionCode)) return position >= 7 ? "S" : "LB";
   return code;
 }
 
@@ -232,8 +233,8 @@ void CheckPlayCallCombination() {
   std::string position = CallPosition(play.BallCarrier);
 
   // Routes.
-  if (type == "SHORT"sv && call.PassModifier == ShovelRoute && position != "RB"sv) invalid();
-  if (type == "MEDIUM"sv && call.PassModifier == HookAndLadderRoute) {
+  if (type == "SHORT"sv && call.PassModifier == CodeView(ShovelRoute) && position != "RB"sv) invalid();
+  if (type == "MEDIUM"sv && call.PassModifier == CodeView(HookAndLadderRoute)) {
     // The draws end only when another player stands in the skill places; without one there is
     // no second receiver.
     if (AnyOtherPlayerAt(1, 5, play.BallCarrier)) {
@@ -246,7 +247,7 @@ void CheckPlayCallCombination() {
   }
 
   // By play type.
-  if (type == TrickPassCode) {
+  if (type == CodeView(TrickPassCode)) {
     // Only the man under centre throws the quarterback's trick pass; a quarterback lined up
     // elsewhere throws it as a back.
     const std::string code = OffenceCode(play.Passer);
@@ -268,17 +269,17 @@ void CheckPlayCallCombination() {
   } else if (type == "HAILMARY"sv) {
     const Long p = RandomNumber(5);
     if (RandomNumber(3) < 3) play.BallCarrier = OffenseLineupPlayer(p);
-  } else if (type == DoubleReverseCode) {
+  } else if (type == CodeView(DoubleReverseCode)) {
     if (IsOneOf(position, {"RB", "QB", "QB-RB"})) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionA});
-  } else if (type == ReverseCode || type == EndAroundCode) {
+  } else if (type == CodeView(ReverseCode) || type == CodeView(EndAroundCode)) {
     if (IsOneOf(position, {"QB", "QB-RB"})) invalid();
     if (position == "RB"sv && !IsWideBack(play.BallCarrier) && call.SpecialPlayFlag != 2) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionA});
-  } else if (type == OverTheTopCode || type == DrawCode) {
+  } else if (type == CodeView(OverTheTopCode) || type == CodeView(DrawCode)) {
     if (IsOneOf(position, {"WR", "TE", "TE-WR"})) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionC});
-  } else if (type == DirectSnapPlayCode) {
+  } else if (type == CodeView(DirectSnapPlayCode)) {
     if (position != "RB"sv) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionC});
   } else if (type == "PITCH"sv) {
@@ -314,7 +315,7 @@ void CheckPlayCallCombination() {
       play.BallCarrier == OffenseLineupPlayer(1))
     invalid();
 
-  if (call.OffensePlayType == QbKneelCode) {
+  if (call.OffensePlayType == CodeView(QbKneelCode)) {
     play.BallCarrier = OffenseLineupPlayer(6);
     play.InvalidPlayCall = "N";
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/game_notices.h"
 #include "engine/player_finders.h"
@@ -67,8 +68,8 @@ std::string Abbreviation(Long side) {
 
 // Run index of the play analysis: 1 dive, 2 draw, 3 trap, 4 off tackle, 5 sweep, 6 pitch, 7 other.
 long RunIndex(const std::string& type) {
-  if (type == DiveCode) return 1;
-  if (type == DrawCode) return 2;
+  if (type == CodeView(DiveCode)) return 1;
+  if (type == CodeView(DrawCode)) return 2;
   if (type == "TRAP"sv) return 3;
   if (type == "OFFTACKLE"sv) return 4;
   if (type == "SWEEP"sv) return 5;
@@ -87,7 +88,7 @@ long PassIndex(const std::string& type) {
 
 bool TwoReceiverCall() {
   const PlayCall& c = State().call;
-  return c.OffensePlayType + c.PassModifier == TwoReceiverCallCode;
+  return c.OffensePlayType + c.PassModifier == CodeView(TwoReceiverCallCode);
 }
 
 void BookRunAnalysis(PlayerAnalysisBRecord& b, long index, bool touchdown) {
@@ -299,7 +300,7 @@ void BookRun() {
   const Long defense = g.DefenseTeam;
   const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
   const Long runner =
-      s.call.OffensePlayType == FakePuntRunCode ? s.slots.SpecialSlot2[offense] : p.BallCarrier;
+      s.call.OffensePlayType == CodeView(FakePuntRunCode) ? s.slots.SpecialSlot2[offense] : p.BallCarrier;
 
   PlayerStatsRecord& tackler = GameStats(p.Tackler, defense);
   if (p.TouchdownFlag != "Y"sv) AddTackle(tackler.Tackles);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
 #include "model/arith.h"
@@ -45,7 +46,7 @@ Long CoverOfTarget() {
 }
 
 bool IsManCoverage() {
-  return State().call.CoverageScheme == ManCoverageCode;
+  return State().call.CoverageScheme == CodeView(ManCoverageCode);
 }
 
 bool IsFront(CodeKey code) {
@@ -583,7 +584,7 @@ void FindPassDefender() {
   // What does not change from try to try.
   const bool exhibition = s.game.GameKind == "E"sv;
   const bool man = IsManCoverage();
-  const bool outside_route = s.call.PassModifier == FlatRoute || s.call.PassModifier == "OUT"sv;
+  const bool outside_route = s.call.PassModifier == CodeView(FlatRoute) || s.call.PassModifier == "OUT"sv;
   const bool late_season = s.slots.TeamGamesPlayed[def] > s.slots.TeamScheduleGames[def] / 2.0;
   const bool batted_deep = p.BattedPass == "Y"sv && p.PassAirYards > 10;
   const Long cover = CoverOfTarget();

@@ -8,6 +8,7 @@
 
 #include "coach/lineups.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/down_distance.h"
 #include "engine/field_players.h"
 #include "engine/fumbles.h"
@@ -82,8 +83,8 @@ void WriteLogEntry() {
   entry.DefenseSetText = kLogKick;
   std::string defence;
   for (char c : call.ReturnType) defence += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (call.ReturnType == PuntReturnChoice1Code) defence += kLogReturn;
-  if (call.ReturnType == PuntReturnChoice3Code) defence += kLogSideline;
+  if (call.ReturnType == CodeView(PuntReturnChoice1Code)) defence += kLogReturn;
+  if (call.ReturnType == CodeView(PuntReturnChoice3Code)) defence += kLogSideline;
   if (call.ReturnType == "BLOCK"sv) defence += kLogBlock;
   if (call.FakeAlert == "Y"sv) defence += kLogFakeWatch;
   entry.DefenseCallText = defence;
@@ -181,7 +182,7 @@ bool HandOver(const Sides& sides) {
   GameState& g = s.game;
   PlayState& p = s.play;
   const std::string& play = s.call.OffensePlayType;
-  if (play == FakePuntRunCode) {
+  if (play == CodeView(FakePuntRunCode)) {
     g.PlayKind = 1;
     p.BallCarrier = Punter(sides);
   } else if (play == "FAKEPASS"sv) {
@@ -219,8 +220,8 @@ void DecideResult(const Sides& sides, bool freeKick) {
   auto touchback = [&] { return Is(p.PuntResult, PuntResultCodeA); };
 
   if (!blocked && p.PuntYardage >= g.BallSpot) p.PuntResult = PuntResultCodeA;
-  if (choice == PuntReturnChoice3Code && !touchback() && !blocked) p.PuntResult = PuntResultCodeB;
-  if (p.PuntYardage > 10 && choice == PuntReturnChoice4Code && !Is(p.PuntResult, PuntResultCodeB) &&
+  if (choice == CodeView(PuntReturnChoice3Code) && !touchback() && !blocked) p.PuntResult = PuntResultCodeB;
+  if (p.PuntYardage > 10 && choice == CodeView(PuntReturnChoice4Code) && !Is(p.PuntResult, PuntResultCodeB) &&
       !touchback() && !blocked)
     p.PuntResult = PuntResultCodeC;
   {
@@ -254,7 +255,7 @@ void DecideResult(const Sides& sides, bool freeKick) {
         if (OneIn(7)) p.PuntResult = PuntResultCodeA;
       }
     }
-    if (choice == PuntReturnChoice4Code && p.PuntYardage > 10) p.PuntResult = PuntResultCodeC;
+    if (choice == CodeView(PuntReturnChoice4Code) && p.PuntYardage > 10) p.PuntResult = PuntResultCodeC;
   }
   if (!blocked && p.PuntResult != "F"sv && p.PuntResult != PuntResultCodeA &&
       p.PuntResult != PuntResultCodeB && p.PuntResult != PuntResultCodeC)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
@@ -79,8 +80,8 @@ struct Run {
   long offYear() const { return st.slots.TeamRec(off).BaseYear; }
   long defYear() const { return st.slots.TeamRec(def).BaseYear; }
   long carrierSeasonYear() const { return real().StatsYear + 1850; }
-  bool aggressive() const { return call.DefenderPickCode == AggressiveStyleCode; }
-  bool conservative() const { return call.DefenderPickCode == ConservativeStyleCode; }
+  bool aggressive() const { return call.DefenderPickCode == CodeView(AggressiveStyleCode); }
+  bool conservative() const { return call.DefenderPickCode == CodeView(ConservativeStyleCode); }
   bool runsLeft() const { return call.RunDirection == "L"sv; }
   bool draftTeam() const { return IsCode(st.slots.TeamRec(off).TeamType, "D"); }
   bool isTrickRun() const {
@@ -171,7 +172,7 @@ void Run::baseMean(double averageGain) {
       mean -= 0.8;
     else if (type == "SWEEP"sv)
       mean -= 0.6;
-    else if (type == StretchCode)
+    else if (type == CodeView(StretchCode))
       mean -= 0.5;
     else if (type == "OFFTACKLE"sv)
       mean -= 0.4;
@@ -188,9 +189,9 @@ void Run::baseMean(double averageGain) {
     } else {
       mean *= 1.5;
     }
-    if (type == ScrambleCode) {
+    if (type == CodeView(ScrambleCode)) {
       if (call.CoverageScheme == "ZONE"sv) mean -= 0.5;
-      if (call.CoverageScheme == ManCoverageCode) mean += 0.5;
+      if (call.CoverageScheme == CodeView(ManCoverageCode)) mean += 0.5;
     }
   }
 
@@ -304,10 +305,10 @@ void Run::formationAndLine() {
   if (st.settings.RulesLevel == "COLLEGE"sv)
     mean += 0.4 * (st.slots.TeamRec(off).CollegeLevel - st.slots.TeamRec(def).CollegeLevel);
 
-  if (type == FakePuntRunCode && call.FakeAlert == "Y"sv) mean = -5;
-  if (type == FakeFieldGoalRunACode || type == FakeFieldGoalRunBCode) {
+  if (type == CodeView(FakePuntRunCode) && call.FakeAlert == "Y"sv) mean = -5;
+  if (type == CodeView(FakeFieldGoalRunACode) || type == CodeView(FakeFieldGoalRunBCode)) {
     if (carrierBio().HolderFlag != 1) mean = 0;
-    if (call.BlockCall == FieldGoalReturnChoice2Code) mean = std::min(mean - 5, 0.0);
+    if (call.BlockCall == CodeView(FieldGoalReturnChoice2Code)) mean = std::min(mean - 5, 0.0);
   }
 
   if (carrierSeasonYear() < 1947) mean += 0.325;
@@ -328,7 +329,7 @@ void Run::formationAndLine() {
     mean += -0.04 * middle + 0.02 * blockSide - 0.02 * defendSide;
   } else if (type == "OFFTACKLE"sv) {
     mean += -0.03 * middle + 0.04 * blockSide - 0.04 * defendSide;
-  } else if (type == StretchCode) {
+  } else if (type == CodeView(StretchCode)) {
     mean += 0.045 * blockSide - 0.045 * defendSide;
   } else if (type == "SWEEP"sv) {
     mean += 0.05 * blockSide - 0.05 * defendSide;
@@ -372,7 +373,7 @@ void Run::chances() {
   else if (conservative())
     breakaway *= 0.25;
   if (call.RunSafeOption == "Y"sv) breakaway *= 0.1;
-  if (call.CoverageScheme == ManCoverageCode)
+  if (call.CoverageScheme == CodeView(ManCoverageCode))
     breakaway *= 1.2;
   else if (call.CoverageScheme == "ZONE"sv)
     breakaway *= 0.9;
@@ -408,7 +409,7 @@ void Run::chances() {
   }
 
   const std::string& depth = call.CoverageDepth;
-  if (depth == TightCoverageCode) {
+  if (depth == CodeView(TightCoverageCode)) {
     breakaway *= 1.2;
     loss *= 1.2;
     if (isTrickRun()) mean += 1;
@@ -418,7 +419,7 @@ void Run::chances() {
   } else if (depth == "DEEP"sv) {
     breakaway *= 0.8;
     loss *= 0.8;
-  } else if (depth == VeryDeepCoverageCode) {
+  } else if (depth == CodeView(VeryDeepCoverageCode)) {
     breakaway *= 0.7;
     loss *= 0.7;
     if (isTrickRun()) mean -= 1;
@@ -430,7 +431,7 @@ void Run::chances() {
   }
   loss = std::max(loss, 1.0);
 
-  if (type == DirectSnapPlayCode)
+  if (type == CodeView(DirectSnapPlayCode))
     mean += 0.5;
   else if (IsAny(type, {"SWEEP", "PITCH"}))
     mean += 0.4;
@@ -439,34 +440,34 @@ void Run::chances() {
 
   // How deep a loss goes and how the play shapes the chances.
   const bool back = play.OffPosition == "RB"sv;
-  if (type == DrawCode) {
+  if (type == CodeView(DrawCode)) {
     lossDepth = -1, loss *= 1.1, breakaway *= 1.1;
-  } else if (type == DelayedDrawCode) {
+  } else if (type == CodeView(DelayedDrawCode)) {
     lossDepth = back ? -4.5 : -8;
     loss *= 1.3;
     breakaway *= 1.2;
     if (!back) loss *= 3, breakaway *= 1.3;
-  } else if (type == StretchCode) {
+  } else if (type == CodeView(StretchCode)) {
     lossDepth = -1.6, loss *= 1.05;
   } else if (type == "SWEEP"sv) {
     lossDepth = -2, loss *= 1.1;
   } else if (type == "PITCH"sv) {
     lossDepth = -3, loss *= 1.2, breakaway *= 1.2;
-  } else if (type == EndAroundCode) {
+  } else if (type == CodeView(EndAroundCode)) {
     lossDepth = -5, loss = loss * 1.7 + 1, breakaway *= 1.25;
-  } else if (type == QbBootlegCode) {
+  } else if (type == CodeView(QbBootlegCode)) {
     lossDepth = -3, loss *= 1.35;
-  } else if (type == DiveCode) {
+  } else if (type == CodeView(DiveCode)) {
     lossDepth = 1, loss *= 0.7, breakaway *= 0.8;
   } else if (type == "OFFTACKLE"sv) {
     lossDepth = -0.5, breakaway *= 0.85;
-  } else if (type == OverTheTopCode) {
+  } else if (type == CodeView(OverTheTopCode)) {
     lossDepth = 1, loss *= 0.25, breakaway = 0;
   } else if (type == "TRAP"sv) {
     lossDepth = -0.5;
-  } else if (type == ReverseCode) {
+  } else if (type == CodeView(ReverseCode)) {
     lossDepth = -4, loss *= 1.9, breakaway *= 1.2;
-  } else if (type == DoubleReverseCode) {
+  } else if (type == CodeView(DoubleReverseCode)) {
     lossDepth = -6, loss *= 2.5, breakaway *= 1.3;
   } else {
     lossDepth = -1;
@@ -509,22 +510,23 @@ void Run::chances() {
 
   if (game.DefPlatoon >= 1 && game.DefPlatoon <= 7) mean += kPlatoonGain[game.DefPlatoon];
 
-  if (align != BasicDefenseCode && carrierSeasonYear() < 1970) mean += 0.009 * (carrierSeasonYear() - 1920);
+  if (align != CodeView(BasicDefenseCode) && carrierSeasonYear() < 1970)
+    mean += 0.009 * (carrierSeasonYear() - 1920);
 
-  if (align == BasicDefenseCode) {
+  if (align == CodeView(BasicDefenseCode)) {
     if (IsAny(type, {DrawCode, DelayedDrawCode, DirectSnapPlayCode}))
       mean -= 0.2;
     else if (IsAny(type, {ReverseCode, EndAroundCode, DoubleReverseCode}))
       mean -= 0.4;
     else
       mean += 0.2;
-  } else if (align == PassDefenseCode) {
+  } else if (align == CodeView(PassDefenseCode)) {
     mean += 1.64, lossDepth += 0.5, loss *= 0.2, breakaway *= 0.75;
   } else if (align == "PREVENT"sv) {
     mean += 1.75, lossDepth += 1.5, loss *= 0.5, breakaway *= 0.5;
-  } else if (align == RunDefenseCode) {
+  } else if (align == CodeView(RunDefenseCode)) {
     mean -= 1.51, lossDepth -= 0.5, loss *= 1.75, breakaway *= 1.3;
-  } else if (align == RunDefenseVariantCode) {
+  } else if (align == CodeView(RunDefenseVariantCode)) {
     mean -= 1.75, lossDepth -= 1, loss *= 2.25, breakaway *= 1.75;
   } else if (align == "GOALLINE"sv) {
     mean -= 1.05, lossDepth -= 1, loss = (loss + 8) * 2.5, breakaway *= 3.5;
@@ -536,48 +538,48 @@ void Run::chances() {
   const bool left = runsLeft();
   const double counter = call.CoachOptionD == "Y"sv ? 0.5 : 0;
   if (IsAny(type, {DiveCode, DrawCode, DelayedDrawCode, DirectSnapPlayCode})) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean += 1.6;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean -= 0.8;
-    else if (option == LeftLineCode || option == RightLineCode)
+    else if (option == CodeView(LeftLineCode) || option == CodeView(RightLineCode))
       mean += 1;
   } else if (type == "TRAP"sv) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean += 1.3;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean -= 0.7;
-    else if (option == LeftLineCode)
+    else if (option == CodeView(LeftLineCode))
       mean += (left ? 1.5 : -0.8) + counter;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += (left ? -0.8 : 1.5) + counter;
   } else if (type == "OFFTACKLE"sv) {
-    if (option == LeftLineCode)
+    if (option == CodeView(LeftLineCode))
       mean += left ? 1 : -0.7;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += left ? -0.7 : 1;
   } else if (IsAny(type, {"SWEEP", StretchCode})) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean -= 1;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean += 1.5;
-    else if (option == LeftLineCode)
+    else if (option == CodeView(LeftLineCode))
       mean += left ? 2 : -1;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += left ? -2 : 1;
   } else if (type == "PITCH"sv) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean -= 1.25;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean += 2.25;
-    else if (option == LeftLineCode)
+    else if (option == CodeView(LeftLineCode))
       mean += left ? 2 : -2;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += left ? -2 : 2;
   } else if (IsAny(type, {ReverseCode, EndAroundCode, DoubleReverseCode})) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean -= 5;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean += 0.5;
   }
 
@@ -732,7 +734,7 @@ void Run::keysStyleAndLimits() {
 // The five run figures of the kept play; the gain chance and the breakaway cap feed the draw.
 void Run::summaryFigures() {
   const long k = play.KeptPlayCount + 1;
-  play.PlaySummaryRun1(k) = type == OverTheTopCode ? 1.1 * (100 - loss) / 100 : mean;
+  play.PlaySummaryRun1(k) = type == CodeView(OverTheTopCode) ? 1.1 * (100 - loss) / 100 : mean;
 
   gainChance = 100 - 1.5 * loss;
   if (keyed) gainChance -= 0.5 * loss;
@@ -751,7 +753,7 @@ void Run::summaryFigures() {
   play.PlaySummaryRun4(k) = real().LongestRun < 27 ? 0 : 0.3 * breakaway;
   play.PlaySummaryRun5(k) = mean < lossDepth - 3 ? RoundHalfEven(mean - 3) : RoundHalfEven(2 * lossDepth - 2);
 
-  if (type == QbKneelCode) {
+  if (type == CodeView(QbKneelCode)) {
     play.PlaySummaryRun1(k) = -1;
     play.PlaySummaryRun2(k) = 0;
     play.PlaySummaryRun3(k) = 0;
@@ -917,9 +919,9 @@ double Run::finish(double yards) {
 
   if (IsAny(type, {FakePuntRunCode, FakeFieldGoalRunBCode, FakeFieldGoalRunACode})) {
     if (yards >= game.BallSpot) yards = game.BallSpot - D(10);
-  } else if (type == ScrambleCode) {
+  } else if (type == CodeView(ScrambleCode)) {
     yards = std::max(yards, 1.0);
-  } else if (type == DiveCode) {
+  } else if (type == CodeView(DiveCode)) {
     yards = std::max(yards, -1.0);
   } else if (type == "TRAP"sv) {
     yards = std::max(yards, -2.0);
@@ -936,14 +938,14 @@ double Run::finish(double yards) {
     yards = std::max(yards, -8.0);
   } else if (type == "BADSNAP"sv) {
     yards = -5 * U();
-  } else if (type == TakeSafetyCode) {
+  } else if (type == CodeView(TakeSafetyCode)) {
     yards = game.BallSpot - 101;
-  } else if (type == QbKneelCode) {
+  } else if (type == CodeView(QbKneelCode)) {
     yards = 0;
     if (D(5) <= 4) yards = -1;
   } else if (type == "FUMBLEPUNT"sv) {
     yards = -3 - D(7) - D(7);
-  } else if (type == OverTheTopCode) {
+  } else if (type == CodeView(OverTheTopCode)) {
     if (D(100) > RoundHalfEven(loss)) {
       yards = 1;
       if (D(30) == 1) yards = 2;
@@ -953,7 +955,7 @@ double Run::finish(double yards) {
     }
     if (D(2) == 1 && carrier == quarterback) yards = 1;
     const std::string& option = call.DefenseOption;
-    if (option == InsideLineCode) {
+    if (option == CodeView(InsideLineCode)) {
       if (D(3) == 1) yards = 0;
     } else if (IsAny(option, {LeftLineCode, RightLineCode, OutsideLineCode})) {
       if (D(2) == 1) yards = 1;
@@ -982,8 +984,8 @@ double Run::finish(double yards) {
   mishaps(yards);
 
   if (type == "FUMBLEPUNT"sv) yards = std::min(yards, -1.0);
-  if (type == QbKneelCode && yards > 0) yards = -1;
-  if (type == OverTheTopCode) yards = std::min(yards, 2.0);
+  if (type == CodeView(QbKneelCode) && yards > 0) yards = -1;
+  if (type == CodeView(OverTheTopCode)) yards = std::min(yards, 2.0);
 
   const bool escapes = D(10) <= 9;
   if (game.BallSpot - yards >= 100 && escapes) yards = game.BallSpot - 99;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/down_distance.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
@@ -197,7 +198,7 @@ void FirstSuppression() {
     clear();
     p.OffsettingFlag = "N";
   }
-  if (play == FakeFieldGoalPassCode) clear();
+  if (play == CodeView(FakeFieldGoalPassCode)) clear();
   if (g.YardsToGo == 0) clear();
   if (p.PlayYards == g.YardsToGo) clear();
   {
@@ -206,7 +207,7 @@ void FirstSuppression() {
         p.FumbleResult == "N"sv)
       p.OffsettingFlag = "Y";
   }
-  if (play == QbKneelCode) clear();
+  if (play == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(q, g.GameClock)) clear();
   if (s.call.TryType == "TRYTWO"sv) clear();
   if (p.PenaltyOnPlay != "Y"sv) p.OffsettingFlag = "N";
@@ -270,14 +271,14 @@ void DecideOutOfBounds() {
     if (gain && headOut && chance) p.WentOutOfBounds = "Y";
   }
 
-  if (play == DiveCode) p.WentOutOfBounds = "N";
+  if (play == CodeView(DiveCode)) p.WentOutOfBounds = "N";
   if (RandomNumber(3) <= 2 && play == "TRAP"sv) p.WentOutOfBounds = "N";
   if (RandomNumber(3) <= 2 && s.call.StayInBoundsOption == "Y"sv) p.WentOutOfBounds = "N";
   if (Safety()) {
     p.WentOutOfBounds = "N";
     p.FumbleResult = "N";
   }
-  if (play == QbKneelCode) {
+  if (play == CodeView(QbKneelCode)) {
     p.WentOutOfBounds = "N";
     p.FumbleResult = "N";
   }
@@ -348,7 +349,8 @@ bool InjuryStepsSkipped() {
   return Safety() || Touchdown() || p.PenaltyOnPlay == "Y"sv || g.Down == 4 || p.PassResult == "I"sv ||
          p.FumbleResult != "N"sv || (s.tables.PlayoffGame == "Y"sv && playoffChance) ||
          phase == kNoInjuryPhaseA || phase == kNoInjuryPhaseB || p.DriveStartedFlag == "Y"sv ||
-         (g.GameClock < 180 && (g.Quarter >= 4 || g.Quarter == 2)) || s.call.OffensePlayType == QbKneelCode;
+         (g.GameClock < 180 && (g.Quarter >= 4 || g.Quarter == 2)) ||
+         s.call.OffensePlayType == CodeView(QbKneelCode);
 }
 
 void RedrawAfterLeaving() {
@@ -506,7 +508,7 @@ void SecondSuppression() {
         p.FumbleResult == "N"sv)
       p.OffsettingFlag = "Y";
   }
-  if (s.call.OffensePlayType == QbKneelCode) clear();
+  if (s.call.OffensePlayType == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(g.Quarter, g.GameClock)) clear();
   if (s.call.TryType == "TRYTWO"sv) clear();
   if (p.PenaltyOnPlay != "Y"sv) p.OffsettingFlag = "N";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
 #include "engine/kick_formulas.h"
@@ -142,7 +143,7 @@ void DrawPassResult(const PassSetting& setting) {
 
   double pool = 0;
   for (long pos = 4; pos <= 11; ++pos) pool += StatsOf(DefensePlayerAt(pos), def, 1).Interceptions;
-  if (s.call.CoverageScheme == ManCoverageCode)
+  if (s.call.CoverageScheme == CodeView(ManCoverageCode))
     pool = RoundHalfEven(0.5 * pool + 2 * StatsOf(setting.coverer, def, 1).Interceptions);
   if (defTeam.TeamType == "C"sv) pool = RoundHalfEven(0.6 * pool);
   if (targetSeason != defTeam.BaseYear) {
@@ -232,7 +233,7 @@ void HandleIncompletion() {
 
   if (play == "SHORT"sv) {
     if (Below(100, 3)) p.PasserPressured = "Y";
-    if (OneIn(5) && s.call.PassModifier == ShovelRoute) p.PasserPressured = "Y";
+    if (OneIn(5) && s.call.PassModifier == CodeView(ShovelRoute)) p.PasserPressured = "Y";
   } else if (IsOneOf(play, {"LONG", "BOMB"})) {
     if (Below(100, 15)) p.PasserPressured = "Y";
   } else if (Below(100, 11)) {
@@ -267,7 +268,7 @@ void HandleInterception() {
   GameState& g = s.game;
   PlayState& p = s.play;
   p.InterceptionDepth = p.PassAirYards + RandomNumber(5) - RandomNumber(5);
-  if (s.call.PassModifier == ShovelRoute) p.InterceptionDepth = 0;
+  if (s.call.PassModifier == CodeView(ShovelRoute)) p.InterceptionDepth = 0;
   FindPassDefender();
   if (p.InterceptionDepth > g.BallSpot + 9) p.InterceptionDepth = g.BallSpot + 9;
   const PlayerStatsRecord& real = StatsOf(p.PassDefender, Defence(), 1);
@@ -297,7 +298,7 @@ void SwitchToDumpOff() {
   entry.OffenseCallText = entry.OffenseCallText.str() + kDumpOffMark;
   if (OneIn(100)) s.call.OffensePlayType = LinemanDumpOffCode;
   const long k = 5 + RandomNumber(6);
-  if (s.call.OffensePlayType == LinemanDumpOffCode) p.BallCarrier = OffensePlayerAt(k);
+  if (s.call.OffensePlayType == CodeView(LinemanDumpOffCode)) p.BallCarrier = OffensePlayerAt(k);
   s.net.PasserName = ShortNameOf(p.DumpOffReceiver, Offence());
   if (RandomNumber(100) <= 40) p.PasserPressured = "Y";
 }
@@ -376,7 +377,7 @@ double PassCoverFigure(long coverer) {
   const long def = Defence();
   const double team = s.play.PlatoonPassDefense(def, s.game.DefPlatoon);
   const double individual = 30 + (BioOf(coverer, def).PassDefense - 4.7) * s.play.PassDepthFactor;
-  if (s.call.CoverageScheme == ManCoverageCode) return (8 * individual + 2 * team) / 10;
+  if (s.call.CoverageScheme == CodeView(ManCoverageCode)) return (8 * individual + 2 * team) / 10;
   return (3 * individual + 7 * team) / 10;
 }
 
@@ -395,7 +396,8 @@ void ResolveRunPlay() {
   p.FumbleResult = "N";
   const long handler = p.BallCarrier;
   if (p.TouchdownFlag != "Y"sv && p.SafetyFlag != "Y"sv) p.FumbleResult = FumbleChanceOf(handler);
-  if (s.call.OffensePlayType == TakeSafetyCode || p.PlayYards >= g.BallSpot || p.SafetyFlag == "Y"sv)
+  if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
+      p.SafetyFlag == "Y"sv)
     p.FumbleResult = "N";
 
   const PlayerStatsRecord& real = RealOf(p.BallCarrier);
@@ -413,7 +415,7 @@ void ResolvePassPlay() {
   const long off = Offence();
 
   p.PassTarget = p.BallCarrier;
-  if (call.OffensePlayType == FakeFieldGoalPassCode) {
+  if (call.OffensePlayType == CodeView(FakeFieldGoalPassCode)) {
     p.Passer = s.slots.SpecialSlot6[off];
   } else if (!IsOneOf(call.OffensePlayType, {HalfbackPassCode, ReceiverPassCode, "FAKEPASS"})) {
     p.Passer = OffensePlayerAt(call.SpecialPlayFlag == 5 ? 1 : 6);

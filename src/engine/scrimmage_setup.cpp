@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
 #include "engine/formation_roles.h"
@@ -93,10 +94,10 @@ std::string FilmDefensePlatoonLabel(long platoon) {
 }
 
 std::string DepthLabel(std::string_view depth) {
-  if (depth == TightCoverageCode) return "Tight ";
+  if (depth == CodeView(TightCoverageCode)) return "Tight ";
   if (depth == "SHORT"sv) return "Short ";
   if (depth == "DEEP"sv) return "Deep ";
-  if (depth == VeryDeepCoverageCode) return "V.Deep ";
+  if (depth == CodeView(VeryDeepCoverageCode)) return "V.Deep ";
   return "Normal ";
 }
 
@@ -122,14 +123,14 @@ void SetUpSnap() {
   p.PuntResult.clear();
   p.FumbleResult.clear();
 
-  if (call.OffensePlayType == FakeFieldGoalPassCode) {
+  if (call.OffensePlayType == CodeView(FakeFieldGoalPassCode)) {
     g.PlayKind = 2;
     kicking::DrawFakePassTarget(10);
     p.PassTarget = p.BallCarrier;
-  } else if (call.OffensePlayType == FakeFieldGoalRunACode) {
+  } else if (call.OffensePlayType == CodeView(FakeFieldGoalRunACode)) {
     g.PlayKind = 1;
     p.BallCarrier = s.slots.SpecialSlot1[Offence()];
-  } else if (call.OffensePlayType == FakeFieldGoalRunBCode) {
+  } else if (call.OffensePlayType == CodeView(FakeFieldGoalRunBCode)) {
     g.PlayKind = 1;
     p.BallCarrier = s.slots.SpecialSlot6[Offence()];
   }
@@ -285,7 +286,7 @@ bool DrawTimeouts() {
     const bool thirdQuarterOn = RandomNumber(4) < 4 && g.Quarter > 2;
     const bool earlyFirst = g.GameClock > RandomNumber(700) && g.Quarter == 1;
     const bool blocked = !Shown() || g.TimeoutsLeft[Offence()] < 1 || g.Down == 4 || late || thirdQuarterOn ||
-                         earlyFirst || netGame || call.OffensePlayType == QbKneelCode;
+                         earlyFirst || netGame || call.OffensePlayType == CodeView(QbKneelCode);
     if (chance && !blocked) {
       p.KeepFormationFlag = "N";
       g.TimeoutsLeft[Offence()] -= 1;
@@ -316,7 +317,7 @@ bool DrawTimeouts() {
 
 // The class of the called play, as the audible kinds count them (0 for none).
 long AudibleClassOf(std::string_view play) {
-  if (play == DrawCode) return 1;
+  if (play == CodeView(DrawCode)) return 1;
   if (IsOneOf(play, {DiveCode, "TRAP", "OFFTACKLE"})) return 2;
   if (IsOneOf(play, {"SWEEP", "PITCH", StretchCode})) return 3;
   if (play == "SCREEN"sv) return 4;
@@ -459,7 +460,7 @@ void DrawAudibles() {
   PlayCall& call = s.call;
   p.AudibleCalled = "N";
   long kind = 0;
-  if (call.OffensePlayType == QbKneelCode || s.settings.RulesRec.AllowAudibles == 0) return;
+  if (call.OffensePlayType == CodeView(QbKneelCode) || s.settings.RulesRec.AllowAudibles == 0) return;
   if (g.Quarter >= 4 && g.GameClock < 300) {
     p.AudibleCalled = "N";
     return;
@@ -478,13 +479,13 @@ void DrawAudibles() {
     }
     if (p.CoachBiases(7, off) > 0) {
       const bool coin = OneIn(2);
-      if ((call.CoverageDepth == "SHORT"sv && coin) || call.CoverageDepth == TightCoverageCode)
+      if ((call.CoverageDepth == "SHORT"sv && coin) || call.CoverageDepth == CodeView(TightCoverageCode))
         kind = p.CoachBiases(7, off);
       if (kind > 0) p.AudibleCalled = "Y";
     }
     if (p.CoachBiases(8, off) > 0) {
       const bool coin = OneIn(2);
-      if ((call.CoverageDepth == "DEEP"sv && coin) || call.CoverageDepth == VeryDeepCoverageCode)
+      if ((call.CoverageDepth == "DEEP"sv && coin) || call.CoverageDepth == CodeView(VeryDeepCoverageCode))
         kind = p.CoachBiases(8, off);
       if (kind > 0) p.AudibleCalled = "Y";
     }
@@ -503,7 +504,7 @@ void DrawAudibles() {
     const bool young = age < 20 + RandomNumber(20) && age > 20;
     if (chance && young) p.WrongPlayCalled = "Y";
   }
-  if (call.OffensePlayType == QbKneelCode) p.WrongPlayCalled = "N";
+  if (call.OffensePlayType == CodeView(QbKneelCode)) p.WrongPlayCalled = "N";
   if (p.WrongPlayCalled == "Y"sv) {
     p.AudibleCalled = "Y";
     const long v = g.Down * g.YardsToGo;
@@ -550,7 +551,7 @@ void WriteFilmSummary() {
                   EndAroundCode, QbKneelCode, ScrambleCode, "BADSNAP", WrongWayRunCode}))
       callText += "-" + call.RunDirection;
   } else if (g.PlayKind == 2) {
-    if (play == DumpOffCode) {
+    if (play == CodeView(DumpOffCode)) {
       callText += kDumpOffSuffix;
     } else if (!IsOneOf(play, {"SCREEN", "HAILMARY", HalfbackPassCode, ReceiverPassCode, FleaFlickerCode,
                                FakeFieldGoalPassCode})) {
@@ -587,17 +588,17 @@ void WriteFilmSummary() {
 // --- G. the call texts of the play log ---
 
 std::string RouteLabel(std::string_view route) {
-  if (route == HitchRoute) return "Hitch";
+  if (route == CodeView(HitchRoute)) return "Hitch";
   if (route == "OUT"sv) return "Out";
-  if (route == SlantRoute) return "Slant";
-  if (route == CrossRoute) return "Cross";
-  if (route == StraightRoute) return "Straight";
-  if (route == FlyRoute) return "Fly";
-  if (route == PostRoute) return "Post";
-  if (route == FlatRoute) return "Flat";
-  if (route == InsideSpreadCode) return "In";
-  if (route == SeamRoute) return "Seam";
-  if (route == IsolateRoute) return "Iso";
+  if (route == CodeView(SlantRoute)) return "Slant";
+  if (route == CodeView(CrossRoute)) return "Cross";
+  if (route == CodeView(StraightRoute)) return "Straight";
+  if (route == CodeView(FlyRoute)) return "Fly";
+  if (route == CodeView(PostRoute)) return "Post";
+  if (route == CodeView(FlatRoute)) return "Flat";
+  if (route == CodeView(InsideSpreadCode)) return "In";
+  if (route == CodeView(SeamRoute)) return "Seam";
+  if (route == CodeView(IsolateRoute)) return "Iso";
   return "";
 }
 
@@ -606,13 +607,13 @@ std::string PassCallText() {
   const std::string& play = call.OffensePlayType;
   const std::string route = RouteLabel(call.PassModifier);
   if (play == "SCREEN"sv) return "Screen";
-  if (play == HalfbackPassCode || play == ReceiverPassCode) return "Option pass";
-  if (play == FleaFlickerCode) return "Flea flicker";
+  if (play == CodeView(HalfbackPassCode) || play == CodeView(ReceiverPassCode)) return "Option pass";
+  if (play == CodeView(FleaFlickerCode)) return "Flea flicker";
   if (play == "HAILMARY"sv) return "Hail Mary";
-  if (play == TrickPlayCode) return "Trick play";
-  if (play == FakeFieldGoalPassCode) return "Fake FG pass";
-  if (play == FakeFieldGoalRunACode) return "Fake FG kicker run";
-  if (play == FakeFieldGoalRunBCode) return "Fake FG holder run";
+  if (play == CodeView(TrickPlayCode)) return "Trick play";
+  if (play == CodeView(FakeFieldGoalPassCode)) return "Fake FG pass";
+  if (play == CodeView(FakeFieldGoalRunACode)) return "Fake FG kicker run";
+  if (play == CodeView(FakeFieldGoalRunBCode)) return "Fake FG holder run";
   if (play == "SHORT"sv) return "Short " + route;
   if (play == "MEDIUM"sv) return "Med " + route;
   if (play == "LONG"sv) return "Long " + route;
@@ -625,19 +626,19 @@ std::string RunCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
   std::string text = Lower(play);
-  if (play == DiveCode) text = "Dive";
+  if (play == CodeView(DiveCode)) text = "Dive";
   if (play == "TRAP"sv) text = "Trap";
   if (play == "SWEEP"sv) text = "Sweep";
   if (play == "PITCH"sv) text = "Pitch";
-  if (play == DrawCode) text = "Draw";
-  if (play == StretchCode) text = "Stretch";
+  if (play == CodeView(DrawCode)) text = "Draw";
+  if (play == CodeView(StretchCode)) text = "Stretch";
   if (play == "OFFTACKLE"sv) text = "Off tackle";
-  if (play == QbBootlegCode) text = "Bootleg";
-  if (play == ReverseCode) text = "Reverse";
-  if (play == EndAroundCode) text = "End around";
-  if (play == QbKneelCode) text = "Kneel";
-  if (play == OverTheTopCode) text = "Over the top";
-  if (play == DirectSnapPlayCode) text = "Direct snap";
+  if (play == CodeView(QbBootlegCode)) text = "Bootleg";
+  if (play == CodeView(ReverseCode)) text = "Reverse";
+  if (play == CodeView(EndAroundCode)) text = "End around";
+  if (play == CodeView(QbKneelCode)) text = "Kneel";
+  if (play == CodeView(OverTheTopCode)) text = "Over the top";
+  if (play == CodeView(DirectSnapPlayCode)) text = "Direct snap";
   if (IsOneOf(play, {StretchCode, "TRAP", "OFFTACKLE", "SWEEP", "PITCH"}))
     text = TrimRight(text) + "-" + call.RunDirection;
   return text;
@@ -652,25 +653,25 @@ std::string DefenceCallText() {
     return TrimRight(BioOf(player, Offence()).ShortName.str().substr(0, 10));
   };
   std::string text;
-  if (set == BasicDefenseCode) text = "Basic";
+  if (set == CodeView(BasicDefenseCode)) text = "Basic";
   if (set == "PREVENT"sv) text = "Prevent";
   if (set == "GOALLINE"sv) text = "Goal line";
-  if (set == RunDefenseVariantCode) text = "Run 2";
-  if (set == PassDefenseCode) {
+  if (set == CodeView(RunDefenseVariantCode)) text = "Run 2";
+  if (set == CodeView(PassDefenseCode)) {
     text = "Pass";
-    if (call.CoverageScheme == ManCoverageCode && p.DefenderPicks[1] > 0)
+    if (call.CoverageScheme == CodeView(ManCoverageCode) && p.DefenderPicks[1] > 0)
       text += " dbl " + name10(p.DefenderPicks[1]);
   }
-  if (set == RunDefenseCode) {
+  if (set == CodeView(RunDefenseCode)) {
     text = "Run";
     if (p.KeyedPlayer > 0) text += " key " + name10(p.KeyedPlayer);
   }
-  if (set == BasicDoubleDefenseCode) {
+  if (set == CodeView(BasicDoubleDefenseCode)) {
     text = "Basic";
     if (p.DefenderPicks[1] > 0) text = "Basic dbl " + name10(p.DefenderPicks[1]);
     if (call.DoubledReceiver > 0) text = "Basic dbl " + name10(call.DoubledReceiver);
   }
-  if (set == BasicKeyDefenseCode) text = "Basic key " + name10(p.KeyedPlayer);
+  if (set == CodeView(BasicKeyDefenseCode)) text = "Basic key " + name10(p.KeyedPlayer);
 
   if (call.BlitzCount > 0) text += " blz" + NumText(call.BlitzCount) + " ";
   if (IsOneOf(call.DefenseOption, {LeftLineCode, RightLineCode, InsideLineCode, OutsideLineCode}))
@@ -708,8 +709,8 @@ void WritePlayLogCalls() {
 // --- H. tallies ---
 
 long RunKindOf(std::string_view play) {
-  if (play == DiveCode) return 1;
-  if (play == DrawCode) return 2;
+  if (play == CodeView(DiveCode)) return 1;
+  if (play == CodeView(DrawCode)) return 2;
   if (play == "TRAP"sv) return 3;
   if (play == "OFFTACKLE"sv) return 4;
   if (play == "SWEEP"sv) return 5;
@@ -727,11 +728,11 @@ long PassDepthOf(std::string_view play) {
 }
 
 long PassRouteOf(std::string_view route) {
-  if (route == CrossRoute || route == PostRoute) return 1;
-  if (route == "OUT"sv || route == FlatRoute) return 2;
-  if (route == SlantRoute) return 3;
-  if (route == HitchRoute) return 4;
-  if (route == FlyRoute || route == CornerFadeRoute) return 5;
+  if (route == CodeView(CrossRoute) || route == CodeView(PostRoute)) return 1;
+  if (route == "OUT"sv || route == CodeView(FlatRoute)) return 2;
+  if (route == CodeView(SlantRoute)) return 3;
+  if (route == CodeView(HitchRoute)) return 4;
+  if (route == CodeView(FlyRoute) || route == CodeView(CornerFadeRoute)) return 5;
   return 6;
 }
 
@@ -775,13 +776,13 @@ void CountTallies() {
 
     // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
     if (call.DefenseOption != "NORMAL"sv) Tally(def.DefOptionTally(1, set));
-    if (call.DefenderPickCode == AggressiveStyleCode) Tally(def.DefOptionTally(2, set));
-    if (call.DefenderPickCode == ConservativeStyleCode) Tally(def.DefOptionTally(3, set));
+    if (call.DefenderPickCode == CodeView(AggressiveStyleCode)) Tally(def.DefOptionTally(2, set));
+    if (call.DefenderPickCode == CodeView(ConservativeStyleCode)) Tally(def.DefOptionTally(3, set));
     Tally(def.DefPlatoonTally(g.DefPlatoon, set));
     const std::string& set_ = call.DefenseAlignment;
-    if (set_ == RunDefenseCode || set_ == RunDefenseVariantCode) {
+    if (set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode)) {
       Tally(def.RunDefenseTally[set]);
-    } else if (set_ == PassDefenseCode) {
+    } else if (set_ == CodeView(PassDefenseCode)) {
       Tally(def.PassDefenseTally[set]);
     } else if (set_ == "PREVENT"sv) {
       Tally(def.PreventTally[set]);
@@ -790,27 +791,27 @@ void CountTallies() {
     } else {
       Tally(def.OtherAlignmentTally[set]);
     }
-    if (call.CoverageScheme == ManCoverageCode) {
+    if (call.CoverageScheme == CodeView(ManCoverageCode)) {
       Tally(def.ManCoverageTally[set]);
     } else {
       Tally(def.ZoneCoverageTally[set]);
     }
     const std::string& depth = call.CoverageDepth;
-    if (depth == TightCoverageCode) {
+    if (depth == CodeView(TightCoverageCode)) {
       Tally(def.TightCoverageTally[set]);
     } else if (depth == "SHORT"sv) {
       Tally(def.ShortCoverageTally[set]);
     } else if (depth == "DEEP"sv) {
       Tally(def.DeepCoverageTally[set]);
-    } else if (depth == VeryDeepCoverageCode) {
+    } else if (depth == CodeView(VeryDeepCoverageCode)) {
       Tally(def.VeryDeepCoverageTally[set]);
     } else {
       Tally(def.NormalCoverageTally[set]);
     }
     if (call.BlitzCount > 0) {
-      if (set_ == PassDefenseCode) {
+      if (set_ == CodeView(PassDefenseCode)) {
         Tally(def.PassBlitzTally[set]);
-      } else if (set_ == RunDefenseCode) {
+      } else if (set_ == CodeView(RunDefenseCode)) {
         Tally(def.RunBlitzTally[set]);
       } else {
         Tally(def.OtherBlitzTally[set]);
@@ -847,7 +848,7 @@ PreSnap DrawPreSnapFoul() {
     call.DefenseAlignment = BasicDefenseCode;
 
   const bool collegeOvertime = g.Quarter >= 5 && s.settings.RulesLevel == "COLLEGE"sv;
-  if (collegeOvertime || call.OffensePlayType == QbKneelCode) return PreSnap::None;
+  if (collegeOvertime || call.OffensePlayType == CodeView(QbKneelCode)) return PreSnap::None;
 
   if (call.OffensePlayType == "DELAY"sv) {
     p.PenaltyCategory = "OFFPRE";
@@ -901,7 +902,7 @@ void DrawBadSnap() {
 
   long odds = w < -0.7 ? 100 : w < -0.4 ? 200 : w < 0 ? 350 : 650;
   if (p.KeepFormationFlag == "Y"sv) odds = Int(odds * 0.5);
-  if (call.OffensePlayType == DirectSnapPlayCode) odds = RoundHalfEven(odds * 0.5);
+  if (call.OffensePlayType == CodeView(DirectSnapPlayCode)) odds = RoundHalfEven(odds * 0.5);
   odds += 25 * (centreBlock - 6);
   if (p.AudibleCalled == "Y"sv) odds = RoundHalfEven(odds * 0.25);
   if (call.SpecialPlayFlag == 5) {
@@ -923,7 +924,7 @@ void DrawBadSnap() {
     }
   } else if (call.CoachOptionA == "N"sv) {
     if (OneIn(odds)) {
-      if (call.OffensePlayType == DirectSnapPlayCode) {
+      if (call.OffensePlayType == CodeView(DirectSnapPlayCode)) {
         p.SnapPlayType = DirectSnapPlayCode;
         call.OffensePlayType = "BADSNAP";
       } else {
