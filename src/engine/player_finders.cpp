@@ -35,10 +35,6 @@ bool Blitzes(long player) {
   return State().call.PlayerDefenderPick[player] == 1;
 }
 
-bool OffPlatoonOne(long player) {
-  return BioOf(player, State().game.DefenseTeam).DefensePlatoonPositions[1] != 0;
-}
-
 // The target's covering defender.
 Long CoverOfTarget() {
   auto& s = State();
@@ -82,30 +78,16 @@ class TackleSearch {
     modern_ = s.slots.TeamRec[def_].BaseYear >= 1995;
     tackler_ = p.Tackler;
     spy_ = p.QBSpy[def_];
-    for (long k = 1; k <= 11; ++k) {
-      Place& at = at_[k];
-      at.player = DefensePlayerAt(k);
-      const CodeKey code = DefKey(at.player);
-      at.front = IsFront(code);
-      // The tackle-rate try's die: by position, halved off the first platoon.
-      double v = 12;
-      if (IsFront(code)) v = 9;
-      if (IsLinebacker(code)) v = 20;
-      if (!OffPlatoonOne(at.player)) v = v / 2;
-      at.rate_die = RoundHalfEven(v);
-      const auto& real = StatsOf(at.player, def_, 1);
-      at.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
-    }
+    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer.
+    who_[kNobody] = CandidateOf(0);
+    for (long k = 1; k <= 11; ++k) who_[k] = CandidateOf(DefensePlayerAt(k));
+    who_[kCoverer] = CandidateOf(cover_);
     const std::string& dir = s.call.RunDirection;
     left_ = dir == "L"sv;
     right_ = dir == "R"sv;
     loss_ = p.PlayYards < 1;
-    const CodeKey pos4 = DefKey(at_[4].player);
+    const CodeKey pos4 = who_[4].code;
     tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
-    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer.
-    who_[kNobody] = CandidateOf(0);
-    for (long k = 1; k <= 11; ++k) who_[k] = CandidateOf(at_[k].player);
-    who_[kCoverer] = CandidateOf(cover_);
   }
 
   Long Find() {
@@ -117,13 +99,6 @@ class TackleSearch {
   }
 
  private:
-  struct Place {
-    Long player = 0;
-    bool front = false;
-    long rate_die = 0;
-    double rate = 0;
-  };
-
   // What a try reads of a candidate; his records do not change during the search.
   struct Candidate {
     Long player = 0;
@@ -135,6 +110,10 @@ class TackleSearch {
     double tackles_weight = 0;
     CodeKey code = 0;
     long tackles_for_loss = 0;
+    // On the field: a pass rusher up front, and the tackle-rate try's die and rate.
+    bool front = false;
+    long rate_die = 0;
+    double rate = 0;
   };
   // Candidate indexes besides the field places 1..11.
   static constexpr long kNobody = 0;
@@ -151,6 +130,14 @@ class TackleSearch {
     m.rating_weight = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
     m.code = bio.DefPositionCode.key();
     m.tackles_for_loss = real.TacklesForLoss;
+    m.front = IsFront(m.code);
+    // The die: by position, halved off the first platoon.
+    double v = 12;
+    if (IsFront(m.code)) v = 9;
+    if (IsLinebacker(m.code)) v = 20;
+    if (bio.DefensePlatoonPositions[1] == 0) v = v / 2;
+    m.rate_die = RoundHalfEven(v);
+    m.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
     if (modern_ && real.Tackles > 0) {
       double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
       if (tackler_role_) {
@@ -207,7 +194,7 @@ class TackleSearch {
     // A pass rush lineman seldom makes the tackle on a pass.
     long k = RandomNumber(11);
     {
-      const bool front = at_[k].front;
+      const bool front = who_[k].front;
       const bool seldom = RandomNumber(10) <= 9;
       if (pass && front && seldom) k = 3 + RandomNumber(8);
     }
@@ -217,7 +204,7 @@ class TackleSearch {
     if (tackler_role && yards >= 0) {
       for (int t = 0; t < 3; ++t) {
         k = RandomNumber(11);
-        if (at_[k].rate > RandomNumber(at_[k].rate_die)) {
+        if (who_[k].rate > RandomNumber(who_[k].rate_die)) {
           c = k;
           break;
         }
@@ -402,7 +389,7 @@ class TackleSearch {
 
     // A standing candidate is the man; a tiny chance names a deep back directly.
     Long found = who_[c].player;
-    if (OneIn(tackler_role ? 10000 : 30000)) found = at_[7 + RandomNumber(4)].player;
+    if (OneIn(tackler_role ? 10000 : 30000)) found = who_[7 + RandomNumber(4)].player;
     return found;
   }
 
@@ -414,7 +401,6 @@ class TackleSearch {
   long yards_ = 0;
   Long cover_ = 0, tackler_ = 0, spy_ = 0;
   bool left_ = false, right_ = false, loss_ = false, tackle_at_4_ = false;
-  Place at_[12];
   Candidate who_[13];
   Long last_looked_at_ = 0;
 };
