@@ -16,6 +16,7 @@
 #include "engine/run_formula.h"
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/position_codes.h"
 #include "model/random.h"
 
 namespace zentor {
@@ -191,10 +192,10 @@ void FindDumpOffReceiver() {
     if (RandomNumber(100) <= 99 && player == p.DefenderPicks[1]) stays = false;
     if (RandomNumber(100) <= 99 && player == p.DefenderPicks[2]) stays = false;
     if (RandomNumber(100) <= 99 && player == s.call.DoubledReceiver) stays = false;
-    const std::string code = BioOf(player, off).OffPositionCode.str();
-    if (code == "RB"sv || code == "RB-WR"sv) {
+    const CodeKey code = BioOf(player, off).OffPositionCode.key();
+    if (code == "RB"_code || code == "RB-WR"_code) {
       // a back stays
-    } else if (code == "TE"sv) {
+    } else if (code == "TE"_code) {
       if (!(RandomNumber(100) <= 30)) stays = false;
     } else if (!(RandomNumber(100) <= 10)) {
       stays = false;
