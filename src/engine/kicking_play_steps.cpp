@@ -33,7 +33,7 @@ bool NetGame() {
 void ClearPlayText() {
   LeagueState& s = State();
   s.text.PlayTextCount = 0;
-  s.text.PlayTextLines.clear();
+  ClearPlayTextLines();
   s.play.SoundKinds.clear();
   s.play.TextLineSpotFlags.clear();
   for (long line = 0; line <= 25; ++line) s.play.TextLineBallSpot[line] = 999;

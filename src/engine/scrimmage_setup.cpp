@@ -12,6 +12,7 @@
 #include "engine/formula_terms.h"
 #include "engine/kicking_play_steps.h"
 #include "engine/penalties.h"
+#include "engine/play_lines.h"
 #include "engine/play_state.h"
 #include "engine/scrimmage_after.h"
 #include "engine/scrimmage_resolution.h"
@@ -842,7 +843,7 @@ PreSnap DrawPreSnapFoul() {
   p.ScoreDifference = g.Score[Offence()] - g.Score[Defence()];
   s.text.PlayTextCount = 0;
   p.SoundKinds.clear();
-  s.text.PlayTextLines.clear();
+  ClearPlayTextLines();
   AssignFieldPersonnel();
   if (IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}))
     call.DefenseAlignment = BasicDefenseCode;
