@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/colors.h"
 #include "platform/form.h"
@@ -14,21 +15,69 @@
 namespace zentor::platform {
 namespace detail {
 
-// Tabs of one fixed width when a maximum is set, all of the row's height.
+// The outline of the tabs and their page: dark enough to show on the mid-grey of the game
+// screen as well as on a light window.
+const QColor kOutline(80, 80, 80);
+
+// A row of tabs drawn here rather than by the style: each tab is as wide as its caption and a
+// margin, the margins narrowing when the row would not hold them all, so every caption shows
+// whole and every tab keeps its border inside the row. A maximum width, when set, gives the
+// tabs one width, never narrower than their captions.
 class TabRow : public QTabBar {
  public:
   using QTabBar::QTabBar;
   int fixedWidth = 0;
   int height = 20;
+  std::function<QColor()> back;
 
  protected:
   QSize tabSizeHint(int index) const override {
-    QSize s = QTabBar::tabSizeHint(index);
-    if (fixedWidth > 0) s.setWidth(fixedWidth);
-    s.setHeight(height);
-    return s;
+    const int text = CaptionWidth(index);
+    const int width = fixedWidth > 0 ? std::max(fixedWidth, text + 2 * kLeastMargin) : text + 2 * Margin();
+    return {width, height};
   }
   QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setFont(font());
+    const QColor face = back ? back() : palette().color(QPalette::Window);
+    for (int i = 0; i < count(); ++i) {
+      if (!isTabVisible(i)) continue;
+      const bool current = i == currentIndex();
+      // The current tab stands up and opens into its page; the others sit lower, closed below.
+      const QRect r = tabRect(i).adjusted(0, current ? 0 : 2, -1, -1);
+      p.fillRect(r, current ? face : face.darker(110));
+      p.setPen(kOutline);
+      p.drawLine(r.bottomLeft(), r.topLeft());
+      p.drawLine(r.topLeft(), r.topRight());
+      p.drawLine(r.topRight(), r.bottomRight());
+      if (!current) p.drawLine(r.bottomLeft(), r.bottomRight());
+      p.setPen(
+          palette().color(isTabEnabled(i) ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+      p.drawText(r, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
+    }
+  }
+
+ private:
+  static constexpr int kMargin = 8;
+  static constexpr int kLeastMargin = 2;
+
+  int CaptionWidth(int index) const {
+    return fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width();
+  }
+  // The margin each side of a caption: the full one when the row holds it, else what the row
+  // leaves over its captions shared among the tabs.
+  int Margin() const {
+    int captions = 0, shown = 0;
+    for (int i = 0; i < count(); ++i) {
+      if (!isTabVisible(i)) continue;
+      captions += CaptionWidth(i);
+      ++shown;
+    }
+    if (shown == 0) return kMargin;
+    return std::clamp((width() - captions) / (2 * shown), kLeastMargin, kMargin);
+  }
 };
 
 }  // namespace detail
@@ -39,14 +88,16 @@ TabControl::TabControl(Form& form, ControlDef def, Control* container)
     QPainter p(widget);
     const QRect panel = widget->rect().adjusted(0, bar_->height() - 1, -1, -1);
     p.fillRect(panel, ToQColor(BackColor()));
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(detail::kOutline);
     p.drawRect(panel);
   });
-  bar_ = new detail::TabRow(w);
+  auto* row = new detail::TabRow(w);
+  row->back = [this] { return ToQColor(BackColor()); };
+  bar_ = row;
   bar_->setExpanding(false);
   bar_->setDrawBase(false);
   bar_->setUsesScrollButtons(false);
-  bar_->setElideMode(Qt::ElideRight);
+  bar_->setElideMode(Qt::ElideNone);
   for (const std::string& caption : def_.items) bar_->addTab(ToQString(caption));
   current_ = 0;
   bar_->setCurrentIndex(0);

@@ -30,12 +30,11 @@ std::vector<platform::ControlDef> GameFormLayout();
 // owns it is built and installs it; until then the command says that the window is not
 // available. Modal ones return when the window has been closed.
 struct GameFormLinks {
-  
-  std::function<void()> ShowRosterForm;    // ROSTERFORM, modal, in the game's lineup mode
-  std::function<void()> ShowPlayerCard;    // modeless, player SelectedRosterRow of TeamSlot
-  std::function<void()> ShowMatchups;      // FBMATCH, modal
-  std::function<void()> ShowAudibles;      // FBAUDIBLE, modal
-  std::function<void()> ShowPace;          // PACEFORM, modal, for PaceFormSide
+  std::function<void()> ShowRosterForm;  // ROSTERFORM, modal, in the game's lineup mode
+  std::function<void()> ShowPlayerCard;  // modeless, player SelectedRosterRow of TeamSlot
+  std::function<void()> ShowMatchups;    // FBMATCH, modal
+  std::function<void()> ShowAudibles;    // FBAUDIBLE, modal
+  std::function<void()> ShowPace;        // PACEFORM, modal, for PaceFormSide
   // QUICKSUB, modal, for an offensive (or defensive) lineup position 1..11.
   std::function<void(bool offence, int position)> ShowQuickSub;
   std::function<void()> ShowChat;           // modeless
@@ -58,6 +57,11 @@ class GAMEFORM : public platform::Form {
   // --- what the snap loop and the engine call (through the game-screen services) ---
   void RefreshGameDisplay();
   void RepaintGameScreen();
+  // Fits the coverage grid's font, columns and lines to the grid as it is on screen.
+  void FitCoverGrid();
+  // The field goal button's caption at the layout's font size, or smaller when the caption
+  // would not fit beside the button's picture.
+  void FitFieldGoalButton();
   void DisplayLineupGrid();
   void DisplayGameStats();
   void DisplayTeamStatPicture();
@@ -312,6 +316,11 @@ class GAMEFORM : public platform::Form {
   void Form_Load() override;
   void Form_Activate() override;
   void Form_QueryUnload(bool& cancel, int unloadMode) override;
+  // Texts fitted to their controls' size on screen, which the window's size sets.
+  void Form_Resize() override {
+    FitCoverGrid();
+    FitFieldGoalButton();
+  }
 
  private:
   void BindEvents();
@@ -422,7 +431,7 @@ class GAMEFORM : public platform::Form {
   bool ClockRefuses() const;
   // Opens a window of another screen, or says that it is not available yet.
   void OpenLinked(const std::function<void()>& open, const char* what);
-    // Writes the report file and shows it in the report viewer beside the screen.
+  // Writes the report file and shows it in the report viewer beside the screen.
   void ShowReport(const std::vector<std::string>& lines, std::string_view kind);
   // The kept plays shown again: reviewed on the panel, or redisplayed on the lineup tabs.
   void MoveShownPlay(int step);

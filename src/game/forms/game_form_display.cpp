@@ -1,6 +1,12 @@
 // The scoreboard, status lines and team panels of the game screen, repainted from the game in
 // progress. Nothing here keeps state of its own; the repaint leaves the shared selectors as it
 // found them, so that a routine that refreshes the screen can go on with its own slot.
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,6 +24,7 @@
 #include "model/league_state.h"
 #include "platform/colors.h"
 #include "platform/picture.h"
+#include "platform/text.h"
 
 namespace zentor {
 namespace {
@@ -56,7 +63,6 @@ class KeepSelectors {
   Selectors& sel_;
   Long slot_, team_, set_;
 };
-
 
 fs::path LogoFolderPath() {
   const std::string& folder = S().sel.LogoFolder;
@@ -300,18 +306,14 @@ void GAMEFORM::RepaintGameScreen() {
   }
   // 3. The coverage grid.
   CoverGrid.Clear();
-  const int width = InnerWidth(CoverGrid), height = InnerHeight(CoverGrid);
-  CoverGrid.SetColWidth(0, width * 55 / 100);
-  CoverGrid.SetColWidth(1, width * 45 / 100);
-  CoverGrid.SetRowHeight(0, height * 15 / 100);
   CoverGrid.SetTextMatrix(0, 0, std::string(kCoverReceiverTitle));
   CoverGrid.SetTextMatrix(0, 1, std::string(kCoverDefenderTitle));
   const auto rows = CoverGridRows();
   for (int r = 1; r <= 5; ++r) {
-    CoverGrid.SetRowHeight(r, height / 6);
     CoverGrid.SetTextMatrix(r, 0, rows[r - 1][0]);
     CoverGrid.SetTextMatrix(r, 1, rows[r - 1][1]);
   }
+  FitCoverGrid();
   // 4., 5. Team colours, names and yardage lines.
   for (Long side = 1; side <= 2; ++side) {
     const int k = static_cast<int>(side);
@@ -365,6 +367,66 @@ void GAMEFORM::DisplayGameStats() {
   picture.Cls();
   picture.SetFontSize(S().settings.PrefsRec.ScreenTabFont + 1);
   PrintLines(picture, GameStatsLines(), 75, 50);
+}
+
+void GAMEFORM::FitCoverGrid() {
+  platform::Grid& grid = CoverGrid;
+  const auto* area = qobject_cast<const QAbstractScrollArea*>(grid.Widget());
+  if (area == nullptr) return;
+  const int width = area->width() - 2 * area->frameWidth();
+  const int height = area->height() - 2 * area->frameWidth();
+  if (width <= 0 || height <= 0) return;
+  // Six lines share the height; what does not divide goes to the headings' line.
+  const int line = height / 6, heading = height - 5 * line;
+  // The cell's text sits 2 pixels from its left edge and 3 from its right line.
+  constexpr int kCellPadding = 6;
+  const auto widest = [&grid](const QFontMetrics& metrics, int col) {
+    int most = 0;
+    for (int r = 0; r < grid.Rows(); ++r)
+      most = std::max(most, metrics.horizontalAdvance(platform::ToQString(grid.TextMatrix(r, col))));
+    return most + kCellPadding;
+  };
+  // The layout's font size at most, smaller until both columns' texts and the lines fit the
+  // grid as it is on screen (the form's scale sets both its size and its font's).
+  constexpr double kSmallest = 4.0, kStep = 0.25;
+  const double largest = grid.Def().fontSize > 0 ? grid.Def().fontSize : 8.0;
+  int first = 0, second = 0;
+  for (double points = largest; points >= kSmallest; points -= kStep) {
+    grid.SetFontSize(points);
+    const QFontMetrics metrics(grid.Widget()->font());
+    first = widest(metrics, 0);
+    second = widest(metrics, 1);
+    if (first + second <= width && metrics.ascent() + metrics.descent() <= line + 1) break;
+  }
+  // What is left over goes to the columns in proportion to their text; whole pixels each, so
+  // the columns end on the grid's edge.
+  const int spare = width - first - second;
+  const int left = std::max(1, first + (first + second > 0 ? spare * first / (first + second) : spare / 2));
+  grid.SetColWidth(0, left * platform::kTwipsPerPixel);
+  grid.SetColWidth(1, std::max(1, width - left) * platform::kTwipsPerPixel);
+  grid.SetRowHeight(0, heading * platform::kTwipsPerPixel);
+  for (int r = 1; r < grid.Rows(); ++r) grid.SetRowHeight(r, line * platform::kTwipsPerPixel);
+}
+
+void GAMEFORM::FitFieldGoalButton() {
+  auto* push = qobject_cast<QPushButton*>(FgCommand.Widget());
+  if (push == nullptr) return;
+  // The style centres the picture and the caption together, 4 pixels apart, in the button's
+  // inside; a caption too wide pushes the picture out past the left edge.
+  constexpr int kPictureSpacing = 4;
+  QStyleOptionButton option;
+  option.initFrom(push);
+  const QRect inside = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+  const int picture = push->icon().isNull() ? 0 : push->iconSize().width() + kPictureSpacing;
+  constexpr double kSmallest = 5.0, kStep = 0.25;
+  const double largest = FgCommand.Def().fontSize > 0 ? FgCommand.Def().fontSize : 8.0;
+  for (double points = largest; points >= kSmallest; points -= kStep) {
+    FgCommand.SetFontSize(points);
+    const QFontMetrics metrics(push->font());
+    const int caption =
+        metrics.boundingRect(inside, Qt::AlignVCenter | Qt::TextShowMnemonic, push->text()).width();
+    if (picture + caption <= inside.width()) break;
+  }
 }
 
 void GAMEFORM::DisplayTeamStatPicture() {

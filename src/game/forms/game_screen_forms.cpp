@@ -343,6 +343,7 @@ void FormsGameScreen::SetFieldGoalButton(bool enabled, const std::string& captio
   GAMEFORM& form = Form();
   form.FgCommand.SetEnabled(enabled);
   form.FgCommand.SetCaption(caption);
+  form.FitFieldGoalButton();
 }
 
 void FormsGameScreen::SetDownDistancePicture(bool visible) {

@@ -232,10 +232,6 @@ void ShowLeagueReport(std::vector<std::string> (*build)(), std::string_view kind
 
 }  // namespace
 
-void ScreenNotBuiltYet(const std::string& screen) {
-  Message(screen + " is not built yet. Nothing was changed.", "Not built yet");
-}
-
 QIcon MainMenuIcon() {
   QPixmap pixmap(64, 64);
   pixmap.fill(Qt::transparent);

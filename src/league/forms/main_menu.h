@@ -2,9 +2,7 @@
 // label-buttons open every other screen; its two panels show the standings and the leaders of
 // the active league. It locks its menus while a game is in progress and owns the exit.
 //
-// Each menu item and label-button has a handler of its own, <Item>_Click. A screen that is not
-// built yet answers through ScreenNotBuiltYet, which changes nothing; wiring a screen in means
-// replacing that one call in its handler.
+// Each menu item and label-button has a handler of its own, <Item>_Click.
 #pragma once
 
 #include <QIcon>
@@ -17,9 +15,6 @@
 #include "platform/picture_box.h"
 
 namespace zentor {
-
-// The one answer of a menu item whose screen is not built yet: a message, nothing changed.
-void ScreenNotBuiltYet(const std::string& screen);
 
 // The program's window icon, which every window of the program shows.
 QIcon MainMenuIcon();

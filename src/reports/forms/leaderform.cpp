@@ -1,5 +1,8 @@
 #include "reports/forms/leaderform.h"
 
+#include <QAbstractScrollArea>
+#include <QListWidget>
+#include <QStyle>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -90,13 +93,38 @@ long Val(const std::string& text) {
   return static_cast<long>(std::strtod(Trim(text).c_str(), nullptr));
 }
 
+// The columns' widths in the layout's proportions, stretched across the grid's inside on
+// screen beside the rows' scroll bar. Whole pixels, so that rounding never adds up to a
+// sideways scroll.
+std::vector<int> ColumnsAcross(const Grid& grid, const std::vector<int>& layout) {
+  const auto* area = static_cast<const QAbstractScrollArea*>(grid.Widget());
+  const int inside = area->width() - 2 * area->frameWidth() -
+                     area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+  int total = 0;
+  for (int w : layout) total += w;
+  if (inside <= 0 || total <= 0) return layout;
+  std::vector<int> widths;
+  int used = 0;
+  for (int w : layout) {
+    const int pixels = static_cast<int>(static_cast<long long>(w) * inside / total);
+    widths.push_back(pixels * kTwipsPerPixel);
+    used += pixels;
+  }
+  // What rounding left over goes to the names' column.
+  if (widths.size() > 1) widths[1] += (inside - used) * kTwipsPerPixel;
+  return widths;
+}
+
 void FillGrid(Grid& grid, int category, int rows, const std::vector<std::pair<std::string, int>>& headings,
               const std::function<std::vector<std::string>(long entry)>& cells) {
   grid.Clear();
   grid.SetCols(static_cast<int>(headings.size()));
   grid.SetRows(rows + 1);
+  std::vector<int> widths;
+  for (const auto& heading : headings) widths.push_back(heading.second);
+  widths = ColumnsAcross(grid, widths);
   for (std::size_t c = 0; c < headings.size(); ++c) {
-    grid.SetColWidth(static_cast<int>(c), headings[c].second);
+    grid.SetColWidth(static_cast<int>(c), widths[c]);
     grid.SetTextMatrix(0, static_cast<int>(c), headings[c].first);
   }
   const auto& list = Leaders().lists[category];
@@ -114,6 +142,13 @@ LEADERFORM::LEADERFORM() : Form(row::Window("LEADERFORM", "Zentor League Leaders
   for (Grid* grid : {&RushGrid, &CatchGrid, &PassGrid}) {
     grid->SetFontName(FromQString(FixedPitchFont().family()));
     grid->SetFontSize(8);
+  }
+  // Entries sized each to its own text, so a long division name scrolls sideways instead of
+  // being cut to the width of the first entry.
+  if (auto* list = qobject_cast<QListWidget*>(ConferenceList.Widget())) {
+    list->setUniformItemSizes(false);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
   Label4.SetFontName(FromQString(FixedPitchFont().family()));
   Label4.SetFontSize(7);

@@ -1,6 +1,12 @@
 // The scoreboard, status lines and team panels of the game screen against the game state.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <string>
 
 #include "coach/play_call.h"
@@ -8,6 +14,7 @@
 #include "game/game_display_texts.h"
 #include "model/arith.h"
 #include "platform/colors.h"
+#include "platform/text.h"
 
 namespace zentor::testing_game {
 namespace {
@@ -135,6 +142,69 @@ TEST_F(GameScreenDisplayTest, TheTeamPanelsShowTheTabsOfThePreferences) {
   EXPECT_EQ(form.LineupTab(1).TabCaption(3), "%");
   EXPECT_EQ(form.WeatherLabel(1).Caption(), form.WeatherLabel(2).Caption());
   EXPECT_EQ(form.Caption().find(Trim(State().slots.TeamRec[1].City.str())), 0u);
+}
+
+// The team panels' tab strips, the coverage grid and the field goal button show their texts
+// whole within the places the layout gives them, at the window's first size and enlarged.
+TEST_F(GameScreenDisplayTest, TextsShowWholeInTheirControls) {
+  GAMEFORM& form = OpenGame();
+  screen_.SetFieldGoalButton(true, "FG Range 60 Yd");
+  form.RefreshGameDisplay();
+  const QSize first = form.Window()->size();
+  for (const double enlarged : {1.0, 1.4}) {
+    SCOPED_TRACE("window enlarged " + std::to_string(enlarged));
+    form.Window()->resize(first * enlarged);
+    QCoreApplication::processEvents();
+    for (int k = 1; k <= 2; ++k) {
+      const auto* bar = form.LineupTab(k).Widget()->findChild<QTabBar*>();
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->count(), 5);
+      for (int t = 0; t < bar->count(); ++t) {
+        const QRect r = bar->tabRect(t);
+        const int caption = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(t)).width();
+        EXPECT_GT(r.width(), caption) << "panel " << k << " tab " << t;
+        EXPECT_LT(r.right(), bar->width()) << "panel " << k << " tab " << t;
+      }
+    }
+
+    const platform::Grid& grid = form.CoverGrid;
+    EXPECT_EQ(grid.Left(), 3105);
+    EXPECT_EQ(grid.Top(), 8595);
+    EXPECT_EQ(grid.Width(), 1680);
+    EXPECT_EQ(grid.Height(), 780);
+    const auto* area = static_cast<const QAbstractScrollArea*>(grid.Widget());
+    const QFontMetrics metrics(area->font());
+    int columns = 0, lines = 0;
+    for (int c = 0; c < grid.Cols(); ++c) {
+      const int pixels = grid.ColWidth(c) / platform::kTwipsPerPixel;
+      columns += pixels;
+      for (int r = 0; r < grid.Rows(); ++r) {
+        const std::string text = grid.TextMatrix(r, c);
+        EXPECT_FALSE(text.empty());
+        // The cell's text keeps 2 pixels from its left edge and 3 from its right line.
+        EXPECT_LE(metrics.horizontalAdvance(platform::ToQString(text)) + 5, pixels) << text;
+      }
+    }
+    for (int r = 0; r < grid.Rows(); ++r) {
+      const int pixels = grid.RowHeight(r) / platform::kTwipsPerPixel;
+      lines += pixels;
+      EXPECT_LE(metrics.ascent() + metrics.descent(), pixels + 1) << "line " << r;
+    }
+    EXPECT_LE(columns, area->viewport()->width());
+    EXPECT_LE(lines, area->viewport()->height());
+
+    // The style centres the picture and the caption together, 4 pixels apart.
+    const auto* button = static_cast<const QPushButton*>(form.FgCommand.Widget());
+    EXPECT_EQ(form.FgCommand.Caption(), "FG Range 60 Yd");
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const int caption = button->fontMetrics()
+                            .boundingRect(inside, Qt::AlignVCenter | Qt::TextShowMnemonic, button->text())
+                            .width();
+    EXPECT_LE(button->iconSize().width() + 4 + caption, inside.width());
+  }
+  TakePicture(form, "fitted");
 }
 
 // Chosen plays called through the box: after each the scoreboard reads the state. The time

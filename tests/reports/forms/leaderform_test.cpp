@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
+
 #include "league/forms/main_menu.h"
 #include "platform/screenshot.h"
 #include "platform/ui_test.h"
@@ -52,12 +57,23 @@ TEST_F(LeaderFormTest, TheGridsShowTheLeadersAndTheReportIsBuiltFromTheBoxes) {
               Leaders().bios[static_cast<std::size_t>(Leaders().lists[kRushingLeaders][0])].ShortName.str());
     EXPECT_EQ(form.RushGrid.TextMatrix(100, 0), "100");
     EXPECT_EQ(form.RushGrid.TextMatrix(100, 1), "");
-    // Every column fits beside the rows' scroll bar: none is hidden behind a sideways scroll.
+    // Every column fits beside the rows' scroll bar, none hidden behind a sideways scroll, and
+    // together they fill the grid as it is on screen.
     for (const platform::Grid* grid : {&form.RushGrid, &form.CatchGrid, &form.PassGrid}) {
       int columns = 0;
       for (int c = 0; c < grid->Cols(); ++c) columns += grid->ColWidth(c);
-      EXPECT_LE(columns + 300, grid->Width()) << grid->Name();
+      const auto* area = static_cast<const QAbstractScrollArea*>(grid->Widget());
+      const int inside = area->viewport()->width() * platform::kTwipsPerPixel;
+      EXPECT_LE(columns, inside) << grid->Name();
+      EXPECT_GE(columns, inside - platform::kTwipsPerPixel) << grid->Name();
+      EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << grid->Name();
     }
+    // The longest division entry can be read whole by scrolling the list sideways.
+    const auto* list = static_cast<const QListWidget*>(form.ConferenceList.Widget());
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i)
+      longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+    EXPECT_GE(list->horizontalScrollBar()->maximum() + list->viewport()->width(), longest);
     platform::Screenshot(form);
 
     // Two categories, eight leaders each, boards of three.
