@@ -166,6 +166,30 @@ std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
   return h;
 }
 
+// A staged file's fingerprint, its length and a hash of its bytes, which a replay checks before
+// putting the file in place. Whole files of a booking come to some 250 KB, so the hash takes eight
+// bytes at a step in four lanes rather than the journal's byte-wise checksum.
+std::uint64_t ContentHash(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+  std::uint64_t lanes[4] = {0xcbf29ce484222325ULL, 0x84222325cbf29ce4ULL, 0x100000001b3ULL, bytes.size()};
+  auto mix = [](std::uint64_t h, std::uint64_t word) {
+    h = (h ^ word) * kMultiplier;
+    return h ^ (h >> 29);
+  };
+  std::size_t at = 0;
+  for (; at + 32 <= bytes.size(); at += 32) {
+    for (int lane = 0; lane < 4; ++lane) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at + 8 * static_cast<std::size_t>(lane), 8);
+      lanes[lane] = mix(lanes[lane], word);
+    }
+  }
+  for (; at < bytes.size(); ++at) lanes[at % 4] = mix(lanes[at % 4], bytes[at]);
+  std::uint64_t h = 0;
+  for (std::uint64_t lane : lanes) h = mix(h, lane);
+  return h;
+}
+
 void PutNumber(std::vector<std::uint8_t>& out, std::uint64_t v, int width) {
   for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
@@ -253,9 +277,26 @@ bool Parse(std::span<const std::uint8_t> bytes, std::vector<Op>& ops) {
   return in.at() == body.size();
 }
 
-// Applies the operations in order. A replacement whose staged file is gone was applied before
-// (the journal is being replayed), so it is passed over; the other operations can be made again.
-bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path>& touched) {
+std::vector<std::uint8_t> StagedFingerprint(std::span<const std::uint8_t> image) {
+  std::vector<std::uint8_t> out;
+  PutNumber(out, image.size(), 8);
+  PutNumber(out, ContentHash(image), 8);
+  return out;
+}
+
+// Whether the staged file of a replacement still holds the new content. A replacement exchanges
+// the staged file with the league file, then removes the staged name: killed in between, the
+// staged name holds the old file, which a replay must not put back. A journal of an older build
+// names no fingerprint; it renamed, so its staged file is always the new content.
+bool StagedIsNew(const fs::path& staged, const Op& op) {
+  if (op.bytes.empty()) return true;
+  return StagedFingerprint(ReadWholeFile(staged)) == op.bytes;
+}
+
+// Applies the operations in order. A replay (of a journal found on opening) passes over a
+// replacement whose staged file is gone or holds the old file: it was applied before. The other
+// operations can be made again.
+bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path>& touched, bool replay) {
   for (const Op& op : ops) {
     const fs::path path = folder / op.name;
     bool ok = true;
@@ -271,8 +312,15 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path
         break;
       case OpKind::kReplace: {
         const fs::path staged = Staged(folder, op.name);
-        if (!ExistsOnDisk(staged)) continue;
-        ok = MoveFileOver(staged, path);
+        if (replay) {
+          if (!ExistsOnDisk(staged)) continue;
+          if (!StagedIsNew(staged, op)) {
+            if (!RemoveOnDisk(staged)) return false;
+            touched.insert(path);
+            continue;
+          }
+        }
+        ok = PutFileInPlace(staged, path);
         break;
       }
     }
@@ -360,10 +408,12 @@ bool CommitOpen() {
     ReportFileProblem("The league files could not be changed (" + what + "); they were left as they were.");
     return false;
   };
-  for (const Op& op : c.ops) {
+  for (Op& op : c.ops) {
     if (op.kind != OpKind::kReplace) continue;
+    const std::vector<std::uint8_t>& image = c.files[op.name].image;
     staged.push_back(Staged(c.folder, op.name));
-    if (!WriteNewFile(staged.back(), c.files[op.name].image)) return fail_before_apply("a new " + op.name);
+    if (!WriteNewFile(staged.back(), image)) return fail_before_apply("a new " + op.name);
+    op.bytes = StagedFingerprint(image);
   }
   if (!WriteNewFile(journal, Serialise(c.ops)))
     return fail_before_apply("the journal " + std::string(kJournalFile));
@@ -374,7 +424,7 @@ bool CommitOpen() {
   }
 
   std::set<fs::path> touched;
-  if (!Apply(c.folder, c.ops, touched)) {
+  if (!Apply(c.folder, c.ops, touched, false)) {
     ReportFileProblem("The league files could not all be changed; the change is kept in " +
                       std::string(kJournalFile) + " and will be finished when the league is opened again.");
     return false;
@@ -558,7 +608,7 @@ JournalRecovery RecoverLeagueJournal() {
       result = JournalRecovery::kDropped;
     } else {
       std::set<fs::path> touched;
-      if (!Apply(folder, ops, touched)) {
+      if (!Apply(folder, ops, touched, true)) {
         ReportFileProblem("The league's last change could not be finished from " + std::string(kJournalFile) +
                           "; it is kept there and will be tried again when the league is opened.");
         return JournalRecovery::kFailed;

@@ -165,7 +165,14 @@ void SaveSchedule() {
                       std::to_string(kLastScheduleWeek) +
                       "; they were kept at the end of the schedule file.");
   }
-  Rewrite(LeagueFile(kScheduleFile), image);
+  // Automatic play saves the schedule before each game, just after the booking of the game
+  // before wrote the same bytes: a schedule the file already holds is not written again. The
+  // kept copy only spares the read when the bytes differ from the last save; the file decides.
+  static std::vector<std::uint8_t> last_saved;
+  const fs::path path = LeagueFile(kScheduleFile);
+  if (!image.empty() && image == last_saved && ReadWholeFile(path) == image) return;
+  Rewrite(path, image);
+  last_saved = image;
 }
 
 ParkRecord DefaultPark() {

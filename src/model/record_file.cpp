@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -47,14 +48,13 @@ RecordFile::RecordFile(const fs::path& path, std::size_t record_length, bool cre
     ok_ = true;
     return;
   }
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) {
-    if (!create) return;
-    PassWritePoint();
-    std::ofstream make(path_, std::ios::binary | std::ios::app);
-    if (!make) return;
-  }
+  // Opened at once: a game opens some fifty record files, and a look whether each exists first
+  // costs a call to the system each.
   ok_ = EnsureOpen();
+  if (ok_ || !create || errno != ENOENT) return;
+  PassWritePoint();
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ok_ = fd_ >= 0;
 }
 
 RecordFile::~RecordFile() {
@@ -82,9 +82,11 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 
 bool RecordFile::EnsureOpen() {
   if (fd_ >= 0) return true;
-  // A read-only file can still be read.
+  // A read-only file can still be read; a folder fails to open for writing.
   fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd_ < 0) fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ >= 0) return true;
+  if (errno == ENOENT) return false;
+  fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return false;
   // A folder where a file should be opens read-only and fails on the first read: as unreadable
   // as a missing file.
@@ -92,6 +94,7 @@ bool RecordFile::EnsureOpen() {
   if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
     ::close(fd_);
     fd_ = -1;
+    errno = EISDIR;
     return false;
   }
   return true;
@@ -148,10 +151,9 @@ bool RecordFile::WriteBytes(long n, std::span<const std::uint8_t> bytes) {
 
 std::uint64_t FileSize(const fs::path& path) {
   if (journal_files::Holds(path)) return journal_files::Length(path);
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return 0;
-  const auto size = fs::file_size(path, ec);
-  return ec ? 0 : size;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  return static_cast<std::uint64_t>(info.st_size);
 }
 
 namespace {
@@ -165,36 +167,36 @@ std::vector<std::uint8_t> ReadStart(const fs::path& path, std::size_t count, std
     journal_files::Read(path, 0, out);
     return out;
   }
-  // A folder where a file should be opens as a stream on some systems and fails on the first
-  // read by throwing; it is as unreadable as a missing file.
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  try {
-    // One read of the whole length; a file that cannot tell its length is read as a stream.
-    in.seekg(0, std::ios::end);
-    const std::streamoff end = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (end < 0 || !in) {
-      in.clear();
-      in.seekg(0, std::ios::beg);
-      std::vector<std::uint8_t> out;
-      for (std::istreambuf_iterator<char> it(in), stop; it != stop && out.size() <= count; ++it) {
-        out.push_back(static_cast<std::uint8_t>(*it));
-      }
-      length = out.size();
-      if (out.size() > count) out.resize(count);
-      return out;
-    }
-    length = static_cast<std::uint64_t>(end);
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::min<std::uint64_t>(count, length)));
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return out;
-  } catch (const std::ios_base::failure&) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  // A folder where a file should be is as unreadable as a missing file.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    ::close(fd);
     return {};
   }
+  // One read of the whole length; a file that cannot tell its length is read as a stream, one
+  // byte past `count` at most so its length tells whether more was there.
+  const bool sized = S_ISREG(info.st_mode);
+  const std::uint64_t want = sized ? std::min<std::uint64_t>(count, static_cast<std::uint64_t>(info.st_size))
+                                   : (count == SIZE_MAX ? count : count + 1);
+  std::vector<std::uint8_t> out;
+  std::size_t done = 0;
+  while (done < want) {
+    const std::size_t step =
+        static_cast<std::size_t>(std::min<std::uint64_t>(want - done, sized ? want : 65536));
+    if (out.size() < done + step) out.resize(done + step);
+    const ssize_t n = sized ? ::pread(fd, out.data() + done, step, static_cast<off_t>(done))
+                            : ::read(fd, out.data() + done, step);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(done);
+  length = sized ? static_cast<std::uint64_t>(info.st_size) : done;
+  if (out.size() > count) out.resize(count);
+  return out;
 }
 
 }  // namespace
@@ -219,28 +221,25 @@ std::vector<std::uint8_t> ReadFileStart(const fs::path& path, std::size_t count,
   return out;
 }
 
-namespace {
-
-// Puts a finished temporary file in place of `path` in one step. Renaming over an existing file
-// makes ext4 write the new file's data out at once (its guard for programs that never sync),
-// which costs milliseconds a file; exchanging the two names and removing the old file costs tens
-// of microseconds and is just as whole: at every moment the name holds the old file or the new
-// one. A new name, a name that is not a plain file, or a file system without the exchange is
-// renamed as before.
-bool PutInPlace(const fs::path& temp, const fs::path& path) {
+// Renaming over an existing file makes ext4 write the new file's data out at once (its guard for
+// programs that never sync), which costs milliseconds a file; exchanging the two names and
+// removing the old file costs tens of microseconds and is just as whole: at every moment the name
+// holds the old file or the new one. A new name, a name that is not a plain file, or a file
+// system without the exchange is renamed as before.
+bool PutFileInPlace(const fs::path& temp, const fs::path& path) {
   PassWritePoint();
 #ifdef RENAME_EXCHANGE
   struct stat old {};
   if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
       ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+    // Killed here, the temporary name holds the old file: left over, not the new content.
+    PassWritePoint();
     ::unlink(temp.c_str());
     return true;
   }
 #endif
   return ::rename(temp.c_str(), path.c_str()) == 0;
 }
-
-}  // namespace
 
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
   if (journal_files::Holds(path)) return JournalWholeFile(path, bytes);
@@ -263,7 +262,7 @@ bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     fs::remove(temp, ec);
     return false;
   }
-  if (!PutInPlace(temp, path)) {
+  if (!PutFileInPlace(temp, path)) {
     fs::remove(temp, ec);
     return false;
   }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,13 @@ void KillAtPoint() {
   if (++g_points == g_kill_at) ::kill(::getpid(), SIGKILL);
 }
 
+// Makes a journal's checksum (its last eight bytes) right for what comes before it.
+void Reseal(Bytes& journal) {
+  std::uint64_t sum = 0xcbf29ce484222325ULL;
+  for (std::size_t i = 0; i + 8 < journal.size(); ++i) sum = (sum ^ journal[i]) * 0x100000001b3ULL;
+  for (int i = 0; i < 8; ++i) journal[journal.size() - 8 + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+}
+
 bool ChangeKilledAt(long point, void (*change)()) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -219,9 +227,7 @@ TEST_F(LeagueJournalTest, ADamagedOrForeignJournalIsDroppedAndWritesNothing) {
       break;
     }
   }
-  std::uint64_t sum = 0xcbf29ce484222325ULL;
-  for (std::size_t i = 0; i + 8 < foreign.size(); ++i) sum = (sum ^ foreign[i]) * 0x100000001b3ULL;
-  for (int i = 0; i < 8; ++i) foreign[foreign.size() - 8 + i] = static_cast<std::uint8_t>(sum >> (8 * i));
+  Reseal(foreign);
   const Case cases[] = {
       {"cut short", Bytes(journal.begin(), journal.end() - 9)},
       {"one byte changed", flipped},
@@ -240,6 +246,37 @@ TEST_F(LeagueJournalTest, ADamagedOrForeignJournalIsDroppedAndWritesNothing) {
     }
     EXPECT_EQ(now, expected) << c.what;
   }
+}
+
+// An older build renamed each staged file over its league file, so its journal names no
+// fingerprint of the staged content: such a journal is still replayed whole.
+TEST_F(LeagueJournalTest, AJournalOfAnOlderBuildIsReplayed) {
+  WriteStartingFiles();
+  {
+    LeagueChange c;
+    MakeChanges();
+  }
+  const Folder after = Contents(folder_);
+  long point = 1;
+  while (!fs::exists(File(kJournalFile))) {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    WriteStartingFiles();
+    ASSERT_TRUE(ChangeKilledAt(point++, MakeChanges));
+  }
+  // The replacement of B: kind, name, offset, then the fingerprint's length and bytes.
+  Bytes journal = ReadWholeFile(File(kJournalFile));
+  const Bytes replace_b = {'R', 1, 0, 'B'};
+  const auto at = std::search(journal.begin(), journal.end(), replace_b.begin(), replace_b.end());
+  ASSERT_NE(at, journal.end());
+  const auto length = at + 4 + 8;
+  ASSERT_EQ(*length, 16);
+  *length = 0;
+  journal.erase(length + 4, length + 4 + 16);
+  Reseal(journal);
+  WriteFileAtomically(File(kJournalFile), journal);
+
+  EXPECT_EQ(RecoverLeagueJournal(), JournalRecovery::kReplayed);
+  EXPECT_EQ(Contents(folder_), after);
 }
 
 TEST_F(LeagueJournalTest, AnEarlierUnfinishedChangeIsFinishedBeforeTheNextOne) {

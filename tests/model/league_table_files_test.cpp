@@ -1,6 +1,7 @@
 #include "model/league_table_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,44 @@ TEST_F(LeagueTablesTest, ScheduleIsSavedByWeekAndDropsErasedGames) {
   EXPECT_EQ(t.ScheduleGames[2].GameTexts[5].str(), "four touchdowns");
   EXPECT_EQ(t.ScheduleGames[3].GameStatus.str(), "E");
   EXPECT_EQ(t.ScheduleGames[5].GameStatus.str(), "N");
+}
+
+// Automatic play saves the schedule again before each game: a file that already holds the same
+// bytes is left alone, but whatever else the file holds by then is written over.
+TEST_F(LeagueTablesTest, ASavedScheduleIsWrittenAgainOnlyWhenTheFileDiffers) {
+  auto& t = State().tables;
+  t.ScheduleGames[1] = Game(1, 1, 2);
+  t.ScheduleGames[2] = Game(2, 3, 4);
+  t.ScheduleCount = 2;
+  const fs::path path = LeagueFile(kScheduleFile);
+  SaveSchedule();
+  const std::vector<std::uint8_t> saved = ReadWholeFile(path);
+  struct stat first {};
+  ASSERT_EQ(::stat(path.c_str(), &first), 0);
+  SaveSchedule();
+  struct stat again {};
+  ASSERT_EQ(::stat(path.c_str(), &again), 0);
+  EXPECT_EQ(again.st_ino, first.st_ino) << "the same bytes are not written again";
+
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> on_disk;
+  };
+  std::vector<std::uint8_t> one_byte = saved;
+  one_byte[one_byte.size() / 2] ^= 1;
+  const Case cases[] = {
+      {"one byte changed", one_byte},
+      {"cut short", std::vector<std::uint8_t>(saved.begin(), saved.end() - 1)},
+      {"emptied", {}},
+  };
+  for (const Case& c : cases) {
+    WriteFileAtomically(path, c.on_disk);
+    SaveSchedule();
+    EXPECT_EQ(ReadWholeFile(path), saved) << c.what;
+  }
+  fs::remove(path);
+  SaveSchedule();
+  EXPECT_EQ(ReadWholeFile(path), saved) << "removed";
 }
 
 TEST_F(LeagueTablesTest, AGameOutsideTheSeasonsWeeksIsKeptAtTheEndAndSaid) {
