@@ -62,6 +62,8 @@ class GAMEFORM : public platform::Form {
   // The field goal button's caption at the layout's font size, or smaller when the caption
   // would not fit beside the button's picture.
   void FitFieldGoalButton();
+  // Fits a team panel's lineup columns and lines to the grid as it is on screen.
+  void FitLineupGrid(int side);
   void DisplayLineupGrid();
   void DisplayGameStats();
   void DisplayTeamStatPicture();
@@ -320,6 +322,7 @@ class GAMEFORM : public platform::Form {
   void Form_Resize() override {
     FitCoverGrid();
     FitFieldGoalButton();
+    for (int side = 1; side <= 2; ++side) FitLineupGrid(side);
   }
 
  private:
