@@ -2,6 +2,7 @@
 // progress. Nothing here keeps state of its own; the repaint leaves the shared selectors as it
 // found them, so that a routine that refreshes the screen can go on with its own slot.
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
@@ -418,6 +419,32 @@ void GAMEFORM::FitLineupGrid(int side) {
   const int line = height / 11, extra = height % 11;
   for (int r = 0; r < grid.Rows(); ++r)
     grid.SetRowHeight(r, (line + (r < extra ? 1 : 0)) * platform::kTwipsPerPixel);
+}
+
+void GAMEFORM::FitOffenseOptions() {
+  CheckBox* const boxes[] = {&MotionCheck,     &PlayActionCheck, &RolloutCheck,  &ShotgunCheck,
+                             &CounterCheck,    &NoScrambleCheck, &HeadOBCheck,   &StayInBoundsCheck,
+                             &MaxProtectCheck, &RunSafeCheck,    &NoDumpOffCheck};
+  // The mark keeps its size while the text grows with the window, so a caption is shortest of
+  // room at the smaller sizes.
+  const auto fits = [](const CheckBox& box) {
+    const auto* check = qobject_cast<const QCheckBox*>(box.Widget());
+    if (check == nullptr) return true;
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    return check->fontMetrics().size(Qt::TextShowMnemonic, check->text()).width() <= room.width();
+  };
+  // One size for the whole group, so the options read alike: the layout's, or smaller until
+  // every caption fits.
+  constexpr double kSmallest = 5.0, kStep = 0.25;
+  const double largest = MotionCheck.Def().fontSize > 0 ? MotionCheck.Def().fontSize : 8.0;
+  for (double points = largest; points >= kSmallest; points -= kStep) {
+    for (CheckBox* box : boxes) box->SetFontSize(points);
+    if (std::all_of(std::begin(boxes), std::end(boxes), [&fits](const CheckBox* box) { return fits(*box); }))
+      break;
+  }
 }
 
 void GAMEFORM::FitFieldGoalButton() {

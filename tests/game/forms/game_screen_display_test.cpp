@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
@@ -163,10 +164,10 @@ int TextColumns(const platform::Grid& grid, const std::string& what) {
 
 // The team panels' tab strips, the coverage grid and the field goal button show their texts
 // whole within the places the layout gives them, at the window's first size and enlarged; so
-// do the lineup grids, which fill their places.
+// do the lineup grids, which fill their places, and the offence's option captions.
 TEST_F(GameScreenDisplayTest, TextsShowWholeInTheirControls) {
   GAMEFORM& form = OpenGame();
-  // The first play from scrimmage: both lineups in three columns.
+  // The first play from scrimmage: both lineups in three columns and the offence's options.
   ASSERT_TRUE(CallUntil(form, [] { return State().game.PlayPhase == "OFFENSE"; }));
   screen_.SetFieldGoalButton(true, "FG Range 60 Yd");
   for (int k = 1; k <= 2; ++k) platform::testing_platform::ClickTab(form.LineupTab(k), 1);
@@ -244,6 +245,19 @@ TEST_F(GameScreenDisplayTest, TextsShowWholeInTheirControls) {
       for (int r = 0; r < lineup.Rows(); ++r) down += lineup.RowHeight(r) / platform::kTwipsPerPixel;
       EXPECT_EQ(across, inside_area->viewport()->width()) << "panel " << k;
       EXPECT_EQ(down, inside_area->viewport()->height()) << "panel " << k;
+    }
+    // Each offence option's caption fits beside its mark, within the box's place.
+    for (const platform::CheckBox* box :
+         {&form.MotionCheck, &form.PlayActionCheck, &form.RolloutCheck, &form.ShotgunCheck,
+          &form.CounterCheck, &form.NoScrambleCheck, &form.HeadOBCheck, &form.StayInBoundsCheck,
+          &form.MaxProtectCheck, &form.RunSafeCheck, &form.NoDumpOffCheck}) {
+      const auto* check = static_cast<const QCheckBox*>(box->Widget());
+      QStyleOptionButton option;
+      option.initFrom(check);
+      option.text = check->text();
+      const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+      EXPECT_LE(check->fontMetrics().size(Qt::TextShowMnemonic, check->text()).width(), room.width())
+          << box->Caption();
     }
     if (*size.picture != '\0') TakePicture(form, size.picture);
   }
