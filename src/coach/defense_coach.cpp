@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "coach/offense_coach.h"
 #include "coach/play_call.h"
@@ -13,6 +14,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using coaching::All;
@@ -54,7 +57,7 @@ constexpr long kManCoverage = 1, kBlitz1 = 2, kBlitz2 = 3, kBlitz3 = 4, kLineSla
 std::string& Alignment() {
   return S().call.DefenseAlignment;
 }
-bool Is(const char* code) {
+bool Is(std::string_view code) {
   return Alignment() == code;
 }
 bool IsRun() {
@@ -90,8 +93,8 @@ double YardsPerCarry(const PlayerStatsRecord& st) {
   return st.RushAttempts > 0 ? static_cast<double>(st.RushYards) / st.RushAttempts : 0.0;
 }
 
-bool ListedBack(const std::string& code) {
-  return code == "RB" || code == "QB-RB" || code == "RB-WR";
+bool ListedBack(CodeKey code) {
+  return IsKeyIn(code, {"RB"_code, "QB-RB"_code, "RB-WR"_code});
 }
 
 // A backfield with this many running backs left behind the line.
@@ -105,8 +108,8 @@ void SetUp(Situation& sit) {
   const auto& g = s.game;
   long receivers = 0;
   for (long k = 1; k <= 5; ++k) {
-    const std::string code = Trim(coaching::OffenceCode(coaching::OffensePlayerAt(k)));
-    if (code == "WR" || code == "TE-WR") ++receivers;
+    const CodeKey code = coaching::OffenceKey(coaching::OffensePlayerAt(k));
+    if (code == "WR"_code || code == "TE-WR"_code) ++receivers;
   }
   s.play.FormationWRCount = receivers;
   s.play.SecondsLeftInGame = g.Quarter < 4 ? 901 : g.GameClock;
@@ -436,37 +439,45 @@ void KeyRound() {
   auto key = [&](bool holds) {
     if (holds) keyed = c;
   };
-  auto a1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).RushAttempts); };
-  auto a2 = [&] { return static_cast<double>(coaching::OffenceStats(c, 2).RushAttempts); };
-  auto a3 = [&] { return static_cast<double>(coaching::OffenceStats(c, 3).RushAttempts); };
+  // The candidate's carries: real life, this season, this game; read again when he changes.
+  double a1 = 0, a2 = 0, a3 = 0;
+  auto read_carries = [&] {
+    a1 = coaching::OffenceStats(c, 1).RushAttempts;
+    a2 = coaching::OffenceStats(c, 2).RushAttempts;
+    a3 = coaching::OffenceStats(c, 3).RushAttempts;
+  };
+  read_carries();
 
-  key(a3() > 15 + D(25));
-  const bool listed_back = ListedBack(Trim(coaching::OffenceCode(c)));
-  key(All({listed_back, Any({All({D(10) == 1, a1() > 100 + D(100)}), All({D(100) == 1, a1() > 50})})}));
-  if (All({!listed_back, D(10) <= 9})) c = 0;
-  if (All({D(10) <= 6, g.PlayKind == 1, c == carrier})) {
-    key(a1() > 50 + D(200));
-    key(a2() > 50 + D(200));
-    key(All({g.Quarter == 1, a3() > 3 + D(3)}));
-    key(All({g.Quarter == 2, a3() > 5 + D(5)}));
-    key(All({g.Quarter == 3, a3() > 10 + D(5)}));
+  key(a3 > 15 + D(25));
+  const bool listed_back = ListedBack(coaching::OffenceKey(c));
+  key(All({listed_back, Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})})}));
+  if (All({!listed_back, D(10) <= 9})) {
+    c = 0;
+    read_carries();
   }
-  key(a3() > 10 + D(10));
-  key(a3() > 20 + D(10));
+  if (All({D(10) <= 6, g.PlayKind == 1, c == carrier})) {
+    key(a1 > 50 + D(200));
+    key(a2 > 50 + D(200));
+    key(All({g.Quarter == 1, a3 > 3 + D(3)}));
+    key(All({g.Quarter == 2, a3 > 5 + D(5)}));
+    key(All({g.Quarter == 3, a3 > 10 + D(5)}));
+  }
+  key(a3 > 10 + D(10));
+  key(a3 > 20 + D(10));
   for (int twice = 0; twice < 2; ++twice) {
-    key(a1() > 100 + D(200));
-    key(a2() > 100 + D(200));
+    key(a1 > 100 + D(200));
+    key(a2 > 100 + D(200));
   }
   {
-    const bool busy = a1() > 50 + D(50);
-    const double ypc = a1() > 25 + D(25) ? YardsPerCarry(coaching::OffenceStats(c, 1)) : 0.0;
+    const bool busy = a1 > 50 + D(50);
+    const double ypc = a1 > 25 + D(25) ? YardsPerCarry(coaching::OffenceStats(c, 1)) : 0.0;
     const double u = UniformDraw();
     key(busy && ypc > 5 + 3 * u);
   }
-  key(All({D(5) == 1, a1() > 50 + D(50)}));
-  key(All({D(5) == 1, a2() > 50 + D(50)}));
-  key(All({D(10000) == 1, a1() > D(10), k<3, c> 0}));
-  key(All({Trim(coaching::OffenceCode(c)) == "RB", D(10000) == 1}));
+  key(All({D(5) == 1, a1 > 50 + D(50)}));
+  key(All({D(5) == 1, a2 > 50 + D(50)}));
+  key(All({D(10000) == 1, a1 > D(10), k<3, c> 0}));
+  key(All({coaching::OffenceKey(c) == "RB"_code, D(10000) == 1}));
   key(All({s.slots.TeamRec[Off()].BaseYear < 1940, D(50) == 1, k<3, c> 0}));
 
   if (D(100) == 1) keyed = 99;
@@ -532,7 +543,7 @@ void DoubleRound() {
   }
 
   auto r1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).Receptions); };
-  if (Trim(coaching::OffenceCode(c)) == "WR") {
+  if (coaching::OffenceKey(c) == "WR"_code) {
     if (All({r1() > 10 + D(10), D(100) == 1})) pick = c;
   } else if (r1() < D(40)) {
     c = 0;
@@ -576,7 +587,7 @@ void DoubleReceiver(const Situation& sit) {
     if (Is(BasicDoubleDefenseCode)) Basic();
   };
 
-  if (s.call.CoverageScheme == "ZONE") {
+  if (s.call.CoverageScheme == "ZONE"sv) {
     clear();
     s.call.TwoReceiversDoubled = "N";
     return;
@@ -667,10 +678,10 @@ void CoverageDepth(const Situation& sit) {
   if (depth == TightCoverageCode) {
     if (togo > 10) depth = "DEEP";
     if (togo > 13) depth = VeryDeepCoverageCode;
-  } else if (depth == "SHORT") {
+  } else if (depth == "SHORT"sv) {
     if (togo > 12) depth = "DEEP";
     if (togo > 15) depth = VeryDeepCoverageCode;
-  } else if (depth == "DEEP") {
+  } else if (depth == "DEEP"sv) {
     if (togo < 9) depth = "SHORT";
     if (togo < 7) depth = TightCoverageCode;
   } else if (depth == VeryDeepCoverageCode) {
@@ -685,7 +696,7 @@ void CoverageDepth(const Situation& sit) {
   if (All({togo > 12 + D(5), D(3) == 1})) depth = VeryDeepCoverageCode;
   if (All({togo < D(3), g.BallSpot < D(20)})) depth = "SHORT";
   if (All({togo < D(3), g.BallSpot < D(10), D(3) == 1})) depth = TightCoverageCode;
-  if (All({depth == "DEEP", togo <= 8 + D(3)})) depth = "NORMAL";
+  if (All({depth == "DEEP"sv, togo <= 8 + D(3)})) depth = "NORMAL";
 
   if (sit.margin < 0 && SecondsLeft() < 120) {
     depth = "SHORT";
@@ -706,7 +717,7 @@ void SpreadAndDepthFixes(const Situation& sit) {
   }
 
   if (g.YardsToGo * g.Down > 35) {
-    if (depth == "SHORT") depth = VeryDeepCoverageCode;
+    if (depth == "SHORT"sv) depth = VeryDeepCoverageCode;
     // Long yardage mostly plays deep, whatever the depth so far.
     if (D(4) < 4) depth = "DEEP";
   }
@@ -757,8 +768,19 @@ void Blitzers(const Situation& sit) {
   if (IsPrevent() || IsGoalLine()) call.BlitzCount = 0;
   if (call.BlitzCount <= 0) return;
 
+  // Who stands in places 4..11, read once: the draw below may take many tries.
+  struct Place {
+    Long player = 0;
+    CodeKey code = 0;
+    long rush = 0;
+  };
+  Place places[12];
   bool anyone = false;
-  for (long k = 4; k <= 11; ++k) anyone = anyone || !IsLineman(code_of(player_at(k)));
+  for (long k = 4; k <= 11; ++k) {
+    const Long p = player_at(k);
+    places[k] = {p, code_of(p), s.slots.PlayerBio(p, def).PassRush};
+    anyone = anyone || !IsLineman(places[k].code);
+  }
   if (!anyone) {
     call.BlitzCount = 0;
     return;
@@ -770,9 +792,7 @@ void Blitzers(const Situation& sit) {
     ++picks;
   };
   while (picks < call.BlitzCount) {
-    const Long p = player_at(3 + D(8));
-    const CodeKey code = code_of(p);
-    const long rush = s.slots.PlayerBio(p, def).PassRush;
+    const auto& [p, code, rush] = places[3 + D(8)];
     if (IsLineman(code)) continue;
     if (IsKeyIn(code, {"DE-LB"_code, "LB"_code, "OLB"_code, "ILB"_code})) {
       if (D(33) <= 3 * rush + 1) pick(p);
@@ -812,7 +832,7 @@ void NearTheGoal() {
   LeagueState& s = S();
   auto& call = s.call;
   const long spot = s.game.BallSpot;
-  if (call.CoverageDepth == "DEEP" && spot < 11) call.CoverageDepth = "NORMAL";
+  if (call.CoverageDepth == "DEEP"sv && spot < 11) call.CoverageDepth = "NORMAL";
   if (call.CoverageDepth == VeryDeepCoverageCode && spot < 21) call.CoverageDepth = "DEEP";
   if (IsPrevent() || IsGoalLine()) {
     call.BlitzCount = 0;

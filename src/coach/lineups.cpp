@@ -35,6 +35,12 @@ struct Fill {
   double real_life_scale = 0;
   // Players who may be placed (still on the team, active, not hurt), by number.
   std::array<bool, 256> available{};
+  // Their offensive and defensive position codes, read once: every empty lineup place scores
+  // the whole roster by them, and nothing in a fill changes a code.
+  struct Codes {
+    CodeKey off = 0, def = 0;
+  };
+  std::array<Codes, 256> codes{};
   // Set once a clear in this fill has left the whole arrays at zero.
   bool rest_clear = false, fatigue_clear = false;
   std::vector<std::pair<Long, Long>> rested;  // (player, slot) marked since the last clear
@@ -86,8 +92,8 @@ struct Player {
   Fill* fill = nullptr;
   PlayerBioRecord& bio() const { return State().slots.PlayerBio(number, slot); }
   const PlayerStatsRecord& stats(Long set) const { return State().slots.PlayerStats(number, slot, set); }
-  CodeKey off() const { return bio().OffPositionCode.key(); }
-  CodeKey def() const { return bio().DefPositionCode.key(); }
+  CodeKey off() const { return fill->codes[number].off; }
+  CodeKey def() const { return fill->codes[number].def; }
   CodeKey special() const { return bio().SpecPositionCode.key(); }
   Long grade(Chart chart) const { return State().slots.PlayerDepthRec(number, slot).DepthRanks[chart]; }
   Long fatigue(Fatigue kind) const {
@@ -162,16 +168,17 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
 // Rest for over-use this season: a back by his carries, a receiver by his catches.
 void UsageRest(const Player& p, bool runner) {
   const Fill& f = *p.fill;
+  const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
   const Long gamesDraw = RandomNumber(2);
   const bool enoughGames = f.games_played > 2 + gamesDraw;
   const bool regulation = f.quarter <= 4;
-  auto count = [&](Long set) -> double {
-    return runner ? p.stats(set).RushAttempts : p.stats(set).Receptions;
+  auto count = [runner](const PlayerStatsRecord& st) -> double {
+    return runner ? st.RushAttempts : st.Receptions;
   };
-  const bool busyToday = count(3) > RandomNumber(runner ? 5 : 2);
-  const bool overSeason = count(2) > count(1) * f.real_life_scale;
+  const bool busyToday = count(today) > RandomNumber(runner ? 5 : 2);
+  const bool overSeason = count(season) > count(real) * f.real_life_scale;
   const bool overSeasonDraw = RandomNumber(5) < 5;
-  const bool overPace = count(2) / (1.0 + p.stats(2).GamesPlayed) > count(1) / (1.0 + p.stats(1).GamesPlayed);
+  const bool overPace = count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed);
   if (enoughGames && regulation && busyToday && ((overSeason && overSeasonDraw) || overPace)) p.Rest();
 }
 
@@ -179,11 +186,12 @@ void UsageRest(const Player& p, bool runner) {
 // this season's use once the game is under way.
 double Workload(const Player& p, bool rushing) {
   const Fill& f = *p.fill;
-  auto count = [&](Long set) -> double {
-    return rushing ? p.stats(set).RushAttempts : p.stats(set).Receptions;
+  const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
+  auto count = [rushing](const PlayerStatsRecord& st) -> double {
+    return rushing ? st.RushAttempts : st.Receptions;
   };
-  double value = count(1);
-  const double realGames = p.stats(1).GamesPlayed;
+  double value = count(real);
+  const double realGames = real.GamesPlayed;
   if (f.league && f.schedule_games != 0) {
     const double share = realGames / f.schedule_games;
     if (share < 0.5)
@@ -194,8 +202,8 @@ double Workload(const Player& p, bool rushing) {
       value *= 1.1;
   }
   if (f.started && !f.tight && f.clock < f.quarter_seconds) {
-    const double realRate = count(1) / (realGames == 0 ? 1.0 : realGames);
-    const double seasonRate = (count(2) + count(3)) / (1.0 + p.stats(2).GamesPlayed);
+    const double realRate = count(real) / (realGames == 0 ? 1.0 : realGames);
+    const double seasonRate = (count(season) + count(today)) / (1.0 + season.GamesPlayed);
     const double ratio = seasonRate / (0.1 + realRate);
     if (ratio > 1.3)
       value *= 0.1;
@@ -666,7 +674,6 @@ DefenceUnits RateDefence(const PlaceInputs (&places)[12], Long platoon) {
 // Everything the units of a slot are rated from, place by place.
 struct UnitInputs {
   PlaceInputs offence[8][12], defence[8][12];
-  bool operator==(const UnitInputs&) const = default;
 };
 
 struct UnitRatings {
@@ -696,8 +703,8 @@ UnitInputs GatherUnitInputs(Long slot) {
   return in;
 }
 
-// The last rating of each slot with what it was rated from: a lineup refill that changed
-// nothing (most refills in a game) is not rated again.
+// The last rating of each slot with what it was rated from: a platoon a lineup refill left as
+// it was (most platoons of most refills) is not rated again.
 struct RatedSlot {
   bool rated = false;
   UnitInputs inputs;
@@ -804,20 +811,27 @@ void CheckSlotPosition() {
 
 void RateLineupUnits() {
   const Long slot = State().sel.TeamSlot;
+  const UnitInputs inputs = GatherUnitInputs(slot);
   // Only the two team slots are rated through the cache; another slot number is rated as
   // asked, into whatever of the unit tables it reaches.
-  const bool cached = slot == 1 || slot == 2;
-  RatedSlot scratch;
-  RatedSlot& last = cached ? LastRating(slot) : scratch;
-  UnitInputs inputs = GatherUnitInputs(slot);
-  if (!last.rated || !(inputs == last.inputs)) {
+  if (slot != 1 && slot != 2) {
+    UnitRatings ratings;
     for (Long platoon = 1; platoon <= 7; ++platoon) {
-      last.ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
-      last.ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+      ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
+      ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
     }
-    last.inputs = inputs;
-    last.rated = cached;
+    StoreRatings(slot, ratings);
+    return;
   }
+  RatedSlot& last = LastRating(slot);
+  for (Long platoon = 1; platoon <= 7; ++platoon) {
+    if (!last.rated || !std::ranges::equal(inputs.offence[platoon], last.inputs.offence[platoon]))
+      last.ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
+    if (!last.rated || !std::ranges::equal(inputs.defence[platoon], last.inputs.defence[platoon]))
+      last.ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+  }
+  last.inputs = inputs;
+  last.rated = true;
   StoreRatings(slot, last.ratings);
 }
 
@@ -834,8 +848,11 @@ void FillTeamLineups() {
   if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
     s.play.LineupChanged = "Y";
     const Long roster = s.slots.RosterSize[slot];
-    for (Long n = 1; n <= roster; ++n)
-      fill.available[n] = Available(s.slots.PlayerBio(n, slot), n, slot, fill.in_game);
+    for (Long n = 1; n <= roster; ++n) {
+      const PlayerBioRecord& bio = s.slots.PlayerBio(n, slot);
+      fill.available[n] = Available(bio, n, slot, fill.in_game);
+      fill.codes[n] = {bio.OffPositionCode.key(), bio.DefPositionCode.key()};
+    }
     for (Long platoon = 1; platoon <= 7; ++platoon) {
       const bool basic = platoon <= 2;
       const Long order[] = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "coach/lineups.h"
 #include "coach/offense_play_selection.h"
@@ -12,6 +13,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace coaching {
 
 long DownClass(long down) {
@@ -66,10 +69,10 @@ double DrawOverWeights(double total) {
 std::string SlotRole(long slot, const std::string& position_code, bool force_quarterback) {
   if (slot == 6 && force_quarterback) return "QB";
   const std::string code = Trim(position_code);
-  if (code == "RB-WR") return slot <= 2 ? "RB" : "WR";
-  if (code == "TE-WR") return slot == 5 ? "TE" : "WR";
-  if (code == "QB-WR") return "WR";
-  if (code == "QB-RB") return "RB";
+  if (code == "RB-WR"sv) return slot <= 2 ? "RB" : "WR";
+  if (code == "TE-WR"sv) return slot == 5 ? "TE" : "WR";
+  if (code == "QB-WR"sv) return "WR";
+  if (code == "QB-RB"sv) return "RB";
   return code;
 }
 
@@ -81,19 +84,6 @@ CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_qua
   if (code == "QB-WR"_code) return "WR"_code;
   if (code == "QB-RB"_code) return "RB"_code;
   return code;
-}
-
-Long OffensePlayerAt(long position) {
-  LeagueState& s = State();
-  return s.slots.OffenseLineups(s.game.OffenseTeam, position, s.game.OffPlatoon);
-}
-
-const PlayerStatsRecord& OffenceStats(Long p, long set) {
-  return State().slots.PlayerStats(p, State().game.OffenseTeam, set);
-}
-
-std::string OffenceCode(Long p) {
-  return State().slots.PlayerBio(p, State().game.OffenseTeam).OffPositionCode.str();
 }
 
 }  // namespace coaching
@@ -232,7 +222,7 @@ KickingValues KickerValues() {
   LeagueState& s = State();
   const Long off = s.game.OffenseTeam;
   KickingValues k;
-  k.distance = s.game.BallSpot + (s.settings.GoalPostRule == "GOALLINE" ? 7 : 17);
+  k.distance = s.game.BallSpot + (s.settings.GoalPostRule == "GOALLINE"sv ? 7 : 17);
   const auto& kicks = s.slots.PlayerStats(s.slots.SpecialSlot1[off], off, 1);
   k.accuracy = static_cast<double>(kicks.FieldGoalsMade) / (1.0 + kicks.FieldGoalAttempts);
   const long up = D(3);
@@ -247,8 +237,8 @@ KickingValues KickerValues() {
 // The kicking decision works on OffensePlayType: empty is "go for it".
 struct Decision {
   std::string& type;
-  bool Punt() const { return type == PuntDecisionCode; }
-  bool FieldGoal() const { return type == FieldGoalDecisionCode; }
+  bool Punt() const { return type == std::string_view(PuntDecisionCode); }
+  bool FieldGoal() const { return type == std::string_view(FieldGoalDecisionCode); }
   bool Go() const { return type.empty(); }
   void SetPunt() { type = PuntDecisionCode; }
   void SetFieldGoal() { type = FieldGoalDecisionCode; }
@@ -300,7 +290,7 @@ void FourthDownInRange(Decision& dec, const KickingSituation& ks) {
   const long m = ks.m, left = ks.left, year = ks.year, spot = ks.spot, togo = ks.togo;
   const double G = ks.G, R = ks.R, A = ks.A;
 
-  if (g.Quarter >= 5 && s.settings.RulesLevel != "COLLEGE") {
+  if (g.Quarter >= 5 && s.settings.RulesLevel != "COLLEGE"sv) {
     if (spot <= 45 + D(10)) {
       dec.SetFieldGoal();
       return;
@@ -339,7 +329,7 @@ void FourthDownInRange(Decision& dec, const KickingSituation& ks) {
   if (s.play.HalfClockLeft < 10) dec.SetFieldGoal();
 
   if (All({G >= 45 + D(5), g.Quarter == 4, g.GameClock<120, m> 0})) dec.SetPunt();
-  if (s.call.TryType == "TRYTWO") dec.SetGo();
+  if (s.call.TryType == "TRYTWO"sv) dec.SetGo();
 
   if (dec.FieldGoal() && m > 0 && G >= R) {
     dec.SetPunt();
@@ -413,7 +403,7 @@ void EveryDownKickingRules(Decision& dec, const KickingSituation& ks) {
 
   if (All({dec.Punt(), spot < 30 + D(5)})) dec.SetGo();
 
-  if (s.call.TryType == "TRYTWO") dec.SetGo();
+  if (s.call.TryType == "TRYTWO"sv) dec.SetGo();
   if (left < 60 && m > 0 && g.Down < 4) dec.SetGo();
 
   if (All({dec.Punt(), Any({left < 120 && m < 0, All({left < 120, m == 0, spot < 40 + D(10)})})}))
@@ -426,7 +416,7 @@ void EveryDownKickingRules(Decision& dec, const KickingSituation& ks) {
     if (left < 25) dec.SetFieldGoal();
   }
 
-  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter > 4 && dec.Punt()) dec.SetGo();
+  if (s.settings.RulesLevel == "COLLEGE"sv && g.Quarter > 4 && dec.Punt()) dec.SetGo();
 }
 
 // Punt, field goal or go. Returns true when the call ends with a kick.
@@ -462,17 +452,17 @@ bool KickingDecision(long m) {
     return true;
   }
 
-  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter >= 5) {
+  if (s.settings.RulesLevel == "COLLEGE"sv && g.Quarter >= 5) {
     if (m < -3) {
       dec.SetGo();
     } else if (g.Down < 4) {
       dec.SetGo();
     }
   }
-  if (s.call.TryType == "TRYTWO") dec.SetGo();
+  if (s.call.TryType == "TRYTWO"sv) dec.SetGo();
   if (dec.FieldGoal() && ((g.Quarter == 4 && g.GameClock < 480 && m < -14) || m < -21)) dec.SetGo();
 
-  if (dec.FieldGoal() || dec.type == "FIELDGOAL") {
+  if (dec.FieldGoal() || dec.type == "FIELDGOAL"sv) {
     dec.type = "FIELDGOAL";
     g.PlayPhase = "FIELDGOALRETURN";
     if (shown) {
@@ -535,7 +525,7 @@ void ChooseSpecialFormation(long m) {
   if (All({stretch > 20 + D(10), m < 0, D(10) == 1})) {
     const long k = D(2);
     const Long p = coaching::OffensePlayerAt(k);
-    if (All({s.slots.PlayerBio(p, off).OffPositionCode == "RB", D(20) == 1,
+    if (All({s.slots.PlayerBio(p, off).OffPositionCode == "RB"sv, D(20) == 1,
              s.slots.PlayerStats(p, off, 1).Receptions > 20 + D(20)})) {
       call.RbWide[k] = 1;
       call.RbWidePlayer[k] = p;

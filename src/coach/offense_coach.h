@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/league_state.h"
 #include "model/position_codes.h"
 #include "model/random.h"
 #include "model/team_records.h"
@@ -52,12 +53,20 @@ std::string SlotRole(long slot, const std::string& position_code, bool force_qua
 // The same with codes as keys, from the player's code field (blanks at either end drop out).
 CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_quarterback = true);
 
-// The player in offensive lineup position k of the offence's current platoon.
-Long OffensePlayerAt(long position);
+// The player in offensive lineup position k of the offence's current platoon. These three are
+// read many times in every call, so they are inline.
+inline Long OffensePlayerAt(long position) {
+  LeagueState& s = State();
+  return s.slots.OffenseLineups(s.game.OffenseTeam, position, s.game.OffPlatoon);
+}
 // The offence's player p: his statistics of a set (1 real-life season, 2 computer season,
-// 3 this game) and his offensive position code.
-const PlayerStatsRecord& OffenceStats(Long p, long set);
-std::string OffenceCode(Long p);
+// 3 this game) and his offensive position code as a key (blanks at either end drop out).
+inline const PlayerStatsRecord& OffenceStats(Long p, long set) {
+  return State().slots.PlayerStats(p, State().game.OffenseTeam, set);
+}
+inline CodeKey OffenceKey(Long p) {
+  return State().slots.PlayerBio(p, State().game.OffenseTeam).OffPositionCode.trimmed_key();
+}
 
 // dN: a whole number 1..N.
 inline long D(long n) {

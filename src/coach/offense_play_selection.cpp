@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "coach/offense_coach.h"
 #include "coach/play_call.h"
@@ -10,6 +11,8 @@
 #include "model/random.h"
 
 namespace zentor::coaching {
+
+using namespace std::string_view_literals;
 namespace {
 
 // Redraws of the carrier while no running back stands in slot 1; each one is taken with
@@ -233,7 +236,7 @@ double CarrierWeight(long slot, const OffenseSituation& sit) {
   }
 
   if (slot == 6) {
-    if (S().settings.RulesLevel != "COLLEGE") {
+    if (S().settings.RulesLevel != "COLLEGE"sv) {
       w *= 0.25;
     } else if (a1 < 100) {
       w *= 0.05;
@@ -249,8 +252,8 @@ double CarrierWeight(long slot, const OffenseSituation& sit) {
   w = w * Bio(p).RushingUsage / 3.0 * 10.0;
 
   if (role == "QB"_code) {
-    if (type == DrawCode) w *= 1.5;
-    if (type == "PITCH") w = 0;
+    if (type == std::string_view(DrawCode)) w *= 1.5;
+    if (type == "PITCH"sv) w = 0;
   } else if (role == "WR"_code || role == "TE"_code) {
     if (type == DrawCode || type == DelayedDrawCode || type == DirectSnapPlayCode || inside_call) {
       w = 0;
@@ -283,8 +286,7 @@ void ChooseCarrier(const OffenseSituation& sit) {
         return;
       }
     }
-    const std::string code = Trim(OffenceCode(first));
-    if (code == "RB" || code == "RB-WR" || code == "QB-RB") break;
+    if (IsKeyIn(OffenceKey(first), {"RB"_code, "RB-WR"_code, "QB-RB"_code})) break;
     if (!(D(100) < 100)) break;
   }
   S().play.BallCarrier = first;
@@ -297,10 +299,10 @@ void RunPlay(const OffenseSituation& sit) {
   ChooseCarrier(sit);
 
   const Long carrier = S().play.BallCarrier;
-  const std::string code = carrier == OffensePlayerAt(6) ? "QB" : Trim(OffenceCode(carrier));
-  if (code == "QB") {
+  const CodeKey code = carrier == OffensePlayerAt(6) ? "QB"_code : OffenceKey(carrier);
+  if (code == "QB"_code) {
     if (D(3) == 1) call.OffensePlayType = QbBootlegCode;
-  } else if (code == "WR" || code == "TE" || code == "TE-WR") {
+  } else if (IsKeyIn(code, {"WR"_code, "TE"_code, "TE-WR"_code})) {
     call.OffensePlayType = EndAroundCode;
     if (D(10) == 1) call.OffensePlayType = ReverseCode;
     if (TrickPct() >= D(100)) call.OffensePlayType = ReverseCode;
@@ -415,7 +417,7 @@ void SidelineRoutes() {
   auto& call = S().call;
   const auto& g = S().game;
   const std::string& type = call.OffensePlayType;
-  if (type != "SHORT" && type != "MEDIUM" && type != "LONG") return;
+  if (type != "SHORT"sv && type != "MEDIUM"sv && type != "LONG"sv) return;
   const long m = Margin();
   const long left = SecondsLeft();
   const long half = S().play.HalfClockLeft;
@@ -430,7 +432,7 @@ void SidelineRoutes() {
   if (All({spot < 60, timeouts <= 0, half < 90, D(2) == 1})) route = "OUT";
   if (All({spot < 60, timeouts <= 0, half < 45, D(2) == 1})) route = "OUT";
 
-  if (All({route == "OUT", Any({All({m > D(30), g.Quarter == 4}), All({m > 0, left < 300 + D(300)})})})) {
+  if (All({route == "OUT"sv, Any({All({m > D(30), g.Quarter == 4}), All({m > 0, left < 300 + D(300)})})})) {
     route = SlantRoute;
     if (D(2) == 1) route = HitchRoute;
   }
@@ -463,7 +465,7 @@ void AdjustDepth() {
   const long spot = g.BallSpot;
   const bool no_timeouts = !OffenceHasTimeouts();
 
-  if (All({call.OffensePlayType == "LONG",
+  if (All({call.OffensePlayType == "LONG"sv,
            Any({D(10) == 1, All({g.YardsToGo < D(7), D(3) == 1, g.Quarter < 4})})})) {
     if (D(100) <= 15) {
       call.OffensePlayType = "SHORT";
@@ -473,11 +475,11 @@ void AdjustDepth() {
   }
 
   const std::string& type = call.OffensePlayType;
-  if (All({type == "SCREEN" || type == "SHORT", D(2) == 1, g.Down * g.YardsToGo >= 21})) {
+  if (All({type == "SCREEN"sv || type == "SHORT"sv, D(2) == 1, g.Down * g.YardsToGo >= 21})) {
     call.OffensePlayType = "MEDIUM";
     MediumRoute(D(10));
   }
-  if (All({type == "LONG" || type == "BOMB", D(2) == 1, g.Down >= 3, g.YardsToGo <= 9 + D(2)})) {
+  if (All({type == "LONG"sv || type == "BOMB"sv, D(2) == 1, g.Down >= 3, g.YardsToGo <= 9 + D(2)})) {
     call.OffensePlayType = "MEDIUM";
     MediumRoute(D(10));
   }
@@ -591,19 +593,19 @@ double TargetWeight(long slot, Long passer) {
   }
 
   const std::string& type = call.OffensePlayType;
-  if (type == "SCREEN") {
+  if (type == "SCREEN"sv) {
     if (role != "RB"_code) {
       w *= 0.25;
       if (c > 10 + D(10)) w *= 0.1;
     }
-  } else if (type == "SHORT") {
+  } else if (type == "SHORT"sv) {
     if (c > 10 + D(10)) {
       w *= 0.5;
     } else if (c < 3 + D(6)) {
       w *= 0.5;
     }
-  } else if (type == "LONG" || type == "BOMB") {
-    const bool bomb = type == "BOMB";
+  } else if (type == "LONG"sv || type == "BOMB"sv) {
+    const bool bomb = type == "BOMB"sv;
     if (c < (bomb ? 10 : 9)) {
       w *= 0.05;
     } else if (c < 9 + D(4)) {
@@ -675,11 +677,11 @@ void ChooseThrowerAndTarget() {
 // --- options for every play ---
 
 bool IsCoachRun(const std::string& type) {
-  static const char* const kRuns[] = {DrawCode,          DelayedDrawCode,   DiveCode,      "TRAP",
-                                      "OFFTACKLE",       "SWEEP",           "PITCH",       StretchCode,
-                                      OverTheTopCode,    QbBootlegCode,     EndAroundCode, ReverseCode,
-                                      DoubleReverseCode, DirectSnapPlayCode};
-  return std::any_of(std::begin(kRuns), std::end(kRuns), [&](const char* run) { return type == run; });
+  static constexpr std::string_view kRuns[] = {
+      DrawCode,          DelayedDrawCode,   DiveCode,       "TRAP",        "OFFTACKLE",   "SWEEP",
+      "PITCH",           StretchCode,       OverTheTopCode, QbBootlegCode, EndAroundCode, ReverseCode,
+      DoubleReverseCode, DirectSnapPlayCode};
+  return std::any_of(std::begin(kRuns), std::end(kRuns), [&](std::string_view run) { return type == run; });
 }
 
 void FinishCall(const OffenseSituation& sit) {
@@ -717,11 +719,11 @@ void FinishCall(const OffenseSituation& sit) {
 
   if (All({left < 60 + D(60), m < 0})) {
     const std::string& type = call.OffensePlayType;
-    if (type == "LONG" || type == "BOMB" || type == "HAILMARY") {
+    if (type == "LONG"sv || type == "BOMB"sv || type == "HAILMARY"sv) {
       call.NoDumpOffOption = "Y";
       if (left < 60) call.NoScramble = "Y";
     }
-    if (All({type == "MEDIUM", g.BallSpot > 20, D(2) == 1, left < 60})) {
+    if (All({type == "MEDIUM"sv, g.BallSpot > 20, D(2) == 1, left < 60})) {
       call.NoDumpOffOption = "Y";
       if (D(2) == 1) call.NoScramble = "Y";
     }
@@ -751,7 +753,8 @@ void FinishCall(const OffenseSituation& sit) {
   call.CoachOptionD = "N";
   {
     const std::string& type = call.OffensePlayType;
-    const bool counter_run = type == "TRAP" || type == "OFFTACKLE" || type == "SWEEP" || type == "PITCH";
+    const bool counter_run =
+        type == "TRAP"sv || type == "OFFTACKLE"sv || type == "SWEEP"sv || type == "PITCH"sv;
     if (All({counter_run, CounterPct() > D(100)})) call.CoachOptionD = "Y";
   }
 

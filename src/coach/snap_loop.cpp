@@ -26,6 +26,8 @@
 #include "model/team_files.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 namespace fs = std::filesystem;
@@ -103,7 +105,7 @@ bool BothComputer() {
 }
 
 bool UnseenMode() {
-  return BothComputer() && S().settings.CompSpeed == "INSTANT";
+  return BothComputer() && S().settings.CompSpeed == "INSTANT"sv;
 }
 
 bool Computer(Long side) {
@@ -111,11 +113,11 @@ bool Computer(Long side) {
 }
 
 bool IsOffensePhase(const std::string& phase) {
-  return phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE";
+  return phase == "OFFENSE"sv || phase == "EXTRAPOINTOFFENSE"sv;
 }
 
 bool IsDefensePhase(const std::string& phase) {
-  return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE";
+  return phase == "DEFENSE"sv || phase == "EXTRAPOINTDEFENSE"sv;
 }
 
 Long OtherSide(Long side) {
@@ -173,7 +175,7 @@ void FieldGoalButton() {
 void DownDistancePicture() {
   const LeagueState& s = S();
   const std::string& phase = s.game.PlayPhase;
-  if (phase == "KICK" || phase == "KICKOFF" || phase == "KICKRETURN") {
+  if (phase == "KICK"sv || phase == "KICKOFF"sv || phase == "KICKRETURN"sv) {
     GameScreen().SetDownDistancePicture(false);
   } else if (s.settings.PrefsRec.ClickToHidePbp == 0) {
     GameScreen().SetDownDistancePicture(true);
@@ -257,17 +259,18 @@ void PlayClock() {
     p.PlayClockOn = "N";
     if (prefs.UsePlayClock == 1) p.PlayClockOn = "Y";
   }
-  const bool clock_phase = phase == "OFFENSE" || phase == "DEFENSE" || phase == OffenseCalledPhase;
+  const bool clock_phase =
+      phase == "OFFENSE"sv || phase == "DEFENSE"sv || phase == std::string_view(OffenseCalledPhase);
   const bool runs = p.PlayClockOn == "Y" && Shown() && clock_phase;
   if (!clock_phase) p.PlayClockSeconds = 999;
   if (!runs) {
     GameScreen().SetPlayClockLabel(false, "");
     return;
   }
-  if (phase == "OFFENSE") {
+  if (phase == "OFFENSE"sv) {
     const Long bound = prefs.OffensePlayClockSetting + 5;
     if (p.PlayClockSeconds < 1 || p.PlayClockSeconds > bound) p.PlayClockSeconds = bound;
-  } else if (phase == "DEFENSE") {
+  } else if (phase == "DEFENSE"sv) {
     p.PlayClockSeconds = prefs.DefensePlayClockSetting + 5;
   }
   GameScreen().SetPlayClockLabel(true, PlayClockText(p.PlayClockSeconds));
@@ -282,7 +285,7 @@ std::vector<std::string> DefensePlatoonEntries() {
     if (platoon <= 5) {
       const Long player = s.slots.DefenseLineups(side, 4, platoon);
       const std::string code = Trim(s.slots.PlayerBio(player, side).DefPositionCode.str());
-      const bool four = code == "DE" || code == "DT" || code == "DL";
+      const bool four = code == "DE"sv || code == "DT"sv || code == "DL"sv;
       entry += four ? kFourManFront : kThreeManFront;
     }
     entries.push_back(entry);
@@ -376,7 +379,7 @@ void ComputerConversionChoice() {
   GameState& g = s.game;
   PlayCall& call = s.call;
   call.CalledPlay = 1;
-  if (s.settings.TwoPointRule == "YES" && g.Quarter == 4) {
+  if (s.settings.TwoPointRule == "YES"sv && g.Quarter == 4) {
     const Long margin = g.Score[g.OffenseTeam] - g.Score[g.DefenseTeam];
     s.play.ScoreDifference = margin;
     switch (margin) {
@@ -420,7 +423,7 @@ Pass ExtraPointPhase() {
   if (Shown()) DrawBothAndRefresh();
   if (!Computer(g.OffenseTeam)) {
     if (ForcedTwoPointTry()) return HumanCalls({kExtraPointEntries[0]});
-    if (s.settings.TwoPointRule == "YES") return HumanCalls(kExtraPointEntries);
+    if (s.settings.TwoPointRule == "YES"sv) return HumanCalls(kExtraPointEntries);
     return HumanCalls({kExtraPointEntries[0]});
   }
   ComputerConversionChoice();
@@ -548,17 +551,18 @@ Pass OffensePhase() {
 
   Long counter = 0;
   CallOffensivePlay(counter);
-  if (call.TryType == "TRYTWO") call.OffensePlayType.clear();
+  if (call.TryType == "TRYTWO"sv) call.OffensePlayType.clear();
   if ((s.play.LineupChanged == "Y" || call.CoachOptionA == "Y") && Shown())
     GameScreen().DrawOffenseFormation();
-  if (call.OffensePlayType == PuntDecisionCode) {
+  if (call.OffensePlayType == std::string_view(PuntDecisionCode)) {
     ComputerPuntKind();
-  } else if (call.OffensePlayType == FieldGoalDecisionCode || call.OffensePlayType == "FIELDGOAL") {
+  } else if (call.OffensePlayType == std::string_view(FieldGoalDecisionCode) ||
+             call.OffensePlayType == "FIELDGOAL"sv) {
     call.OffensePlayType = "FIELDGOAL";
     g.PlayPhase = "FIELDGOALRETURN";
-  } else if (g.PlayPhase == "OFFENSE") {
+  } else if (g.PlayPhase == "OFFENSE"sv) {
     g.PlayPhase = "DEFENSE";
-  } else if (g.PlayPhase == "EXTRAPOINTOFFENSE") {
+  } else if (g.PlayPhase == "EXTRAPOINTOFFENSE"sv) {
     g.PlayPhase = "EXTRAPOINTDEFENSE";
   }
   return Pass::Again;
@@ -605,7 +609,7 @@ Pass DefensePhase() {
     GameScreen().DrawDefenseFormation();
     GameScreen().RefreshGameDisplay();
   }
-  if (call.TryType == "TRYTWO") {
+  if (call.TryType == "TRYTWO"sv) {
     RunConversionTry();
     if (CollegeRules() && g.Quarter > 4) CollegeOvertimeSeries();
   } else if (InternetClient()) {
@@ -619,16 +623,18 @@ Pass DefensePhase() {
 }
 
 Pass Dispatch() {
-  const std::string phase = S().game.PlayPhase;
-  if (phase == "FIELDGOAL") return FieldGoalPhase();
-  if (phase == "FIELDGOALRETURN") return FieldGoalReturnPhase();
-  if (phase == "PUNT") return PuntPhase();
-  if (phase == "PUNTRETURN") return PuntReturnPhase();
-  if (phase == "EXTRAPOINT") return ExtraPointPhase();
-  if (phase == "KICKOFF") return KickoffPhase();
-  if (phase == "KICKRETURN") return KickReturnPhase();
+  // Each branch returns as soon as its phase has run, so the text is not copied first.
+  const std::string& phase = S().game.PlayPhase;
+  if (phase == "FIELDGOAL"sv) return FieldGoalPhase();
+  if (phase == "FIELDGOALRETURN"sv) return FieldGoalReturnPhase();
+  if (phase == "PUNT"sv) return PuntPhase();
+  if (phase == "PUNTRETURN"sv) return PuntReturnPhase();
+  if (phase == "EXTRAPOINT"sv) return ExtraPointPhase();
+  if (phase == "KICKOFF"sv) return KickoffPhase();
+  if (phase == "KICKRETURN"sv) return KickReturnPhase();
   if (IsOffensePhase(phase)) return OffensePhase();
-  if (phase == OffenseCalledPhase || phase == TryOffenseCalledPhase) return HumanCalls(PlayerChoiceEntries());
+  if (phase == std::string_view(OffenseCalledPhase) || phase == std::string_view(TryOffenseCalledPhase))
+    return HumanCalls(PlayerChoiceEntries());
   if (IsDefensePhase(phase)) return DefensePhase();
   return Pass::Leave;
 }
@@ -692,7 +698,7 @@ long& SnapLoopPassLimit() {
 
 bool CollegeRules() {
   const std::string& level = S().settings.RulesLevel;
-  return level == "COLLEGE" || level == "C";
+  return level == "COLLEGE"sv || level == "C";
 }
 
 bool HighSchoolRules() {

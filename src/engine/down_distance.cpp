@@ -1,6 +1,7 @@
 #include "engine/down_distance.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/field_players.h"
 #include "game/game_screen_services.h"
@@ -8,10 +9,12 @@
 #include "model/league_state.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 bool HadFumble() {
@@ -27,7 +30,7 @@ void FirstAndTen() {
 // College and high-school overtime give each side its possessions in turn.
 void CountOvertimePossession(long side) {
   auto& s = State();
-  const bool counted_rules = s.settings.RulesLevel == "COLLEGE" || s.settings.RulesRec.HighSchoolRules == 1;
+  const bool counted_rules = s.settings.RulesLevel == "COLLEGE"sv || s.settings.RulesRec.HighSchoolRules == 1;
   if (counted_rules && s.game.Quarter >= 5) s.play.OvertimePossessions[side] += 1;
 }
 
@@ -53,7 +56,7 @@ void ChangePossession(bool scored = false) {
   s.call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
   // In college overtime every possession starts at the 25.
-  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter > 4 && !scored) {
+  if (s.settings.RulesLevel == "COLLEGE"sv && g.Quarter > 4 && !scored) {
     g.BallSpot = 25;
     g.PlayPhase = "OFFENSE";
   }
@@ -65,18 +68,18 @@ void UpdateDownAndDistance() {
   auto& s = State();
   auto& g = s.game;
   auto& p = s.play;
-  const bool intercepted = p.PassResult == "I";
-  const bool incomplete = p.PassResult == "X";
+  const bool intercepted = p.PassResult == "I"sv;
+  const bool incomplete = p.PassResult == "X"sv;
 
   if (incomplete || intercepted) p.PlayYards = 0;
   g.OffenseTeam = 3 - g.DefenseTeam;
-  if (p.TouchdownFlag == "Y" && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
+  if (p.TouchdownFlag == "Y"sv && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
 
   // Third- and fourth-down tallies, counted once however the line was reached.
   {
     const long off = g.OffenseTeam;
     const bool converted =
-        p.PlayYards > g.YardsToGo || p.MeasurementResult == "GOOD" || p.TouchdownFlag == "Y";
+        p.PlayYards > g.YardsToGo || p.MeasurementResult == "GOOD"sv || p.TouchdownFlag == "Y"sv;
     if (g.Down == 3) {
       g.TeamThirdDownAttempts[off] += 1;
       if (converted) g.TeamThirdDownConversions[off] += 1;
@@ -106,14 +109,14 @@ void UpdateDownAndDistance() {
 
   // The ball is placed.
   if (incomplete) p.FumbleResult = "N";
-  if (p.FumbleResult == "O") {
+  if (p.FumbleResult == "O"sv) {
     p.LineupChanged = "Y";
     g.BallSpot -= p.PlayYards + p.FumbleReturnYards + p.PuntYardage - p.PuntReturnYardage + p.PenaltyYards;
     if (g.BallSpot < 0) g.BallSpot = 0;
     g.YardsToGo -= p.PlayYards + p.FumbleReturnYards + p.PenaltyYards;
     g.Down += 1;
     if (p.PuntYardage > 0) FirstAndTen();
-  } else if (p.FumbleResult == "D") {
+  } else if (p.FumbleResult == "D"sv) {
     CountOvertimePossession(g.OffenseTeam);
     g.BallSpot = 100 - g.BallSpot - p.FumbleReturnYards + p.PlayYards + p.PuntYardage - p.PuntReturnYardage -
                  p.PenaltyYards;
@@ -124,17 +127,17 @@ void UpdateDownAndDistance() {
     }
     FirstAndTen();
     p.ClockStopped = "Y";
-    ChangePossession(p.TouchdownFlag == "Y");
+    ChangePossession(p.TouchdownFlag == "Y"sv);
   } else {
     g.BallSpot -= p.PlayYards + p.PenaltyYards;
     if (g.BallSpot < 0) g.BallSpot = 0;
     g.YardsToGo -= p.PlayYards + p.PenaltyYards;
-    if (p.PenaltyEnforced != "Y" || p.PenaltyLossOfDown == "Y") g.Down += 1;
+    if (p.PenaltyEnforced != "Y"sv || p.PenaltyLossOfDown == "Y"sv) g.Down += 1;
     if (intercepted) g.Down = 1;
   }
 
   // First downs.
-  if (p.LooseBallChangedHands == "Y") {
+  if (p.LooseBallChangedHands == "Y"sv) {
     FirstAndTen();
   } else if (g.YardsToGo < 0) {
     FirstAndTen();
@@ -142,26 +145,26 @@ void UpdateDownAndDistance() {
   } else if (g.YardsToGo == 0) {
     // Exactly on the line: only the chains say whether it is a first down.
     p.LineupChanged = "Y";
-    if (p.PenaltyEnforced == "Y") {
+    if (p.PenaltyEnforced == "Y"sv) {
       FirstAndTen();
       p.FirstDownMade = "Y";
     } else if (incomplete) {
     } else if (!Shown()) {
-      if (p.MeasurementResult == "GOOD") {
+      if (p.MeasurementResult == "GOOD"sv) {
         FirstAndTen();
         p.FirstDownMade = "Y";
       }
-    } else if (p.TouchdownFlag != "Y") {
+    } else if (p.TouchdownFlag != "Y"sv) {
       p.KeepFormationFlag = "N";
       p.SubstitutionLocked = "N";
-      if (p.MeasurementResult == "GOOD") {
+      if (p.MeasurementResult == "GOOD"sv) {
         FirstAndTen();
         p.FirstDownMade = "Y";
       }
     }
   }
 
-  if (p.PenaltyAutoFirstDown == "Y") {
+  if (p.PenaltyAutoFirstDown == "Y"sv) {
     if (g.YardsToGo > 0) p.FirstDownMade = "Y";
     FirstAndTen();
   }
@@ -169,36 +172,36 @@ void UpdateDownAndDistance() {
 
   // Turnover on downs. The spot is turned round before the new offence takes over, so
   // that a college overtime possession still starts at the 25.
-  if (g.Down == 5 && p.TouchdownFlag != "Y") {
+  if (g.Down == 5 && p.TouchdownFlag != "Y"sv) {
     CountOvertimePossession(g.OffenseTeam);
     g.BallSpot = std::labs(100 - static_cast<long>(g.BallSpot));
-    if (p.SafetyFlag != "Y") ChangePossession();
+    if (p.SafetyFlag != "Y"sv) ChangePossession();
     p.ClockStopped = "Y";
     FirstAndTen();
     if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
   }
 
-  if (p.TouchdownFlag == "Y" && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
-  if (p.FirstDownMade == "Y") {
+  if (p.TouchdownFlag == "Y"sv && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
+  if (p.FirstDownMade == "Y"sv) {
     const long off = g.OffenseTeam;
     auto& misc = s.slots.TeamMiscRec[off];
     auto bump = [](Integer& tally) { tally = ClampInteger(static_cast<long>(tally) + 1); };
     g.TeamFirstDowns[off] += 1;
-    if (p.PenaltyEnforced != "Y") {
+    if (p.PenaltyEnforced != "Y"sv) {
       if (g.PlayKind == 1) {
         AddToByte(StatsOf(p.BallCarrier, off, 3).RushFirstDowns, 1);
         bump(misc.RunFirstDowns[3]);
       }
       if (g.PlayKind == 2) {
         bump(misc.PassFirstDowns[3]);
-        if (p.PassResult == "C") AddToByte(StatsOf(p.BallCarrier, off, 3).ReceivingFirstDowns, 1);
+        if (p.PassResult == "C"sv) AddToByte(StatsOf(p.BallCarrier, off, 3).ReceivingFirstDowns, 1);
       }
     } else {
       bump(misc.PenaltyFirstDowns[3]);
     }
   }
 
-  if (p.TouchdownFlag == "Y") p.LineupChanged = "Y";
+  if (p.TouchdownFlag == "Y"sv) p.LineupChanged = "Y";
   if (Shown()) {
     GameScreen().DrawOffenseFormation();
     GameScreen().DrawDefenseFormation();

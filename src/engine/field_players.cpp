@@ -6,24 +6,6 @@
 
 namespace zentor {
 
-Long OffensePlayerAt(long k) {
-  auto& s = State();
-  return s.slots.OffenseLineups(s.game.OffenseTeam, k, s.game.OffPlatoon);
-}
-
-Long DefensePlayerAt(long k) {
-  auto& s = State();
-  return s.slots.DefenseLineups(s.game.DefenseTeam, k, s.game.DefPlatoon);
-}
-
-PlayerBioRecord& BioOf(long player, long side) {
-  return State().slots.PlayerBio(player, side);
-}
-
-PlayerStatsRecord& StatsOf(long player, long side, long set) {
-  return State().slots.PlayerStats(player, side, set);
-}
-
 std::string TrimRight(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
   return std::string(text);

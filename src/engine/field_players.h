@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/arith.h"
+#include "model/league_state.h"
 #include "model/position_codes.h"
 #include "model/random.h"
 #include "model/team_records.h"
@@ -14,14 +15,26 @@
 
 namespace zentor {
 
-// Player number at offensive position k of the offence's platoon (0 when the place is empty).
-Long OffensePlayerAt(long k);
-// Player number at defensive position k of the defence's platoon.
-Long DefensePlayerAt(long k);
+// These lookups are inline: the play rules make them in their innermost loops.
 
-PlayerBioRecord& BioOf(long player, long side);
+// Player number at offensive position k of the offence's platoon (0 when the place is empty).
+inline Long OffensePlayerAt(long k) {
+  auto& s = State();
+  return s.slots.OffenseLineups(s.game.OffenseTeam, k, s.game.OffPlatoon);
+}
+// Player number at defensive position k of the defence's platoon.
+inline Long DefensePlayerAt(long k) {
+  auto& s = State();
+  return s.slots.DefenseLineups(s.game.DefenseTeam, k, s.game.DefPlatoon);
+}
+
+inline PlayerBioRecord& BioOf(long player, long side) {
+  return State().slots.PlayerBio(player, side);
+}
 // set 1 real-life season, 2 computer season, 3 this game
-PlayerStatsRecord& StatsOf(long player, long side, long set);
+inline PlayerStatsRecord& StatsOf(long player, long side, long set) {
+  return State().slots.PlayerStats(player, side, set);
+}
 
 // The player's short name with trailing blanks removed.
 std::string ShortNameOf(long player, long side);

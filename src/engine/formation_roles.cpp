@@ -1,6 +1,7 @@
 #include "engine/formation_roles.h"
 
 #include <string>
+#include <string_view>
 
 #include "coach/lineups.h"
 #include "engine/field_players.h"
@@ -13,20 +14,22 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 // How an offensive position code plays at skill position k (1..5).
 std::string SkillRole(const std::string& code, long k) {
-  if (code == "RB" || code == "TE" || code == "WR") return code;
-  if (code == "HB") return k == 5 ? "TE" : "RB";
-  if (code == "TE-WR") return k == 5 ? "TE" : "WR";
-  if (code == "RB-WR") return k <= 2 ? "RB" : "WR";
-  if (code == "QB-RB") return "RB";
-  if (code == "QB-WR") return "WR";
+  if (code == "RB"sv || code == "TE"sv || code == "WR"sv) return code;
+  if (code == "HB"sv) return k == 5 ? "TE" : "RB";
+  if (code == "TE-WR"sv) return k == 5 ? "TE" : "WR";
+  if (code == "RB-WR"sv) return k <= 2 ? "RB" : "WR";
+  if (code == "QB-RB"sv) return "RB";
+  if (code == "QB-WR"sv) return "WR";
   if (k <= 2) return "RB";
   if (k <= 4) return "WR";
   return "TE";
@@ -128,7 +131,7 @@ void RunMilestones() {
     AddPlayTextLine(NumText(season + y) + " rushing yards this season for " + name);
   if (season < 2000 && season + y >= 2000)
     AddPlayTextLine(NumText(season + y) + " rushing yards this season for " + name + "!");
-  if (s.play.TouchdownFlag == "Y") {
+  if (s.play.TouchdownFlag == "Y"sv) {
     const long tds = Season(carrier, off, &PlayerStatsRecord::RushTouchdowns);
     if (tds >= 5 + RandomNumber(5))
       AddPlayTextLine("That's rushing touchdown number " + NumText(tds + 1) + " this season for " + name);
@@ -145,9 +148,9 @@ void PassMilestones() {
   const long y = p.PlayYards;
   const std::string& name = s.net.PasserName;
   const std::string& thrower = s.net.ThrowerName;
-  const bool complete = p.PassResult == "C";
-  const bool intercepted = p.PassResult == "I";
-  const bool touchdown = p.TouchdownFlag == "Y";
+  const bool complete = p.PassResult == "C"sv;
+  const bool intercepted = p.PassResult == "I"sv;
+  const bool touchdown = p.TouchdownFlag == "Y"sv;
   const auto& rec_game = StatsOf(receiver, off, 3);
   const auto& qb_game = StatsOf(passer, off, 3);
   const long g = rec_game.ReceivingYards;
@@ -193,7 +196,7 @@ void PassMilestones() {
     if (catching >= 5 + RandomNumber(5))
       AddPlayTextLine("That's touchdown catch number " + NumText(catching) + " this season for " + name);
   }
-  if (p.PassResult == "K") {
+  if (p.PassResult == "K"sv) {
     const long sacker = p.PickedDefender;
     const std::string sacker_name = ShortNameOf(sacker, def);
     const long k = StatsOf(sacker, def, 3).Sacks + 1;
@@ -204,7 +207,7 @@ void PassMilestones() {
       if (OneIn(3)) AddPlayTextLine(NumText(sacks) + " sacks on the year for " + sacker_name);
     }
   }
-  if (intercepted || p.PassResult == "X") {
+  if (intercepted || p.PassResult == "X"sv) {
     s.sel.PasserRatingResult = q;
     const long i = qb_game.InterceptionsThrown + 1;
     const bool bad = (a > 20 && q < 0.3) || (q < 0.3 && intercepted && a > 10 && i > 1) || (q < 0.5 && i > 2);
@@ -231,7 +234,7 @@ void PassMilestones() {
       AddPlayTextLine("the " + NumText(n) + OrdinalSuffix(n) + " catch of 25 yards or more today for " +
                       name);
   }
-  if (complete && s.call.OffensePlayType == "BOMB") {
+  if (complete && s.call.OffensePlayType == "BOMB"sv) {
     auto& analysis = s.slots.PlayerAnalysisA;
     const long bombs =
         analysis(passer, off, 2).PassAttemptsByCall[5] + analysis(passer, off, 3).PassAttemptsByCall[5] + 1;
@@ -313,7 +316,7 @@ void ReturnToLineups(long player, long side) {
 void FindOffensivePlayer() {
   auto& s = State();
   auto& p = s.play;
-  const long side = s.game.GameInProgress == "Y" ? s.game.OffenseTeam : 1;
+  const long side = s.game.GameInProgress == "Y"sv ? s.game.OffenseTeam : 1;
   s.sel.TeamSlot = side;
   p.FormationRBCount = 0;
   p.FormationTECount = 0;
@@ -326,7 +329,7 @@ void FindOffensivePlayer() {
     const long player = s.slots.OffenseLineups(side, k, s.game.OffPlatoon);
     const auto& bio = BioOf(player, side);
     p.OffPosition = SkillRole(bio.OffPositionCode.str(), k);
-    if (p.OffPosition == "RB") {
+    if (p.OffPosition == "RB"sv) {
       ++p.FormationRBCount;
       if (p.FormationRBCount == 1) {
         p.Tailback = player;
@@ -339,7 +342,7 @@ void FindOffensivePlayer() {
         p.LeadBlocker = player;
         p.LeadBlockerSlot = k;
       }
-    } else if (p.OffPosition == "TE") {
+    } else if (p.OffPosition == "TE"sv) {
       ++p.FormationTECount;
     } else {
       ++p.FormationWRCount;
@@ -354,7 +357,7 @@ void FindOffensivePlayer() {
     for (long k = 1; k <= 5; ++k) {
       if (k == p.LeadBlockerSlot) continue;
       const long player = s.slots.OffenseLineups(side, k, s.game.OffPlatoon);
-      if (BioOf(player, side).OffPositionCode.str() == "RB") {
+      if (BioOf(player, side).OffPositionCode.str() == "RB"sv) {
         p.Tailback = player;
         p.TailbackSlot = k;
       }
@@ -370,7 +373,7 @@ void AddMilestoneComment() {
 
 void RecoverTiredPlayers() {
   auto& s = State();
-  if (s.play.InjuryOnPlay == "Y" || s.play.KeepFormationFlag == "Y") return;
+  if (s.play.InjuryOnPlay == "Y"sv || s.play.KeepFormationFlag == "Y"sv) return;
   AddPlayTextLine("");
   for (long side = 1; side <= 2; ++side) {
     for (long player = 1; player <= s.slots.RosterSize[side]; ++player) {
@@ -396,7 +399,7 @@ void PlacePenaltyRemark() {
               {kOffsettingPenalties, kRoughnessFoul, kSpearingFoul, kRoughingPasserFoul,
                kGraspingFacemaskFoul, kUnsportsmanlikeFoul, kTwistingFacemaskFoul}))
     p.PenaltyTextLine = s.text.PlayTextCount;
-  if (p.PenaltyOnPlay == "N" || !s.call.TryType.empty()) p.PenaltyTextLine = 0;
+  if (p.PenaltyOnPlay == "N"sv || !s.call.TryType.empty()) p.PenaltyTextLine = 0;
 }
 
 }  // namespace zentor

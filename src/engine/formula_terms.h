@@ -76,8 +76,14 @@ inline const PlayerStatsRecord& Game(long p, long slot) {
 }
 
 // The player in a lineup position of the side's current platoon (0 when empty).
-long OffensePlayerAt(long position);
-long DefensePlayerAt(long position);
+inline long OffensePlayerAt(long position) {
+  const auto& st = State();
+  return st.slots.OffenseLineups(st.game.OffenseTeam, position, st.game.OffPlatoon);
+}
+inline long DefensePlayerAt(long position) {
+  const auto& st = State();
+  return st.slots.DefenseLineups(st.game.DefenseTeam, position, st.game.DefPlatoon);
+}
 
 // Blitzers weighed: each added blitzer k counts 1 - step x (k - 1), rounded after each one.
 long BlitzWeightOf(long blitzCount, double step);

@@ -1,6 +1,7 @@
 #include "engine/fumbles.h"
 
 #include <string>
+#include <string_view>
 
 #include "coach/play_call.h"
 #include "engine/field_players.h"
@@ -12,11 +13,13 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 bool IsSack() {
   auto& s = State();
-  return s.game.PlayKind == 2 && s.play.PassResult == "K";
+  return s.game.PlayKind == 2 && s.play.PassResult == "K"sv;
 }
 
 // The recovering player, or 0 while the try is refused.
@@ -29,7 +32,7 @@ Long RecovererTry() {
     const bool drawn = RandomNumber(3) < 3;
     if (sack && drawn) k = 6;
   }
-  if (p.FumbleResult == "D") {
+  if (p.FumbleResult == "D"sv) {
     Long c = DefensePlayerAt(k);
     auto blitzes = [&](Long player) { return s.call.PlayerDefenderPick[player] != 0; };
     if (p.PassResult.empty() && p.PlayYards < 1 && !blitzes(c)) {
@@ -43,7 +46,7 @@ Long RecovererTry() {
     }
     {
       const bool drawn = OneIn(2);
-      if (p.PassResult == "C" && drawn && c != p.CoveringDefender[p.BallCarrier]) return 0;
+      if (p.PassResult == "C"sv && drawn && c != p.CoveringDefender[p.BallCarrier]) return 0;
     }
     {
       const bool drawn = RandomNumber(10) < 10;
@@ -243,9 +246,9 @@ void HandleFumble() {
   const long offence = s.game.OffenseTeam;
   const long defence = s.game.DefenseTeam;
   const bool run_or_pass = s.game.PlayKind <= 2;
-  const bool bad_pitch = p.BadPitchFumble == "Y";
+  const bool bad_pitch = p.BadPitchFumble == "Y"sv;
 
-  if (p.PassResult == "X") {
+  if (p.PassResult == "X"sv) {
     p.FumbleResult = "N";
     return;
   }
@@ -284,18 +287,18 @@ void HandleFumble() {
       break;
     }
   }
-  p.FumbleRecoverySide = p.FumbleResult == "O" ? offence : defence;
+  p.FumbleRecoverySide = p.FumbleResult == "O"sv ? offence : defence;
 
   // The return and whether it scores.
   p.FumbleReturnYards = FumbleRecovery();
-  if (s.net.CarrierDowned == "Y") p.FumbleReturnYards = 0;
+  if (s.net.CarrierDowned == "Y"sv) p.FumbleReturnYards = 0;
   {
     const long spot = s.game.BallSpot;
     const long punt = p.PuntYardage;
     const long ret = p.PuntReturnYardage;
     const long yards = p.PlayYards;
     const long f = p.FumbleReturnYards;
-    if (p.FumbleResult == "O") {
+    if (p.FumbleResult == "O"sv) {
       const long r = spot - punt - f + ret - yards;
       if (r >= 100) p.SafetyFlag = "Y";
       if (r <= 0) {
@@ -312,7 +315,7 @@ void HandleFumble() {
   }
 
   // The fumble line.
-  const bool blocked = p.PuntResult == "BK" || p.KickResult == "BK";
+  const bool blocked = p.PuntResult == "BK"sv || p.KickResult == "BK"sv;
   p.BlockedKickFumble = blocked ? "Y" : "N";
   if (!blocked && !bad_pitch) {
     const long d = RandomNumber(10);
@@ -341,7 +344,7 @@ void HandleFumble() {
   {
     const bool short_return = p.FumbleReturnYards >= -2 && p.FumbleReturnYards <= 2;
     const bool drawn = OneIn(10);
-    if (short_return && !bad_pitch && s.call.OffensePlayType != "FUMBLEPUNT" && drawn)
+    if (short_return && !bad_pitch && s.call.OffensePlayType != "FUMBLEPUNT"sv && drawn)
       AddPlayTextLine(BobbleLine(RandomNumber(5)));
   }
 
@@ -351,11 +354,11 @@ void HandleFumble() {
   }
 
   // Who has it now.
-  p.FumbleRecoverySide = p.FumbleResult == "O" ? offence : defence;
+  p.FumbleRecoverySide = p.FumbleResult == "O"sv ? offence : defence;
   const std::string name = BioOf(p.FumbleRecoverer, p.FumbleRecoverySide).ShortName.str();
   AddPlayTextLine(RecoveryLine(RandomNumber(10), name));
   {
-    const bool kept = run_or_pass && p.FumbleResult == "O";
+    const bool kept = run_or_pass && p.FumbleResult == "O"sv;
     const bool short_gain = p.PlayYards <= RandomNumber(3);
     const bool drawn = RandomNumber(3) <= 2;
     if (kept && short_gain && drawn)
@@ -364,7 +367,7 @@ void HandleFumble() {
   if (bad_pitch) ReplacePlayTextLine(s.text.PlayTextCount, name + " recovers the bad pitch");
 
   // The return.
-  const bool touchdown = p.TouchdownFlag == "Y";
+  const bool touchdown = p.TouchdownFlag == "Y"sv;
   if (p.FumbleReturnYards > 20) {
     AddPlayTextLine(s.net.PhraseTable[12]);
     if (touchdown)
@@ -376,7 +379,7 @@ void HandleFumble() {
   }
   {
     const bool returned = p.FumbleReturnYards > RandomNumber(5);
-    if (returned || p.PuntResult == "BK") {
+    if (returned || p.PuntResult == "BK"sv) {
       const std::string yards = NumText(p.FumbleReturnYards);
       if (touchdown) {
         AddPlayTextLine("He takes it all the way for a touchdown!");
@@ -393,9 +396,9 @@ void HandleFumble() {
   }
 
   // Who has the ball for the next snap.
-  if (run_or_pass && p.FumbleResult == "D" && !touchdown)
+  if (run_or_pass && p.FumbleResult == "D"sv && !touchdown)
     AddPlayTextLine(DefenceTakesOverLine(RandomNumber(10), s.slots.TeamRec[defence].City.str()));
-  if (run_or_pass && p.FumbleResult == "O" && !touchdown &&
+  if (run_or_pass && p.FumbleResult == "O"sv && !touchdown &&
       (s.game.Down <= 3 || (s.game.Down == 4 && p.PlayYards > s.game.YardsToGo)))
     AddPlayTextLine(OffenceKeepsLine(RandomNumber(10), s.slots.TeamRec[offence].City.str()));
 

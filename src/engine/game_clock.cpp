@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "engine/game_notices.h"
 #include "engine/periods.h"
@@ -12,6 +13,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -38,9 +41,9 @@ void Tally(const std::string& type, Vb<Long, 1, 5>& plays, Vb<Long, 1, 5>& yards
   if (k == 0) return;
   plays[k] += 1;
   yards[k] += p.PlayYards;
-  if (p.PassResult == "X" || p.PassResult == "I") attempts[k] += 1;
-  if (p.PassResult == "I") interceptions[k] += 1;
-  if (p.PassResult == "C") {
+  if (p.PassResult == "X"sv || p.PassResult == "I"sv) attempts[k] += 1;
+  if (p.PassResult == "I"sv) interceptions[k] += 1;
+  if (p.PassResult == "C"sv) {
     completions[k] += 1;
     attempts[k] += 1;
   }
@@ -64,7 +67,7 @@ double PaceSeconds(Long pace) {
 
 bool CollegeOvertimeRules() {
   const Settings& st = State().settings;
-  return st.RulesLevel == "COLLEGE" || st.RulesLevel == "C" || st.RulesRec.HighSchoolRules == 1;
+  return st.RulesLevel == "COLLEGE"sv || st.RulesLevel == "C"sv || st.RulesRec.HighSchoolRules == 1;
 }
 
 Long QuarterSeconds() {
@@ -73,7 +76,7 @@ Long QuarterSeconds() {
 
 bool BothComputer() {
   const GameState& g = State().game;
-  return g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C";
+  return g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv;
 }
 
 void WithdrawTimeouts() {
@@ -89,7 +92,7 @@ Long StoppedPlaySeconds() {
   const GameState& g = s.game;
   const bool pass = g.PlayKind == 2;
   Long t = 0;
-  if (p.PassResult == "X") {
+  if (p.PassResult == "X"sv) {
     t = 2 + RandomNumber(3);
     if (p.PassAirYards > 50) {
       t += 5;
@@ -102,24 +105,24 @@ Long StoppedPlaySeconds() {
     } else if (p.PassAirYards > 10) {
       t += 4;
     }
-    if (p.PasserPressured == "Y") t += 1 + RandomNumber(3);
+    if (p.PasserPressured == "Y"sv) t += 1 + RandomNumber(3);
   } else {
     t = 3 + RandomNumber(3);
-    if (p.HeadOutOfBoundsOption == "Y") t -= 1;
+    if (p.HeadOutOfBoundsOption == "Y"sv) t -= 1;
     if (g.PlayKind == 1) t += 3;
     {
       const bool short_gain = p.PlayYards < RandomNumber(8);
-      if (pass && p.PasserPressured != "Y" && short_gain) t = 3 + RandomNumber(5);
+      if (pass && p.PasserPressured != "Y"sv && short_gain) t = 3 + RandomNumber(5);
     }
-    const bool not_out = s.call.PassModifier != "OUT";
+    const bool not_out = s.call.PassModifier != "OUT"sv;
     if (pass && not_out && p.PlayYards > p.PassAirYards + 2) t += 2;
     if (p.PlayYards > 10 || (pass && not_out && p.PassAirYards > 10)) t += 2 + RandomNumber(3);
     if (p.PlayYards > 30 || (pass && p.PassAirYards > 30)) t += 2 + RandomNumber(3);
     if (p.PlayYards > 50 || (pass && p.PassAirYards > 50)) t += 2 + RandomNumber(3);
   }
-  if (p.PassResult == "I" && p.InterceptionReturnYardage > 0) t += 5;
+  if (p.PassResult == "I"sv && p.InterceptionReturnYardage > 0) t += 5;
   const std::string& type = s.call.OffensePlayType;
-  if ((type == "DEEP" || type == "HAILMARY") && t < 10) t = 9 + RandomNumber(6);
+  if ((type == "DEEP"sv || type == "HAILMARY"sv) && t < 10) t = 9 + RandomNumber(6);
   return t;
 }
 
@@ -135,10 +138,10 @@ void RunningPlaySeconds(Long start_clock) {
   if (p.PlayYards > 10 || (pass && p.PassAirYards > 10)) g.GameClock -= 2 + RandomNumber(3);
   if (p.PlayYards > 30 || (pass && p.PassAirYards > 30)) g.GameClock -= 2 + RandomNumber(3);
   if (p.PlayYards > 50 || (pass && p.PassAirYards > 50)) g.GameClock -= 2 + RandomNumber(3);
-  if (p.PassResult == "I" && p.InterceptionReturnYardage > 0) g.GameClock -= 5;
+  if (p.PassResult == "I"sv && p.InterceptionReturnYardage > 0) g.GameClock -= 5;
   if (s.slots.TeamRec[g.OffenseTeam].BaseYear < 1920 - RandomNumber(20)) g.GameClock -= 1;
   const std::string& type = s.call.OffensePlayType;
-  const bool long_call = type == "LONG" || type == "DEEP" || type == "HAILMARY";
+  const bool long_call = type == "LONG"sv || type == "DEEP"sv || type == "HAILMARY"sv;
   if (start_clock - g.GameClock > 5 && g.GameClock < 180 && p.PlayYards <= 1 && !long_call) g.GameClock += 3;
   if (g.GameClock < 0) g.GameClock = 0;
 }
@@ -181,23 +184,23 @@ void ApplyChoice() {
   PlayState& p = s.play;
   GameState& g = s.game;
   const std::string& c = p.ClockChoice;
-  if (c == "1" || c == "8" || c == "2" || c == "9") {
-    const Long side = (c == "1" || c == "8") ? 1 : 2;
+  if (c == "1"sv || c == "8"sv || c == "2"sv || c == "9"sv) {
+    const Long side = (c == "1"sv || c == "8"sv) ? 1 : 2;
     p.TimeoutCalled[side] = "Y";
     p.KeepFormationFlag = "N";
     p.SubstitutionLocked = "N";
-    if (c == "8" || c == "9") g.GameClock = 3;
-  } else if (c == "3") {
+    if (c == "8"sv || c == "9"sv) g.GameClock = 3;
+  } else if (c == "3"sv) {
     p.KeepFormationFlag = "Y";
     g.GameClock -= 12 + RandomNumber(6);
     RefreshWhenShown();
-  } else if (c == "4") {
+  } else if (c == "4"sv) {
     Spike();
-  } else if (c == "5") {
+  } else if (c == "5"sv) {
     g.GameClock -= 33 + RandomNumber(7);
     RefreshWhenShown();
   } else {
-    if (p.WentOutOfBounds == "Y") {
+    if (p.WentOutOfBounds == "Y"sv) {
       if (!(g.Quarter >= 4 && g.GameClock < 500)) g.GameClock -= 12 + RandomNumber(9);
     } else {
       g.GameClock -= 24 + RandomNumber(9);
@@ -212,26 +215,26 @@ void TimeUntilSnap() {
   PlayState& p = s.play;
   GameState& g = s.game;
   const Long offense = g.OffenseTeam;
-  if (p.ClockChoice == "N") {
+  if (p.ClockChoice == "N"sv) {
     const Long pace = p.SidePace[offense];
     if (pace == 2) p.KeepFormationFlag = "Y";
     double seconds = PaceSeconds(pace) * PaceEraFactor(s.slots.TeamRec[offense].BaseYear);
     if (seconds < 3) seconds = 3;
     g.GameClock = RoundHalfEven(g.GameClock - seconds - RandomNumber(9));
-    if (s.settings.RulesLevel == "COLLEGE") g.GameClock -= RandomNumber(2) + 3;
+    if (s.settings.RulesLevel == "COLLEGE"sv) g.GameClock -= RandomNumber(2) + 3;
     if (GameShown()) g.GameClock -= RandomNumber(2);
     return;
   }
-  if (p.ClockChoice != "T") return;
-  const bool computer_offense = g.CoachTypes[offense] == "C" && g.CoachTypes[g.DefenseTeam] == "H";
-  if (computer_offense && p.TimeoutCalled[offense] == "Y" && g.TimeoutsLeft[offense] > 0) {
+  if (p.ClockChoice != "T"sv) return;
+  const bool computer_offense = g.CoachTypes[offense] == "C"sv && g.CoachTypes[g.DefenseTeam] == "H"sv;
+  if (computer_offense && p.TimeoutCalled[offense] == "Y"sv && g.TimeoutsLeft[offense] > 0) {
     p.ClockChoice = std::to_string(offense);
     ApplyChoice();
     return;
   }
-  if (g.NoShowFlag == "Y" || g.PlayKind == 0 || p.TouchdownFlag == "Y" || g.GameClock == 0) return;
+  if (g.NoShowFlag == "Y"sv || g.PlayKind == 0 || p.TouchdownFlag == "Y"sv || g.GameClock == 0) return;
   RefreshWhenShown();
-  if (s.net.NetGameFlag == "Y") Net().IntSendClockState();
+  if (s.net.NetGameFlag == "Y"sv) Net().IntSendClockState();
   p.ClockTurnColour = s.net.NetRemoteSide == g.DefenseTeam ? kGreenTurn : kRedTurn;
   p.ClockManagementShown = 1;
   GameScreen().ShowClockManagement();
@@ -273,9 +276,9 @@ void BookTime(Long start_clock) {
   PlayState& p = s.play;
   GameState& g = s.game;
   for (Long side = 1; side <= 2; ++side) {
-    if (p.TimeoutCalled[side] == "Y" && g.TimeoutsLeft[side] > 0) g.TimeoutsLeft[side] -= 1;
+    if (p.TimeoutCalled[side] == "Y"sv && g.TimeoutsLeft[side] > 0) g.TimeoutsLeft[side] -= 1;
   }
-  if (g.Quarter == 4 && p.TouchdownFlag == "Y" && g.GameClock < 1) g.GameClock = 1;
+  if (g.Quarter == 4 && p.TouchdownFlag == "Y"sv && g.GameClock < 1) g.GameClock = 1;
   if (g.GameClock < 1) {
     p.SidePace[1] = 0;
     p.SidePace[2] = 0;
@@ -287,7 +290,7 @@ void BookTime(Long start_clock) {
   s.slots.TeamMiscRec[g.OffenseTeam].TimeOfPossession[3] += used;
   if (p.DrivePlays != 0) p.DriveSeconds += used;
   for (Long side = 1; side <= 2; ++side) {
-    if (p.TimeoutCalled[side] != "Y") continue;
+    if (p.TimeoutCalled[side] != "Y"sv) continue;
     std::string text = s.slots.TeamRec[side].City.str() + " timeout";
     if (g.TimeoutsLeft[side] == 0) text += "....their last timeout.";
     if (GameShown()) {
@@ -295,17 +298,18 @@ void BookTime(Long start_clock) {
       GameScreen().RefreshGameDisplay();
     }
   }
-  if (p.KeepFormationFlag == "Y") p.SubstitutionLocked = "Y";
+  if (p.KeepFormationFlag == "Y"sv) p.SubstitutionLocked = "Y";
   p.SecondsLeftInGame = QuarterSeconds() * (4 - g.Quarter) + g.GameClock;
   if (g.Quarter >= 4) p.SecondsLeftInGame = g.GameClock;
   Long zoom_at = 0;
-  if (p.ZoomTarget != "N" && ZoomSeconds(p.ZoomTarget, zoom_at) && p.SecondsLeftInGame <= zoom_at) EndZoom();
-  if (p.TimeoutCalled[1] == "Y" || p.TimeoutCalled[2] == "Y") {
+  if (p.ZoomTarget != "N"sv && ZoomSeconds(p.ZoomTarget, zoom_at) && p.SecondsLeftInGame <= zoom_at)
+    EndZoom();
+  if (p.TimeoutCalled[1] == "Y"sv || p.TimeoutCalled[2] == "Y"sv) {
     p.KeepFormationFlag = "N";
     p.SubstitutionLocked = "N";
   }
   g.OffenseTeam = OtherSide(g.DefenseTeam);
-  if (s.net.NetGameFlag == "Y") {
+  if (s.net.NetGameFlag == "Y"sv) {
     Net().IntSendScoreboard();
     Net().IntSendPlaybox();
   }
@@ -348,7 +352,7 @@ void RunGameClock() {
   GameState& g = s.game;
   const RulesRecord& rules = s.settings.RulesRec;
 
-  if (p.ClockStopped == "Y") {
+  if (p.ClockStopped == "Y"sv) {
     p.KeepFormationFlag = "N";
     p.SubstitutionLocked = "N";
     WithdrawTimeouts();
@@ -357,7 +361,7 @@ void RunGameClock() {
         p.SnapDepthInterceptions);
   Tally(s.call.OffensePlayType, p.CallDepthPlays, p.CallDepthYards, p.CallDepthAttempts,
         p.CallDepthCompletions, p.CallDepthInterceptions);
-  if (g.AutoplayOn == "Y" && s.settings.TickerOn == "YES") UpdateTicker();
+  if (g.AutoplayOn == "Y"sv && s.settings.TickerOn == "YES"sv) UpdateTicker();
 
   p.ScoreDifference = g.Score[g.OffenseTeam] - g.Score[g.DefenseTeam];
   if (g.GameClock >= QuarterSeconds()) {
@@ -365,19 +369,19 @@ void RunGameClock() {
     p.SidePace[2] = 0;
   }
   Vb<Long, 0, 2>& possessions = p.OvertimePossessions;
-  if ((s.settings.RulesLevel == "COLLEGE" || rules.HighSchoolRules == 1) && g.Quarter > 4) {
+  if ((s.settings.RulesLevel == "COLLEGE"sv || rules.HighSchoolRules == 1) && g.Quarter > 4) {
     const Long both = possessions[1] + possessions[2];
     if ((possessions[1] > 5 && both > 1) || both > 14) possessions[1] = possessions[2] = 1;
   }
   p.ClockChoice = "N";
-  if (p.SafetyFlag == "Y") p.ClockStopped = "Y";
+  if (p.SafetyFlag == "Y"sv) p.ClockStopped = "Y";
 
   // College overtime is untimed: possessions decide it.
   if (CollegeOvertimeRules() && g.Quarter > 4) {
     const Long margin = std::labs(g.Score[1] - g.Score[2]);
     const Long both = possessions[1] + possessions[2];
     if (possessions[1] == possessions[2] && both >= 2 && margin != 0) p.GameOver = "Y";
-    if (g.PlayPhase == "EXTRAPOINT" || margin == 6 || margin == 1) p.GameOver = "N";
+    if (g.PlayPhase == "EXTRAPOINT"sv || margin == 6 || margin == 1) p.GameOver = "N";
     g.GameClock = 300;
     RefreshWhenShown();
     return;
@@ -386,7 +390,7 @@ void RunGameClock() {
   p.ClockChoice = "N";
   const Long offense = g.OffenseTeam = OtherSide(g.DefenseTeam);
   const Long defense = g.DefenseTeam;
-  if (p.TouchdownFlag == "Y") p.ClockStopped = "Y";
+  if (p.TouchdownFlag == "Y"sv) p.ClockStopped = "Y";
   const Long start_clock = g.GameClock;
   p.OvertimeStartFlag = "N";
   p.HalfClockLeft = 999;
@@ -396,16 +400,16 @@ void RunGameClock() {
 
   // The computer coaches' timeouts.
   const Long margin = p.ScoreDifference;
-  if (g.CoachTypes[offense] == "C") {
+  if (g.CoachTypes[offense] == "C"sv) {
     if (p.HalfClockLeft >= 60 && p.HalfClockLeft <= 119) {
       p.KeepFormationFlag = "Y";
-      if (g.PlayKind <= 2 && p.WentOutOfBounds != "Y" && g.TimeoutsLeft[offense] > 0)
+      if (g.PlayKind <= 2 && p.WentOutOfBounds != "Y"sv && g.TimeoutsLeft[offense] > 0)
         p.TimeoutCalled[offense] = "Y";
     } else if (p.HalfClockLeft >= 0 && p.HalfClockLeft <= 59) {
       if (g.TimeoutsLeft[offense] > 0) p.TimeoutCalled[offense] = "Y";
       p.KeepFormationFlag = "Y";
     }
-    if (p.TimeoutCalled[offense] == "Y" && g.TimeoutsLeft[offense] > 0) p.KeepFormationFlag = "N";
+    if (p.TimeoutCalled[offense] == "Y"sv && g.TimeoutsLeft[offense] > 0) p.KeepFormationFlag = "N";
     const bool q2 = g.Quarter == 2;
     if ((q2 && g.BallSpot > 85) || (q2 && g.Down == 4 && g.BallSpot > 50) || (g.Quarter >= 4 && margin > 0) ||
         (g.Quarter == 4 && margin < -14) || (g.Quarter == 4 && std::labs(margin) > 21) ||
@@ -414,9 +418,9 @@ void RunGameClock() {
       p.TimeoutCalled[offense] = "N";
     }
   }
-  if (g.CoachTypes[defense] == "C") {
+  if (g.CoachTypes[defense] == "C"sv) {
     if (g.Quarter == 4 && margin >= 1 && margin <= 14) {
-      const bool offense_quiet = p.TimeoutCalled[offense] != "Y";
+      const bool offense_quiet = p.TimeoutCalled[offense] != "Y"sv;
       if ((p.SecondsLeftInGame < 90 && offense_quiet && g.TimeoutsLeft[defense] >= 1) ||
           (p.SecondsLeftInGame < 150 && offense_quiet && g.TimeoutsLeft[defense] >= 2)) {
         p.TimeoutCalled[defense] = "Y";
@@ -424,50 +428,51 @@ void RunGameClock() {
     }
     if ((g.Quarter >= 4 && margin < 0) || std::labs(margin) >= 14) p.TimeoutCalled[defense] = "N";
   }
-  if (p.TimeoutCalled[offense] == "Y") p.TimeoutCalled[defense] = "N";
+  if (p.TimeoutCalled[offense] == "Y"sv) p.TimeoutCalled[defense] = "N";
 
   p.ClockChoice = "N";
   p.SubstitutionLocked = "N";
-  if (s.settings.RulesLevel == "COLLEGE" && p.FirstDownMade == "Y") p.ClockStopped = "Y";
-  if (g.Down == 4 && g.Quarter == 2 && p.PassResult == "K") p.TimeoutCalled[offense] = "N";
-  if (p.ClockStopped == "Y" || p.TouchdownFlag == "Y" || p.FumbleResult == "O" || p.FumbleResult == "D") {
+  if (s.settings.RulesLevel == "COLLEGE"sv && p.FirstDownMade == "Y"sv) p.ClockStopped = "Y";
+  if (g.Down == 4 && g.Quarter == 2 && p.PassResult == "K"sv) p.TimeoutCalled[offense] = "N";
+  if (p.ClockStopped == "Y"sv || p.TouchdownFlag == "Y"sv || p.FumbleResult == "O"sv ||
+      p.FumbleResult == "D"sv) {
     WithdrawTimeouts();
   }
-  const bool out_of_bounds = p.WentOutOfBounds == "Y";
+  const bool out_of_bounds = p.WentOutOfBounds == "Y"sv;
   if (out_of_bounds && ((g.Quarter == 2 && g.GameClock < 120) || (g.Quarter >= 4 && g.GameClock < 300))) {
     p.ClockStopped = "Y";
   }
-  if (p.FumbleResult == "D") p.ClockStopped = "Y";
+  if (p.FumbleResult == "D"sv) p.ClockStopped = "Y";
   if (s.settings.RulesYear < 1990 && out_of_bounds) p.ClockStopped = "Y";
   if (!BothComputer() && GameShown() && g.GameClock <= 180 && (g.Quarter == 2 || g.Quarter >= 4)) {
     p.ClockChoice = "T";
   }
-  if (p.ClockStopped == "Y") {
+  if (p.ClockStopped == "Y"sv) {
     p.KeepFormationFlag = "N";
     p.SubstitutionLocked = "N";
     WithdrawTimeouts();
   }
   for (Long side = 1; side <= 2; ++side) {
     if (g.TimeoutsLeft[side] <= 0) p.TimeoutCalled[side] = "N";
-    if (p.TimeoutCalled[side] == "Y") p.ClockChoice = "N";
+    if (p.TimeoutCalled[side] == "Y"sv) p.ClockChoice = "N";
   }
   for (Long side = 1; side <= 2; ++side) {
     if (g.TimeoutsLeft[side] < 1) p.TimeoutCalled[side] = "N";
-    if (p.TimeoutCalled[side] == "Y") p.ClockStopped = "Y";
+    if (p.TimeoutCalled[side] == "Y"sv) p.ClockStopped = "Y";
   }
   PlayLogRecord& entry = g.PlayLog[g.PlayNumber];
-  if (p.TimeoutCalled[offense] == "Y") entry.OffenseCallText = Trim(entry.OffenseCallText.str()) + "/to";
-  if (p.TimeoutCalled[defense] == "Y") entry.DefenseCallText = Trim(entry.DefenseCallText.str()) + "/to";
+  if (p.TimeoutCalled[offense] == "Y"sv) entry.OffenseCallText = Trim(entry.OffenseCallText.str()) + "/to";
+  if (p.TimeoutCalled[defense] == "Y"sv) entry.DefenseCallText = Trim(entry.DefenseCallText.str()) + "/to";
 
-  if (p.ClockStopped == "Y") {
+  if (p.ClockStopped == "Y"sv) {
     g.GameClock -= StoppedPlaySeconds();
     BookTime(start_clock);
     return;
   }
 
   RunningPlaySeconds(start_clock);
-  if ((p.KeepFormationFlag == "Y" && g.CoachTypes[offense] == "H") || p.ShowClock[1] == "Y" ||
-      p.ShowClock[2] == "Y") {
+  if ((p.KeepFormationFlag == "Y"sv && g.CoachTypes[offense] == "H"sv) || p.ShowClock[1] == "Y"sv ||
+      p.ShowClock[2] == "Y"sv) {
     p.ClockChoice = "T";
   }
   p.KeepFormationFlag = "N";
@@ -476,7 +481,7 @@ void RunGameClock() {
     const bool trailing = margin < 0;
     const bool forbidden = g.Quarter == 1 || g.Quarter == 3 || (g.Quarter == 2 && g.BallSpot > 70) ||
                            (g.Quarter >= 4 && !trailing);
-    if (g.CoachTypes[offense] == "C" && spike_timeouts && g.Down <= 3 && g.GameClock < 60 && !forbidden) {
+    if (g.CoachTypes[offense] == "C"sv && spike_timeouts && g.Down <= 3 && g.GameClock < 60 && !forbidden) {
       p.ClockChoice = "4";
       ApplyChoice();
       BookTime(start_clock);

@@ -1,5 +1,7 @@
 #include "engine/game_notices.h"
 
+#include <string_view>
+
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
@@ -7,8 +9,10 @@
 
 namespace zentor {
 
+using namespace std::string_view_literals;
+
 bool GameShown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 void RefreshWhenShown() {
@@ -17,7 +21,7 @@ void RefreshWhenShown() {
 
 void ShowGameMessage(std::string_view text) {
   State().play.MessageText = std::string(text);
-  if (State().net.NetGameFlag == "Y") Net().IntSendGameMessage();
+  if (State().net.NetGameFlag == "Y"sv) Net().IntSendGameMessage();
   GameScreen().ShowMessage();
 }
 

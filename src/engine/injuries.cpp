@@ -1,6 +1,7 @@
 #include "engine/injuries.h"
 
 #include <string>
+#include <string_view>
 
 #include "coach/lineups.h"
 #include "engine/game_notices.h"
@@ -11,6 +12,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -74,17 +77,18 @@ bool ReplacementAvailable(Long player, Long side) {
   };
   if (player == PlayerAt(side, 6)) {
     for (Long q = 1; q <= 75; ++q) {
-      if (Position(q, side) == "QB" && t.PlayerStats(q, side, 1).PassAttempts > 20 && healthy(q)) return true;
+      if (Position(q, side) == "QB"sv && t.PlayerStats(q, side, 1).PassAttempts > 20 && healthy(q))
+        return true;
     }
     return false;
   }
   const std::string code = Position(player, side);
-  if (code != "RB" && code != "WR") return true;
+  if (code != "RB"sv && code != "WR"sv) return true;
   for (Long q = 1; q <= t.RosterSize[side]; ++q) {
     if (Position(q, side) != code || !healthy(q)) continue;
     const PlayerStatsRecord& real = t.PlayerStats(q, side, 1);
-    if (code == "RB" && real.RushAttempts > 20) return true;
-    if (code == "WR" && real.Receptions > 10) return true;
+    if (code == "RB"sv && real.RushAttempts > 20) return true;
+    if (code == "WR"sv && real.Receptions > 10) return true;
   }
   return false;
 }
@@ -118,7 +122,7 @@ Long DrawInjuredPlayer(Long& side) {
         if (chance && frail) player = carrier;
       }
       {
-        const bool sack = p.PassResult == "K";
+        const bool sack = p.PassResult == "K"sv;
         const bool chance = RandomNumber(10) == 1;
         const bool frail = Bio(quarterback, side).Durability <= RandomNumber(4);
         if (sack && chance && frail) player = quarterback;
@@ -195,7 +199,7 @@ Long InjuryGamesFor(Long player, Long side) {
   }
   if (p.InjuryFocus == 1) length = 0;
   const std::string special = Trim(bio.SpecPositionCode.str());
-  if (special == "P" || special == "K" || special == "K-P") length = 0;
+  if (special == "P"sv || special == "K"sv || special == "K-P"sv) length = 0;
   return length;
 }
 
@@ -236,7 +240,7 @@ void InjuryPass() {
     p.InjuryOccurred = "Y";
     s.slots.PlayerGameInjury(player, side) = 1;
   }
-  if (p.InjuryOccurred == "Y") SavePlatoonPlaces(player, side);
+  if (p.InjuryOccurred == "Y"sv) SavePlatoonPlaces(player, side);
 
   const std::string name = ShortName(player, side);
   p.PenaltyText = name;
@@ -385,7 +389,7 @@ void FatiguePass() {
     const std::string code = Position(carrier, offense);
     const double quarter = g.Quarter;
     if (g.PlayKind == 1) {
-      if (code == "RB" || code == "HB") {
+      if (code == "RB"sv || code == "HB"sv) {
         const double rate = RealRatePerQuarter(real.RushAttempts, real.GamesPlayed);
         const double attempts = game.RushAttempts;
         bool tired = attempts >= 2 && attempts / (quarter - 0.5) > 1.5 * rate;
@@ -398,7 +402,7 @@ void FatiguePass() {
       if (p.PlayYards > 30 && carrier != PlayerAt(offense, 6)) pick(carrier, offense);
     }
     if (g.PlayKind == 2) {
-      if (code == "WR" || code == "TE" || code == "TE-WR") {
+      if (code == "WR"sv || code == "TE"sv || code == "TE-WR"sv) {
         const double rate = RealRatePerQuarter(real.Receptions, real.GamesPlayed);
         const double catches = game.Receptions;
         bool tired = catches >= 2 && catches / (quarter - 0.5) > 1.5 * rate;
@@ -412,7 +416,7 @@ void FatiguePass() {
         }
         if (tired) pick(carrier, offense);
       }
-      if (p.PassAirYards > 35 || s.call.OffensePlayType == "BOMB") pick(carrier, offense);
+      if (p.PassAirYards > 35 || s.call.OffensePlayType == "BOMB"sv) pick(carrier, offense);
     }
   }
 
@@ -486,7 +490,7 @@ void Sideline(Long side, Long player, bool keep_special_places) {
   s.sel.TeamSlot = side;
   FillTeamLineups();
   s.sel.TeamSlot = saved_slot;
-  if (s.net.NetGameFlag == "Y") Net().IntSendLineup();
+  if (s.net.NetGameFlag == "Y"sv) Net().IntSendLineup();
 }
 
 }  // namespace

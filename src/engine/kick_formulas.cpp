@@ -1,14 +1,18 @@
 #include "engine/kick_formulas.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using formula::Bio;
@@ -105,12 +109,12 @@ Long PuntDistance(double& average) {
   const long spot = st.game.BallSpot;
   double& a = average;
 
-  if (play.SafetyFlag == "Y") a += 13;  // the free kick after a safety
+  if (play.SafetyFlag == "Y"sv) a += 13;  // the free kick after a safety
   if (YearOf(punting) == 1965) a += 3.6;
   a = std::max(a, 20.0);
 
   play.PuntShortened = "N";
-  if (st.call.ReturnType == PuntReturnChoice3Code) {
+  if (st.call.ReturnType == CodeView(PuntReturnChoice3Code)) {
     if (D(10) == 1) {
       a -= D(15);
       play.PuntShortened = "Y";
@@ -122,9 +126,9 @@ Long PuntDistance(double& average) {
   formula::SetWindDirection(false);
   a += formula::WindSign() * 0.5 * play.WindSpeed;
 
-  if (type == "PUNTDEEP")
+  if (type == "PUNTDEEP"sv)
     a += 2;
-  else if (type == "PUNTSIDELINE")
+  else if (type == "PUNTSIDELINE"sv)
     a -= 6;
 
   const long punter = play.BallCarrier;
@@ -154,14 +158,14 @@ Long PuntDistance(double& average) {
   else
     distance = whole - DiceDifference(8);
 
-  if (D(10) == 1 && type == "PUNTSIDELINE") distance -= 15;
+  if (D(10) == 1 && type == "PUNTSIDELINE"sv) distance -= 15;
 
   // Aimed punts: out of bounds short of the goal line, or downed near it.
-  if (type == "PUNTSIDELINE") {
+  if (type == "PUNTSIDELINE"sv) {
     const long room = D(10);
     const bool aimed = D(7) <= 6;
     if (distance - spot >= 0 && distance - spot <= 10 + room && aimed) distance = spot - D(12);
-  } else if (type == "PUNTDEEP") {
+  } else if (type == "PUNTDEEP"sv) {
     const long room = D(10);
     const bool downed = D(3) == 1;
     if (distance - spot >= 0 && distance - spot <= 10 + room && downed) distance = spot - D(15);
@@ -179,10 +183,10 @@ Long SackYards(std::string& playType) {
   auto& st = State();
   const long spot = st.game.BallSpot;
   long y;
-  if (playType == "SHORT") {
+  if (playType == "SHORT"sv) {
     const long first = D(4);
     y = -(first + D(4));
-  } else if (playType == "LONG" || playType == "BOMB" || playType == "SCREEN") {
+  } else if (playType == "LONG"sv || playType == "BOMB"sv || playType == "SCREEN"sv) {
     const long first = D(7);
     y = -(first + D(7));
     if (D(100) == 1) {
@@ -259,10 +263,10 @@ Long PuntReturnYards(double& average, double returns, double touchdowns, double 
     }
   }
 
-  if (st.call.FakeAlert == "Y") st.call.ReturnType = FieldGoalReturnChoice2Code;
-  if (st.call.ReturnType == PuntReturnChoice1Code) {
+  if (st.call.FakeAlert == "Y"sv) st.call.ReturnType = FieldGoalReturnChoice2Code;
+  if (st.call.ReturnType == CodeView(PuntReturnChoice1Code)) {
     if (D(40) == 1 && seasonAndGame < real.PuntReturns) t += 1;
-  } else if (st.call.ReturnType == "BLOCK" || st.call.ReturnType == FieldGoalReturnChoice2Code) {
+  } else if (st.call.ReturnType == "BLOCK"sv || st.call.ReturnType == CodeView(FieldGoalReturnChoice2Code)) {
     a *= 0.5;
     L *= U();
     if (D(5) < 5) t = 0;
@@ -317,7 +321,7 @@ Long KickReturnYards(double average, double returns, double touchdowns, double l
     if (L > 90 && t < 1) t = 1;
     if (YearOf(receiving) <= 1928) a += 5;
   }
-  if (a == 0 && n == 0 && kind == KickoffChoice1Code) a = 15;
+  if (a == 0 && n == 0 && kind == CodeView(KickoffChoice1Code)) a = 15;
   a += 1.9;
   if (YearOf(receiving) == 1965) a += 1;
   a += LooseCoverage(kicking);
@@ -331,11 +335,11 @@ Long KickReturnYards(double average, double returns, double touchdowns, double l
   n = std::max(n, 3.0);
   a = std::max(a, 10.0);
 
-  if (kind == KickoffChoice3Code) {
+  if (kind == CodeView(KickoffChoice3Code)) {
     a *= 0.35;
     if (D(5) < 5) L = a;
     if (D(100) < 100) t = 0;
-  } else if (kind == KickoffChoice2Code) {
+  } else if (kind == CodeView(KickoffChoice2Code)) {
     a -= 6;
     if (D(5) < 5) t = 0;
   }
@@ -390,9 +394,9 @@ Long KickReturnYards(double average, double returns, double touchdowns, double l
   }
   if (y > L + 5 && L < 60) y = L + 3;
 
-  if (kind == KickoffChoice1Code) {
+  if (kind == CodeView(KickoffChoice1Code)) {
     if (D(10) < 10 && y < 12) y = 8 + D(5);
-  } else if (kind == KickoffChoice2Code) {
+  } else if (kind == CodeView(KickoffChoice2Code)) {
     if (D(10) < 10 && y < 10) y = 5 + D(5);
   }
 
@@ -440,7 +444,7 @@ Long InterceptionReturnYards(double& average) {
     a *= U();
   }
 
-  if (st.call.OffensePlayType == "FAKEPASS") a = D(5);
+  if (st.call.OffensePlayType == "FAKEPASS"sv) a = D(5);
 
   // A defender already scoring above his real-life rate rarely breaks another one.
   if (n != 0 &&

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
@@ -12,6 +13,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using formula::Bio;
@@ -95,7 +98,7 @@ std::string FieldGoalResult(double accuracy, double longest) {
   double p = accuracy;
   double range = std::max(longest, 35.0);
 
-  if (st.call.BlockCall != "BLOCK") p *= 1.2;
+  if (st.call.BlockCall != "BLOCK"sv) p *= 1.2;
   const double p0 = p;
   // A perfect record from few attempts is worth less.
   if (p >= 0.99) {
@@ -129,7 +132,7 @@ std::string FieldGoalResult(double accuracy, double longest) {
   }
 
   play.FieldGoalDistance =
-      st.settings.GoalPostRule == "GOALLINE" ? st.game.BallSpot + 7 : st.game.BallSpot + 17;
+      st.settings.GoalPostRule == "GOALLINE"sv ? st.game.BallSpot + 7 : st.game.BallSpot + 17;
   const double distance = play.FieldGoalDistance;
   if (distance > 35)
     p -= (distance - 35) * 0.015;
@@ -159,7 +162,7 @@ std::string FieldGoalResult(double accuracy, double longest) {
   std::string result = "G";
   if (D(1000) > Int(1000 * p + 0.5)) {
     result = "M";
-    if (D(20) == 1 && st.call.BlockCall != FieldGoalReturnChoice2Code) result = "BK";
+    if (D(20) == 1 && st.call.BlockCall != CodeView(FieldGoalReturnChoice2Code)) result = "BK";
   }
   if (D(100) <= score) result = "F";
 
@@ -181,7 +184,7 @@ std::string ExtraPointResult(double accuracy) {
 
   std::string result = "M";
   if (D(1000) <= Int(1000 * p + 0.5)) result = "G";
-  if (D(3) == 1 && result == "M") result = "BK";
+  if (D(3) == 1 && result == "M"sv) result = "BK";
   if (D(100) < score) result = "F";
   return result;
 }
@@ -193,7 +196,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   auto& play = st.play;
   const auto& call = st.call;
   const std::string& type = call.OffensePlayType;
-  if (play.PassResult == "X" || play.PassResult == "I") return "N";
+  if (play.PassResult == "X"sv || play.PassResult == "I"sv) return "N";
 
   const double touches = rushes + receptions + puntReturns + kickReturns + timesSacked;
   double total = 10 * touches + 1;
@@ -208,12 +211,12 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = D(2);
   }
 
-  if (call.DefenderPickCode == AggressiveStyleCode)
+  if (call.DefenderPickCode == CodeView(AggressiveStyleCode))
     f = 2.5 * f + 1;
-  else if (call.DefenderPickCode == ConservativeStyleCode)
+  else if (call.DefenderPickCode == CodeView(ConservativeStyleCode))
     f *= 0.5;
   if (st.slots.TeamRec(game.OffenseTeam).BaseYear == 1965) f *= 1.1;
-  if (type == QbKneelCode) {
+  if (type == CodeView(QbKneelCode)) {
     total = 20000;
     f = 1;
   }
@@ -239,7 +242,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = (f + 4) * 1.6;
   }
 
-  f *= call.RunSafeOption == "Y" ? 0.33 : 1.15;
+  f *= call.RunSafeOption == "Y"sv ? 0.33 : 1.15;
   f = std::min(f, 0.5 * total);
   total = std::max(total, 10.0);
 
@@ -255,10 +258,10 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   else if (recovered >= 5)
     f = f * recovered / 11;
 
-  const bool reached = play.PlayYards >= game.BallSpot || play.TouchdownFlag == "Y";
+  const bool reached = play.PlayYards >= game.BallSpot || play.TouchdownFlag == "Y"sv;
   if (game.PlayKind == 1 && reached) return "N";
-  if (game.PlayKind == 2 && (reached || play.PassResult == "X" || play.PassResult == "I")) return "N";
-  if (game.PlayKind != 1 && game.PlayKind != 2 && play.TouchdownFlag == "Y") return "N";
+  if (game.PlayKind == 2 && (reached || play.PassResult == "X"sv || play.PassResult == "I"sv)) return "N";
+  if (game.PlayKind != 1 && game.PlayKind != 2 && play.TouchdownFlag == "Y"sv) return "N";
 
   if (IsBallHawkDefence(game.DefenseTeam)) f *= 1.5;
 
@@ -271,12 +274,12 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f *= 0.65;
 
     const bool lost = play.PlayYards < 0;
-    if (type == "SWEEP") {
+    if (type == "SWEEP"sv) {
       if (lost) f *= 1.05;
     } else if (IsAny(type, {"PITCH", ReverseCode, EndAroundCode, DoubleReverseCode, QbBootlegCode})) {
       f = 1.2 * f + 1;
       if (lost) f *= 1.3;
-    } else if (type == DelayedDrawCode) {
+    } else if (type == CodeView(DelayedDrawCode)) {
       f = 1.3 * f + 1;
       if (lost) f *= 1.3;
     }
@@ -287,31 +290,31 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = 1.25 * f + 1;
 
     const std::string& option = call.DefenseOption;
-    if (type == DiveCode || type == "TRAP") {
-      if (type == DiveCode) f *= 0.9;
-      if (option == InsideLineCode)
+    if (type == CodeView(DiveCode) || type == "TRAP"sv) {
+      if (type == CodeView(DiveCode)) f *= 0.9;
+      if (option == CodeView(InsideLineCode))
         f *= 1.2;
-      else if (option != "NORMAL")
+      else if (option != "NORMAL"sv)
         f *= 0.7;
     }
-    if (type == "SWEEP" || type == "PITCH") {
-      const bool left = call.RunDirection == "L";
-      const bool right = call.RunDirection == "R";
-      if (option == LeftLineCode)
+    if (type == "SWEEP"sv || type == "PITCH"sv) {
+      const bool left = call.RunDirection == "L"sv;
+      const bool right = call.RunDirection == "R"sv;
+      if (option == CodeView(LeftLineCode))
         f *= left ? 0.5 : right ? 1.5 : 1;
-      else if (option == RightLineCode)
+      else if (option == CodeView(RightLineCode))
         f *= left ? 1.5 : right ? 0.5 : 1;
     }
   }
   if (game.PlayKind == 1 || game.PlayKind == 2) {
-    if (call.CoverageScheme == ManCoverageCode)
+    if (call.CoverageScheme == CodeView(ManCoverageCode))
       f *= 1.02;
-    else if (call.CoverageScheme == "ZONE")
+    else if (call.CoverageScheme == "ZONE"sv)
       f *= 0.98;
   }
   play.PlaySummaryFumble(k) = 100 * f / total;
 
-  if (game.GameInProgress == "Y") {
+  if (game.GameInProgress == "Y"sv) {
     if (Game(carrier, carrierSide).Fumbles >= 3) f *= 0.25;
     if (Season(carrier, carrierSide).Fumbles > 1.2 * Real(carrier, carrierSide).Fumbles + 2) f *= 0.5;
   }
@@ -327,9 +330,9 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
     if (D(1000) == 1) answer = "Y";
   }
 
-  if (type == QbKneelCode || type == TakeSafetyCode)
+  if (type == CodeView(QbKneelCode) || type == CodeView(TakeSafetyCode))
     answer = "N";
-  else if (type == "BADSNAP" || type == "FUMBLEPUNT")
+  else if (type == "BADSNAP"sv || type == "FUMBLEPUNT"sv)
     answer = "Y";
   {
     const long x = D(7);
@@ -339,11 +342,11 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
 
   if (play.PlayYards >= game.BallSpot) answer = "N";
   if (game.PlayKind < 3 && game.BallSpot - play.PlayYards > 99) answer = "N";
-  if (play.TouchdownFlag == "Y" || play.SafetyFlag == "Y") answer = "N";
-  if (play.PuntResult == "BK") answer = "N";
-  if (play.PassResult == "X" || play.PassResult == "I") answer = "N";
+  if (play.TouchdownFlag == "Y"sv || play.SafetyFlag == "Y"sv) answer = "N";
+  if (play.PuntResult == "BK"sv) answer = "N";
+  if (play.PassResult == "X"sv || play.PassResult == "I"sv) answer = "N";
 
-  if (D(3) == 1 && answer == "Y" && type == "PITCH" && play.PlayYards < 0) play.BadPitchFumble = "Y";
+  if (D(3) == 1 && answer == "Y"sv && type == "PITCH"sv && play.PlayYards < 0) play.BadPitchFumble = "Y";
   return answer;
 }
 
@@ -359,7 +362,7 @@ Long FumbleRecovery() {
     y = 0;
   } else if (r <= 89) {
     y = 6 * U();
-    if (D(3) == 1 && play.BadPitchFumble == "Y") y = 100 * U();
+    if (D(3) == 1 && play.BadPitchFumble == "Y"sv) y = 100 * U();
   } else {
     y = 100 * U();
     if (IsAnyCode(Bio(recoverer, side).DefPositionCode, {"DE", "DT", "DL"})) {
@@ -372,12 +375,12 @@ Long FumbleRecovery() {
     }
   }
 
-  if (play.FumbleResult == "O") {
+  if (play.FumbleResult == "O"sv) {
     y *= UniformProduct(4);
     if (Real(recoverer, side).RushAttempts < 1) y = 0;
   }
   if (st.game.PlayKind > 2) y = 0;
-  if (st.settings.RulesLevel == "COLLEGE" && st.settings.RulesYear < 1970) y = 0;
+  if (st.settings.RulesLevel == "COLLEGE"sv && st.settings.RulesYear < 1970) y = 0;
   if (st.game.GameClock < 19) y = 0;
   return Int(y);
 }

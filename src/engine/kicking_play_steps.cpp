@@ -1,6 +1,7 @@
 #include "engine/kicking_play_steps.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/field_players.h"
 #include "engine/formation_roles.h"
@@ -14,23 +15,25 @@
 
 namespace zentor::kicking {
 
+using namespace std::string_view_literals;
+
 namespace {
 // The visitor's score of 0 as a scoring line shows it.
 constexpr char kZeroScore[] = " 0";
 }  // namespace
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 bool NetGame() {
-  return State().net.NetGameFlag == "Y";
+  return State().net.NetGameFlag == "Y"sv;
 }
 
 void ClearPlayText() {
   LeagueState& s = State();
   s.text.PlayTextCount = 0;
-  s.text.PlayTextLines.clear();
+  ClearPlayTextLines();
   s.play.SoundKinds.clear();
   s.play.TextLineSpotFlags.clear();
   for (long line = 0; line <= 25; ++line) s.play.TextLineBallSpot[line] = 999;
@@ -54,7 +57,7 @@ std::string_view Wording(long r, std::initializer_list<long> ends,
 
 void RemarkPeerAndShow() {
   LeagueState& s = State();
-  if (s.play.PenaltyOnPlay == "Y" && Shown()) PlacePenaltyRemark();
+  if (s.play.PenaltyOnPlay == "Y"sv && Shown()) PlacePenaltyRemark();
   if (NetGame()) Net().IntSendPlayByPlay();
   s.net.PbpReviewMode = "N";
   if (Shown()) Presentation().ShowPlayByPlay();

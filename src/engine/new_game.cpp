@@ -1,9 +1,11 @@
 #include "engine/new_game.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/game_notices.h"
 #include "engine/play_state.h"
 #include "exchange/net_services.h"
@@ -18,6 +20,8 @@
 #include "model/record_file.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 // Shown after a computer winner's city when it plays a human side.
@@ -34,15 +38,15 @@ Long OtherSide(Long side) {
 }
 
 bool IsOffensePhase(const std::string& phase) {
-  return phase == "OFFENSE" || phase == "EXTRAPOINTOFFENSE";
+  return phase == "OFFENSE"sv || phase == "EXTRAPOINTOFFENSE"sv;
 }
 
 bool IsDefensePhase(const std::string& phase) {
-  return phase == "DEFENSE" || phase == "EXTRAPOINTDEFENSE";
+  return phase == "DEFENSE"sv || phase == "EXTRAPOINTDEFENSE"sv;
 }
 
 bool IsLinemanCode(const std::string& code) {
-  return code == "DE" || code == "DT" || code == "DL";
+  return code == "DE"sv || code == "DT"sv || code == "DL"sv;
 }
 
 // The defender at a lineup position of the defence's current platoon.
@@ -85,12 +89,12 @@ void ClearCallTallies(TeamMiscRecord& m) {
 
 // "N" becomes "Y", anything else "N".
 void ToggleFromNo(std::string& option) {
-  option = option == "N" ? "Y" : "N";
+  option = option == "N"sv ? "Y" : "N";
 }
 
 // "Y" becomes "N", anything else "Y".
 void ToggleFromYes(std::string& option) {
-  option = option == "Y" ? "N" : "Y";
+  option = option == "Y"sv ? "N" : "Y";
 }
 
 void ToggleOffenseOption(long code) {
@@ -100,55 +104,55 @@ void ToggleOffenseOption(long code) {
   switch (code) {
     case 1:
       ToggleFromNo(call.CoachOptionB);
-      screen.SetOptionCheck(OptionCheck::Motion, call.CoachOptionB == "Y");
+      screen.SetOptionCheck(OptionCheck::Motion, call.CoachOptionB == "Y"sv);
       break;
     case 2:
       ToggleFromYes(call.CoachOptionC);
-      if (call.CoachOptionC == "Y") call.CoachOptionD = "N";
-      screen.SetOptionCheck(OptionCheck::PlayFake, call.CoachOptionC == "Y");
+      if (call.CoachOptionC == "Y"sv) call.CoachOptionD = "N";
+      screen.SetOptionCheck(OptionCheck::PlayFake, call.CoachOptionC == "Y"sv);
       break;
     case 3:
       ToggleFromYes(call.RolloutOption);
-      if (call.RolloutOption == "Y") call.CoachOptionD = "N";
-      screen.SetOptionCheck(OptionCheck::Rollout, call.RolloutOption == "Y");
+      if (call.RolloutOption == "Y"sv) call.CoachOptionD = "N";
+      screen.SetOptionCheck(OptionCheck::Rollout, call.RolloutOption == "Y"sv);
       break;
     case 4:
       ToggleFromYes(call.CoachOptionA);
       if (call.SpecialPlayFlag == 1) call.SpecialPlayFlag = 0;
-      screen.SetOptionCheck(OptionCheck::Shotgun, call.CoachOptionA == "Y");
+      screen.SetOptionCheck(OptionCheck::Shotgun, call.CoachOptionA == "Y"sv);
       screen.DrawOffenseFormation();
       screen.RefreshGameDisplay();
       break;
     case 5:
       ToggleFromYes(call.CoachOptionD);
-      if (call.CoachOptionD == "Y") call.CoachOptionC = "N";
-      screen.SetOptionCheck(OptionCheck::Counter, call.CoachOptionD == "Y");
+      if (call.CoachOptionD == "Y"sv) call.CoachOptionC = "N";
+      screen.SetOptionCheck(OptionCheck::Counter, call.CoachOptionD == "Y"sv);
       break;
     case 6:
       ToggleFromNo(call.NoScramble);
-      screen.SetOptionCheck(OptionCheck::NoScramble, call.NoScramble == "Y");
+      screen.SetOptionCheck(OptionCheck::NoScramble, call.NoScramble == "Y"sv);
       break;
     case 7: {
       std::string& head = s.play.HeadOutOfBoundsOption;
       ToggleFromNo(head);
-      if (head == "Y") call.StayInBoundsOption = "N";
-      screen.SetOptionCheck(OptionCheck::HeadOB, head == "Y");
+      if (head == "Y"sv) call.StayInBoundsOption = "N";
+      screen.SetOptionCheck(OptionCheck::HeadOB, head == "Y"sv);
       break;
     }
     case 8:
       ToggleFromNo(call.StayInBoundsOption);
-      if (call.StayInBoundsOption == "Y") s.play.HeadOutOfBoundsOption = "N";
-      screen.SetOptionCheck(OptionCheck::StayInBounds, call.StayInBoundsOption == "Y");
+      if (call.StayInBoundsOption == "Y"sv) s.play.HeadOutOfBoundsOption = "N";
+      screen.SetOptionCheck(OptionCheck::StayInBounds, call.StayInBoundsOption == "Y"sv);
       break;
     case 9:
       ToggleFromNo(call.MaxProtect);
-      screen.SetOptionCheck(OptionCheck::MaxProtect, call.MaxProtect == "Y");
+      screen.SetOptionCheck(OptionCheck::MaxProtect, call.MaxProtect == "Y"sv);
       break;
     case 0:
     case 10:
       // The run-safe option: numbered "00" on its button and tenth in the option list.
       ToggleFromYes(call.RunSafeOption);
-      screen.SetOptionCheck(OptionCheck::RunSafe, call.RunSafeOption == "Y");
+      screen.SetOptionCheck(OptionCheck::RunSafe, call.RunSafeOption == "Y"sv);
       break;
     default:
       break;
@@ -231,7 +235,7 @@ void SetUpOffenseOptions() {
   for (long position = 1; position <= 5 && found < 2; ++position) {
     const Long player = s.slots.OffenseLineups(side, position, s.game.OffPlatoon);
     const PlayerBioRecord& bio = s.slots.PlayerBio(player, side);
-    if (Trim(bio.OffPositionCode.str()) != "RB") continue;
+    if (Trim(bio.OffPositionCode.str()) != "RB"sv) continue;
     ++found;
     call.RbWidePlayer[found] = player;
     call.RbWideSlot[found] = position;
@@ -244,8 +248,8 @@ void SetUpDefenseOptions() {
   LeagueState& s = State();
   GameScreenServices& screen = GameScreen();
   screen.SetOptionList(false, {});
-  if (s.call.CoverageScheme == "ZONE" || s.call.CoverageScheme == ManCoverageCode) {
-    screen.SelectCallListRow(CallList::Coverage, s.call.CoverageScheme == "ZONE" ? 0 : 1);
+  if (s.call.CoverageScheme == "ZONE"sv || s.call.CoverageScheme == CodeView(ManCoverageCode)) {
+    screen.SelectCallListRow(CallList::Coverage, s.call.CoverageScheme == "ZONE"sv ? 0 : 1);
     AssignFieldPersonnel();
   }
   for (CallList list : {CallList::Depth, CallList::Passspread, CallList::DefLine, CallList::Style})
@@ -269,7 +273,7 @@ void SetUpQBSpyList() {
     const Long player = DefenderAt(position);
     if (player == 0) continue;  // an empty place holds no defender
     const std::string code = DefenderCode(player);
-    if (IsLinemanCode(code) || code == "CB" || code == "S" || code == "DB") continue;
+    if (IsLinemanCode(code) || code == "CB"sv || code == "S"sv || code == "DB"sv) continue;
     const long r = static_cast<long>(rows.size());
     s.play.FrontDefenderRows(r, side) = player;
     rows.push_back(code + " " + Trim(s.slots.PlayerBio(player, side).ShortName.str()));
@@ -321,13 +325,13 @@ void InitNewGame() {
   for (long slot = 1; slot <= 2; ++slot) ClearCallTallies(s.slots.TeamMiscRec[slot]);
 
   // 7. Two computer coaches.
-  if (g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C") {
+  if (g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv) {
     g.QuickGame = "Y";
-    if (s.settings.CompSpeed == "INSTANT") play.PlayPace = 0;
+    if (s.settings.CompSpeed == "INSTANT"sv) play.PlayPace = 0;
   }
 
   // 8. A quick game's toss: the winner receives.
-  if (g.QuickGame == "Y") {
+  if (g.QuickGame == "Y"sv) {
     play.CoinTossWinner = RandomNumber(2);
     g.OffenseTeam = play.OpeningOffense = play.CoinTossWinner;
     g.DefenseTeam = play.OpeningDefense = OtherSide(play.CoinTossWinner);
@@ -391,8 +395,8 @@ void ShowCoinToss() {
   const std::string& winner_coach = s.game.CoachTypes[winner];
   const std::string& loser_coach = s.game.CoachTypes[OtherSide(winner)];
 
-  if (winner_coach == "H") {
-    if (s.net.NetGameFlag == "Y") {
+  if (winner_coach == "H"sv) {
+    if (s.net.NetGameFlag == "Y"sv) {
       const std::string caption =
           Trim(s.slots.TeamRec[1].City.str()) + " @ " + Trim(s.slots.TeamRec[2].City.str());
       const std::string message = PadRight(CoinTossTag, 20) + NumText(winner) + NumText(play.TossChoiceSide) +
@@ -401,7 +405,7 @@ void ShowCoinToss() {
       GameScreen().SetCoinTossCaption(caption);
     }
     GameScreen().ShowCoinToss();
-  } else if (winner_coach == "C" && loser_coach == "H") {
+  } else if (winner_coach == "C"sv && loser_coach == "H"sv) {
     std::string city = s.slots.TeamRec[winner].City.str();
     while (!city.empty() && city.back() == ' ') city.pop_back();
     ShowGameMessage(city + std::string(kComputerWinsToss));

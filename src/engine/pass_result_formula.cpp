@@ -1,8 +1,10 @@
 #include "engine/pass_result_formula.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "engine/pass_yardage_formula.h"
@@ -12,6 +14,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using formula::Bio;
@@ -68,11 +72,11 @@ struct Pass {
   const PlayerStatsRecord& passer() const { return Real(play.Passer, off); }
   const PlayerStatsRecord& rec() const { return Real(target, off); }
   const auto& targetCode() const { return Bio(target, off).OffPositionCode; }
-  bool man() const { return call.CoverageScheme == ManCoverageCode; }
-  bool zone() const { return call.CoverageScheme == "ZONE"; }
-  bool aggressive() const { return call.DefenderPickCode == AggressiveStyleCode; }
-  bool conservative() const { return call.DefenderPickCode == ConservativeStyleCode; }
-  bool dumpOff() const { return type == DumpOffCode; }
+  bool man() const { return call.CoverageScheme == CodeView(ManCoverageCode); }
+  bool zone() const { return call.CoverageScheme == "ZONE"sv; }
+  bool aggressive() const { return call.DefenderPickCode == CodeView(AggressiveStyleCode); }
+  bool conservative() const { return call.DefenderPickCode == CodeView(ConservativeStyleCode); }
+  bool dumpOff() const { return type == CodeView(DumpOffCode); }
   bool targetPicked() const {
     return (play.DefenderPicks(1) > 0 && play.DefenderPicks(1) == target) ||
            (play.DefenderPicks(2) > 0 && play.DefenderPicks(2) == target);
@@ -130,8 +134,8 @@ void Pass::fieldEraAndCoverage() {
     C *= spot <= 9 ? 1 - 0.012 * z : spot <= 20 ? 1 - 0.005 * z : 1 + 0.008 * z;
   }
 
-  if (align == "GOALLINE") call.CoverageDepth = TightCoverageCode;
-  if (align == "PREVENT") call.CoverageDepth = VeryDeepCoverageCode;
+  if (align == "GOALLINE"sv) call.CoverageDepth = TightCoverageCode;
+  if (align == "PREVENT"sv) call.CoverageDepth = VeryDeepCoverageCode;
 
   // A quarterback with almost no real-life passes throws at his era's rates.
   if (IsCode(Bio(quarterback, off).OffPositionCode, "QB") && Real(quarterback, off).PassAttempts < 30) {
@@ -152,13 +156,13 @@ void Pass::fieldEraAndCoverage() {
   else if (spot != 20)
     C += 0.012 * A;
 
-  if (type == "SCREEN")
+  if (type == "SCREEN"sv)
     play.PassDepthFactor = 2;
-  else if (type == "SHORT")
+  else if (type == "SHORT"sv)
     play.PassDepthFactor = 3;
-  else if (type == "LONG")
+  else if (type == "LONG"sv)
     play.PassDepthFactor = 7;
-  else if (type == "BOMB")
+  else if (type == "BOMB"sv)
     play.PassDepthFactor = 8;
   else
     play.PassDepthFactor = 5;
@@ -171,13 +175,13 @@ void Pass::fieldEraAndCoverage() {
       const long d = formula::DefensePlayerAt(pos);
       if (formula::Blitzes(d)) play.BlitzRushTotal += 1 + Bio(d, def).PassRush;
     }
-    if (call.CoachOptionA == "Y") F *= 0.9;
-    if (call.RolloutOption == "Y") F *= 0.9;
-    if (call.MaxProtect == "Y") F *= 0.7;
-    if (type == "SCREEN") F *= 0.5;
+    if (call.CoachOptionA == "Y"sv) F *= 0.9;
+    if (call.RolloutOption == "Y"sv) F *= 0.9;
+    if (call.MaxProtect == "Y"sv) F *= 0.7;
+    if (type == "SCREEN"sv) F *= 0.5;
     const bool bothDraft =
         IsCode(st.slots.TeamRec(off).TeamType, "D") && IsCode(st.slots.TeamRec(def).TeamType, "D");
-    if (bothDraft || game.GameInProgress != "Y") {
+    if (bothDraft || game.GameInProgress != "Y"sv) {
       const double b = play.PlatoonPassBlock(off, game.OffPlatoon);
       if (b > 44)
         F *= 0.85;
@@ -225,14 +229,14 @@ void Pass::outcomePool() {
   K = std::max(K, 0.03 * A);
   R = std::max(R, 0.03 * A);
   if (passer().RushAttempts == 0) R = 0;
-  if (align == "GOALLINE") K *= 1.3;
+  if (align == "GOALLINE"sv) K *= 1.3;
   if (A < 500) A *= 10, C *= 10, I *= 10, R *= 10, K *= 10;
 
   if (play.Passer != quarterback && passer().PassAttempts == 0) C = I = 0.15 * A;
   R *= 0.7;
 
   const double v = rec().Receptions > 0 ? rec().ReceivingYards / (rec().Receptions + 1.0) : 5;
-  if ((type == "MEDIUM" && v < 7) || (IsAny(type, {"LONG", "BOMB"}) && v < 10)) C -= 0.05 * (10 - v) * A;
+  if ((type == "MEDIUM"sv && v < 7) || (IsAny(type, {"LONG", "BOMB"}) && v < 10)) C -= 0.05 * (10 - v) * A;
 
   if (game.BallSpot < 5 && target != play.DefenderPicks(1) && target != play.DefenderPicks(2)) {
     play.OffPosition = targetCode().str();
@@ -248,20 +252,20 @@ void Pass::outcomePool() {
   i = std::max(i, 0.005);
 
   if (!dumpOff()) {
-    if (type == "SCREEN") {
+    if (type == "SCREEN"sv) {
       R -= 0.03 * A, K -= 0.03 * A, A *= 1.06;
-    } else if (type == "SHORT") {
+    } else if (type == "SHORT"sv) {
       R -= 0.01 * A, K -= 0.01 * A, S = 0.04 * A, A *= 0.98;
     } else if (IsAny(type, {"LONG", FleaFlickerCode})) {
       R += 0.02 * A, K += 0.02 * A, S = 0.25 * A, A *= 0.71;
-    } else if (type == "BOMB") {
+    } else if (type == "BOMB"sv) {
       R += 0.03 * A, K += 0.03 * A, S = 0.3 * A, A *= 0.64;
-    } else if (type == "HAILMARY") {
+    } else if (type == "HAILMARY"sv) {
       R = 0, K += 0.03 * A, S = 0, A *= 0.97;
     } else {
       S = 0.15 * A, A *= 0.85;
     }
-    if (call.NoDumpOffOption == "Y") {
+    if (call.NoDumpOffOption == "Y"sv) {
       K *= 1.35, I *= 1.35, C *= 0.9;
       S = 0;
     }
@@ -277,7 +281,7 @@ void Pass::outcomePool() {
     if (rec().Receptions + era != 0) move(2 * era / (rec().Receptions + era));
   }
 
-  if (call.NoScramble == "Y") {
+  if (call.NoScramble == "Y"sv) {
     A += R;
     R = 0;
   }
@@ -285,12 +289,12 @@ void Pass::outcomePool() {
   if (!dumpOff()) {
     const bool inside = IsAny(route, {SlantRoute, CrossRoute});
     const bool outside = IsAny(route, {"OUT", FlyRoute, FlatRoute});
-    if (call.CoverSpread == "OUT") {
+    if (call.CoverSpread == "OUT"sv) {
       if (inside)
         move(0.8);
       else if (outside)
         move(1.1);
-    } else if (call.CoverSpread == InsideSpreadCode) {
+    } else if (call.CoverSpread == CodeView(InsideSpreadCode)) {
       if (inside)
         move(1.1);
       else if (outside)
@@ -299,22 +303,22 @@ void Pass::outcomePool() {
 
     const std::string& depth = call.CoverageDepth;
     if (IsAny(type, {"SCREEN", "SHORT"})) {
-      if (depth == TightCoverageCode)
+      if (depth == CodeView(TightCoverageCode))
         move(1.2);
-      else if (depth == "SHORT")
+      else if (depth == "SHORT"sv)
         move(1.05);
-      else if (depth == "DEEP")
+      else if (depth == "DEEP"sv)
         move(0.9);
-      else if (depth == VeryDeepCoverageCode)
+      else if (depth == CodeView(VeryDeepCoverageCode))
         move(0.6);
     } else if (IsAny(type, {"LONG", "BOMB"})) {
-      if (depth == TightCoverageCode)
+      if (depth == CodeView(TightCoverageCode))
         move(0.6);
-      else if (depth == "SHORT")
+      else if (depth == "SHORT"sv)
         move(0.9);
-      else if (depth == "DEEP")
+      else if (depth == "DEEP"sv)
         move(1.05);
-      else if (depth == VeryDeepCoverageCode)
+      else if (depth == CodeView(VeryDeepCoverageCode))
         move(1.2);
     }
 
@@ -330,16 +334,16 @@ void Pass::outcomePool() {
 
     if (call.BlitzCount > 0) {
       const double w = play.BlitzWeight;
-      move(type == "SCREEN" ? 1 + 0.01 * w : 1 + 0.09 * w);
-      if (play.DefenseHasCorner == "Y") A -= 0.05 * T, K += 0.05 * T;
-      if (play.DefenseHasSafety == "Y") A -= 0.05 * T, K += 0.05 * T;
+      move(type == "SCREEN"sv ? 1 + 0.01 * w : 1 + 0.09 * w);
+      if (play.DefenseHasCorner == "Y"sv) A -= 0.05 * T, K += 0.05 * T;
+      if (play.DefenseHasSafety == "Y"sv) A -= 0.05 * T, K += 0.05 * T;
       if (formula::Blitzes(coverer)) K -= 0.03 * T, A += 0.03 * T;
       const double rush = play.BlitzRushTotal * (w / call.BlitzCount) * F * T;
       A -= rush;
       K += rush;
     }
 
-    if (call.MaxProtect == "Y") {
+    if (call.MaxProtect == "Y"sv) {
       A += 0.75 * S;
       S *= 0.75;
       A += 0.25 * K;
@@ -362,8 +366,8 @@ void Pass::outcomePool() {
       A -= 0.5 * K;
       K = (K + 1) * 1.5;
     }
-  if (call.CoachOptionA == "Y") A += 0.8 * K, K *= 0.8;
-  if (call.RolloutOption == "Y") A += 0.9 * K, K *= 0.9;
+  if (call.CoachOptionA == "Y"sv) A += 0.8 * K, K *= 0.8;
+  if (call.RolloutOption == "Y"sv) A += 0.9 * K, K *= 0.9;
 
   const double sackRate = passer().TimesSacked / (passer().PassAttempts + 1.0);
   if (sackRate < 0.02)
@@ -384,27 +388,27 @@ void Pass::outcomePool() {
 }
 
 void Pass::completionAndInterception() {
-  if (type == "SCREEN")
+  if (type == "SCREEN"sv)
     C = 1.4 * c * A, I = 0.1 * i * A;
-  else if (type == "SHORT")
+  else if (type == "SHORT"sv)
     C = 1.1 * c * A, I = 0.4 * i * A;
-  else if (type == "LONG")
+  else if (type == "LONG"sv)
     C = 0.55 * c * A, I = 2.1 * i * A;
-  else if (type == FleaFlickerCode)
+  else if (type == CodeView(FleaFlickerCode))
     C = 0.35 * c * A, I = 2.3 * i * A;
-  else if (type == "BOMB")
+  else if (type == "BOMB"sv)
     C = 0.36 * c * A, I = 2.9 * i * A;
-  else if (type == "HAILMARY")
+  else if (type == "HAILMARY"sv)
     C = 0.15 * c * A, I = 4 * i * A;
   else
     C = c * A, I = i * A;
   if (dumpOff()) C *= IsCode(targetCode(), "RB") ? 1.1 : IsCode(targetCode(), "WR") ? 0.9 : 0.95;
 
-  if (type == "SCREEN")
+  if (type == "SCREEN"sv)
     C *= 1.08;
-  else if (type == "SHORT")
+  else if (type == "SHORT"sv)
     C *= 1.07;
-  else if (type == "MEDIUM")
+  else if (type == "MEDIUM"sv)
     C *= 0.86;
   else if (IsAny(type, {"LONG", "BOMB"}))
     C *= 0.81;
@@ -413,10 +417,10 @@ void Pass::completionAndInterception() {
 
   const bool runDefense = IsAny(align, {RunDefenseCode, RunDefenseVariantCode});
   const bool passDefense = IsAny(align, {PassDefenseCode, "PREVENT"});
-  if (call.CoachOptionC == "Y") {
-    if (align == RunDefenseCode) {
+  if (call.CoachOptionC == "Y"sv) {
+    if (align == CodeView(RunDefenseCode)) {
       C += 0.17 * A;
-    } else if (align == RunDefenseVariantCode) {
+    } else if (align == CodeView(RunDefenseVariantCode)) {
       C += 0.25 * A;
     } else if (passDefense) {
       C -= 0.12 * A;
@@ -429,10 +433,10 @@ void Pass::completionAndInterception() {
       if (play.KeyedPlayer > 0) C += 0.17 * A;
     }
   }
-  if (type == FleaFlickerCode) C += (runDefense ? 0.15 : passDefense ? -0.15 : -0.05) * A;
+  if (type == CodeView(FleaFlickerCode)) C += (runDefense ? 0.15 : passDefense ? -0.15 : -0.05) * A;
 
-  if (call.NoScramble == "Y") C *= 0.98, I *= 1.2;
-  if (call.MaxProtect == "Y") {
+  if (call.NoScramble == "Y"sv) C *= 0.98, I *= 1.2;
+  if (call.MaxProtect == "Y"sv) {
     C -= 0.1 * A;
     if (call.BlitzCount > 0) C += 0.02 * call.BlitzCount * A;
   }
@@ -440,9 +444,10 @@ void Pass::completionAndInterception() {
   K0 = K;
   T = A + K + R;
 
-  if (route == HookAndLadderRoute) I *= 1.15, C *= 0.9;
-  if (play.AudibleCalled == "Y" && game.NoShowFlag != "Y") C -= 0.11 * A;
-  if (type == FakeFieldGoalPassCode && Bio(play.Passer, off).HolderFlag != 1) C -= 0.25 * A, I += 0.1 * A;
+  if (route == CodeView(HookAndLadderRoute)) I *= 1.15, C *= 0.9;
+  if (play.AudibleCalled == "Y"sv && game.NoShowFlag != "Y"sv) C -= 0.11 * A;
+  if (type == CodeView(FakeFieldGoalPassCode) && Bio(play.Passer, off).HolderFlag != 1)
+    C -= 0.25 * A, I += 0.1 * A;
   if (IsAny(type, {ReceiverPassCode, QbTrickPassCode, HalfbackPassCode})) {
     C *= 0.8;
     I = std::max(I, 0.15 * A);
@@ -457,7 +462,7 @@ void Pass::completionAndInterception() {
       C -= 0.14 * A;
     else if (IsAny(type, {"LONG", FleaFlickerCode}))
       C -= 0.08 * A;
-    else if (type == "MEDIUM")
+    else if (type == "MEDIUM"sv)
       C -= 0.02 * A;
   } else {
     bool wideBack = false;
@@ -466,7 +471,7 @@ void Pass::completionAndInterception() {
     const bool spread = call.SpecialPlayFlag == 2 || wideBack;
     if (deep)
       C *= spread ? 0.9 : 0.7;
-    else if (type == "MEDIUM")
+    else if (type == "MEDIUM"sv)
       C *= spread ? 0.99 : 0.9;
   }
 
@@ -503,21 +508,21 @@ void Pass::completionAndInterception() {
       C *= 1.2;
     else if (conservative())
       C *= 0.5;
-    else if (call.DefenderPickCode == "NORMAL")
+    else if (call.DefenderPickCode == "NORMAL"sv)
       C *= 0.8;
     if (call.BlitzCount > 1) C *= 1.1;
   }
 
-  if (route == ShovelRoute) I = 0;
+  if (route == CodeView(ShovelRoute)) I = 0;
 
-  if (type == "FAKEPASS") {
+  if (type == "FAKEPASS"sv) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
-    if (call.FakeAlert == "Y") C = std::min(C, 0.05 * A);
-  } else if (type == FakeFieldGoalPassCode) {
+    if (call.FakeAlert == "Y"sv) C = std::min(C, 0.05 * A);
+  } else if (type == CodeView(FakeFieldGoalPassCode)) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
-    if (call.BlockCall == FieldGoalReturnChoice2Code) {
+    if (call.BlockCall == CodeView(FieldGoalReturnChoice2Code)) {
       C = std::min(C * 0.5, 0.05 * A);
       I = std::max(I, 0.2 * A);
     }
@@ -532,13 +537,13 @@ void Pass::completionAndInterception() {
       C += (3 - pressure) * 0.005 * A;
   }
 
-  if (type == "SCREEN" && !IsCode(targetCode(), "RB")) C -= 0.1 * A;
+  if (type == "SCREEN"sv && !IsCode(targetCode(), "RB")) C -= 0.1 * A;
 
   if (man() || zone()) {
     const bool isMan = man();
-    if (route == IsolateRoute)
+    if (route == CodeView(IsolateRoute))
       C += (isMan ? 0.05 : -0.15) * A;
-    else if (route == SeamRoute)
+    else if (route == CodeView(SeamRoute))
       C += (isMan ? -0.15 : 0.05) * A;
     else if (IsAny(route, {HitchRoute, StraightRoute, PostRoute}))
       C *= isMan ? 0.98 : 1.02;
@@ -548,21 +553,21 @@ void Pass::completionAndInterception() {
 
   if (zone()) {
     const double cover = play.PlatoonCoverage(def, game.DefPlatoon);
-    if (type == "SCREEN")
+    if (type == "SCREEN"sv)
       C -= 0.02 * cover;
     else if (IsAny(type, {"SHORT", "LONG"}))
       C -= 0.01 * cover;
-    else if (type == "MEDIUM")
+    else if (type == "MEDIUM"sv)
       C -= 0.01 * play.PlatoonCoverageMedium(def, game.DefPlatoon);
-    else if (type == "BOMB")
+    else if (type == "BOMB"sv)
       C -= 0.02 * cover;
   }
 
   {
     const bool inside = IsAny(route, {SlantRoute, CrossRoute});
     const bool outside = IsAny(route, {"OUT", FlyRoute, FlatRoute});
-    const bool out = call.CoverSpread == "OUT";
-    const bool in = call.CoverSpread == InsideSpreadCode;
+    const bool out = call.CoverSpread == "OUT"sv;
+    const bool in = call.CoverSpread == CodeView(InsideSpreadCode);
     if ((out && inside) || (in && outside))
       C += 0.1 * A, I *= 0.6;
     else if ((out && outside) || (in && inside))
@@ -592,9 +597,9 @@ void Pass::completionAndInterception() {
   else if (defYear() >= 1957 && defYear() <= 1965)
     C += 0.05 * A, I += 0.01 * A;
 
-  if (st.settings.RulesLevel == "COLLEGE")
+  if (st.settings.RulesLevel == "COLLEGE"sv)
     C += 0.03 * (st.slots.TeamRec(off).CollegeLevel - st.slots.TeamRec(def).CollegeLevel) * A;
-  if (play.KeepFormationFlag == "Y") I = 1.1 * I + 0.005 * A;
+  if (play.KeepFormationFlag == "Y"sv) I = 1.1 * I + 0.005 * A;
 
   const long passerTired = st.slots.PlayerFatigue3(play.Passer, off);
   if (passerTired >= 1 && passerTired <= 3) C -= 0.07 * passerTired * A, I += 0.01 * passerTired * A;
@@ -614,12 +619,12 @@ void Pass::completionAndInterception() {
   C += (play.WeatherEffect / 15) * A;
   C += formula::HomeFieldShare(0.025 * A);
 
-  if (route == CornerFadeRoute) {
+  if (route == CodeView(CornerFadeRoute)) {
     C *= 0.8;
     if (IsCode(targetCode(), "RB")) C -= 0.2 * A;
-    if (call.CoverSpread == "OUT")
+    if (call.CoverSpread == "OUT"sv)
       C -= 0.2 * A;
-    else if (call.CoverSpread == InsideSpreadCode)
+    else if (call.CoverSpread == CodeView(InsideSpreadCode))
       C += 0.2 * A;
     if (man())
       C += 0.05 * A;
@@ -634,18 +639,18 @@ void Pass::completionAndInterception() {
 
   if (play.KeyedPlayer > 0) {
     C *= 1.11, I *= 0.8;
-    if (play.KeyedPlayer == target && type == "SCREEN") C *= 0.65, I *= 1.25;
+    if (play.KeyedPlayer == target && type == "SCREEN"sv) C *= 0.65, I *= 1.25;
   }
 
   // Coverage depth against the length of the throw.
   {
     const std::string& depth = call.CoverageDepth;
     int column = -1;
-    if (type == "SCREEN")
+    if (type == "SCREEN"sv)
       column = 0;
-    else if (type == "SHORT")
+    else if (type == "SHORT"sv)
       column = 1;
-    else if (type == "LONG")
+    else if (type == "LONG"sv)
       column = 2;
     else if (IsAny(type, {"BOMB", "HAILMARY", FleaFlickerCode}))
       column = 3;
@@ -653,26 +658,26 @@ void Pass::completionAndInterception() {
     static constexpr double kShort[] = {0.6, 0.8, 1.3, 1.6};
     static constexpr double kDeep[] = {1.6, 1.3, 0.8, 0.6};
     static constexpr double kVeryDeep[] = {1.8, 1.3, 0.6, 0.4};
-    const double* row = depth == TightCoverageCode      ? kTight
-                        : depth == "SHORT"              ? kShort
-                        : depth == "DEEP"               ? kDeep
-                        : depth == VeryDeepCoverageCode ? kVeryDeep
-                                                        : nullptr;
+    const double* row = depth == CodeView(TightCoverageCode)      ? kTight
+                        : depth == "SHORT"sv                      ? kShort
+                        : depth == "DEEP"sv                       ? kDeep
+                        : depth == CodeView(VeryDeepCoverageCode) ? kVeryDeep
+                                                                  : nullptr;
     if (row && column >= 0) C *= row[column], I /= row[column];
   }
 
   if (passDefense) {
     C *= 0.88, I *= 1.15;
-  } else if (align == "GOALLINE") {
-    if (type == "LONG")
+  } else if (align == "GOALLINE"sv) {
+    if (type == "LONG"sv)
       C *= 1.5;
     else if (IsAny(type, {"BOMB", "HAILMARY", FleaFlickerCode}))
       C *= 1.75;
     else if (!IsAny(type, {"SHORT", "SCREEN"}))
       C *= 1.35;
-  } else if (align == RunDefenseCode) {
+  } else if (align == CodeView(RunDefenseCode)) {
     C *= 1.39, I *= 0.5;
-  } else if (align == RunDefenseVariantCode) {
+  } else if (align == CodeView(RunDefenseVariantCode)) {
     C *= 1.45, I *= 0.25;
   }
 
@@ -680,13 +685,13 @@ void Pass::completionAndInterception() {
   R = std::max(R, 0.0);
   C = std::max(C, 3.0);
   double floor, rateFloor;
-  if (type == "SCREEN")
+  if (type == "SCREEN"sv)
     floor = 5, rateFloor = 0.1;
-  else if (type == "SHORT")
+  else if (type == "SHORT"sv)
     floor = 15, rateFloor = 0.2;
-  else if (type == "LONG")
+  else if (type == "LONG"sv)
     floor = 25, rateFloor = 0.4;
-  else if (type == "BOMB")
+  else if (type == "BOMB"sv)
     floor = 35, rateFloor = 0.5;
   else
     floor = 15, rateFloor = 0.3;
@@ -701,15 +706,15 @@ void Pass::completionAndInterception() {
 void Pass::blitzAgainstCoverage() {
   if (call.BlitzCount <= 0) return;
   const double w = play.BlitzWeight;
-  if (type == "SCREEN")
+  if (type == "SCREEN"sv)
     C += 0.06 * w * A;
   else
     C -= 0.02 * w * A;
   I += 0.01 * w * A;
 
   const bool coverBlitzes = formula::Blitzes(coverer);
-  const bool safety = play.DefenseHasSafety == "Y";
-  const bool corner = play.DefenseHasCorner == "Y";
+  const bool safety = play.DefenseHasSafety == "Y"sv;
+  const bool corner = play.DefenseHasCorner == "Y"sv;
   const bool deep = IsAny(type, {"LONG", "BOMB"});
   const bool middle = IsAny(type, {"MEDIUM", "SHORT"});
   if (man()) {
@@ -719,7 +724,7 @@ void Pass::blitzAgainstCoverage() {
     play.OffPosition = targetCode().str();
     if (safety && deep) C += 0.25 * A, I *= 0.25;
     if (corner && middle && IsAny(route, {HitchRoute, "OUT", StraightRoute, SeamRoute, IsolateRoute})) {
-      if (play.OffPosition == "WR") {
+      if (play.OffPosition == "WR"sv) {
         if (coverBlitzes)
           C += 0.25 * A, I *= 0.1;
         else
@@ -752,7 +757,7 @@ void Pass::blitzAgainstCoverage() {
     }
   }
   if (safety && deep) C += 0.25 * A, I *= 0.2;
-  if (corner && middle && route == "OUT") C += 0.15 * A, I *= 0.25;
+  if (corner && middle && route == "OUT"sv) C += 0.15 * A, I *= 0.25;
   if (!safety && !corner && IsAny(type, {"SHORT", "MEDIUM"}) && IsAny(route, {InsideSpreadCode, SlantRoute}))
     C += 0.15 * A, I *= 0.25;
 }
@@ -762,7 +767,7 @@ void Pass::doubleCoverage() {
   if (play.DefenderPicks(1) > 0 && play.DefenderPicks(2) > 0) call.TwoReceiversDoubled = "Y";
   const double era = play.EraReceptionScale;
   const double caught = rec().Receptions;
-  const bool twoDoubled = call.TwoReceiversDoubled == "Y";
+  const bool twoDoubled = call.TwoReceiversDoubled == "Y"sv;
   if (targetPicked()) {
     if (era + 1 != 0) {
       const double f = std::clamp(0.5 + 0.2 * caught / (era + 1) - 0.2, 0.3, 0.7);
@@ -775,7 +780,7 @@ void Pass::doubleCoverage() {
     I *= 0.5;
     if (twoDoubled) I *= 0.5, C *= 1.2;
     if (formula::Blitzes(formula::DefensePlayerAt(11))) C *= 1.5;
-    if (route == IsolateRoute) {
+    if (route == CodeView(IsolateRoute)) {
       I *= 0.5, C *= 1.3;
       if (twoDoubled) I *= 0.5, C *= 1.3;
     }
@@ -883,7 +888,7 @@ void Pass::finalAdjustments() {
     S = 0;
     R = 0;
   }
-  if (type == "HAILMARY") {
+  if (type == "HAILMARY"sv) {
     A += R;
     R = 0;
   }
@@ -908,7 +913,7 @@ std::string Pass::drawLetter() {
         if (r <= S && !noDumpOff) return "S";
         break;
       case 3:
-        if (call.TryType == "TRYTWO") {
+        if (call.TryType == "TRYTWO"sv) {
           play.PlayYards = 0;
           return "X";
         }
@@ -936,8 +941,8 @@ std::string Pass::drawLetter() {
 }
 
 std::string Pass::afterTheDraw(std::string letter) {
-  if (letter == "S") type = DumpOffCode;
-  if (letter == "X" || letter == "I") {
+  if (letter == "S"sv) type = DumpOffCode;
+  if (letter == "X"sv || letter == "I"sv) {
     play.ClockStopped = "Y";
     play.SafetyFlag = "N";
   }
@@ -948,33 +953,33 @@ std::string Pass::afterTheDraw(std::string letter) {
 
   const long spot = game.BallSpot;
   long air;
-  if (type == "SCREEN") {
+  if (type == "SCREEN"sv) {
     air = 2 - D(3);
-  } else if (type == "SHORT") {
-    if (route == FlatRoute) {
+  } else if (type == "SHORT"sv) {
+    if (route == CodeView(FlatRoute)) {
       // Behind the line, but never behind the end line: the depth is drawn in any case.
       air = -3 - D(3);
       if (spot > 95) air = 1;
-    } else if (route == "OUT")
+    } else if (route == "OUT"sv)
       air = 1 + D(3);
-    else if (route == ShovelRoute)
+    else if (route == CodeView(ShovelRoute))
       air = -2 - D(3);
     else
       air = 7 + D(3);
   } else if (IsAny(type, {"LONG", FleaFlickerCode})) {
     air = 19 + D(4);
-  } else if (type == "BOMB") {
+  } else if (type == "BOMB"sv) {
     air = 35 + D(7);
-  } else if (type == "HAILMARY") {
+  } else if (type == "HAILMARY"sv) {
     air = 43 + D(7);
-  } else if (type == DumpOffCode) {
+  } else if (type == CodeView(DumpOffCode)) {
     air = (IsCode(targetCode(), "WR") ? 8 : 5) + D(3);
   } else {
     air = 9 + D(5);
   }
   if (air > spot + 5) air = spot + 3 + D(3);
   play.PassAirYards = air;
-  if (letter == "X") play.PlayYards = 0;
+  if (letter == "X"sv) play.PlayYards = 0;
 
   // Interceptions drift back towards the cover man's real-life rate.
   if (st.slots.TeamGamesPlayed(off) > 3 + D(5)) {
@@ -985,7 +990,7 @@ std::string Pass::afterTheDraw(std::string letter) {
     const double seasonRate =
         season.GamesPlayed > 0 ? static_cast<double>(season.Interceptions) / season.GamesPlayed : 0;
     const double ratio = realRate != 0 ? seasonRate / realRate : 1;
-    if (letter == "I") {
+    if (letter == "I"sv) {
       if (ratio > 1.25) {
         if (D(10) <= 8) letter = "X";
       } else if (ratio > 1.15) {
@@ -1006,7 +1011,7 @@ std::string PassPlayFormula(double& attemptPool, double& completionWeight, doubl
   pass.fieldEraAndCoverage();
   pass.outcomePool();
   pass.completionAndInterception();
-  if (pass.game.NoShowFlag != "Y" && !pass.dumpOff()) pass.summaryFigures();
+  if (pass.game.NoShowFlag != "Y"sv && !pass.dumpOff()) pass.summaryFigures();
   pass.finalAdjustments();
   return pass.afterTheDraw(pass.drawLetter());
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
@@ -11,6 +13,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using formula::Bio;
@@ -79,16 +83,16 @@ struct Completion {
            (play.DefenderPicks(2) > 0 && play.DefenderPicks(2) == receiver);
   }
   bool anyPicked() const { return play.DefenderPicks(1) > 0 || play.DefenderPicks(2) > 0; }
-  bool man() const { return call.CoverageScheme == ManCoverageCode; }
-  bool aggressive() const { return call.DefenderPickCode == AggressiveStyleCode; }
-  bool conservative() const { return call.DefenderPickCode == ConservativeStyleCode; }
+  bool man() const { return call.CoverageScheme == CodeView(ManCoverageCode); }
+  bool aggressive() const { return call.DefenderPickCode == CodeView(AggressiveStyleCode); }
+  bool conservative() const { return call.DefenderPickCode == CodeView(ConservativeStyleCode); }
   double passDefense() const { return play.PlatoonPassDefense(def, game.DefPlatoon); }
   // 0 screen, 1 short, 2 long, 3 bomb; -1 for the others.
   int depthColumn() const {
-    if (type == "SCREEN") return 0;
-    if (type == "SHORT") return 1;
-    if (type == "LONG") return 2;
-    if (type == "BOMB") return 3;
+    if (type == "SCREEN"sv) return 0;
+    if (type == "SHORT"sv) return 1;
+    if (type == "LONG"sv) return 2;
+    if (type == "BOMB"sv) return 3;
     return -1;
   }
   double touchdownRate() const { return rec().ReceivingTouchdowns / (rec().Receptions + 1.0); }
@@ -105,7 +109,7 @@ struct Completion {
 
 void Completion::expectedLength(double averageGain) {
   double m = averageGain;
-  if (call.RunSafeOption == "Y") m -= 3;
+  if (call.RunSafeOption == "Y"sv) m -= 3;
   m -= 0.13;
   if (offYear < 1980) m += 0.5;
   if (offYear <= 1965) m += 0.7;
@@ -117,7 +121,7 @@ void Completion::expectedLength(double averageGain) {
   const double era = play.EraReceptionScale;
   if (IsAny(type, {"SCREEN", "SHORT"}) && era != 0) {
     const double x = rec().Receptions / era;
-    if (align == RunDefenseCode)
+    if (align == CodeView(RunDefenseCode))
       mean += x;
     else if (IsAny(align, {RunDefenseVariantCode, "GOALLINE"}))
       mean += 2 * x;
@@ -127,7 +131,7 @@ void Completion::expectedLength(double averageGain) {
     mean += 5;
   else if (conservative())
     mean -= 1;
-  if (route == ShovelRoute) mean -= 3;
+  if (route == CodeView(ShovelRoute)) mean -= 3;
 
   if (IsCode(Bio(play.Passer, off).OffPositionCode, "QB") && passer().PassAttempts < 30)
     mean = std::max(mean, 8.0);
@@ -141,15 +145,15 @@ void Completion::expectedLength(double averageGain) {
     mean *= 0.7;
 
   if (IsAny(type, {ReceiverPassCode, QbTrickPassCode})) mean += 3;
-  if (type == "SCREEN") {
+  if (type == "SCREEN"sv) {
     play.OffPosition = Bio(receiver, off).OffPositionCode.str();
-    mean += play.OffPosition == "RB" ? -0.5 : 0.5;
+    mean += play.OffPosition == "RB"sv ? -0.5 : 0.5;
   }
 
-  if (call.CoachOptionC == "Y") {
-    if (align == RunDefenseCode)
+  if (call.CoachOptionC == "Y"sv) {
+    if (align == CodeView(RunDefenseCode))
       mean *= 1.1;
-    else if (align == RunDefenseVariantCode)
+    else if (align == CodeView(RunDefenseVariantCode))
       mean *= 1.2;
     else if (IsAny(align, {PassDefenseCode, "PREVENT"}))
       mean *= 0.9;
@@ -163,31 +167,31 @@ void Completion::expectedLength(double averageGain) {
   double a = rec().Receptions > 0 ? static_cast<double>(rec().ReceivingYards) / rec().Receptions : 7;
   a *= EraCatchScale(offYear);
 
-  if (type == "SCREEN") {
+  if (type == "SCREEN"sv) {
     mean = std::max(0.47 * mean + (a - 9) / 10.5, 3.0);
-  } else if (type == "SHORT") {
+  } else if (type == "SHORT"sv) {
     mean = 0.65 * mean + (a - 9) / 8.5;
-  } else if (type == "LONG") {
+  } else if (type == "LONG"sv) {
     mean = 2.41 * mean + (a - 14.5);
-  } else if (type == FleaFlickerCode) {
+  } else if (type == CodeView(FleaFlickerCode)) {
     mean = 2.45 * mean + (a - 14.5) + 5;
-  } else if (type == "BOMB") {
+  } else if (type == "BOMB"sv) {
     mean = 4.15 * mean + (a - 15) / 0.75;
-  } else if (type == "HAILMARY") {
+  } else if (type == "HAILMARY"sv) {
     mean = 4.3 * mean + (a - 15) / 0.75;
-  } else if (type == DumpOffCode) {
+  } else if (type == CodeView(DumpOffCode)) {
     mean = 0.5 * mean + (a - 11) / 6;
     play.OffPosition = Bio(receiver, off).OffPositionCode.str();
     if (IsAny(play.OffPosition, {"RB", "HB"}))
       mean -= 0.5;
-    else if (play.OffPosition == "WR")
+    else if (play.OffPosition == "WR"sv)
       mean += 3.5;
   } else {
     mean = 1.09 * mean + (a - 13) / 3;
   }
 
-  if (call.RolloutOption == "Y") mean -= 2.5;
-  if (call.CoachOptionA == "Y") mean -= 2.5;
+  if (call.RolloutOption == "Y"sv) mean -= 2.5;
+  if (call.CoachOptionA == "Y"sv) mean -= 2.5;
   if (game.DefPlatoon == 4)
     mean *= 0.97;
   else if (game.DefPlatoon == 5)
@@ -197,22 +201,22 @@ void Completion::expectedLength(double averageGain) {
 
   const int column = depthColumn();
   const std::string& depth = call.CoverageDepth;
-  const DepthTerm* terms = depth == TightCoverageCode      ? kTightDepth
-                           : depth == "SHORT"              ? kShortDepth
-                           : depth == "DEEP"               ? kDeepDepth
-                           : depth == VeryDeepCoverageCode ? kVeryDeepDepth
-                                                           : nullptr;
+  const DepthTerm* terms = depth == CodeView(TightCoverageCode)      ? kTightDepth
+                           : depth == "SHORT"sv                      ? kShortDepth
+                           : depth == "DEEP"sv                       ? kDeepDepth
+                           : depth == CodeView(VeryDeepCoverageCode) ? kVeryDeepDepth
+                                                                     : nullptr;
   if (terms && column >= 0) mean = mean * terms[column].factor + terms[column].shift;
 
   if (IsAny(align, {PassDefenseCode, "PREVENT"}))
     mean *= 0.95;
-  else if (align == "GOALLINE")
+  else if (align == "GOALLINE"sv)
     mean *= 4.5;
-  else if (align == RunDefenseCode)
+  else if (align == CodeView(RunDefenseCode))
     mean *= 1.15;
-  else if (align == RunDefenseVariantCode)
+  else if (align == CodeView(RunDefenseVariantCode))
     mean *= 1.25;
-  if (type == "SCREEN" && play.KeyedPlayer == receiver) mean -= 1;
+  if (type == "SCREEN"sv && play.KeyedPlayer == receiver) mean -= 1;
 
   if (doubled())
     mean *= 0.85;
@@ -222,12 +226,12 @@ void Completion::expectedLength(double averageGain) {
 
   const bool inside = IsAny(route, {SlantRoute, CrossRoute});
   const bool outside = IsAny(route, {"OUT", FlyRoute, FlatRoute});
-  if (call.CoverSpread == "OUT") {
+  if (call.CoverSpread == "OUT"sv) {
     if (inside)
       mean *= 1.15;
     else if (outside)
       mean *= 0.85;
-  } else if (call.CoverSpread == InsideSpreadCode) {
+  } else if (call.CoverSpread == CodeView(InsideSpreadCode)) {
     if (inside)
       mean *= 0.85;
     else if (outside)
@@ -250,7 +254,7 @@ void Completion::breakawayTerms() {
   length = std::min(length, static_cast<double>(game.BallSpot));
 
   breakaway = passer().PassAttempts > 0 ? 1.3 * 100 * passer().PassingTouchdowns / passer().PassAttempts : 1;
-  if (call.RunSafeOption == "Y") breakaway *= 0.1;
+  if (call.RunSafeOption == "Y"sv) breakaway *= 0.1;
   if (doubled()) breakaway = 1;
   const double t = rec().ReceivingTouchdowns / (1.0 + rec().Receptions);
   if (t > 0.2)
@@ -267,7 +271,7 @@ void Completion::breakawayTerms() {
     breakaway *= 0.7;
   breakaway *= 1 - 0.02 * (passDefense() - 30);
 
-  if (type == FleaFlickerCode) {
+  if (type == CodeView(FleaFlickerCode)) {
     if (IsAny(align, {RunDefenseCode, RunDefenseVariantCode}))
       mean *= 1.28;
     else if (IsAny(align, {PassDefenseCode, "PREVENT"}))
@@ -313,12 +317,12 @@ void Completion::breakawayTerms() {
       breakaway *= 1.5;
       if (man()) mean *= 1.25;
     }
-    const bool corner = play.DefenseHasCorner == "Y";
-    const bool safety = play.DefenseHasSafety == "Y";
+    const bool corner = play.DefenseHasCorner == "Y"sv;
+    const bool safety = play.DefenseHasSafety == "Y"sv;
     if (IsAny(type, {"SCREEN", "SHORT"})) {
       if (!corner && !safety) mean *= 1 + 0.25 * w;
-      if (type == "SCREEN") mean += 1.25 * w;
-    } else if (type == "MEDIUM") {
+      if (type == "SCREEN"sv) mean += 1.25 * w;
+    } else if (type == "MEDIUM"sv) {
       if (corner) mean *= 1.2;
       if (safety) mean *= 1.3;
     } else if (IsAny(type, {"LONG", "BOMB"})) {
@@ -328,35 +332,35 @@ void Completion::breakawayTerms() {
   }
 
   mean = std::min(mean, static_cast<double>(game.BallSpot));
-  if (align == "GOALLINE")
+  if (align == "GOALLINE"sv)
     mean += 10;
-  else if (align == RunDefenseVariantCode)
+  else if (align == CodeView(RunDefenseVariantCode))
     mean += 1;
 
   breakaway = std::min(breakaway, 30.0);
-  if (route == FlatRoute)
+  if (route == CodeView(FlatRoute))
     breakaway *= 0.5;
-  else if (route == HitchRoute)
+  else if (route == CodeView(HitchRoute))
     breakaway *= 0.3;
-  else if (route == "OUT")
+  else if (route == "OUT"sv)
     breakaway *= 0.5;
-  else if (route == StraightRoute)
+  else if (route == CodeView(StraightRoute))
     breakaway *= 1.25;
-  else if (route == SlantRoute)
+  else if (route == CodeView(SlantRoute))
     breakaway *= 1.5;
-  else if (route == HookAndLadderRoute)
+  else if (route == CodeView(HookAndLadderRoute))
     breakaway *= 2.5;
   if (man()) breakaway *= 1.25;
   const std::string& depth = call.CoverageDepth;
-  if (depth == TightCoverageCode)
+  if (depth == CodeView(TightCoverageCode))
     breakaway *= 2.5;
-  else if (depth == "SHORT")
+  else if (depth == "SHORT"sv)
     breakaway *= 1.5;
-  else if (depth == "DEEP")
+  else if (depth == "DEEP"sv)
     breakaway *= 0.5;
-  else if (depth == VeryDeepCoverageCode)
+  else if (depth == CodeView(VeryDeepCoverageCode))
     breakaway *= 0.25;
-  if (type == DumpOffCode) breakaway = 1;
+  if (type == CodeView(DumpOffCode)) breakaway = 1;
 
   const long shorten = D(3);
   if (shorten == 1)
@@ -373,22 +377,22 @@ double Completion::draw() {
   breakaway = std::clamp<double>(Int(breakaway + U()), 1, 30);
   double normal = (100 * mean - breakaway * length) / (100 - breakaway);
 
-  if (type == "SCREEN") {
+  if (type == "SCREEN"sv) {
     if (D(5) == 1)
       normal += D(16);
     else
       normal -= D(4);
-  } else if (type == "SHORT" && route == FlatRoute) {
+  } else if (type == "SHORT"sv && route == CodeView(FlatRoute)) {
     if (D(5) == 1)
       normal += D(12);
     else
       normal -= D(3);
-  } else if (type == "SHORT" && route == ShovelRoute) {
+  } else if (type == "SHORT"sv && route == CodeView(ShovelRoute)) {
     if (D(2) == 1)
       normal += D(10);
     else
       normal -= D(10);
-  } else if (type == "MEDIUM" && route == HookAndLadderRoute) {
+  } else if (type == "MEDIUM"sv && route == CodeView(HookAndLadderRoute)) {
     if (D(6) == 1)
       normal += 15;
     else
@@ -410,7 +414,7 @@ double Completion::draw() {
     yards = normal + Scatter(6);
   }
 
-  if (type == DumpOffCode && D(5) <= 4) yards = normal + Scatter(3);
+  if (type == CodeView(DumpOffCode) && D(5) <= 4) yards = normal + Scatter(3);
   return yards;
 }
 
@@ -459,13 +463,13 @@ double Completion::goalLine(double yards) {
   const double rr = touchdownRate();
   const long spot = game.BallSpot;
 
-  if (D(3) != 1 && type != "SCREEN") {
+  if (D(3) != 1 && type != "SCREEN"sv) {
     long reach;
-    if (type == "SHORT")
+    if (type == "SHORT"sv)
       reach = 9 + D(5);
-    else if (type == "LONG")
+    else if (type == "LONG"sv)
       reach = 22 + D(15);
-    else if (type == "BOMB")
+    else if (type == "BOMB"sv)
       reach = 30 + D(20);
     else
       reach = 11 + D(8);
@@ -484,13 +488,13 @@ double Completion::goalLine(double yards) {
 
   if (yards >= spot && D(3) != 1) {
     const bool earlyPass = D(2) == 1 && offYear < 1980;
-    if (!earlyPass && type != "SCREEN") {
+    if (!earlyPass && type != "SCREEN"sv) {
       long reach;
-      if (type == "SHORT")
+      if (type == "SHORT"sv)
         reach = 5 + D(4);
-      else if (type == "LONG")
+      else if (type == "LONG"sv)
         reach = 18 + D(7);
-      else if (type == "BOMB")
+      else if (type == "BOMB"sv)
         reach = 30 + D(10);
       else
         reach = 5 + D(5);
@@ -516,19 +520,19 @@ double Completion::limits(double yards) {
   const long spot = game.BallSpot;
   if (IsAny(type, {"FAKEPASS", FakeFieldGoalPassCode})) {
     if (yards >= spot) yards = spot - D(5);
-  } else if (type == "SHORT") {
+  } else if (type == "SHORT"sv) {
     yards = std::max(yards, 0.0);
     if (yards < 3 && IsAny(route, {SlantRoute, InsideSpreadCode, HitchRoute})) yards = 2 + D(2);
-  } else if (type == "LONG") {
+  } else if (type == "LONG"sv) {
     yards = std::max(yards, 15.0);
-  } else if (type == "BOMB") {
+  } else if (type == "BOMB"sv) {
     yards = std::max(yards, 25.0);
-  } else if (type == "HAILMARY") {
+  } else if (type == "HAILMARY"sv) {
     if (yards < 40) yards = 40 + D(10);
-  } else if (type == "SCREEN") {
+  } else if (type == "SCREEN"sv) {
     if (IsAnyCode(Bio(receiver, off).OffPositionCode, {"WR", "TE-WR", "RB-WR", "TE"}))
       yards = std::max(yards, 1.0);
-  } else if (type == "MEDIUM") {
+  } else if (type == "MEDIUM"sv) {
     yards = std::max(yards, 7.0);
   } else {
     yards = std::max(yards, 5.0);
@@ -542,7 +546,7 @@ double Completion::limits(double yards) {
 
   // Receivers who never went deep in real life are held short.
   const double v = rec().ReceivingYards / (rec().Receptions + 1.0);
-  if (type == "MEDIUM") {
+  if (type == "MEDIUM"sv) {
     if (v < 6 && yards > 15)
       yards = 10 + D(7);
     else if (v < 8 && yards > 20)
@@ -552,21 +556,21 @@ double Completion::limits(double yards) {
       yards = 15 + D(7);
     else if (v < 10 && yards > 25)
       yards = 20 + D(7);
-  } else if (type == "BOMB") {
+  } else if (type == "BOMB"sv) {
     if (v < 9 && yards > 25)
       yards = 20 + D(7);
     else if (v < 11 && yards > 30)
       yards = 25 + D(7);
   }
 
-  if (route == CornerFadeRoute) yards = 99;
+  if (route == CodeView(CornerFadeRoute)) yards = 99;
 
-  if (type == BattedPassPlayCode) {
+  if (type == CodeView(BattedPassPlayCode)) {
     const long a = D(10);
     const long b = D(10);
     yards = a - b + D(5);
     if (D(1000) == 1) yards = D(100);
-  } else if (type == BattedPassQbCode) {
+  } else if (type == CodeView(BattedPassQbCode)) {
     const long a = D(10);
     yards = a - D(10);
     if (D(50) == 1) yards = D(100);
@@ -582,18 +586,18 @@ Long Completion::finish(double yards) {
   Long result = Int(yards + U());
   if (result >= spot) {
     result = spot;
-    if (play.NoTouchdownFlag != "Y") play.TouchdownFlag = "Y";
+    if (play.NoTouchdownFlag != "Y"sv) play.TouchdownFlag = "Y";
   }
   if (spot - result >= 100) result = 0;
-  if (play.TouchdownFlag == "Y" && result < 1) result = 1;
+  if (play.TouchdownFlag == "Y"sv && result < 1) result = 1;
 
   long air;
-  if (type == "SCREEN") {
+  if (type == "SCREEN"sv) {
     air = 2 - D(3);
-  } else if (type == "SHORT") {
-    if (route == FlatRoute)
+  } else if (type == "SHORT"sv) {
+    if (route == CodeView(FlatRoute))
       air = 1;
-    else if (route == "OUT")
+    else if (route == "OUT"sv)
       air = 1 + D(3);
     else
       air = 7 + D(3);
@@ -601,9 +605,9 @@ Long Completion::finish(double yards) {
     air = 19 + D(4);
   } else if (IsAny(type, {"BOMB", "HAILMARY"})) {
     air = 35 + D(7);
-  } else if (type == DumpOffCode) {
+  } else if (type == CodeView(DumpOffCode)) {
     air = 5 + D(3);
-  } else if (route == CornerFadeRoute) {
+  } else if (route == CodeView(CornerFadeRoute)) {
     air = spot + 2 + D(3);
   } else {
     air = 9 + D(5);
@@ -611,7 +615,7 @@ Long Completion::finish(double yards) {
   play.PassAirYards = std::min<long>(air, result);
   play.RunAfterCatch = result - play.PassAirYards;
 
-  if (type == "LONG" && D(200) == 1) {
+  if (type == "LONG"sv && D(200) == 1) {
     call.OffensePlayType = TrickPlayCode;
     const long second = formula::OffensePlayerAt(D(4));
     play.SecondReceiver = second == receiver ? formula::OffensePlayerAt(5) : second;

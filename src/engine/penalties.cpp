@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "coach/play_call.h"
 #include "engine/engine_codes.h"
@@ -12,13 +13,15 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 // A foul that will not fit the play is drawn again; past this many draws the last one stands.
 constexpr long kMaxFoulDraws = 100000;
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 bool IsKickPlay() {
@@ -39,12 +42,12 @@ bool IsPassResult() {
 
 bool Accepted() {
   const std::string& d = State().play.PenaltyDecision;
-  return d == "A" || d == "a";
+  return d == "A"sv || d == "a"sv;
 }
 
 bool Declined() {
   const std::string& d = State().play.PenaltyDecision;
-  return d == "D" || d == "d";
+  return d == "D"sv || d == "d"sv;
 }
 
 void SetMarks(bool first_down, bool added) {
@@ -181,7 +184,7 @@ void DrawCulpritCandidates() {
   } else {
     p.CulpritName = p.DefBackText;
   }
-  if (p.OffsettingFlag == "Y") {
+  if (p.OffsettingFlag == "Y"sv) {
     p.OffLinemanText.clear();
     p.ReceiverText.clear();
     p.CarrierName.clear();
@@ -223,7 +226,7 @@ void ShowFoul() {
 void AppendCulprit() {
   auto& p = State().play;
   p.PenaltyCalled = p.PenaltyName;
-  if (p.OffsettingFlag != "Y") p.PenaltyName = p.PenaltyName + " - " + p.PenaltyText;
+  if (p.OffsettingFlag != "Y"sv) p.PenaltyName = p.PenaltyName + " - " + p.PenaltyText;
 }
 
 // Both sides fouled: nothing is enforced and the down is played again.
@@ -294,11 +297,11 @@ bool DrawOffensiveFoul() {
   }
   // The rest depends on what the play was.
   const std::string& result = p.PassResult;
-  if (result == "R" || result == "K") return false;
+  if (result == "R"sv || result == "K"sv) return false;
   if (IsOneOf(result, {"X", "C", "I"})) {
     const long d = RandomNumber(100);
     if (d <= 40) {
-      const bool grounded = result == "X" && p.BattedPass != "Y" && p.DroppedPass != "Y" &&
+      const bool grounded = result == "X"sv && p.BattedPass != "Y"sv && p.DroppedPass != "Y"sv &&
                             p.PassDeflected == 0 && p.PassAirYards <= 15 && p.Passer == OffensePlayerAt(6);
       if (!grounded) return false;
       set("Intentional Grounding", -EraYards(10, 1978, 15), p.CarrierName);
@@ -308,7 +311,7 @@ bool DrawOffensiveFoul() {
     }
     if (d <= 75) {
       set("Offense Pass Interference", -EraYards(10, 1975, 15), s.net.PasserName);
-      return !(result == "C" && p.PlayYards < 5);
+      return !(result == "C"sv && p.PlayYards < 5);
     }
     if (d <= 98) {
       set("Offense Ineligible Man Downfield", -10, p.OffLinemanText);
@@ -343,20 +346,20 @@ void ComputerAnswersOffensiveFoul() {
     p.PenaltyDecision = decision;
     p.PenaltyAutoDecline = auto_decline;
   };
-  const bool no_fumble = p.FumbleResult == "N";
-  const bool touchdown = p.TouchdownFlag == "Y";
+  const bool no_fumble = p.FumbleResult == "N"sv;
+  const bool touchdown = p.TouchdownFlag == "Y"sv;
   if (!p.PuntResult.empty()) {
     if (p.PuntYardage - p.FumbleReturnYards > 35 + RandomNumber(5)) p.PenaltyDecision = "A";
     if (touchdown && p.FumbleReturnYards > 20 && no_fumble) p.PenaltyDecision = "D";
   }
-  if (p.PenaltyLossOfDown == "Y") answer("A", "Y");
-  if (p.KickResult == "M") answer("D", "Y");
-  if (p.KickResult == "G") {
+  if (p.PenaltyLossOfDown == "Y"sv) answer("A", "Y");
+  if (p.KickResult == "M"sv) answer("D", "Y");
+  if (p.KickResult == "G"sv) {
     p.PenaltyDecision = "A";
     p.DeclineBlocked = "Y";
   }
-  if (p.SafetyFlag == "Y") answer("D", "Y");
-  if (p.DeclineBlocked == "Y") answer("A", "Y");
+  if (p.SafetyFlag == "Y"sv) answer("D", "Y");
+  if (p.DeclineBlocked == "Y"sv) answer("A", "Y");
   // The defence takes the foul unless the play went its way.
   if (p.PlayYards < -2)
     answer("D", "Y");
@@ -366,15 +369,15 @@ void ComputerAnswersOffensiveFoul() {
     answer("A", "Y");
   if (s.game.Down >= 3 && p.PlayYards < s.game.YardsToGo) answer("D", "Y");
   // Pushed back out of field-goal range.
-  if (p.PenaltyAutoDecline == "Y") {
-    const long kick = s.game.BallSpot + (s.settings.GoalPostRule == "GOALLINE" ? 7 : 17) - p.PlayYards;
+  if (p.PenaltyAutoDecline == "Y"sv) {
+    const long kick = s.game.BallSpot + (s.settings.GoalPostRule == "GOALLINE"sv ? 7 : 17) - p.PlayYards;
     const long kicker = s.slots.SpecialSlot1[s.game.OffenseTeam];
     if (kick < StatsOf(kicker, s.game.OffenseTeam, 1).LongestFieldGoal && s.game.Down <= 3) {
       p.DeclineBlocked = "Y";
       answer("A", "N");
     }
   }
-  if (p.PenaltyDecision == "A") p.DeclineBlocked = "Y";
+  if (p.PenaltyDecision == "A"sv) p.DeclineBlocked = "Y";
   if (s.game.PlayKind == 3 && touchdown && no_fumble) {
     p.PenaltyAutoDecline = "Y";
     p.DeclineBlocked = "N";
@@ -385,22 +388,22 @@ void ComputerAnswersOffensiveFoul() {
 void SettleOffensiveFoulByPlay() {
   auto& p = State().play;
   const std::string fumble_td = p.FumbleResult + p.TouchdownFlag;
-  if (fumble_td == "DN" || fumble_td == "DY") {
+  if (fumble_td == "DN"sv || fumble_td == "DY"sv) {
     p.PenaltyDecision = "D";
     p.PenaltyAutoDecline = "Y";
     p.DeclineBlocked = "N";
   }
-  if (fumble_td == "OY" || fumble_td == "NY") {
+  if (fumble_td == "OY"sv || fumble_td == "NY"sv) {
     p.DeclineBlocked = "Y";
     p.PenaltyAutoDecline = "N";
   }
-  if (p.PassResult == "I") {
+  if (p.PassResult == "I"sv) {
     p.PenaltyDecision = "D";
     p.PenaltyAutoDecline = "Y";
     p.DeclineBlocked = "N";
   }
-  if (p.KickResult == "G") p.DeclineBlocked = "Y";
-  if (!p.PuntResult.empty() && p.TouchdownFlag == "Y" && p.FumbleResult == "N") {
+  if (p.KickResult == "G"sv) p.DeclineBlocked = "Y";
+  if (!p.PuntResult.empty() && p.TouchdownFlag == "Y"sv && p.FumbleResult == "N"sv) {
     p.PenaltyAutoDecline = "Y";
     p.DeclineBlocked = "N";
   }
@@ -413,9 +416,9 @@ long InterferenceYards(long by_call) {
   auto& s = State();
   auto& p = s.play;
   long yards = by_call;
-  if (s.settings.RulesLevel == "COLLEGE") yards = 15;
+  if (s.settings.RulesLevel == "COLLEGE"sv) yards = 15;
   if (yards > p.PassAirYards) yards = p.PassAirYards;
-  if (p.PassResult == "C" && p.PassAirYards != 0) yards = p.PassAirYards;
+  if (p.PassResult == "C"sv && p.PassAirYards != 0) yards = p.PassAirYards;
   if (yards < 5) yards = 5;
   if (s.game.BallSpot < yards) yards = s.game.BallSpot - 1;
   if (yards < 1) yards = RandomNumber(5);
@@ -424,18 +427,18 @@ long InterferenceYards(long by_call) {
 
 long DrawnInterferenceYards() {
   const std::string& play = State().call.OffensePlayType;
-  if (play == "BOMB" || play == "HAILMARY") return InterferenceYards(35 + RandomNumber(25));
-  if (play == "LONG") return InterferenceYards(20 + RandomNumber(15));
-  if (play == "SHORT") return InterferenceYards(RandomNumber(10));
+  if (play == "BOMB"sv || play == "HAILMARY"sv) return InterferenceYards(35 + RandomNumber(25));
+  if (play == "LONG"sv) return InterferenceYards(20 + RandomNumber(15));
+  if (play == "SHORT"sv) return InterferenceYards(RandomNumber(10));
   return InterferenceYards(10 + RandomNumber(10));
 }
 
 long BeatenManInterferenceYards() {
   const std::string& play = State().call.OffensePlayType;
-  if (play == "BOMB") return InterferenceYards(35 + RandomNumber(15));
-  if (play == "HAILMARY") return InterferenceYards(45 + RandomNumber(15));
-  if (play == "LONG") return InterferenceYards(20 + RandomNumber(10));
-  if (play == "SHORT") return InterferenceYards(5 + RandomNumber(5));
+  if (play == "BOMB"sv) return InterferenceYards(35 + RandomNumber(15));
+  if (play == "HAILMARY"sv) return InterferenceYards(45 + RandomNumber(15));
+  if (play == "LONG"sv) return InterferenceYards(20 + RandomNumber(10));
+  if (play == "SHORT"sv) return InterferenceYards(5 + RandomNumber(5));
   return InterferenceYards(8 + RandomNumber(8));
 }
 
@@ -497,7 +500,8 @@ bool DrawDefensiveFoul(bool& piling_on) {
   const std::string& play = s.call.OffensePlayType;
   const std::string& result = p.PassResult;
   if (IsOneOf(play, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"})) {
-    if (p.PuntResult == "BK" || p.KickResult == "F" || p.KickResult == "K" || s.call.ReturnType != "BLOCK")
+    if (p.PuntResult == "BK"sv || p.KickResult == "F"sv || p.KickResult == "K"sv ||
+        s.call.ReturnType != "BLOCK"sv)
       return false;
     if (RandomNumber(10) <= 2)
       SetDefensiveFoul("Defense Roughing Kicker", 15, true, false);
@@ -505,15 +509,15 @@ bool DrawDefensiveFoul(bool& piling_on) {
       SetDefensiveFoul("Defense Running Into Kicker", 5, false, false);
     return true;
   }
-  if (result == " " || result == "R" || result.empty()) return false;
-  if (result == "K") {
+  if (result == " "sv || result == "R"sv || result.empty()) return false;
+  if (result == "K"sv) {
     if (RandomNumber(100) <= 7) return false;
     if (RandomNumber(10) == 1) {
       SetDefensiveFoul("Defense Piling On", 15, true, true);
       piling_on = true;
       p.PenaltyText = p.DefLinemanText;
       if (p.LinebackerText == p.PickedDefenderName) p.PenaltyText = p.LinebackerText;
-      return p.FumbleResult != "D";
+      return p.FumbleResult != "D"sv;
     }
     ClearPenaltyFlags();
     SetDefensiveFoul("Defense Holding", 5, true, false);
@@ -523,11 +527,11 @@ bool DrawDefensiveFoul(bool& piling_on) {
   if (IsOneOf(result, {"C", "X", "I"})) {
     if (RandomNumber(100) <= 95) {
       const bool blitz = s.call.BlitzCount > RandomNumber(3);
-      if (p.PassDeflected != 0 || p.BattedPass == "Y" || blitz) return false;
+      if (p.PassDeflected != 0 || p.BattedPass == "Y"sv || blitz) return false;
       SetDefensiveFoul("Defense Pass Interference", DrawnInterferenceYards(), true, false);
       InterferenceCulprit();
       const bool drawn = RandomNumber(10) <= 3;
-      if (result == "C" && drawn) {
+      if (result == "C"sv && drawn) {
         SetDefensiveFoul("Defense Roughing The Passer", 15, true, true);
         p.PenaltyText = p.DefLinemanText;
       }
@@ -551,9 +555,9 @@ bool ReceiverBeatsHisMan() {
   const Long cover = p.CoveringDefender[p.BallCarrier];
   const bool beaten = target > BioOf(cover, def).PassDefense + RandomNumber(5);
   const bool zone_draw = OneIn(2);
-  const bool zone_help = s.call.CoverageScheme == "ZONE" && zone_draw;
+  const bool zone_help = s.call.CoverageScheme == "ZONE"sv && zone_draw;
   const bool short_throw = p.PassAirYards < RandomNumber(9);
-  const bool excused = zone_help || p.PassDeflected != 0 || short_throw || p.PositionMismatch == "Y" ||
+  const bool excused = zone_help || p.PassDeflected != 0 || short_throw || p.PositionMismatch == "Y"sv ||
                        p.ShortOutcomeFragmentShown == 1;
   if (!beaten || excused) return true;
   ClearPenaltyFlags();
@@ -562,7 +566,7 @@ bool ReceiverBeatsHisMan() {
     p.PenaltyText = p.DefenderName;
     return true;
   }
-  if (p.PassResult == "K" || p.PassResult == "I") return false;
+  if (p.PassResult == "K"sv || p.PassResult == "I"sv) return false;
   SetDefensiveFoul("Defense Pass Interference", BeatenManInterferenceYards(), true, false);
   p.PenaltyText = p.DefenderName;
   return true;
@@ -576,7 +580,7 @@ bool ApplyForcedFoul() {
   const std::string& code = p.PenaltyCode;
   const bool old_team = s.slots.TeamRec[s.game.OffenseTeam].BaseYear < 1950;
   if (code.empty()) return true;
-  if (code == "ROUGHING KICKER") {
+  if (code == "ROUGHING KICKER"sv) {
     if (RandomNumber(10) <= 3)
       SetDefensiveFoul("Defense Roughing Kicker", 15, true, false);
     else
@@ -613,7 +617,7 @@ bool ApplyForcedFoul() {
     SetDefensiveFoul("Defense Roughing The Passer", 15, true, true);
     return true;
   }
-  if (code == "DEF-ENCROACHMENT") {
+  if (code == "DEF-ENCROACHMENT"sv) {
     const bool drawn = RandomNumber(10) <= 9;
     if (IsKickPlay() && drawn) return false;
     ClearPenaltyFlags();
@@ -621,21 +625,21 @@ bool ApplyForcedFoul() {
     p.PenaltyText = p.DefLinemanText;
     return true;
   }
-  if (code == "DEF-LATEHIT") {
+  if (code == "DEF-LATEHIT"sv) {
     if (IsPuntCall()) return false;
     ClearPenaltyFlags();
     SetDefensiveFoul("Defense Late Hit", 15, true, true);
     p.PenaltyText = p.TacklerName;
     return true;
   }
-  if (code == "DEF-HOLDING") {
+  if (code == "DEF-HOLDING"sv) {
     if (!IsPassResult()) return false;
     ClearPenaltyFlags();
     SetDefensiveFoul("Defense Holding", 5, true, false);
     p.PenaltyText = p.DefenderName;
     return true;
   }
-  if (code == "DEF-INTERFERENCE") {
+  if (code == "DEF-INTERFERENCE"sv) {
     ClearPenaltyFlags();
     SetDefensiveFoul("Defense Pass Interference", DrawnInterferenceYards(), true, false);
     InterferenceCulprit();
@@ -653,7 +657,7 @@ void HalveDefensiveYards(bool piling_on) {
   auto halved = [&](long base) {
     return (y == 15 && base < 30) || (y == 10 && base < 20) || (y == 5 && base < 10);
   };
-  if (p.PenaltyAddedToPlay != "Y") {
+  if (p.PenaltyAddedToPlay != "Y"sv) {
     if (halved(spot)) y = Int(spot / 2.0 + 0.5);
     if (spot - y < 1) y = 1;
   } else {
@@ -670,16 +674,17 @@ void MarksFromThePlay() {
   auto& p = s.play;
   const long y = p.PenaltyYards;
   const long to_go = s.game.YardsToGo;
-  if (p.PenaltyName == "Defense Pass Interference") {
+  if (p.PenaltyName == "Defense Pass Interference"sv) {
     if (p.PlayYards < y) p.DeclineBlocked = "Y";
-    if (p.PassResult == "C" && p.PlayYards > to_go && p.PlayYards >= y) {
+    if (p.PassResult == "C"sv && p.PlayYards > to_go && p.PlayYards >= y) {
       p.PenaltyAutoFirstDown = "N";
       p.DeclineBlocked = "N";
       p.PenaltyAutoDecline = "Y";
     }
   }
-  if (p.PenaltyName == "Defense Holding" && (y > p.PlayYards || p.PlayYards < to_go)) p.DeclineBlocked = "Y";
-  if (p.PenaltyAddedToPlay == "Y" && p.KickResult != "G") p.DeclineBlocked = "Y";
+  if (p.PenaltyName == "Defense Holding"sv && (y > p.PlayYards || p.PlayYards < to_go))
+    p.DeclineBlocked = "Y";
+  if (p.PenaltyAddedToPlay == "Y"sv && p.KickResult != "G"sv) p.DeclineBlocked = "Y";
 }
 
 void ComputerAnswersDefensiveFoul() {
@@ -687,7 +692,7 @@ void ComputerAnswersDefensiveFoul() {
   auto& p = s.play;
   auto& g = s.game;
   const long y = p.PenaltyYards;
-  const bool added = p.PenaltyAddedToPlay == "Y";
+  const bool added = p.PenaltyAddedToPlay == "Y"sv;
   const bool short_of_line = p.PlayYards < g.YardsToGo;
   if (short_of_line) {
     p.PenaltyDecision = "A";
@@ -700,13 +705,13 @@ void ComputerAnswersDefensiveFoul() {
   if (short_of_line && p.PlayYards - y <= 2) p.DeclineBlocked = "Y";
   if (y >= p.PlayYards) p.DeclineBlocked = "Y";
   if (y < p.PlayYards && !added) p.PenaltyDecision = "D";
-  if (p.PenaltyName == "Defense Pass Interference" && p.PassResult == "C" && p.PlayYards > g.YardsToGo) {
+  if (p.PenaltyName == "Defense Pass Interference"sv && p.PassResult == "C"sv && p.PlayYards > g.YardsToGo) {
     p.PenaltyAutoFirstDown = "N";
     p.DeclineBlocked = "N";
     p.PenaltyAutoDecline = "Y";
   }
   // After a good field goal: the points, or a fresh set of downs and maybe a touchdown.
-  if (p.KickResult == "G") {
+  if (p.KickResult == "G"sv) {
     const long t = g.Quarter < 4 ? s.settings.RulesRec.MinutesPerQuarter * 60 : g.GameClock;
     p.ScoreDifference = g.Score[g.OffenseTeam] - g.Score[g.DefenseTeam];
     auto decide = [&](const char* decision) {
@@ -714,7 +719,7 @@ void ComputerAnswersDefensiveFoul() {
       p.PenaltyAutoDecline = "Y";
       p.DeclineBlocked = "N";
     };
-    const bool first_down = p.PenaltyAutoFirstDown == "Y";
+    const bool first_down = p.PenaltyAutoFirstDown == "Y"sv;
     if (t <= 180) {
       if (first_down && t > 30) p.PenaltyDecision = "A";
     } else {
@@ -731,7 +736,7 @@ void ComputerAnswersDefensiveFoul() {
       p.PenaltyDecision = "D";
       p.PenaltyAutoDecline = "Y";
     }
-    if (p.PenaltyDecision == "A") p.DeclineBlocked = "Y";
+    if (p.PenaltyDecision == "A"sv) p.DeclineBlocked = "Y";
     if (g.Quarter >= 5) {
       p.PenaltyDecision = "D";
       p.PenaltyAutoDecline = "Y";
@@ -742,15 +747,15 @@ void ComputerAnswersDefensiveFoul() {
 // Rules that hold whoever coaches the side that gains from a defensive foul.
 void SettleDefensiveFoulByPlay() {
   auto& p = State().play;
-  const bool intercepted = p.PassResult == "I";
+  const bool intercepted = p.PassResult == "I"sv;
   if (intercepted) p.DeclineBlocked = "Y";
   const std::string fumble_td = p.FumbleResult + p.TouchdownFlag;
-  if (fumble_td == "OY") {
+  if (fumble_td == "OY"sv) {
     p.PenaltyDecision = "D";
     p.PenaltyAutoDecline = "Y";
     p.DeclineBlocked = "N";
   }
-  if (fumble_td == "NY") {
+  if (fumble_td == "NY"sv) {
     if (intercepted) {
       p.DeclineBlocked = "Y";
       p.PenaltyAutoDecline = "N";
@@ -761,7 +766,7 @@ void SettleDefensiveFoulByPlay() {
       p.DeclineBlocked = "N";
     }
   }
-  if (fumble_td == "DN" || fumble_td == "DY") {
+  if (fumble_td == "DN"sv || fumble_td == "DY"sv) {
     p.DeclineBlocked = "Y";
     p.PenaltyAutoDecline = "N";
   }
@@ -815,19 +820,19 @@ void CheckPenalty() {
   p.PenaltyText = "Team";
   p.PenaltyCalled = p.PenaltyCategory;
   const std::string& category = p.PenaltyCategory;
-  if (category == "OFF") {
+  if (category == "OFF"sv) {
     p.PenaltyGainTeam = g.DefenseTeam;
     OffensivePenalty();
-  } else if (category == "DEFPRE") {
+  } else if (category == "DEFPRE"sv) {
     p.PenaltyGainTeam = g.OffenseTeam;
     DefensePreSnapPenalty();
-  } else if (category == "OFFPRE") {
+  } else if (category == "OFFPRE"sv) {
     p.PenaltyGainTeam = g.DefenseTeam;
     OffensePreSnapPenalty();
-  } else if (category == "KICKOB") {
+  } else if (category == "KICKOB"sv) {
     p.PenaltyGainTeam = g.OffenseTeam;
     KickOutOfBoundsPenalty();
-  } else if (category == "CLIP") {
+  } else if (category == "CLIP"sv) {
     p.PenaltyGainTeam = g.PlayKind == 3 ? g.OffenseTeam : g.DefenseTeam;
     ReturnTeamPenalty();
   } else {
@@ -836,7 +841,7 @@ void CheckPenalty() {
   }
   p.KeepFormationFlag = "N";
   p.SubstitutionLocked = "N";
-  if (p.PenaltyEnforced == "Y") p.TouchdownFlag = "N";
+  if (p.PenaltyEnforced == "Y"sv) p.TouchdownFlag = "N";
   p.FilmLines(p.KeptPlayCount, s.text.PlayTextCount + 2) = p.PenaltyName + Str(std::labs(p.PenaltyYards));
   if (Shown()) GameScreen().RefreshGameDisplay();
 }
@@ -859,21 +864,21 @@ void OffensivePenalty() {
     p.PenaltyText = p.OffLinemanText;
     if (DrawOffensiveFoul() || t >= kMaxFoulDraws) break;
   }
-  const bool offsetting = p.OffsettingFlag == "Y";
+  const bool offsetting = p.OffsettingFlag == "Y"sv;
   if (offsetting) MakeOffsetting();
-  if (p.PenaltyCode == "OFF-INTERFERENCE") {
+  if (p.PenaltyCode == "OFF-INTERFERENCE"sv) {
     p.PenaltyName = "Offense Pass Interference";
     p.PenaltyYards = -EraYards(10, 1975, 15);
     p.PenaltyText = s.net.PasserName;
   }
   HalveOffensiveYards();
 
-  if (g.CoachTypes[g.DefenseTeam] == "C") ComputerAnswersOffensiveFoul();
+  if (g.CoachTypes[g.DefenseTeam] == "C"sv) ComputerAnswersOffensiveFoul();
   SettleOffensiveFoulByPlay();
 
   AppendCulprit();
   ShowFoul();
-  if (p.DeclineBlocked == "Y") {
+  if (p.DeclineBlocked == "Y"sv) {
     p.PenaltyEnforced = "Y";
     p.PlayStands = "N";
     p.PlayYards = 0;
@@ -881,9 +886,9 @@ void OffensivePenalty() {
   }
 
   if (Accepted()) {
-    if (s.call.OffensePlayType == "FIELDGOAL") s.call.OffensePlayType = " ";
+    if (s.call.OffensePlayType == "FIELDGOAL"sv) s.call.OffensePlayType = " ";
     p.KickResult = "N";
-    if (p.FumbleResult == "O") p.FumbleReturnYards = 0;
+    if (p.FumbleResult == "O"sv) p.FumbleReturnYards = 0;
     p.PenaltyEnforced = "Y";
     p.SafetyFlag = "N";
     p.TouchdownFlag = "N";
@@ -893,7 +898,7 @@ void OffensivePenalty() {
     p.DriveYards += p.PenaltyYards;
     p.PuntYardage = 0;
     p.PuntReturnYardage = 0;
-    if (p.PenaltyLossOfDown != "Y") {
+    if (p.PenaltyLossOfDown != "Y"sv) {
       p.PlayStands = "N";
       p.PlayYards = 0;
       p.PassResult = " ";
@@ -914,7 +919,7 @@ void DefensivePenalty() {
   auto& p = s.play;
   auto& g = s.game;
   // Fouls forced by the description come only with a description.
-  if (g.NoShowFlag == "Y") p.PenaltyCode.clear();
+  if (g.NoShowFlag == "Y"sv) p.PenaltyCode.clear();
   bool piling_on = false;
   for (long t = 0;; ++t) {
     p.PenaltyAutoDecline = "N";
@@ -932,19 +937,19 @@ void DefensivePenalty() {
     if (fits || t >= kMaxFoulDraws) break;
   }
   ApplyForcedFoul();
-  const bool offsetting = p.OffsettingFlag == "Y";
+  const bool offsetting = p.OffsettingFlag == "Y"sv;
   if (offsetting) MakeOffsetting();
 
   HalveDefensiveYards(piling_on);
   MarksFromThePlay();
-  if (g.CoachTypes[g.OffenseTeam] == "C") ComputerAnswersDefensiveFoul();
+  if (g.CoachTypes[g.OffenseTeam] == "C"sv) ComputerAnswersDefensiveFoul();
   SettleDefensiveFoulByPlay();
 
   if (p.PenaltyText.empty()) p.PenaltyText = p.CulpritName;
   AppendCulprit();
   ShowFoul();
-  const bool added = p.PenaltyAddedToPlay == "Y";
-  if (p.DeclineBlocked == "Y") {
+  const bool added = p.PenaltyAddedToPlay == "Y"sv;
+  if (p.DeclineBlocked == "Y"sv) {
     p.PenaltyDecision = "A";
     if (added && p.PlayYards >= 0) {
       p.PlayStands = "Y";
@@ -964,12 +969,12 @@ void DefensivePenalty() {
     p.PenaltyEnforced = "Y";
     p.SafetyFlag = "N";
     p.TouchdownFlag = "N";
-    if (p.FumbleResult == "D") {
+    if (p.FumbleResult == "D"sv) {
       p.FumbleResult = "N";
       p.FumbleReturnYards = 0;
       p.PlayYards = 0;
     }
-    if (p.PassResult == "I") {
+    if (p.PassResult == "I"sv) {
       p.PlayStands = "N";
       p.PassResult = " ";
     }
@@ -1025,8 +1030,8 @@ void ReturnTeamPenalty() {
   AppendCulprit();
   ShowFoul();
   p.PenaltyDecision = "A";
-  if (!kickoff && p.FumbleResult == "O") p.PenaltyDecision = "D";
-  if (kickoff && p.FumbleResult == "D") p.PenaltyDecision = "D";
+  if (!kickoff && p.FumbleResult == "O"sv) p.PenaltyDecision = "D";
+  if (kickoff && p.FumbleResult == "D"sv) p.PenaltyDecision = "D";
   const long charged = kickoff ? g.OffenseTeam : g.DefenseTeam;
   if (Accepted()) {
     if (kickoff) {
@@ -1102,7 +1107,7 @@ void OffensePreSnapPenalty() {
     p.PenaltyText = "Team";
   };
   if (RandomNumber(10) <= 3) {
-    if (p.KeepFormationFlag == "Y") {
+    if (p.KeepFormationFlag == "Y"sv) {
       false_start(true);
     } else {
       delay_of_game();
@@ -1122,8 +1127,8 @@ void OffensePreSnapPenalty() {
     delay_of_game();
     if (play_clock) false_start(false);
   }
-  if (s.call.OffensePlayType == "DELAY") delay_of_game();
-  if (p.KeepFormationFlag == "Y") false_start(false);
+  if (s.call.OffensePlayType == "DELAY"sv) delay_of_game();
+  if (p.KeepFormationFlag == "Y"sv) false_start(false);
 
   AppendCulprit();
   p.PenaltyYards = PreSnapOffenceYards(g.BallSpot);

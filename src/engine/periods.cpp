@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/game_notices.h"
 #include "exchange/net_services.h"
@@ -15,6 +16,8 @@
 
 namespace zentor {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 Long OtherSide(Long side) {
@@ -22,7 +25,7 @@ Long OtherSide(Long side) {
 }
 
 bool College() {
-  return State().settings.RulesLevel == "COLLEGE";
+  return State().settings.RulesLevel == "COLLEGE"sv;
 }
 bool HighSchool() {
   return State().settings.RulesRec.HighSchoolRules == 1;
@@ -72,7 +75,7 @@ void HalfTime() {
   g.DefenseTeam = p.OpeningOffense;
   s.call.OffensePlayType = "STARTHALF";
   if (GameShown()) ShowGameMessage("End Of The 1st Half.");
-  if (g.CoachTypes[p.DeferringTeam] == "H" && s.net.NetRemoteSide == 0) GameScreen().ShowSecondHalf();
+  if (g.CoachTypes[p.DeferringTeam] == "H"sv && s.net.NetRemoteSide == 0) GameScreen().ShowSecondHalf();
   g.PlayPhase = "KICKOFF";
   NewPlayLogEntry("3rd Quarter");
   s.call.CoverageScheme = "ZONE";
@@ -107,7 +110,7 @@ bool OvertimeOrEnd() {
     return false;
   }
   bool play_on = false;
-  if (g.GameKind == "E") {
+  if (g.GameKind == "E"sv) {
     play_on = GameScreen().AskOvertime();
     g.PlayPhase = "KICKOFF";
   } else if (!GameShown()) {
@@ -164,8 +167,8 @@ void TwoMinuteWarningSteps() {
   LeagueState& s = State();
   PlayState& p = s.play;
   GameState& g = s.game;
-  if (g.ScenarioGame == "Y" && g.Quarter == 4 && g.GameClock < 110) p.TwoMinuteWarningGiven[4] = "Y";
-  if (p.TwoMinuteWarning != "Y") return;
+  if (g.ScenarioGame == "Y"sv && g.Quarter == 4 && g.GameClock < 110) p.TwoMinuteWarningGiven[4] = "Y";
+  if (p.TwoMinuteWarning != "Y"sv) return;
   const Long before = g.GameClock;
   if (p.TwoMinuteWarningClock == 0) p.TwoMinuteWarningClock = 120 - RandomNumber(3);
   if (p.TwoMinuteWarningClock > 125) {
@@ -188,7 +191,7 @@ void TwoMinuteWarningSteps() {
   if (g.GameClock > 120) g.GameClock = 120;
   GameScreen().RefreshGameDisplay();
   for (Long side = 1; side <= 2; ++side) {
-    if (p.TimeoutCalled[side] == "Y") g.TimeoutsLeft[side] += 1;
+    if (p.TimeoutCalled[side] == "Y"sv) g.TimeoutsLeft[side] += 1;
   }
 }
 
@@ -202,7 +205,7 @@ void OvertimeScore() {
     p.GameOver = "Y";
     return;
   }
-  if (g.PlayPhase == "EXTRAPOINT") return;
+  if (g.PlayPhase == "EXTRAPOINT"sv) return;
   const Long first = p.OvertimePossessions[1];
   const Long second = p.OvertimePossessions[2];
   if (first == 0 && second == 0) {
@@ -231,13 +234,13 @@ void CheckEndOfPeriod() {
   GameState& g = s.game;
 
   if (g.GameClock > 200) p.TwoMinuteWarningClock = 120;
-  if (g.Quarter == 2 && p.TouchdownFlag == "Y" && g.GameClock < 1 && g.CoachTypes[g.OffenseTeam] == "C") {
+  if (g.Quarter == 2 && p.TouchdownFlag == "Y"sv && g.GameClock < 1 && g.CoachTypes[g.OffenseTeam] == "C"sv) {
     g.GameClock = 1;
   }
   p.TwoMinuteWarning = "N";
   const bool warning_quarter = g.Quarter == 2 || (g.Quarter >= 4 && g.Quarter <= 7);
   if (warning_quarter && g.GameClock >= 60 && g.GameClock <= 120 &&
-      p.TwoMinuteWarningGiven[g.Quarter] != "Y") {
+      p.TwoMinuteWarningGiven[g.Quarter] != "Y"sv) {
     p.TwoMinuteWarning = "Y";
     p.KeepFormationFlag = "N";
     p.SubstitutionLocked = "N";
@@ -275,7 +278,7 @@ void CheckEndOfPeriod() {
     return;
   }
 
-  if (g.AutoplayOn == "Y" && s.settings.TickerOn == "YES") UpdateTicker();
+  if (g.AutoplayOn == "Y"sv && s.settings.TickerOn == "YES"sv) UpdateTicker();
   p.TimeoutCalled[1] = p.TimeoutCalled[2] = "N";
 }
 
@@ -283,7 +286,7 @@ void UpdateTicker() {
   LeagueState& s = State();
   PlayState& p = s.play;
   const GameState& g = s.game;
-  if (g.AutoplayOn != "Y") return;
+  if (g.AutoplayOn != "Y"sv) return;
 
   const std::filesystem::path path = std::filesystem::path(s.sel.LeagueFolder) / "TICKER";
   {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/down_distance.h"
 #include "engine/field_players.h"
 #include "engine/fumbles.h"
@@ -31,6 +32,8 @@
 #include "presentation/presentation_services.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using kicking::AddLine;
@@ -69,13 +72,13 @@ long Holder(long side) {
 
 bool CollegeRules() {
   const std::string& level = State().settings.RulesLevel;
-  return level == "COLLEGE" || level == "C";
+  return level == "COLLEGE"sv || level == "C"sv;
 }
 bool HighSchoolRules() {
   return State().settings.RulesRec.HighSchoolRules != 0;
 }
 bool CollegeOvertime() {
-  return State().game.Quarter >= 5 && State().settings.RulesLevel == "COLLEGE";
+  return State().game.Quarter >= 5 && State().settings.RulesLevel == "COLLEGE"sv;
 }
 
 PlayLogRecord& LogEntry() {
@@ -125,13 +128,13 @@ bool HandOverFake(long side) {
   GameState& g = s.game;
   PlayState& p = s.play;
   const std::string& play = s.call.OffensePlayType;
-  if (play == FakeFieldGoalRunBCode) {
+  if (play == CodeView(FakeFieldGoalRunBCode)) {
     g.PlayKind = 1;
     p.BallCarrier = Holder(side);
-  } else if (play == FakeFieldGoalRunACode) {
+  } else if (play == CodeView(FakeFieldGoalRunACode)) {
     g.PlayKind = 1;
     p.BallCarrier = Kicker(side);
-  } else if (play == FakeFieldGoalPassCode) {
+  } else if (play == CodeView(FakeFieldGoalPassCode)) {
     g.PlayKind = 2;
     LogEntry().PlayText = kicking::Abbreviation(side) + " ";
     kicking::DrawFakePassTarget(5);
@@ -150,14 +153,14 @@ void EndFieldGoal() {
   GameState& g = s.game;
   PlayState& p = s.play;
   p.NewSeriesFlag = "Y";
-  if (p.OvertimeStartFlag == "Y") g.PlayPhase = "KICKOFF";
+  if (p.OvertimeStartFlag == "Y"sv) g.PlayPhase = "KICKOFF";
   if (CollegeOvertime()) FirstAndTenAt25();
-  if (s.call.OffensePlayType == "STARTHALF") {
+  if (s.call.OffensePlayType == "STARTHALF"sv) {
     g.PlayPhase = "KICKOFF";
     g.OffenseTeam = p.OpeningDefense;
     g.DefenseTeam = p.OpeningOffense;
   }
-  if (p.TouchdownFlag == "Y") g.PlayPhase = "EXTRAPOINT";
+  if (p.TouchdownFlag == "Y"sv) g.PlayPhase = "EXTRAPOINT";
   p.PenaltyOnPlay = "N";
   p.PenaltyYards = 0;
   g.OffPlatoon = 1;
@@ -191,7 +194,7 @@ void KickWipedOut(long side) {
   RunGameClock();
   ResetPlayState();
   g.PlayPhase = "OFFENSE";
-  if (p.OvertimeStartFlag == "Y") g.PlayPhase = "KICKOFF";
+  if (p.OvertimeStartFlag == "Y"sv) g.PlayPhase = "KICKOFF";
   if (CollegeOvertime()) FirstAndTenAt25();
   p.PenaltyOnPlay = "N";
   if (Shown()) SaveGameInProgress();
@@ -227,9 +230,9 @@ void PlaceMissedFieldGoal(long side, long distance) {
   const std::string& rule = s.settings.MissedFieldGoalSpot;
   const long fromLine = std::abs(g.BallSpot - 100);
   long spot = fromLine;
-  if (rule == "LINE+7") spot = std::max<long>(fromLine - 7, 20);
-  if (rule == "20") spot = 80;
-  if (rule == "LINE") spot = std::min<long>(fromLine, 80);
+  if (rule == "LINE+7"sv) spot = std::max<long>(fromLine - 7, 20);
+  if (rule == "20"sv) spot = 80;
+  if (rule == "LINE"sv) spot = std::min<long>(fromLine, 80);
   g.BallSpot = std::clamp<long>(spot, 0, 80);
   g.Down = 1;
   g.YardsToGo = std::min<Long>(10, g.BallSpot);
@@ -245,7 +248,7 @@ void LooseBallAtTheHold(long side) {
   PlayState& p = s.play;
   UpdateDownAndDistance();
   RunGameClock();
-  if (p.TouchdownFlag == "Y" && p.FumbleResult == "D") {
+  if (p.TouchdownFlag == "Y"sv && p.FumbleResult == "D"sv) {
     const long defence = side == 1 ? 2 : 1;
     kicking::AddPoints(defence, 6);
     const std::string name = ShortNameOf(p.FumbleRecoverer, defence);
@@ -269,7 +272,7 @@ void RunFieldGoal() {
   const long kicker = Kicker(side);
   const PlayerStatsRecord& real = StatsOf(kicker, side, 1);
 
-  const long reach = g.BallSpot + (s.settings.GoalPostRule == "GOALLINE" ? 7 : 17);
+  const long reach = g.BallSpot + (s.settings.GoalPostRule == "GOALLINE"sv ? 7 : 17);
   const long range = std::max<long>(real.LongestFieldGoal + 10, 45);
   if (range + 7 < reach) {
     g.PlayPhase = "OFFENSE";
@@ -301,7 +304,7 @@ void RunFieldGoal() {
   {
     std::string block;
     for (char c : call.BlockCall) block += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (call.BlockCall == "BLOCK") block += kLogBlock;
+    if (call.BlockCall == "BLOCK"sv) block += kLogBlock;
     LogEntry().DefenseCallText = block;
   }
   p.LineupChanged = "Y";
@@ -344,7 +347,7 @@ void RunFieldGoal() {
     p.PlayYards = -RandomNumber(5) - 6;
     // A blocked kick counts as an attempt only; the 40- and 50-yard counts take kicks that got
     // away.
-    if (p.KickResult == "BK") {
+    if (p.KickResult == "BK"sv) {
       AddToByte(StatsOf(kicker, side, 3).FieldGoalAttempts, 1);
       g.TeamFGAttempts[side] += 1;
     }
@@ -362,7 +365,7 @@ void RunFieldGoal() {
   if (Shown()) Presentation().BuildPlayText();
   if (loose) HandleFumble();
   p.KickerName = ShortNameOf(kicker, side);
-  if (p.KickResult == "G") {
+  if (p.KickResult == "G"sv) {
     AddLine("");
     g.Score[side] += 3;
     AddLine(ScoreLine());
@@ -377,21 +380,21 @@ void RunFieldGoal() {
   }
 
   std::string result = kicking::Abbreviation(side) + kFieldGoalText + p.KickerName + Str(distance);
-  if (p.KickResult == "G") result += kGoodText;
-  if (p.KickResult == "M") result += kMissedText;
-  if (p.KickResult == "K" || p.KickResult == "F") result += kLostText;
-  if (p.KickResult == "BK") result += kBlockedText;
+  if (p.KickResult == "G"sv) result += kGoodText;
+  if (p.KickResult == "M"sv) result += kMissedText;
+  if (p.KickResult == "K"sv || p.KickResult == "F"sv) result += kLostText;
+  if (p.KickResult == "BK"sv) result += kBlockedText;
   LogEntry().PlayText = result;
-  if (p.PenaltyEnforced == "Y") {
+  if (p.PenaltyEnforced == "Y"sv) {
     KickWipedOut(side);
     return;
   }
 
   if (loose) {
     LooseBallAtTheHold(side);
-  } else if (p.KickResult == "M") {
+  } else if (p.KickResult == "M"sv) {
     PlaceMissedFieldGoal(side, distance);
-  } else if (p.KickResult == "G") {
+  } else if (p.KickResult == "G"sv) {
     BookGoodFieldGoal(side, distance);
   }
   EndFieldGoal();
@@ -411,7 +414,7 @@ void RunConversionTry() {
   p.PenaltyTextLine = 0;
   // The try is told from the first line on; the touchdown's lines have been shown already.
   kicking::ClearPlayText();
-  if (call.TryType == "TRYONE") g.PlayKind = 6;
+  if (call.TryType == "TRYONE"sv) g.PlayKind = 6;
   p.Passer = OffensePlayerAt(6);
 
   bool tryMade = true;
@@ -440,14 +443,14 @@ void RunConversionTry() {
   p.KeepFormationFlag = "N";
   RefreshWhenShown();
 
-  const bool kick = call.TryType == "TRYONE";
+  const bool kick = call.TryType == "TRYONE"sv;
   if (tryMade && kick) {
     const PlayerStatsRecord& real = StatsOf(kicker, side, 1);
     const double accuracy = real.ExtraPointAttempts == 0
                                 ? 0.0
                                 : static_cast<double>(real.ExtraPointsMade) / real.ExtraPointAttempts;
     call.TryType = ExtraPointResult(accuracy);
-  } else if (tryMade && call.TryType == "TRYTWO") {
+  } else if (tryMade && call.TryType == "TRYTWO"sv) {
     const long offPlatoon = g.OffPlatoon;
     const long defPlatoon = g.DefPlatoon;
     if (g.PlayKind == 1) {
@@ -467,10 +470,10 @@ void RunConversionTry() {
       double none = 0;
       double scrambles = 0;
       p.PassResult = PassPlayFormula(a, c, none, scrambles, i, call.OffensePlayType);
-      if (p.PassResult == "K") {
+      if (p.PassResult == "K"sv) {
         p.PlayYards = -7;
         PickDefender();
-      } else if (p.PassResult == "C") {
+      } else if (p.PassResult == "C"sv) {
         p.PlayYards = PassYardageFormula(10, 10);
       }
     }
@@ -480,11 +483,11 @@ void RunConversionTry() {
   const std::string& outcome = call.TryType;
   if (tryMade && kick) {
     AddLine(p.KickerName + " comes on for the extra point...");
-    if (outcome == "F") {
+    if (outcome == "F"sv) {
       AddLine("The snap is fumbled! No kick.");
-    } else if (outcome == "BK") {
+    } else if (outcome == "BK"sv) {
       AddLine("The kick is blocked!");
-    } else if (outcome == "M") {
+    } else if (outcome == "M"sv) {
       const long r = RandomNumber(100);
       if (r == 1) {
         AddLine("It's up...");
@@ -495,7 +498,7 @@ void RunConversionTry() {
       } else {
         AddLine("Wide! The kick is missed.");
       }
-    } else if (outcome == "G") {
+    } else if (outcome == "G"sv) {
       const long r = RandomNumber(300);
       if (r == 1) {
         AddLine("It's up...");
@@ -510,7 +513,7 @@ void RunConversionTry() {
         AddLine("The kick is good.");
       }
     }
-    if (outcome != "F") p.SoundKinds[1] = 5;
+    if (outcome != "F"sv) p.SoundKinds[1] = 5;
   } else if (tryMade) {
     AddLine("Going for two...");
     p.SoundKinds[1] = 5;
@@ -532,22 +535,22 @@ void RunConversionTry() {
   PlayLogRecord& entry = LogEntry();
   if (tryMade) {
     PlayerStatsRecord& kick = StatsOf(kicker, side, 3);
-    if (outcome == TwoPointGoodCode) {
+    if (outcome == CodeView(TwoPointGoodCode)) {
       AddToByte(StatsOf(p.BallCarrier, side, 3).TwoPointConversions, 1);
       g.Score[side] += 2;
       g.PeriodPoints(quarter, side) += 2;
       addition = kTwoPointGood + ShortNameOf(p.BallCarrier, side);
       entry.PlayText = entry.PlayText.str() + addition;
       ScoreText();
-    } else if (outcome == TwoPointFailedCode) {
+    } else if (outcome == CodeView(TwoPointFailedCode)) {
       addition = kTwoPointFailed;
-    } else if (outcome == "F") {
+    } else if (outcome == "F"sv) {
       addition = kHoldLost;
-    } else if (outcome == "BK" || outcome == "M") {
+    } else if (outcome == "BK"sv || outcome == "M"sv) {
       AddToByte(kick.ExtraPointAttempts, 1);
       g.TeamXPAttempts[side] += 1;
-      addition = outcome == "BK" ? kKickBlocked : kKickMissed;
-    } else if (outcome == "G") {
+      addition = outcome == "BK"sv ? kKickBlocked : kKickMissed;
+    } else if (outcome == "G"sv) {
       AddToByte(kick.ExtraPointAttempts, 1);
       AddToByte(kick.ExtraPointsMade, 1);
       g.TeamXPAttempts[side] += 1;
@@ -585,7 +588,7 @@ void RunConversionTry() {
   if (CollegeOvertime()) FirstAndTenAt25();
   call.TryType.clear();
   if (Shown()) SaveGameInProgress();
-  if (g.Quarter > 4 && s.settings.RulesLevel != "COLLEGE") FirstAndTenAt25();
+  if (g.Quarter > 4 && s.settings.RulesLevel != "COLLEGE"sv) FirstAndTenAt25();
   p.NoTouchdownFlag.clear();
 }
 

@@ -14,4 +14,9 @@ void ReplacePlayTextLine(long n, const std::string& text) {
   State().text.PlayTextLines[n] = text;
 }
 
+void ClearPlayTextLines() {
+  // Emptied in place: the array's clear() assigns a fresh string to each of the 101 lines.
+  for (std::string& line : State().text.PlayTextLines) line.clear();
+}
+
 }  // namespace zentor

@@ -10,5 +10,7 @@ namespace zentor {
 void AddPlayTextLine(const std::string& text);
 // Replaces line n (lines outside the buffer are left alone).
 void ReplacePlayTextLine(long n, const std::string& text);
+// Empties every line (the count is the caller's). Each play starts so.
+void ClearPlayTextLines();
 
 }  // namespace zentor

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/game_clock.h"
 #include "game/game_screen_services.h"
@@ -15,6 +16,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> list) {
@@ -24,7 +27,7 @@ bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> lis
 }
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 Long OffenseLineupPlayer(Long position) {
@@ -107,16 +110,16 @@ constexpr char kFreeBacksLead[] = "Free: ";
 }  // namespace
 
 std::string OffensiveRoleBySlot(const std::string& code, Long slot) {
-  if (code == "TE-WR") return slot >= 1 && slot <= 3 ? "WR" : "TE";
-  if (code == "HB") return slot >= 1 && slot <= 2 ? "RB" : "TE";
-  if (code == "RB-WR") return slot >= 3 ? "WR" : "RB";
-  if (code == "QB-RB") return slot == 6 ? "QB" : "RB";
-  if (code == "QB") return slot >= 1 && slot <= 5 ? "RB" : "QB";
+  if (code == "TE-WR"sv) return slot >= 1 && slot <= 3 ? "WR" : "TE";
+  if (code == "HB"sv) return slot >= 1 && slot <= 2 ? "RB" : "TE";
+  if (code == "RB-WR"sv) return slot >= 3 ? "WR" : "RB";
+  if (code == "QB-RB"sv) return slot == 6 ? "QB" : "RB";
+  if (code == "QB"sv) return slot >= 1 && slot <= 5 ? "RB" : "QB";
   return code;
 }
 
 std::string DefensiveRoleBySlot(const std::string& code, Long position) {
-  if (code == LbDbPositionCode) return position >= 7 ? "S" : "LB";
+  if (code == CodeView(LbDbPositionCode)) return position >= 7 ? "S" : "LB";
   return code;
 }
 
@@ -142,8 +145,8 @@ void ResetPlayState() {
                        (game.Quarter >= 4 && game.GameClock < 120 && margin > 16);
   play.BlowoutFlag = blowout ? "Y" : "N";
 
-  play.PrevPlayStoppage = play.ClockStopped == "Y" ? "Y" : "N";
-  if (play.ClockStopped == "Y") play.KeepFormationFlag = "N";
+  play.PrevPlayStoppage = play.ClockStopped == "Y"sv ? "Y" : "N";
+  if (play.ClockStopped == "Y"sv) play.KeepFormationFlag = "N";
   if (call.StrongSide.empty()) call.StrongSide = "R";
 
   // The call's options.
@@ -230,8 +233,8 @@ void CheckPlayCallCombination() {
   std::string position = CallPosition(play.BallCarrier);
 
   // Routes.
-  if (type == "SHORT" && call.PassModifier == ShovelRoute && position != "RB") invalid();
-  if (type == "MEDIUM" && call.PassModifier == HookAndLadderRoute) {
+  if (type == "SHORT"sv && call.PassModifier == CodeView(ShovelRoute) && position != "RB"sv) invalid();
+  if (type == "MEDIUM"sv && call.PassModifier == CodeView(HookAndLadderRoute)) {
     // The draws end only when another player stands in the skill places; without one there is
     // no second receiver.
     if (AnyOtherPlayerAt(1, 5, play.BallCarrier)) {
@@ -244,7 +247,7 @@ void CheckPlayCallCombination() {
   }
 
   // By play type.
-  if (type == TrickPassCode) {
+  if (type == CodeView(TrickPassCode)) {
     // Only the man under centre throws the quarterback's trick pass; a quarterback lined up
     // elsewhere throws it as a back.
     const std::string code = OffenceCode(play.Passer);
@@ -263,32 +266,32 @@ void CheckPlayCallCombination() {
       play.BallCarrier = target;
     }
     offOptions({&call.RolloutOption, &call.CoachOptionA});
-  } else if (type == "HAILMARY") {
+  } else if (type == "HAILMARY"sv) {
     const Long p = RandomNumber(5);
     if (RandomNumber(3) < 3) play.BallCarrier = OffenseLineupPlayer(p);
-  } else if (type == DoubleReverseCode) {
+  } else if (type == CodeView(DoubleReverseCode)) {
     if (IsOneOf(position, {"RB", "QB", "QB-RB"})) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionA});
-  } else if (type == ReverseCode || type == EndAroundCode) {
+  } else if (type == CodeView(ReverseCode) || type == CodeView(EndAroundCode)) {
     if (IsOneOf(position, {"QB", "QB-RB"})) invalid();
-    if (position == "RB" && !IsWideBack(play.BallCarrier) && call.SpecialPlayFlag != 2) invalid();
+    if (position == "RB"sv && !IsWideBack(play.BallCarrier) && call.SpecialPlayFlag != 2) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionA});
-  } else if (type == OverTheTopCode || type == DrawCode) {
+  } else if (type == CodeView(OverTheTopCode) || type == CodeView(DrawCode)) {
     if (IsOneOf(position, {"WR", "TE", "TE-WR"})) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionC});
-  } else if (type == DirectSnapPlayCode) {
-    if (position != "RB") invalid();
+  } else if (type == CodeView(DirectSnapPlayCode)) {
+    if (position != "RB"sv) invalid();
     offOptions({&call.RolloutOption, &call.CoachOptionC});
-  } else if (type == "PITCH") {
+  } else if (type == "PITCH"sv) {
     if (IsOneOf(position, {"WR", "TE", "QB"}) && call.SpecialPlayFlag != 5) invalid();
-    if (call.QBRunPlay == "Y" && position == "QB") {
+    if (call.QBRunPlay == "Y"sv && position == "QB"sv) {
       play.BallCarrier = OffenseLineupPlayer(1);
       play.InvalidPlayCall = "N";
     }
     offOptions({&call.RolloutOption, &call.CoachOptionC, &call.CoachOptionA});
   } else if (IsOneOf(type, {DiveCode, "TRAP", "OFFTACKLE", "SWEEP", StretchCode})) {
     if (IsOneOf(position, {"WR", "TE", "TE-WR"})) invalid();
-    if (position == "RB-WR") {
+    if (position == "RB-WR"sv) {
       Long platoons = 0;
       for (Long f = 1; f <= 7; ++f)
         if (s.slots.OffensePlatoonFlags(play.BallCarrier, s.game.OffenseTeam, f) > 0) ++platoons;
@@ -308,19 +311,19 @@ void CheckPlayCallCombination() {
                                                   DelayedDrawCode, "SWEEP", "PITCH", StretchCode});
   if (run && call.SpecialPlayFlag == 2 && play.BallCarrier != OffenseLineupPlayer(6)) invalid();
   if (run && IsWideBack(play.BallCarrier)) invalid();
-  if (call.SpecialPlayFlag == 5 && call.OffensePlayType == "PITCH" &&
+  if (call.SpecialPlayFlag == 5 && call.OffensePlayType == "PITCH"sv &&
       play.BallCarrier == OffenseLineupPlayer(1))
     invalid();
 
-  if (call.OffensePlayType == QbKneelCode) {
+  if (call.OffensePlayType == CodeView(QbKneelCode)) {
     play.BallCarrier = OffenseLineupPlayer(6);
     play.InvalidPlayCall = "N";
   }
 
   if (call.CoachOptionA != shotgunBefore && Shown()) GameScreen().DrawOffenseFormation();
 
-  if (play.InvalidPlayCall == "Y") {
-    if (s.game.GameInProgress == "Y")
+  if (play.InvalidPlayCall == "Y"sv) {
+    if (s.game.GameInProgress == "Y"sv)
       GameScreen().MessageBox("That play does not suit the player you chose.", "Play Call");
     return;
   }
@@ -404,12 +407,12 @@ void AssignFieldPersonnel() {
     play.UnassignedDBSlots[++listed] = p;
     text += s.slots.PlayerShortNames(player, defence) + " ";
   }
-  GameScreen().SetFreeSafetyLabel(s.call.CoverageScheme == "ZONE" ? std::string() : text);
+  GameScreen().SetFreeSafetyLabel(s.call.CoverageScheme == "ZONE"sv ? std::string() : text);
 }
 
 void BuildSituationText() {
   LeagueState& s = State();
-  if (s.net.InternetClient == "Y") return;
+  if (s.net.InternetClient == "Y"sv) return;
   GameState& game = s.game;
   ++game.PlayNumber;
   PlayLogRecord& entry = game.PlayLog[game.PlayNumber];
@@ -432,11 +435,11 @@ void BuildSituationText() {
     return std::string(1, lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   };
   std::string set = Trim(DefensePlatoonAbbreviation(game.DefPlatoon));
-  if (call.CoverageDepth == "NORMAL")
+  if (call.CoverageDepth == "NORMAL"sv)
     set += "  " + initial(call.CoverageScheme, false);
   else
     set += " " + initial(call.CoverageDepth, true) + initial(call.CoverageScheme, false);
-  if (call.CoverSpread != "NORMAL") set += initial(call.CoverSpread, true);
+  if (call.CoverSpread != "NORMAL"sv) set += initial(call.CoverSpread, true);
   entry.DefenseSetText = set;
 }
 

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/game_notices.h"
 #include "engine/player_finders.h"
@@ -16,6 +18,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -64,12 +68,12 @@ std::string Abbreviation(Long side) {
 
 // Run index of the play analysis: 1 dive, 2 draw, 3 trap, 4 off tackle, 5 sweep, 6 pitch, 7 other.
 long RunIndex(const std::string& type) {
-  if (type == DiveCode) return 1;
-  if (type == DrawCode) return 2;
-  if (type == "TRAP") return 3;
-  if (type == "OFFTACKLE") return 4;
-  if (type == "SWEEP") return 5;
-  if (type == "PITCH") return 6;
+  if (type == CodeView(DiveCode)) return 1;
+  if (type == CodeView(DrawCode)) return 2;
+  if (type == "TRAP"sv) return 3;
+  if (type == "OFFTACKLE"sv) return 4;
+  if (type == "SWEEP"sv) return 5;
+  if (type == "PITCH"sv) return 6;
   return 7;
 }
 
@@ -84,7 +88,7 @@ long PassIndex(const std::string& type) {
 
 bool TwoReceiverCall() {
   const PlayCall& c = State().call;
-  return c.OffensePlayType + c.PassModifier == TwoReceiverCallCode;
+  return c.OffensePlayType + c.PassModifier == CodeView(TwoReceiverCallCode);
 }
 
 void BookRunAnalysis(PlayerAnalysisBRecord& b, long index, bool touchdown) {
@@ -100,7 +104,7 @@ void BookAnalysis(Long set) {
   const PlayState& p = s.play;
   const GameState& g = s.game;
   const Long side = g.OffenseTeam;
-  const bool touchdown = p.TouchdownFlag == "Y" && p.FumbleResult != "O" && p.FumbleResult != "D";
+  const bool touchdown = p.TouchdownFlag == "Y"sv && p.FumbleResult != "O"sv && p.FumbleResult != "D"sv;
   auto a_of = [&](Long player) -> PlayerAnalysisARecord& {
     return s.slots.PlayerAnalysisA(player, side, set);
   };
@@ -123,15 +127,15 @@ void BookAnalysis(Long set) {
     const long k = indexes[i];
     PlayerAnalysisARecord& passer = a_of(p.Passer);
     PlayerAnalysisBRecord& target = b_of(p.BallCarrier);
-    if (p.PassResult == "R") {
+    if (p.PassResult == "R"sv) {
       // The passer who ran has his run figures at run index 7, whichever breakdown is booked.
       BookRunAnalysis(target, 7, touchdown);
-    } else if (p.PassResult == "K") {
+    } else if (p.PassResult == "K"sv) {
       AddTo(passer.SacksByCall[k], 1);
-    } else if (p.PassResult == "X") {
+    } else if (p.PassResult == "X"sv) {
       AddTo(passer.PassAttemptsByCall[k], 1);
       AddTo(target.TargetsByCall[k], 1);
-    } else if (p.PassResult == "C") {
+    } else if (p.PassResult == "C"sv) {
       AddTo(passer.PassAttemptsByCall[k], 1);
       AddTo(passer.CompletionsByCall[k], 1);
       AddTo(passer.PassYardsByCall[k], p.PlayYards);
@@ -140,7 +144,7 @@ void BookAnalysis(Long set) {
       AddTo(target.ReceptionsByCall[k], 1);
       AddTo(target.ReceivingYardsByCall[k], p.PlayYards);
       if (touchdown) AddTo(target.ReceivingTouchdownsByCall[k], 1);
-    } else if (p.PassResult == "I") {
+    } else if (p.PassResult == "I"sv) {
       AddTo(passer.PassAttemptsByCall[k], 1);
       AddTo(passer.InterceptionsByCall[k], 1);
     }
@@ -185,7 +189,7 @@ void FumbleTouchdown(bool on_run, bool clear_drive) {
   LeagueState& s = State();
   PlayState& p = s.play;
   GameState& g = s.game;
-  const Long side = p.FumbleResult == "D" ? g.DefenseTeam : g.OffenseTeam;
+  const Long side = p.FumbleResult == "D"sv ? g.DefenseTeam : g.OffenseTeam;
   const std::string name = ShortName(p.FumbleRecoverer, side);
   AddTo(GameStats(p.FumbleRecoverer, side).FumbleTouchdowns, 1);
   std::string line = QuarterText() + " " + Abbreviation(side) + kScoreBy + name;
@@ -230,7 +234,7 @@ Byte GameLevel(double g) {
 }
 
 bool RuleOn(const std::string& rule) {
-  return rule == "YES" || rule == "Y";
+  return rule == "YES"sv || rule == "Y"sv;
 }
 
 enum class Usage { Receiving, Rushing, Passing };
@@ -276,7 +280,7 @@ void RaiseUsageLevel(Long player, Long side, Usage usage) {
     if (computed > 0) value = computed;
     if (too_few) value = 3;
   };
-  if (s.game.GameKind == "L" && RuleOn(s.settings.SeasonUsageRule)) {
+  if (s.game.GameKind == "L"sv && RuleOn(s.settings.SeasonUsageRule)) {
     apply(SeasonLevel(factor * (game_count + season_count) / (1 + real_count * scale)));
   }
   const bool game_rule = usage != Usage::Passing || s.settings.RulesRec.QbGameUsage == 1;
@@ -294,12 +298,12 @@ void BookRun() {
   GameState& g = s.game;
   const Long offense = g.OffenseTeam;
   const Long defense = g.DefenseTeam;
-  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
+  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
   const Long runner =
-      s.call.OffensePlayType == FakePuntRunCode ? s.slots.SpecialSlot2[offense] : p.BallCarrier;
+      s.call.OffensePlayType == CodeView(FakePuntRunCode) ? s.slots.SpecialSlot2[offense] : p.BallCarrier;
 
   PlayerStatsRecord& tackler = GameStats(p.Tackler, defense);
-  if (p.TouchdownFlag != "Y") AddTackle(tackler.Tackles);
+  if (p.TouchdownFlag != "Y"sv) AddTackle(tackler.Tackles);
   if (fumble) AddTo(tackler.ForcedFumbles, 1);
   if (p.PlayYards < 0) {
     AddTo(tackler.TacklesForLoss, 1);
@@ -316,7 +320,7 @@ void BookRun() {
   if (p.PlayYards >= 10) AddTo(st.Runs10Plus, 1);
 
   const std::string name = ShortName(runner, offense);
-  if (p.TouchdownFlag != "Y") {
+  if (p.TouchdownFlag != "Y"sv) {
     if (Reached(yards_before, st.RushYards, {100, 200, 300})) {
       std::string note =
           Abbreviation(offense) + " " + name + " " + NumText(st.RushAttempts) + "-" + NumText(st.RushYards);
@@ -343,20 +347,20 @@ void BookPass() {
   GameState& g = s.game;
   const Long offense = g.OffenseTeam;
   const Long defense = g.DefenseTeam;
-  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
-  const Long passer_no = s.call.OffensePlayType == "FAKEPASS" ? s.slots.SpecialSlot2[offense] : p.Passer;
+  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
+  const Long passer_no = s.call.OffensePlayType == "FAKEPASS"sv ? s.slots.SpecialSlot2[offense] : p.Passer;
   PlayerStatsRecord& passer = GameStats(passer_no, offense);
   PlayerStatsRecord& target = GameStats(p.BallCarrier, offense);
   const std::string passer_name = ShortName(passer_no, offense);
 
-  if (p.PassResult != "K") AddTo(target.PassTargets, 1);
+  if (p.PassResult != "K"sv) AddTo(target.PassTargets, 1);
   if (p.PassDeflected == 1) AddTo(GameStats(p.Deflector, defense).PassesDefensed, 1);
-  if (p.BattedPass == "Y") AddTo(GameStats(p.BattingLineman, defense).PassesDefensed, 1);
-  if (p.PassResult == "K") p.HurryCredited = "N";
-  if (p.HurryCredited == "Y") AddTo(GameStats(p.PassRusher, defense).Hurries, 1);
-  if (p.PositionMismatch == "Y") AddTo(passer.OutOfPositionThrows, 1);
+  if (p.BattedPass == "Y"sv) AddTo(GameStats(p.BattingLineman, defense).PassesDefensed, 1);
+  if (p.PassResult == "K"sv) p.HurryCredited = "N";
+  if (p.HurryCredited == "Y"sv) AddTo(GameStats(p.PassRusher, defense).Hurries, 1);
+  if (p.PositionMismatch == "Y"sv) AddTo(passer.OutOfPositionThrows, 1);
 
-  if (p.PassResult == "I") {
+  if (p.PassResult == "I"sv) {
     ClearDrive();
     AddTo(passer.InterceptionsThrown, 1);
     AddTo(passer.PassAttempts, 1);
@@ -368,7 +372,7 @@ void BookPass() {
     AddTo(picker.InterceptionReturnYardsTotal, p.InterceptionReturnYardage);
     g.TeamInterceptionReturnYards[defense] += p.InterceptionReturnYardage;
     KeepLongest(picker.LongestInterceptionReturn, p.InterceptionReturnYardage);
-    if (p.TouchdownFlag == "Y") {
+    if (p.TouchdownFlag == "Y"sv) {
       AddTo(picker.InterceptionTouchdowns, 1);
       const std::string name = ShortName(p.PassDefender, defense);
       const std::string yards = Str(static_cast<long>(p.InterceptionReturnYardage));
@@ -379,15 +383,15 @@ void BookPass() {
       SendNote(Abbreviation(offense) + " " + passer_name +
                Str(static_cast<long>(passer.InterceptionsThrown)) + kInterceptionsNote);
     }
-  } else if (p.PassResult == "X") {
+  } else if (p.PassResult == "X"sv) {
     AddTo(passer.PassAttempts, 1);
     g.TeamPassAttempts[offense] += 1;
-    if (p.DroppedPass == "Y") AddTo(target.Drops, 1);
-  } else if (p.PassResult == "K") {
+    if (p.DroppedPass == "Y"sv) AddTo(target.Drops, 1);
+  } else if (p.PassResult == "K"sv) {
     PlayerStatsRecord& sacker = GameStats(p.PickedDefender, defense);
     const long lost = -p.PlayYards;
     AddTo(sacker.Sacks, 1);
-    if (s.settings.RulesLevel != "COLLEGE") {
+    if (s.settings.RulesLevel != "COLLEGE"sv) {
       g.TeamSackYardsLost[offense] += lost;
     } else {
       AddTo(passer.RushAttempts, 1);
@@ -400,10 +404,10 @@ void BookPass() {
     AddTackle(sacker.Tackles);
     if (fumble) AddTo(sacker.ForcedFumbles, 1);
     AddTo(sacker.SackYardsTotal, lost);
-    if (p.TouchdownFlag == "Y" && fumble) FumbleTouchdown(false, true);
+    if (p.TouchdownFlag == "Y"sv && fumble) FumbleTouchdown(false, true);
     s.sel.TeamSlot = defense;
     s.sel.LoopIndex = p.PickedDefender;
-  } else if (p.PassResult == "C") {
+  } else if (p.PassResult == "C"sv) {
     const long after_catch = p.PlayYards - p.PassAirYards;
     const long receiving_before = target.ReceivingYards;
     const long passing_before = passer.PassingYards;
@@ -424,14 +428,14 @@ void BookPass() {
       AddTo(passer.Completions25Plus, 1);
     }
     PlayerStatsRecord& tackler = GameStats(p.Tackler, defense);
-    if (p.TouchdownFlag != "Y") AddTackle(tackler.Tackles);
+    if (p.TouchdownFlag != "Y"sv) AddTackle(tackler.Tackles);
     if (fumble) AddTo(tackler.ForcedFumbles, 1);
     AddTo(target.Receptions, 1);
     AddTo(target.YardsAfterCatch, after_catch);
     g.TeamPassYards[offense] += p.PlayYards;
     KeepLongest(target.LongestReception, p.PlayYards);
 
-    if (p.TouchdownFlag != "Y") {
+    if (p.TouchdownFlag != "Y"sv) {
       if (Reached(passing_before, passer.PassingYards, {200, 300, 400, 500})) {
         std::string note = Abbreviation(offense) + " " + passer_name + " " + NumText(passer.PassAttempts) +
                            "-" + NumText(passer.PassCompletions) + "-" + NumText(passer.PassingYards);
@@ -451,21 +455,21 @@ void BookPass() {
     }
   }
 
-  if (p.TouchdownFlag == "Y" && p.PassResult != "I" && p.PassResult != "K") {
+  if (p.TouchdownFlag == "Y"sv && p.PassResult != "I"sv && p.PassResult != "K"sv) {
     if (fumble) {
       FumbleTouchdown(false, true);
     } else {
       AddTo(passer.PassingTouchdowns, 1);
       g.TeamPassTouchdowns[offense] += 1;
       const Long scorer = TwoReceiverCall() ? p.SecondReceiver : p.BallCarrier;
-      if (p.PassResult == "C") AddTo(GameStats(scorer, offense).ReceivingTouchdowns, 1);
+      if (p.PassResult == "C"sv) AddTo(GameStats(scorer, offense).ReceivingTouchdowns, 1);
       const std::string text =
           Str(static_cast<long>(p.PlayYards)) + kPassTouchdown + ShortName(scorer, offense);
       Score(offense, 6, QuarterText() + " " + Abbreviation(offense) + kScoreBy + passer_name + text);
       s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + passer_name + text;
     }
   }
-  if (p.PassResult == "C") {
+  if (p.PassResult == "C"sv) {
     RaiseUsageLevel(p.BallCarrier, offense, Usage::Receiving);
     RaiseUsageLevel(passer_no, offense, Usage::Passing);
   }
@@ -482,21 +486,21 @@ std::string PlayLogText() {
   } else if (g.PlayKind == 2) {
     text = Abbreviation(offense) + " ";
     const std::string passer = ShortName(p.Passer, offense).substr(0, 7);
-    if (p.PassResult == "K") {
+    if (p.PassResult == "K"sv) {
       const std::string sign = p.PlayYards < 0 ? "" : "+";
       text += kSackedBy + ShortName(p.PickedDefender, g.DefenseTeam) + " " + sign + NumText(p.PlayYards);
-    } else if (p.PassResult == "I") {
+    } else if (p.PassResult == "I"sv) {
       text += passer + kIntercepted + ShortName(p.PassDefender, g.DefenseTeam);
     } else {
       text += passer + "-" + ShortName(p.BallCarrier, offense).substr(0, 8);
-      if (p.PassResult == "X") text += kIncomplete;
-      if (p.PassResult == "C") text += " " + NumText(p.PlayYards);
+      if (p.PassResult == "X"sv) text += kIncomplete;
+      if (p.PassResult == "C"sv) text += " " + NumText(p.PlayYards);
     }
   } else {
     return g.PlayLog[g.PlayNumber].PlayText.str();
   }
-  if (p.TouchdownFlag == "Y") text = Trim(text) + kTouchdownMark;
-  if (p.FumbleResult == "O" || p.FumbleResult == "D") text = Trim(text) + kFumbleMark;
+  if (p.TouchdownFlag == "Y"sv) text = Trim(text) + kTouchdownMark;
+  if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) text = Trim(text) + kFumbleMark;
   return text;
 }
 
@@ -507,7 +511,7 @@ void BookSafety() {
   const Long defense = g.DefenseTeam;
   // A safety on a sack or an unexpected result goes to the defender the play picked.
   Long credited = p.PickedDefender;
-  if (p.PassResult == " ") {
+  if (p.PassResult == " "sv) {
     PickDefender();
     credited = p.PickedDefender;
   } else if (p.PassResult.empty()) {
@@ -534,7 +538,7 @@ void UpdatePlayStats() {
   const Long offense = g.OffenseTeam;
   const Long defense = g.DefenseTeam;
 
-  if (s.net.NetGameFlag == "Y") {
+  if (s.net.NetGameFlag == "Y"sv) {
     NetPlayRecord& r = s.net.NetPlayRec;
     r.OffenseSide = offense;
     r.DefenseSide = defense;
@@ -550,13 +554,13 @@ void UpdatePlayStats() {
   BookAnalysis(3);
 
   if (p.PlayYards >= g.BallSpot) p.FumbleResult = "N";
-  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
-  if (fumble || p.PassResult == "I") p.LineupChanged = "Y";
+  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
+  if (fumble || p.PassResult == "I"sv) p.LineupChanged = "Y";
 
   g.PlayLog[g.PlayNumber].PlayText = PlayLogText();
   p.PlayClockStamp = ClockStamp(g.GameClock);
 
-  if (p.SafetyFlag == "Y") BookSafety();
+  if (p.SafetyFlag == "Y"sv) BookSafety();
 
   for (Long k = 1; k <= 11; ++k) {
     const Long o = t.OffenseLineups(offense, k, g.OffPlatoon);
@@ -568,27 +572,27 @@ void UpdatePlayStats() {
   if (p.PlayYards > g.YardsToGo) p.FirstDownMade = "Y";
   p.DrivePlays += 1;
   p.DriveYards += p.PlayYards;
-  if (s.settings.SeasonUsageRule != "NO") s.settings.SeasonUsageRule = "YES";
+  if (s.settings.SeasonUsageRule != "NO"sv) s.settings.SeasonUsageRule = "YES";
 
   if (fumble) {
     Long fumbler = p.BallCarrier;
     if (g.PlayKind == 1) {
       fumbler = p.BallCarrier;
     } else if (g.PlayKind == 2) {
-      fumbler = p.PassResult == "C" ? p.BallCarrier : p.Passer;
+      fumbler = p.PassResult == "C"sv ? p.BallCarrier : p.Passer;
     } else if (g.PlayKind == 4) {
       fumbler = t.SpecialSlot6[offense];
-    } else if (s.call.OffensePlayType == "FUMBLEPUNT") {
+    } else if (s.call.OffensePlayType == "FUMBLEPUNT"sv) {
       fumbler = t.SpecialSlot2[offense];
     }
-    if (p.BadPitchFumble == "Y") fumbler = t.OffenseLineups(offense, 6, g.OffPlatoon);
+    if (p.BadPitchFumble == "Y"sv) fumbler = t.OffenseLineups(offense, 6, g.OffPlatoon);
     {
       const bool long_gain = p.PlayYards > 10 + RandomNumber(4);
       if (TwoReceiverCall() && long_gain) fumbler = p.SecondReceiver;
     }
     AddTo(GameStats(fumbler, offense).Fumbles, 1);
     g.TeamFumbles[offense] += 1;
-    if (p.FumbleResult == "O") {
+    if (p.FumbleResult == "O"sv) {
       AddTo(GameStats(p.FumbleRecoverer, offense).FumblesRecovered, 1);
     } else {
       AddTo(GameStats(p.FumbleRecoverer, defense).FumblesRecovered, 1);
@@ -599,17 +603,17 @@ void UpdatePlayStats() {
 
   if (g.PlayKind == 1) BookRun();
   if (g.PlayKind == 2) BookPass();
-  if (g.PlayKind > 2 && p.PuntResult == "BK") {
+  if (g.PlayKind > 2 && p.PuntResult == "BK"sv) {
     AddTo(GameStats(t.SpecialSlot2[offense], offense).PuntsBlocked, 1);
-    if (p.TouchdownFlag == "Y") FumbleTouchdown(false, false);
+    if (p.TouchdownFlag == "Y"sv) FumbleTouchdown(false, false);
   }
 
-  if (p.PenaltyOnPlay == "Y" && p.PenaltyAddedToPlay == "Y" && p.PenaltyYards != 0) {
+  if (p.PenaltyOnPlay == "Y"sv && p.PenaltyAddedToPlay == "Y"sv && p.PenaltyYards != 0) {
     PlayLogRecord& entry = g.PlayLog[g.PlayNumber];
     entry.PlayText =
         entry.PlayText.str() + kPenaltyMark + NumText(std::labs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
   }
-  if (s.net.NetGameFlag == "Y") Net().IntSendStats();
+  if (s.net.NetGameFlag == "Y"sv) Net().IntSendStats();
 }
 
 }  // namespace zentor

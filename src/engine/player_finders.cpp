@@ -1,6 +1,9 @@
 #include "engine/player_finders.h"
 
+#include <string_view>
+
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
 #include "model/arith.h"
@@ -9,13 +12,15 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 // Who a run-or-pass tackle search is looking for.
 enum class TackleRole { Tackler, Assist1, Assist2 };
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 CodeKey DefKey(long player) {
@@ -30,10 +35,6 @@ bool Blitzes(long player) {
   return State().call.PlayerDefenderPick[player] == 1;
 }
 
-bool OffPlatoonOne(long player) {
-  return BioOf(player, State().game.DefenseTeam).DefensePlatoonPositions[1] != 0;
-}
-
 // The target's covering defender.
 Long CoverOfTarget() {
   auto& s = State();
@@ -41,7 +42,7 @@ Long CoverOfTarget() {
 }
 
 bool IsManCoverage() {
-  return State().call.CoverageScheme == ManCoverageCode;
+  return State().call.CoverageScheme == CodeView(ManCoverageCode);
 }
 
 bool IsFront(CodeKey code) {
@@ -67,7 +68,7 @@ class TackleSearch {
     def_ = s.game.DefenseTeam;
     pass_ = s.game.PlayKind == 2;
     run_ = s.game.PlayKind == 1;
-    complete_ = p.PassResult == "C";
+    complete_ = p.PassResult == "C"sv;
     yards_ = p.PlayYards;
     cover_ = CoverOfTarget();
     man_ = IsManCoverage();
@@ -77,25 +78,15 @@ class TackleSearch {
     modern_ = s.slots.TeamRec[def_].BaseYear >= 1995;
     tackler_ = p.Tackler;
     spy_ = p.QBSpy[def_];
-    for (long k = 1; k <= 11; ++k) {
-      Place& at = at_[k];
-      at.player = DefensePlayerAt(k);
-      const CodeKey code = DefKey(at.player);
-      at.front = IsFront(code);
-      // The tackle-rate try's die: by position, halved off the first platoon.
-      double v = 12;
-      if (IsFront(code)) v = 9;
-      if (IsLinebacker(code)) v = 20;
-      if (!OffPlatoonOne(at.player)) v = v / 2;
-      at.rate_die = RoundHalfEven(v);
-      const auto& real = StatsOf(at.player, def_, 1);
-      at.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
-    }
+    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer.
+    who_[kNobody] = CandidateOf(0);
+    for (long k = 1; k <= 11; ++k) who_[k] = CandidateOf(DefensePlayerAt(k));
+    who_[kCoverer] = CandidateOf(cover_);
     const std::string& dir = s.call.RunDirection;
-    left_ = dir == "L";
-    right_ = dir == "R";
+    left_ = dir == "L"sv;
+    right_ = dir == "R"sv;
     loss_ = p.PlayYards < 1;
-    const CodeKey pos4 = DefKey(at_[4].player);
+    const CodeKey pos4 = who_[4].code;
     tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
   }
 
@@ -108,12 +99,62 @@ class TackleSearch {
   }
 
  private:
-  struct Place {
+  // What a try reads of a candidate; his records do not change during the search.
+  struct Candidate {
     Long player = 0;
+    bool eligible = false;  // an active player of the team
+    bool inactive = false;
+    bool blitzer = false;
+    double rating_weight = 0;
+    bool by_tackles = false;  // a modern defence weighs him by his real-life tackles instead
+    double tackles_weight = 0;
+    CodeKey code = 0;
+    long tackles_for_loss = 0;
+    // On the field: a pass rusher up front, and the tackle-rate try's die and rate.
     bool front = false;
     long rate_die = 0;
     double rate = 0;
   };
+  // Candidate indexes besides the field places 1..11.
+  static constexpr long kNobody = 0;
+  static constexpr long kCoverer = 12;
+
+  Candidate CandidateOf(Long player) const {
+    Candidate m;
+    const auto& bio = BioOf(player, def_);
+    const auto& real = StatsOf(player, def_, 1);
+    m.player = player;
+    m.eligible = !(bio.InactiveMark != 0 || bio.TeamByte == 0 || bio.TeamByte == 255);
+    m.inactive = bio.InactiveMark != 0;
+    m.blitzer = Blitzes(player);
+    m.rating_weight = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
+    m.code = bio.DefPositionCode.key();
+    m.tackles_for_loss = real.TacklesForLoss;
+    m.front = IsFront(m.code);
+    // The die: by position, halved off the first platoon.
+    double v = 12;
+    if (IsFront(m.code)) v = 9;
+    if (IsLinebacker(m.code)) v = 20;
+    if (bio.DefensePlatoonPositions[1] == 0) v = v / 2;
+    m.rate_die = RoundHalfEven(v);
+    m.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
+    if (modern_ && real.Tackles > 0) {
+      double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
+      if (tackler_role_) {
+        if (bio.DefensePlatoonPositions[1] == 0) w *= 3;
+        if (IsFront(m.code))
+          w *= 1.1;
+        else if (IsLinebacker(m.code))
+          w *= 0.9;
+        else
+          w *= 1.05;
+      }
+      if (w < 1) w = 1;
+      m.by_tackles = true;
+      m.tackles_weight = w;
+    }
+    return m;
+  }
 
   // Direction factor of a run for the position k the search looked at last.
   double RunDirectionFactor(long k) const {
@@ -144,7 +185,7 @@ class TackleSearch {
     }
   }
 
-  // One try; returns the player found, or 0.
+  // One try; returns the player found, or 0. The candidate is followed by his index in who_.
   Long Try() {
     const bool tackler_role = tackler_role_;
     const bool pass = pass_, complete = complete_;
@@ -153,18 +194,18 @@ class TackleSearch {
     // A pass rush lineman seldom makes the tackle on a pass.
     long k = RandomNumber(11);
     {
-      const bool front = at_[k].front;
+      const bool front = who_[k].front;
       const bool seldom = RandomNumber(10) <= 9;
       if (pass && front && seldom) k = 3 + RandomNumber(8);
     }
-    Long c = at_[k].player;
+    long c = k;
 
     // Tackle-rate tries (the tackler only).
     if (tackler_role && yards >= 0) {
       for (int t = 0; t < 3; ++t) {
         k = RandomNumber(11);
-        if (at_[k].rate > RandomNumber(at_[k].rate_die)) {
-          c = at_[k].player;
+        if (who_[k].rate > RandomNumber(who_[k].rate_die)) {
+          c = k;
           break;
         }
       }
@@ -172,7 +213,7 @@ class TackleSearch {
 
     // Completed passes: the target's covering defender is often the one.
     if (complete) {
-      const Long cover = cover_;
+      const long cover = kCoverer;
       const bool target_picked = target_picked_;
       if (tackler_role) {
         if (RandomNumber(10) <= 3) c = cover;
@@ -182,7 +223,7 @@ class TackleSearch {
         }
         {
           const bool one_in_6 = OneIn(6);
-          if (target_picked && one_in_6 && yards > 20) c = at_[11].player;
+          if (target_picked && one_in_6 && yards > 20) c = 11;
         }
         {
           const bool drawn = RandomNumber(10) <= 3;
@@ -197,7 +238,7 @@ class TackleSearch {
         if (RandomNumber(5) <= 3) c = cover;
         {
           const bool drawn = OneIn(4);
-          if (target_picked && drawn) c = at_[11].player;
+          if (target_picked && drawn) c = 11;
         }
         {
           const bool drawn = OneIn(2);
@@ -208,7 +249,7 @@ class TackleSearch {
         if (RandomNumber(5) < 5) c = cover;
         {
           const bool drawn = OneIn(3);
-          if (target_picked && drawn) c = at_[11].player;
+          if (target_picked && drawn) c = 11;
         }
         if (deep_) c = cover;
         if (RandomNumber(5) < 5) c = cover;
@@ -216,90 +257,68 @@ class TackleSearch {
     }
 
     // Only an active player of the team can tackle.
-    {
-      const auto& bio = BioOf(c, def_);
-      if (bio.InactiveMark != 0 || bio.TeamByte == 0 || bio.TeamByte == 255) c = 0;
-    }
+    if (!who_[c].eligible) c = kNobody;
 
     // Weight.
-    double w = 0;
-    {
-      const auto& bio = BioOf(c, def_);
-      w = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
-      if (tackler_role) {
-        const bool low = w <= RandomNumber(10);
-        const bool drawn = RandomNumber(5) <= 2;
-        if (low && drawn) w = 1;
-      } else {
-        const bool low = w <= 3;
-        const bool drawn = RandomNumber(5) < 5;
-        if (low && drawn) w = 1;
-      }
-      const auto& real = StatsOf(c, def_, 1);
-      if (modern_ && real.Tackles > 0) {
-        w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
-        if (tackler_role) {
-          if (bio.DefensePlatoonPositions[1] == 0) w *= 3;
-          const CodeKey code = bio.DefPositionCode.key();
-          if (IsFront(code))
-            w *= 1.1;
-          else if (IsLinebacker(code))
-            w *= 0.9;
-          else
-            w *= 1.05;
-        }
-        if (w < 1) w = 1;
-      }
+    double w = who_[c].rating_weight;
+    if (tackler_role) {
+      const bool low = w <= RandomNumber(10);
+      const bool drawn = RandomNumber(5) <= 2;
+      if (low && drawn) w = 1;
+    } else {
+      const bool low = w <= 3;
+      const bool drawn = RandomNumber(5) < 5;
+      if (low && drawn) w = 1;
     }
+    if (who_[c].by_tackles) w = who_[c].tackles_weight;
 
     // An assistant is never the tackler himself.
-    if (!tackler_role && c == tackler_) c = 0;
+    if (!tackler_role && who_[c].player == tackler_) c = kNobody;
 
     // Early drop.
     {
       const bool drawn = tackler_role ? OneIn(4) : OneIn(3);
       const bool beaten = RandomNumber(1000) > DrawUpTo(w);
-      if (drawn && beaten) c = 0;
+      if (drawn && beaten) c = kNobody;
     }
 
     // Runs: the side of the run decides who gets there.
     if (run_) w *= RunDirectionFactor(k);
 
     // Drops by position and play.
-    last_looked_at_ = c;
-    const auto& bio = BioOf(c, def_);
-    const CodeKey code = bio.DefPositionCode.key();
-    const auto& real = StatsOf(c, def_, 1);
-    const bool blitzer = Blitzes(c);
+    last_looked_at_ = who_[c].player;
+    const CodeKey code = who_[c].code;
+    const long tackles_for_loss = who_[c].tackles_for_loss;
+    const bool blitzer = who_[c].blitzer;
     if (IsLineman(code)) {
       if (tackler_role) {
-        if (yards > 7 + RandomNumber(7)) c = 0;
+        if (yards > 7 + RandomNumber(7)) c = kNobody;
         const bool far = yards > 3 + RandomNumber(3);
-        if (complete && far) c = 0;
+        if (complete && far) c = kNobody;
       } else {
-        if (yards > 3 + RandomNumber(7)) c = 0;
+        if (yards > 3 + RandomNumber(7)) c = kNobody;
         const bool drawn = RandomNumber(5) < 5;
-        if (complete && drawn) c = 0;
+        if (complete && drawn) c = kNobody;
       }
     } else if (IsKeyIn(code, {"OLB"_code, "ILB"_code, "LB"_code, "DE-LB"_code})) {
       if (tackler_role) {
         {
           const bool a = RandomNumber(10) <= 3;
           const bool b = yards < RandomNumber(3);
-          const bool d = real.TacklesForLoss < RandomNumber(10);
-          if (a && b && d) c = 0;
+          const bool d = tackles_for_loss < RandomNumber(10);
+          if (a && b && d) c = kNobody;
         }
         {
           const bool a = RandomNumber(10) <= 2;
           const bool b = yards > 10 + RandomNumber(12);
-          if (a && b) c = 0;
+          if (a && b) c = kNobody;
         }
         {
           const bool drawn = RandomNumber(1000) < 1000;
-          if (yards > 50 && drawn) c = 0;
+          if (yards > 50 && drawn) c = kNobody;
         }
       } else {
-        if (yards > 10 + RandomNumber(20)) c = 0;
+        if (yards > 10 + RandomNumber(20)) c = kNobody;
       }
     } else {
       const bool run = run_;
@@ -307,70 +326,70 @@ class TackleSearch {
         {
           const bool a = yards < RandomNumber(6);
           const bool b = RandomNumber(10) <= 9;
-          if (run && a && b) c = 0;
+          if (run && a && b) c = kNobody;
         }
         {
           const bool a = yards < RandomNumber(9);
           const bool b = RandomNumber(10) <= 7;
-          if (run && a && b) c = 0;
+          if (run && a && b) c = kNobody;
         }
       } else {
         {
           const bool a = yards < RandomNumber(3);
           const bool b = RandomNumber(3) < 3;
-          if (a && b) c = 0;
+          if (a && b) c = kNobody;
         }
         {
           const bool a = yards < RandomNumber(9);
           const bool b = RandomNumber(3) < 3;
-          if (run && a && b) c = 0;
+          if (run && a && b) c = kNobody;
         }
-        if (RandomNumber(3) < 3) c = 0;
+        if (RandomNumber(3) < 3) c = kNobody;
       }
     }
     if (tackler_role) {
       {
         const bool a = RandomNumber(10) <= 9;
-        const bool b = real.TacklesForLoss < RandomNumber(5);
-        if (yards < 0 && a && b) c = 0;
+        const bool b = tackles_for_loss < RandomNumber(5);
+        if (yards < 0 && a && b) c = kNobody;
       }
       {
         const bool a = yards > RandomNumber(2);
         const bool b = RandomNumber(30000) < 30000;
-        if (a && blitzer && b) c = 0;
+        if (a && blitzer && b) c = kNobody;
       }
       {
         const bool b = RandomNumber(30000) < 30000;
-        if (complete && blitzer && b) c = 0;
+        if (complete && blitzer && b) c = kNobody;
       }
       {
-        const bool spy = c == spy_;
+        const bool spy = who_[c].player == spy_;
         const bool b = RandomNumber(30000) < 30000;
-        if (pass && spy && b) c = 0;
+        if (pass && spy && b) c = kNobody;
       }
-      if (BioOf(c, def_).InactiveMark != 0) c = 0;
-      if (w < RandomNumber(100)) c = 0;
+      if (who_[c].inactive) c = kNobody;
+      if (w < RandomNumber(100)) c = kNobody;
       {
         const bool a = yards > RandomNumber(3);
         const bool b = RandomNumber(30000) < 30000;
-        if (a && blitzer && b) c = 0;
+        if (a && blitzer && b) c = kNobody;
       }
     } else {
       {
         const bool a = RandomNumber(5) < 5;
-        const bool b = real.TacklesForLoss < RandomNumber(10);
-        if (yards < 0 && a && b) c = 0;
+        const bool b = tackles_for_loss < RandomNumber(10);
+        if (yards < 0 && a && b) c = kNobody;
       }
       {
         const bool b = RandomNumber(1000) < 1000;
-        if (complete && blitzer && b) c = 0;
+        if (complete && blitzer && b) c = kNobody;
       }
-      if (RandomNumber(25) > w) c = 0;
+      if (RandomNumber(25) > w) c = kNobody;
     }
 
     // A standing candidate is the man; a tiny chance names a deep back directly.
-    Long found = c;
-    if (OneIn(tackler_role ? 10000 : 30000)) found = at_[7 + RandomNumber(4)].player;
+    Long found = who_[c].player;
+    if (OneIn(tackler_role ? 10000 : 30000)) found = who_[7 + RandomNumber(4)].player;
     return found;
   }
 
@@ -382,7 +401,7 @@ class TackleSearch {
   long yards_ = 0;
   Long cover_ = 0, tackler_ = 0, spy_ = 0;
   bool left_ = false, right_ = false, loss_ = false, tackle_at_4_ = false;
-  Place at_[12];
+  Candidate who_[13];
   Long last_looked_at_ = 0;
 };
 
@@ -471,7 +490,7 @@ class KickTackleSearch {
 void FindSecondDefender() {
   auto& s = State();
   auto& p = s.play;
-  const bool complete = p.PassResult == "C";
+  const bool complete = p.PassResult == "C"sv;
   p.SecondDefender = s.game.PlayKind > 2 ? RandomNumber(30) : 0;
   for (long t = 0; p.SecondDefender == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(7);
@@ -486,7 +505,7 @@ void FindSecondDefender() {
       if (complete && drawn && far) c = 0;
     } else {
       const bool drawn = RandomNumber(5) < 5;
-      if (drawn && p.PassResult == " ") c = 0;
+      if (drawn && p.PassResult == " "sv) c = 0;
     }
     {
       const bool blitzer = Blitzes(c);
@@ -518,7 +537,7 @@ Long FindTackler(const std::string& /*play_type*/) {
   // A defender known for stripping the ball is credited with the hit that forced it.
   {
     const bool run_or_pass = s.game.PlayKind <= 2;
-    const bool fumble = p.FumbleResult != "N";
+    const bool fumble = p.FumbleResult != "N"sv;
     const bool short_gain = p.PlayYards < 5 + RandomNumber(5);
     if (run_or_pass && fumble && short_gain) {
       for (long k = 11; k >= 1; --k) {
@@ -549,11 +568,11 @@ void FindPassDefender() {
   const long def = s.game.DefenseTeam;
   const CodeKey play = KeyOfCode(s.call.OffensePlayType);
   // What does not change from try to try.
-  const bool exhibition = s.game.GameKind == "E";
+  const bool exhibition = s.game.GameKind == "E"sv;
   const bool man = IsManCoverage();
-  const bool outside_route = s.call.PassModifier == FlatRoute || s.call.PassModifier == "OUT";
+  const bool outside_route = s.call.PassModifier == CodeView(FlatRoute) || s.call.PassModifier == "OUT"sv;
   const bool late_season = s.slots.TeamGamesPlayed[def] > s.slots.TeamScheduleGames[def] / 2.0;
-  const bool batted_deep = p.BattedPass == "Y" && p.PassAirYards > 10;
+  const bool batted_deep = p.BattedPass == "Y"sv && p.PassAirYards > 10;
   const Long cover = CoverOfTarget();
   const Long spy = p.QBSpy[def];
   const bool medium = play == "MEDIUM"_code;
@@ -642,7 +661,7 @@ void FindDeflector() {
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
   const std::string& play = s.call.OffensePlayType;
-  const bool long_pass = play == "LONG" || play == "BOMB";
+  const bool long_pass = play == "LONG"sv || play == "BOMB"sv;
   const Long cover = CoverOfTarget();
   const bool picked = p.BallCarrier == p.DefenderPicks[1];
   p.Deflector = 0;
@@ -733,7 +752,7 @@ void PickDefender() {
   auto& s = State();
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
-  const bool exhibition = s.game.GameKind == "E";
+  const bool exhibition = s.game.GameKind == "E"sv;
   p.PickedDefender = 0;
   for (long t = 0; p.PickedDefender == 0 && t < kMaxSearchTries; ++t) {
     // Sacks still to come on his real-life pace.

@@ -8,6 +8,7 @@
 
 #include "coach/lineups.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/down_distance.h"
 #include "engine/field_players.h"
 #include "engine/fumbles.h"
@@ -28,6 +29,8 @@
 #include "presentation/presentation_services.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using kicking::AddLine;
@@ -80,22 +83,22 @@ void WriteLogEntry() {
   entry.DefenseSetText = kLogKick;
   std::string defence;
   for (char c : call.ReturnType) defence += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  if (call.ReturnType == PuntReturnChoice1Code) defence += kLogReturn;
-  if (call.ReturnType == PuntReturnChoice3Code) defence += kLogSideline;
-  if (call.ReturnType == "BLOCK") defence += kLogBlock;
-  if (call.FakeAlert == "Y") defence += kLogFakeWatch;
+  if (call.ReturnType == CodeView(PuntReturnChoice1Code)) defence += kLogReturn;
+  if (call.ReturnType == CodeView(PuntReturnChoice3Code)) defence += kLogSideline;
+  if (call.ReturnType == "BLOCK"sv) defence += kLogBlock;
+  if (call.FakeAlert == "Y"sv) defence += kLogFakeWatch;
   entry.DefenseCallText = defence;
-  if (call.OffensePlayType == "PUNTDEEP") entry.OffenseCallText = kLogDeep;
-  if (call.OffensePlayType == "PUNTSIDELINE") entry.OffenseCallText = kLogCoffin;
+  if (call.OffensePlayType == "PUNTDEEP"sv) entry.OffenseCallText = kLogDeep;
+  if (call.OffensePlayType == "PUNTSIDELINE"sv) entry.OffenseCallText = kLogCoffin;
   s.play.LineupChanged = "Y";
   s.call.DefenseAlignment = BasicDefenseCode;
 }
 
 void RestReturner(const Sides& sides) {
   LeagueState& s = State();
-  if (s.game.CoachTypes[sides.receiving] != "C") return;
+  if (s.game.CoachTypes[sides.receiving] != "C"sv) return;
   const long returner = Returner(sides);
-  const bool usage = s.settings.SeasonUsageRule == "YES" || s.settings.SeasonUsageRule == "Y";
+  const bool usage = s.settings.SeasonUsageRule == "YES"sv || s.settings.SeasonUsageRule == "Y"sv;
   bool rested = false;
   {
     const bool over = StatsOf(returner, sides.receiving, 2).PuntReturns >
@@ -138,7 +141,7 @@ void DrawBlockAndSnap(const Sides& sides) {
   const long punts = punter.Punts;
   const long blocks = punter.PuntsBlocked;
   bool blocked = false;
-  if (s.call.ReturnType == "BLOCK") {
+  if (s.call.ReturnType == "BLOCK"sv) {
     if (RandomNumber(punts + blocks + 11) <= 4 * blocks + 1) blocked = true;
     const long odds = blocks == 0 ? 200 : blocks == 1 ? 75 : 25;
     if (OneIn(odds)) blocked = true;
@@ -179,14 +182,14 @@ bool HandOver(const Sides& sides) {
   GameState& g = s.game;
   PlayState& p = s.play;
   const std::string& play = s.call.OffensePlayType;
-  if (play == FakePuntRunCode) {
+  if (play == CodeView(FakePuntRunCode)) {
     g.PlayKind = 1;
     p.BallCarrier = Punter(sides);
-  } else if (play == "FAKEPASS") {
+  } else if (play == "FAKEPASS"sv) {
     g.PlayKind = 2;
     p.Passer = Punter(sides);
     kicking::DrawFakePassTarget(5);
-  } else if (play == "FUMBLEPUNT") {
+  } else if (play == "FUMBLEPUNT"sv) {
     g.PlayKind = 1;
     p.BallCarrier = Punter(sides);
     p.FumbleResult = "Y";
@@ -213,12 +216,12 @@ void DecideResult(const Sides& sides, bool freeKick) {
   GameState& g = s.game;
   PlayState& p = s.play;
   const std::string& choice = s.call.ReturnType;
-  const bool blocked = p.PuntResult == "BK";
+  const bool blocked = p.PuntResult == "BK"sv;
   auto touchback = [&] { return Is(p.PuntResult, PuntResultCodeA); };
 
   if (!blocked && p.PuntYardage >= g.BallSpot) p.PuntResult = PuntResultCodeA;
-  if (choice == PuntReturnChoice3Code && !touchback() && !blocked) p.PuntResult = PuntResultCodeB;
-  if (p.PuntYardage > 10 && choice == PuntReturnChoice4Code && !Is(p.PuntResult, PuntResultCodeB) &&
+  if (choice == CodeView(PuntReturnChoice3Code) && !touchback() && !blocked) p.PuntResult = PuntResultCodeB;
+  if (p.PuntYardage > 10 && choice == CodeView(PuntReturnChoice4Code) && !Is(p.PuntResult, PuntResultCodeB) &&
       !touchback() && !blocked)
     p.PuntResult = PuntResultCodeC;
   {
@@ -230,7 +233,8 @@ void DecideResult(const Sides& sides, bool freeKick) {
     }
   }
 
-  const bool realPunt = !blocked && p.PuntResult != "F" && !touchback() && !Is(p.PuntResult, PuntResultCodeB);
+  const bool realPunt =
+      !blocked && p.PuntResult != "F"sv && !touchback() && !Is(p.PuntResult, PuntResultCodeB);
   if (realPunt) {
     const long returner = Returner(sides);
     const PlayerStatsRecord& ret = StatsOf(returner, sides.receiving, 1);
@@ -251,10 +255,10 @@ void DecideResult(const Sides& sides, bool freeKick) {
         if (OneIn(7)) p.PuntResult = PuntResultCodeA;
       }
     }
-    if (choice == PuntReturnChoice4Code && p.PuntYardage > 10) p.PuntResult = PuntResultCodeC;
+    if (choice == CodeView(PuntReturnChoice4Code) && p.PuntYardage > 10) p.PuntResult = PuntResultCodeC;
   }
-  if (!blocked && p.PuntResult != "F" && p.PuntResult != PuntResultCodeA && p.PuntResult != PuntResultCodeB &&
-      p.PuntResult != PuntResultCodeC)
+  if (!blocked && p.PuntResult != "F"sv && p.PuntResult != PuntResultCodeA &&
+      p.PuntResult != PuntResultCodeB && p.PuntResult != PuntResultCodeC)
     p.PuntResult = "RET";
 }
 
@@ -282,7 +286,7 @@ void Return(const Sides& sides) {
 
   p.BallCarrier = returner;
   p.PuntReturnYardage = 0;
-  if (p.PuntResult == "RET") {
+  if (p.PuntResult == "RET"sv) {
     p.FumbleResult = ReturnerFumbleChance(sides);
     p.PuntReturnYardage =
         PuntReturnYards(average, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.LongestPuntReturn);
@@ -292,15 +296,15 @@ void Return(const Sides& sides) {
       p.PuntReturnYardage = toGoal;
       p.TouchdownFlag = "Y";
     }
-    if (p.TouchdownFlag == "Y") p.FumbleResult = "N";
+    if (p.TouchdownFlag == "Y"sv) p.FumbleResult = "N";
   } else if (Is(p.PuntResult, PuntResultCodeC)) {
     if (OneIn(7)) {
       p.FumbleResult = ReturnerFumbleChance(sides);
-      if (p.TouchdownFlag == "Y") p.FumbleResult = "N";
+      if (p.TouchdownFlag == "Y"sv) p.FumbleResult = "N";
     }
   }
   p.PlaySummaryPuntReturn[k] = average;
-  p.PlaySummaryResult[k] = p.PuntResult == "RET" ? NumText(p.PuntReturnYardage) : p.PuntResult;
+  p.PlaySummaryResult[k] = p.PuntResult == "RET"sv ? NumText(p.PuntReturnYardage) : p.PuntResult;
 }
 
 void Narrate(const Sides& sides) {
@@ -309,18 +313,18 @@ void Narrate(const Sides& sides) {
   PlayState& p = s.play;
   kicking::ClearPlayText();
   g.PlayKind = 3;
-  const bool blocked = p.PuntResult == "BK";
+  const bool blocked = p.PuntResult == "BK"sv;
   if (blocked) {
     const bool far = OneIn(10);
     p.PlayYards = g.BallSpot < 70 && far ? -15 - RandomNumber(15) : -7 - RandomNumber(7);
     if (std::abs(p.PlayYards) >= 100 - g.BallSpot) p.SafetyFlag = "Y";
   }
   if (Shown()) Presentation().BuildPlayText();
-  if (p.FumbleResult == "Y" || blocked) {
+  if (p.FumbleResult == "Y"sv || blocked) {
     HandleFumble();
-    if (blocked && p.TouchdownFlag == "Y") g.PlayPhase = "EXTRAPOINT";
+    if (blocked && p.TouchdownFlag == "Y"sv) g.PlayPhase = "EXTRAPOINT";
   }
-  if (!blocked && p.TouchdownFlag != "Y") {
+  if (!blocked && p.TouchdownFlag != "Y"sv) {
     const std::string yards = NumText(p.PuntYardage);
     const long r = RandomNumber(10);
     if (r <= 2) {
@@ -339,14 +343,14 @@ void Narrate(const Sides& sides) {
 bool FoulDuringTheKick(const Sides& sides, bool flag) {
   LeagueState& s = State();
   PlayState& p = s.play;
-  if (!flag || p.SafetyFlag == "Y") return false;
-  const bool block = s.call.ReturnType == "BLOCK";
+  if (!flag || p.SafetyFlag == "Y"sv) return false;
+  const bool block = s.call.ReturnType == "BLOCK"sv;
   const std::string& result = p.PuntResult;
   std::string category;
   if (Is(result, PuntResultCodeA) || Is(result, PuntResultCodeB) || Is(result, PuntResultCodeC)) {
     category = RandomNumber(100) <= 85 ? (block ? "DEF" : "OFF") : "DEF";
-  } else if (result == "RET" && p.PuntReturnYardage > 3) {
-    if (p.FumbleResult == "O" || p.FumbleResult == "D") {
+  } else if (result == "RET"sv && p.PuntReturnYardage > 3) {
+    if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) {
       category = "DEF";
     } else if (block) {
       category = "DEF";
@@ -356,14 +360,14 @@ bool FoulDuringTheKick(const Sides& sides, bool flag) {
     } else {
       category = "OFF";
     }
-  } else if (result == "RET") {
+  } else if (result == "RET"sv) {
     category = RandomNumber(100) <= 80 ? (block ? "DEF" : "OFF") : "DEF";
   }
   if (category.empty()) return false;
   p.PenaltyOnPlay = "Y";
   p.PenaltyCategory = category;
   CheckPenalty();
-  if (p.PenaltyEnforced == "Y" && p.ReturnFoulFlag != "Y") {
+  if (p.PenaltyEnforced == "Y"sv && p.ReturnFoulFlag != "Y"sv) {
     p.TouchdownFlag = "N";
     UpdateDownAndDistance();
     RunGameClock();
@@ -378,22 +382,22 @@ void BookPunt(const Sides& sides) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  if (p.PlayStands != "Y") return;
+  if (p.PlayStands != "Y"sv) return;
   p.DrivePlays = p.DriveYards = p.DriveSeconds = 0;
   const long punter = Punter(sides);
   const long returner = Returner(sides);
   PlayerStatsRecord& kick = StatsOf(punter, sides.punting, 3);
   if (p.PuntYardage > kick.LongestPunt) kick.LongestPunt = ClampInteger(p.PuntYardage);
-  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
-  if (p.TouchdownFlag != "Y") {
+  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
+  if (p.TouchdownFlag != "Y"sv) {
     kicking::AddTackle(p.Tackler, sides.punting);
     if (fumble) AddToByte(StatsOf(p.Tackler, sides.punting, 3).ForcedFumbles, 1);
   }
-  if (p.PuntResult == "BK") {
+  if (p.PuntResult == "BK"sv) {
     AddToByte(kick.PuntsBlocked, 1);
     return;
   }
-  if (p.SafetyFlag == "Y") return;
+  if (p.SafetyFlag == "Y"sv) return;
   AddToByte(kick.Punts, 1);
   kick.PuntYards = ClampInteger(kick.PuntYards + p.PuntYardage);
   g.TeamPunts[sides.punting] += 1;
@@ -407,7 +411,7 @@ void BookPunt(const Sides& sides) {
   } else if (Is(p.PuntResult, PuntResultCodeC)) {
     AddToByte(ret.FairCatches, 1);
     if (spot >= 1 && spot <= 20) AddToByte(kick.PuntsInside20, 1);
-  } else if (p.PuntResult == "RET") {
+  } else if (p.PuntResult == "RET"sv) {
     AddToByte(kick.PuntsReturned, 1);
     kick.PuntReturnYardsAllowed = ClampInteger(kick.PuntReturnYardsAllowed + p.PuntReturnYardage);
     ret.PuntReturns = ClampInteger(ret.PuntReturns + 1);
@@ -435,15 +439,15 @@ void PlaceTheBall(const Sides& sides) {
   PlayState& p = s.play;
   p.SafetyFlag = "N";
   const bool touchback = Is(p.PuntResult, PuntResultCodeA);
-  const bool blocked = p.PuntResult == "BK";
-  const bool fumble = p.FumbleResult == "O" || p.FumbleResult == "D";
+  const bool blocked = p.PuntResult == "BK"sv;
+  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
   if (!fumble) {
     g.Down = 1;
     g.YardsToGo = 10;
     g.BallSpot = std::max<Long>(0, 100 - g.BallSpot + p.PuntYardage - p.PuntReturnYardage + p.PenaltyYards);
     if (touchback) g.BallSpot = 80;
     if (g.BallSpot < g.YardsToGo) g.YardsToGo = g.BallSpot;
-    if (p.TouchdownFlag == "Y") {
+    if (p.TouchdownFlag == "Y"sv) {
       const long returner = Returner(sides);
       AddToByte(StatsOf(returner, sides.receiving, 3).PuntReturnTouchdowns, 1);
       ScoreTouchdown(sides.receiving, ShortNameOf(returner, sides.receiving),
@@ -453,7 +457,7 @@ void PlaceTheBall(const Sides& sides) {
     return;
   }
 
-  const bool punters = p.FumbleResult == "O";
+  const bool punters = p.FumbleResult == "O"sv;
   // A blocked punt is nobody's fumble.
   if (!blocked) {
     AddToByte(StatsOf(Returner(sides), sides.receiving, 3).Fumbles, 1);
@@ -462,7 +466,7 @@ void PlaceTheBall(const Sides& sides) {
   }
   const long recoverySide = punters ? sides.punting : sides.receiving;
   PlayerStatsRecord& recoverer = StatsOf(p.FumbleRecoverer, recoverySide, 3);
-  if (p.TouchdownFlag == "Y") {
+  if (p.TouchdownFlag == "Y"sv) {
     AddToByte(recoverer.FumbleTouchdowns, 1);
     AddToByte(recoverer.FumblesRecovered, 1);
     ScoreTouchdown(recoverySide, ShortNameOf(p.FumbleRecoverer, recoverySide),
@@ -489,23 +493,23 @@ void EndThePunt(const Sides& sides, bool wipedOut) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  const bool touchdown = p.TouchdownFlag == "Y";
+  const bool touchdown = p.TouchdownFlag == "Y"sv;
   if (!wipedOut) {
     RunGameClock();
     g.PlayPhase = touchdown ? "EXTRAPOINT" : "OFFENSE";
-    if (!touchdown && p.FumbleResult == "N") std::swap(g.OffenseTeam, g.DefenseTeam);
+    if (!touchdown && p.FumbleResult == "N"sv) std::swap(g.OffenseTeam, g.DefenseTeam);
   }
 
   std::string result;
   if (wipedOut) {
     result = kicking::Abbreviation(g.DefenseTeam) + kPenaltyText + NumText(std::abs(p.PenaltyYards));
-  } else if (p.PuntResult == "BK") {
+  } else if (p.PuntResult == "BK"sv) {
     result = kicking::Abbreviation(sides.receiving) + kBlockedText;
   } else {
     result = kicking::Abbreviation(g.DefenseTeam) + " " + p.PunterName + NumText(p.PuntYardage) + "," +
              ShortNameOf(Returner(sides), sides.receiving) + NumText(p.PuntReturnYardage);
   }
-  if (p.FumbleResult == "O" || p.FumbleResult == "D") result += kFumbleText;
+  if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) result += kFumbleText;
   if (touchdown) result += kTouchdownText;
   LogEntry().PlayText = result;
 
@@ -519,7 +523,7 @@ void EndThePunt(const Sides& sides, bool wipedOut) {
   const long recoverySide = p.FumbleRecoverySide;
   const long tackler = p.Tackler;
   ResetPlayState();
-  if (s.call.OffensePlayType == "STARTHALF") g.PlayPhase = "KICKOFF";
+  if (s.call.OffensePlayType == "STARTHALF"sv) g.PlayPhase = "KICKOFF";
   if (Shown()) {
     GameScreen().DrawOffenseFormation();
     GameScreen().DrawDefenseFormation();
@@ -538,7 +542,7 @@ void RunPunt() {
   PlayState& p = s.play;
   PlayCall& call = s.call;
   const Sides sides{g.OffenseTeam, g.DefenseTeam};
-  const bool freeKick = p.SafetyFlag == "Y";
+  const bool freeKick = p.SafetyFlag == "Y"sv;
 
   call.SpecialPlayFlag = 0;
   p.PenaltyTextLine = 0;
@@ -559,9 +563,9 @@ void RunPunt() {
   kicking::MarkPlayed(Punter(sides), sides.punting);
   kicking::MarkPlayed(s.slots.SpecialSlot5[sides.punting], sides.punting);
 
-  const bool collegeOvertime = g.Quarter >= 5 && s.settings.RulesLevel == "COLLEGE";
+  const bool collegeOvertime = g.Quarter >= 5 && s.settings.RulesLevel == "COLLEGE"sv;
   bool preSnapFlag = RandomNumber(656) < 15;
-  bool flag = RandomNumber(100) <= (call.ReturnType == "BLOCK" ? 16 : 11);
+  bool flag = RandomNumber(100) <= (call.ReturnType == "BLOCK"sv ? 16 : 11);
   if (collegeOvertime || freeKick) preSnapFlag = flag = false;
   // The flag is up from the snap, so the narrative can place the remark before the foul is known.
   if (flag) p.PenaltyOnPlay = "Y";
@@ -592,16 +596,16 @@ void RunPunt() {
   p.Tackler = FindTackler(call.OffensePlayType);
   {
     const long r = RandomNumber(100);
-    const bool outOfBounds =
-        (call.OffensePlayType == "PUNTDEEP" && r <= 3) || (call.OffensePlayType == "PUNTSIDELINE" && r <= 86);
-    if (outOfBounds && p.PuntResult != "BK") p.PuntResult = PuntResultCodeB;
+    const bool outOfBounds = (call.OffensePlayType == "PUNTDEEP"sv && r <= 3) ||
+                             (call.OffensePlayType == "PUNTSIDELINE"sv && r <= 86);
+    if (outOfBounds && p.PuntResult != "BK"sv) p.PuntResult = PuntResultCodeB;
   }
   const PlayerStatsRecord& punter = StatsOf(Punter(sides), sides.punting, 1);
   double average = punter.Punts == 0 ? 30.0 : static_cast<double>(punter.PuntYards) / punter.Punts;
   p.BallCarrier = Punter(sides);
   p.PuntYardage = PuntDistance(average);
   if (freeKick) p.PuntResult = " ";
-  if (p.PuntResult == "BK") p.PuntYardage = -5 - RandomNumber(10);
+  if (p.PuntResult == "BK"sv) p.PuntYardage = -5 - RandomNumber(10);
 
   DecideResult(sides, freeKick);
   Return(sides);

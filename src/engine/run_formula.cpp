@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
 #include "model/arith.h"
@@ -13,6 +15,8 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 using formula::Bio;
@@ -76,9 +80,9 @@ struct Run {
   long offYear() const { return st.slots.TeamRec(off).BaseYear; }
   long defYear() const { return st.slots.TeamRec(def).BaseYear; }
   long carrierSeasonYear() const { return real().StatsYear + 1850; }
-  bool aggressive() const { return call.DefenderPickCode == AggressiveStyleCode; }
-  bool conservative() const { return call.DefenderPickCode == ConservativeStyleCode; }
-  bool runsLeft() const { return call.RunDirection == "L"; }
+  bool aggressive() const { return call.DefenderPickCode == CodeView(AggressiveStyleCode); }
+  bool conservative() const { return call.DefenderPickCode == CodeView(ConservativeStyleCode); }
+  bool runsLeft() const { return call.RunDirection == "L"sv; }
   bool draftTeam() const { return IsCode(st.slots.TeamRec(off).TeamType, "D"); }
   bool isTrickRun() const {
     return IsAny(type, {DoubleReverseCode, ReverseCode, EndAroundCode, QbBootlegCode});
@@ -124,10 +128,10 @@ void Run::baseMean(double averageGain) {
   else if (longest < 20)
     mean += 0.1;
 
-  if (call.RunSafeOption == "Y") mean *= 0.7;
+  if (call.RunSafeOption == "Y"sv) mean *= 0.7;
 
-  if (call.DefenseAlignment == "GOALLINE") call.CoverageDepth = TightCoverageCode;
-  if (call.DefenseAlignment == "PREVENT") call.CoverageDepth = VeryDeepCoverageCode;
+  if (call.DefenseAlignment == "GOALLINE"sv) call.CoverageDepth = TightCoverageCode;
+  if (call.DefenseAlignment == "PREVENT"sv) call.CoverageDepth = VeryDeepCoverageCode;
 
   defenseTotal = play.PlatoonDefenseTotal(def, game.DefPlatoon);
   if (defenseTotal > 66) {
@@ -163,14 +167,14 @@ void Run::baseMean(double averageGain) {
 
   if (call.SpecialPlayFlag != 1 && carrierIs("QB") && carrier != quarterback) mean *= 0.5;
 
-  if (play.HeadOutOfBoundsOption == "Y") {
+  if (play.HeadOutOfBoundsOption == "Y"sv) {
     if (IsAny(type, {"PITCH", ReverseCode, EndAroundCode, DoubleReverseCode}))
       mean -= 0.8;
-    else if (type == "SWEEP")
+    else if (type == "SWEEP"sv)
       mean -= 0.6;
-    else if (type == StretchCode)
+    else if (type == CodeView(StretchCode))
       mean -= 0.5;
-    else if (type == "OFFTACKLE")
+    else if (type == "OFFTACKLE"sv)
       mean -= 0.4;
     else
       mean -= 0.2;
@@ -185,14 +189,14 @@ void Run::baseMean(double averageGain) {
     } else {
       mean *= 1.5;
     }
-    if (type == ScrambleCode) {
-      if (call.CoverageScheme == "ZONE") mean -= 0.5;
-      if (call.CoverageScheme == ManCoverageCode) mean += 0.5;
+    if (type == CodeView(ScrambleCode)) {
+      if (call.CoverageScheme == "ZONE"sv) mean -= 0.5;
+      if (call.CoverageScheme == CodeView(ManCoverageCode)) mean += 0.5;
     }
   }
 
   // College recount from 2000 on: sacks count as runs, so put them back.
-  if (st.settings.RulesLevel == "COLLEGE" && offYear() == defYear() && offYear() >= 2000) {
+  if (st.settings.RulesLevel == "COLLEGE"sv && offYear() == defYear() && offYear() >= 2000) {
     const double n = real().RushAttempts - real().TimesSacked;
     const double y = real().RushYards + 7.0 * real().TimesSacked;
     mean = n > 0 ? y / n : 0;
@@ -244,7 +248,7 @@ void Run::formationAndLine() {
   else
     mean += 0.13 * (28 - runDefense);
 
-  if (play.AudibleCalled == "Y" && game.NoShowFlag != "Y") mean -= 1.25;
+  if (play.AudibleCalled == "Y"sv && game.NoShowFlag != "Y"sv) mean -= 1.25;
 
   const long carriesToday = Game(carrier, off).RushAttempts;
   if (carriesToday > 60)
@@ -298,13 +302,13 @@ void Run::formationAndLine() {
     }
   }
 
-  if (st.settings.RulesLevel == "COLLEGE")
+  if (st.settings.RulesLevel == "COLLEGE"sv)
     mean += 0.4 * (st.slots.TeamRec(off).CollegeLevel - st.slots.TeamRec(def).CollegeLevel);
 
-  if (type == FakePuntRunCode && call.FakeAlert == "Y") mean = -5;
-  if (type == FakeFieldGoalRunACode || type == FakeFieldGoalRunBCode) {
+  if (type == CodeView(FakePuntRunCode) && call.FakeAlert == "Y"sv) mean = -5;
+  if (type == CodeView(FakeFieldGoalRunACode) || type == CodeView(FakeFieldGoalRunBCode)) {
     if (carrierBio().HolderFlag != 1) mean = 0;
-    if (call.BlockCall == FieldGoalReturnChoice2Code) mean = std::min(mean - 5, 0.0);
+    if (call.BlockCall == CodeView(FieldGoalReturnChoice2Code)) mean = std::min(mean - 5, 0.0);
   }
 
   if (carrierSeasonYear() < 1947) mean += 0.325;
@@ -321,15 +325,15 @@ void Run::formationAndLine() {
   const double middle = play.PlatoonRunDefMiddle(def, game.DefPlatoon);
   if (IsAny(type, {DiveCode, DrawCode, DelayedDrawCode, DirectSnapPlayCode})) {
     mean -= 0.05 * middle;
-  } else if (type == "TRAP") {
+  } else if (type == "TRAP"sv) {
     mean += -0.04 * middle + 0.02 * blockSide - 0.02 * defendSide;
-  } else if (type == "OFFTACKLE") {
+  } else if (type == "OFFTACKLE"sv) {
     mean += -0.03 * middle + 0.04 * blockSide - 0.04 * defendSide;
-  } else if (type == StretchCode) {
+  } else if (type == CodeView(StretchCode)) {
     mean += 0.045 * blockSide - 0.045 * defendSide;
-  } else if (type == "SWEEP") {
+  } else if (type == "SWEEP"sv) {
     mean += 0.05 * blockSide - 0.05 * defendSide;
-  } else if (type == "PITCH") {
+  } else if (type == "PITCH"sv) {
     mean += 0.07 * blockSide - 0.07 * defendSide;
   }
 
@@ -339,7 +343,7 @@ void Run::formationAndLine() {
       mean += 5;
     else if (IsAny(type, {DrawCode, DelayedDrawCode, QbBootlegCode, DirectSnapPlayCode}))
       mean += 2;
-    else if (type == "TRAP")
+    else if (type == "TRAP"sv)
       mean += 2.5;
   } else if (conservative()) {
     mean += 0.5;
@@ -350,7 +354,7 @@ void Run::formationAndLine() {
     else if (IsAny(type, {"TRAP", DrawCode}))
       mean -= 1;
   }
-  if (call.CoachOptionD == "Y") {
+  if (call.CoachOptionD == "Y"sv) {
     if (aggressive())
       mean += 2.5;
     else if (conservative())
@@ -368,10 +372,10 @@ void Run::chances() {
     breakaway *= 1.75;
   else if (conservative())
     breakaway *= 0.25;
-  if (call.RunSafeOption == "Y") breakaway *= 0.1;
-  if (call.CoverageScheme == ManCoverageCode)
+  if (call.RunSafeOption == "Y"sv) breakaway *= 0.1;
+  if (call.CoverageScheme == CodeView(ManCoverageCode))
     breakaway *= 1.2;
-  else if (call.CoverageScheme == "ZONE")
+  else if (call.CoverageScheme == "ZONE"sv)
     breakaway *= 0.9;
   if (1 + defenseTotal > 0) breakaway *= std::pow(66 / (1 + defenseTotal), 1.3);
   if (draftTeam()) breakaway *= runBlock / 38;
@@ -380,7 +384,7 @@ void Run::chances() {
   loss = bio.ShortYardage >= 1 && bio.ShortYardage <= 5 ? 4.0 * (6 - bio.ShortYardage) : 24;
   loss += 3.0 * fatigue;
   if (crowded) loss = (loss + 2) * 1.2;
-  if (call.RunSafeOption == "Y") loss = (loss + 2) * 1.2;
+  if (call.RunSafeOption == "Y"sv) loss = (loss + 2) * 1.2;
   if (call.SpecialPlayFlag == 2) loss = play.FormationRBCount * 0.5 * loss * 1.25;
   for (int k = 0; k < wideCases; ++k) loss = (3 + loss) * 1.25;
   if (1 + defenseTotal > 0) loss *= std::pow((1 + defenseTotal) / 66, 1.2);
@@ -405,17 +409,17 @@ void Run::chances() {
   }
 
   const std::string& depth = call.CoverageDepth;
-  if (depth == TightCoverageCode) {
+  if (depth == CodeView(TightCoverageCode)) {
     breakaway *= 1.2;
     loss *= 1.2;
     if (isTrickRun()) mean += 1;
-  } else if (depth == "SHORT") {
+  } else if (depth == "SHORT"sv) {
     breakaway *= 1.1;
     loss *= 1.1;
-  } else if (depth == "DEEP") {
+  } else if (depth == "DEEP"sv) {
     breakaway *= 0.8;
     loss *= 0.8;
-  } else if (depth == VeryDeepCoverageCode) {
+  } else if (depth == CodeView(VeryDeepCoverageCode)) {
     breakaway *= 0.7;
     loss *= 0.7;
     if (isTrickRun()) mean -= 1;
@@ -427,7 +431,7 @@ void Run::chances() {
   }
   loss = std::max(loss, 1.0);
 
-  if (type == DirectSnapPlayCode)
+  if (type == CodeView(DirectSnapPlayCode))
     mean += 0.5;
   else if (IsAny(type, {"SWEEP", "PITCH"}))
     mean += 0.4;
@@ -435,35 +439,35 @@ void Run::chances() {
     mean -= 0.25;
 
   // How deep a loss goes and how the play shapes the chances.
-  const bool back = play.OffPosition == "RB";
-  if (type == DrawCode) {
+  const bool back = play.OffPosition == "RB"sv;
+  if (type == CodeView(DrawCode)) {
     lossDepth = -1, loss *= 1.1, breakaway *= 1.1;
-  } else if (type == DelayedDrawCode) {
+  } else if (type == CodeView(DelayedDrawCode)) {
     lossDepth = back ? -4.5 : -8;
     loss *= 1.3;
     breakaway *= 1.2;
     if (!back) loss *= 3, breakaway *= 1.3;
-  } else if (type == StretchCode) {
+  } else if (type == CodeView(StretchCode)) {
     lossDepth = -1.6, loss *= 1.05;
-  } else if (type == "SWEEP") {
+  } else if (type == "SWEEP"sv) {
     lossDepth = -2, loss *= 1.1;
-  } else if (type == "PITCH") {
+  } else if (type == "PITCH"sv) {
     lossDepth = -3, loss *= 1.2, breakaway *= 1.2;
-  } else if (type == EndAroundCode) {
+  } else if (type == CodeView(EndAroundCode)) {
     lossDepth = -5, loss = loss * 1.7 + 1, breakaway *= 1.25;
-  } else if (type == QbBootlegCode) {
+  } else if (type == CodeView(QbBootlegCode)) {
     lossDepth = -3, loss *= 1.35;
-  } else if (type == DiveCode) {
+  } else if (type == CodeView(DiveCode)) {
     lossDepth = 1, loss *= 0.7, breakaway *= 0.8;
-  } else if (type == "OFFTACKLE") {
+  } else if (type == "OFFTACKLE"sv) {
     lossDepth = -0.5, breakaway *= 0.85;
-  } else if (type == OverTheTopCode) {
+  } else if (type == CodeView(OverTheTopCode)) {
     lossDepth = 1, loss *= 0.25, breakaway = 0;
-  } else if (type == "TRAP") {
+  } else if (type == "TRAP"sv) {
     lossDepth = -0.5;
-  } else if (type == ReverseCode) {
+  } else if (type == CodeView(ReverseCode)) {
     lossDepth = -4, loss *= 1.9, breakaway *= 1.2;
-  } else if (type == DoubleReverseCode) {
+  } else if (type == CodeView(DoubleReverseCode)) {
     lossDepth = -6, loss *= 2.5, breakaway *= 1.3;
   } else {
     lossDepth = -1;
@@ -486,17 +490,17 @@ void Run::chances() {
     }
     if (IsAny(type, {DrawCode, DelayedDrawCode, DirectSnapPlayCode})) {
       mean += 1.95 * weight;
-    } else if (type == "PITCH") {
-      if (play.DefenseHasCorner == "Y") mean += 2;
-      if (play.DefenseHasSafety == "Y") mean += 2.5;
-    } else if (type == "SWEEP") {
-      if (play.DefenseHasCorner == "Y") mean += 1.5;
-      if (play.DefenseHasSafety == "Y") mean += 2;
+    } else if (type == "PITCH"sv) {
+      if (play.DefenseHasCorner == "Y"sv) mean += 2;
+      if (play.DefenseHasSafety == "Y"sv) mean += 2.5;
+    } else if (type == "SWEEP"sv) {
+      if (play.DefenseHasCorner == "Y"sv) mean += 1.5;
+      if (play.DefenseHasSafety == "Y"sv) mean += 2;
     }
   }
 
-  if (play.DefenseHasSafety == "Y") loss *= 1.2, breakaway *= 1.5;
-  if (play.DefenseHasCorner == "Y") loss *= 1.2, breakaway *= 1.5;
+  if (play.DefenseHasSafety == "Y"sv) loss *= 1.2, breakaway *= 1.5;
+  if (play.DefenseHasCorner == "Y"sv) loss *= 1.2, breakaway *= 1.5;
 
   for (long k = 1; k <= 2; ++k) {
     if (play.DefenderPicks(k) <= 0) continue;
@@ -506,24 +510,25 @@ void Run::chances() {
 
   if (game.DefPlatoon >= 1 && game.DefPlatoon <= 7) mean += kPlatoonGain[game.DefPlatoon];
 
-  if (align != BasicDefenseCode && carrierSeasonYear() < 1970) mean += 0.009 * (carrierSeasonYear() - 1920);
+  if (align != CodeView(BasicDefenseCode) && carrierSeasonYear() < 1970)
+    mean += 0.009 * (carrierSeasonYear() - 1920);
 
-  if (align == BasicDefenseCode) {
+  if (align == CodeView(BasicDefenseCode)) {
     if (IsAny(type, {DrawCode, DelayedDrawCode, DirectSnapPlayCode}))
       mean -= 0.2;
     else if (IsAny(type, {ReverseCode, EndAroundCode, DoubleReverseCode}))
       mean -= 0.4;
     else
       mean += 0.2;
-  } else if (align == PassDefenseCode) {
+  } else if (align == CodeView(PassDefenseCode)) {
     mean += 1.64, lossDepth += 0.5, loss *= 0.2, breakaway *= 0.75;
-  } else if (align == "PREVENT") {
+  } else if (align == "PREVENT"sv) {
     mean += 1.75, lossDepth += 1.5, loss *= 0.5, breakaway *= 0.5;
-  } else if (align == RunDefenseCode) {
+  } else if (align == CodeView(RunDefenseCode)) {
     mean -= 1.51, lossDepth -= 0.5, loss *= 1.75, breakaway *= 1.3;
-  } else if (align == RunDefenseVariantCode) {
+  } else if (align == CodeView(RunDefenseVariantCode)) {
     mean -= 1.75, lossDepth -= 1, loss *= 2.25, breakaway *= 1.75;
-  } else if (align == "GOALLINE") {
+  } else if (align == "GOALLINE"sv) {
     mean -= 1.05, lossDepth -= 1, loss = (loss + 8) * 2.5, breakaway *= 3.5;
   }
 
@@ -531,50 +536,50 @@ void Run::chances() {
   const double before = mean;
   const std::string& option = call.DefenseOption;
   const bool left = runsLeft();
-  const double counter = call.CoachOptionD == "Y" ? 0.5 : 0;
+  const double counter = call.CoachOptionD == "Y"sv ? 0.5 : 0;
   if (IsAny(type, {DiveCode, DrawCode, DelayedDrawCode, DirectSnapPlayCode})) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean += 1.6;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean -= 0.8;
-    else if (option == LeftLineCode || option == RightLineCode)
+    else if (option == CodeView(LeftLineCode) || option == CodeView(RightLineCode))
       mean += 1;
-  } else if (type == "TRAP") {
-    if (option == OutsideLineCode)
+  } else if (type == "TRAP"sv) {
+    if (option == CodeView(OutsideLineCode))
       mean += 1.3;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean -= 0.7;
-    else if (option == LeftLineCode)
+    else if (option == CodeView(LeftLineCode))
       mean += (left ? 1.5 : -0.8) + counter;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += (left ? -0.8 : 1.5) + counter;
-  } else if (type == "OFFTACKLE") {
-    if (option == LeftLineCode)
+  } else if (type == "OFFTACKLE"sv) {
+    if (option == CodeView(LeftLineCode))
       mean += left ? 1 : -0.7;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += left ? -0.7 : 1;
   } else if (IsAny(type, {"SWEEP", StretchCode})) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean -= 1;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean += 1.5;
-    else if (option == LeftLineCode)
+    else if (option == CodeView(LeftLineCode))
       mean += left ? 2 : -1;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += left ? -2 : 1;
-  } else if (type == "PITCH") {
-    if (option == OutsideLineCode)
+  } else if (type == "PITCH"sv) {
+    if (option == CodeView(OutsideLineCode))
       mean -= 1.25;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean += 2.25;
-    else if (option == LeftLineCode)
+    else if (option == CodeView(LeftLineCode))
       mean += left ? 2 : -2;
-    else if (option == RightLineCode)
+    else if (option == CodeView(RightLineCode))
       mean += left ? -2 : 2;
   } else if (IsAny(type, {ReverseCode, EndAroundCode, DoubleReverseCode})) {
-    if (option == OutsideLineCode)
+    if (option == CodeView(OutsideLineCode))
       mean -= 5;
-    else if (option == InsideLineCode)
+    else if (option == CodeView(InsideLineCode))
       mean += 0.5;
   }
 
@@ -712,7 +717,7 @@ void Run::keysStyleAndLimits() {
   breakaway = std::clamp(breakaway, 0.0, 50.0);
   lossDepth = std::min(lossDepth, -0.25);
 
-  if (play.OffPosition == "RB") {
+  if (play.OffPosition == "RB"sv) {
     if (mean > 5)
       loss = std::min(loss, 50.0);
     else if (mean > 4)
@@ -729,7 +734,7 @@ void Run::keysStyleAndLimits() {
 // The five run figures of the kept play; the gain chance and the breakaway cap feed the draw.
 void Run::summaryFigures() {
   const long k = play.KeptPlayCount + 1;
-  play.PlaySummaryRun1(k) = type == OverTheTopCode ? 1.1 * (100 - loss) / 100 : mean;
+  play.PlaySummaryRun1(k) = type == CodeView(OverTheTopCode) ? 1.1 * (100 - loss) / 100 : mean;
 
   gainChance = 100 - 1.5 * loss;
   if (keyed) gainChance -= 0.5 * loss;
@@ -748,7 +753,7 @@ void Run::summaryFigures() {
   play.PlaySummaryRun4(k) = real().LongestRun < 27 ? 0 : 0.3 * breakaway;
   play.PlaySummaryRun5(k) = mean < lossDepth - 3 ? RoundHalfEven(mean - 3) : RoundHalfEven(2 * lossDepth - 2);
 
-  if (type == QbKneelCode) {
+  if (type == CodeView(QbKneelCode)) {
     play.PlaySummaryRun1(k) = -1;
     play.PlaySummaryRun2(k) = 0;
     play.PlaySummaryRun3(k) = 0;
@@ -914,13 +919,13 @@ double Run::finish(double yards) {
 
   if (IsAny(type, {FakePuntRunCode, FakeFieldGoalRunBCode, FakeFieldGoalRunACode})) {
     if (yards >= game.BallSpot) yards = game.BallSpot - D(10);
-  } else if (type == ScrambleCode) {
+  } else if (type == CodeView(ScrambleCode)) {
     yards = std::max(yards, 1.0);
-  } else if (type == DiveCode) {
+  } else if (type == CodeView(DiveCode)) {
     yards = std::max(yards, -1.0);
-  } else if (type == "TRAP") {
+  } else if (type == "TRAP"sv) {
     yards = std::max(yards, -2.0);
-  } else if (type == "OFFTACKLE") {
+  } else if (type == "OFFTACKLE"sv) {
     const bool held = D(10) <= 9;
     if (yards < -2 && held) yards = -2;
   } else if (IsAny(type, {DrawCode, "SWEEP", StretchCode, DirectSnapPlayCode})) {
@@ -931,16 +936,16 @@ double Run::finish(double yards) {
     const bool held = D(5) < 5;
     if (yards < -4 && held) yards = -4;
     yards = std::max(yards, -8.0);
-  } else if (type == "BADSNAP") {
+  } else if (type == "BADSNAP"sv) {
     yards = -5 * U();
-  } else if (type == TakeSafetyCode) {
+  } else if (type == CodeView(TakeSafetyCode)) {
     yards = game.BallSpot - 101;
-  } else if (type == QbKneelCode) {
+  } else if (type == CodeView(QbKneelCode)) {
     yards = 0;
     if (D(5) <= 4) yards = -1;
-  } else if (type == "FUMBLEPUNT") {
+  } else if (type == "FUMBLEPUNT"sv) {
     yards = -3 - D(7) - D(7);
-  } else if (type == OverTheTopCode) {
+  } else if (type == CodeView(OverTheTopCode)) {
     if (D(100) > RoundHalfEven(loss)) {
       yards = 1;
       if (D(30) == 1) yards = 2;
@@ -950,7 +955,7 @@ double Run::finish(double yards) {
     }
     if (D(2) == 1 && carrier == quarterback) yards = 1;
     const std::string& option = call.DefenseOption;
-    if (option == InsideLineCode) {
+    if (option == CodeView(InsideLineCode)) {
       if (D(3) == 1) yards = 0;
     } else if (IsAny(option, {LeftLineCode, RightLineCode, OutsideLineCode})) {
       if (D(2) == 1) yards = 1;
@@ -978,9 +983,9 @@ double Run::finish(double yards) {
 
   mishaps(yards);
 
-  if (type == "FUMBLEPUNT") yards = std::min(yards, -1.0);
-  if (type == QbKneelCode && yards > 0) yards = -1;
-  if (type == OverTheTopCode) yards = std::min(yards, 2.0);
+  if (type == "FUMBLEPUNT"sv) yards = std::min(yards, -1.0);
+  if (type == CodeView(QbKneelCode) && yards > 0) yards = -1;
+  if (type == CodeView(OverTheTopCode)) yards = std::min(yards, 2.0);
 
   const bool escapes = D(10) <= 9;
   if (game.BallSpot - yards >= 100 && escapes) yards = game.BallSpot - 99;
@@ -1070,7 +1075,7 @@ void Run::mishaps(double& yards) {
   } else if (age <= 20 + D(5)) {
     odds = 200;
   }
-  if (play.AudibleCalled == "Y") odds = RoundHalfEven(odds * 0.35);
+  if (play.AudibleCalled == "Y"sv) odds = RoundHalfEven(odds * 0.35);
   if (D(odds) == 1) {
     call.OffensePlayType = QbMishapPlayCode;
     play.BallCarrier = quarterback;
@@ -1104,7 +1109,7 @@ Long RunPlayFormula(double averageGain, double longGain) {
   Long result = Int(yards + U());
   if (result >= game.BallSpot) {
     result = game.BallSpot;
-    if (play.NoTouchdownFlag != "Y") play.TouchdownFlag = "Y";
+    if (play.NoTouchdownFlag != "Y"sv) play.TouchdownFlag = "Y";
   }
   if (result < 1 || result < game.BallSpot) play.TouchdownFlag = "N";
   if (game.BallSpot - result >= 100) {

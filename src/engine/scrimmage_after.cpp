@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/down_distance.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
@@ -30,6 +31,8 @@
 #include "presentation/presentation_services.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 // --- texts ---
@@ -61,14 +64,14 @@ constexpr std::string_view kNoInjuryPhaseA = "PUNTR";
 constexpr std::string_view kNoInjuryPhaseB = "FIELD";
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 bool NetGame() {
-  return State().net.NetGameFlag == "Y";
+  return State().net.NetGameFlag == "Y"sv;
 }
 bool BothComputer() {
   const GameState& g = State().game;
-  return g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C";
+  return g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv;
 }
 long Offence() {
   return State().game.OffenseTeam;
@@ -77,13 +80,13 @@ long Defence() {
   return State().game.DefenseTeam;
 }
 bool Touchdown() {
-  return State().play.TouchdownFlag == "Y";
+  return State().play.TouchdownFlag == "Y"sv;
 }
 bool Safety() {
-  return State().play.SafetyFlag == "Y";
+  return State().play.SafetyFlag == "Y"sv;
 }
 bool CollegeOvertime() {
-  return State().game.Quarter >= 5 && State().settings.RulesLevel == "COLLEGE";
+  return State().game.Quarter >= 5 && State().settings.RulesLevel == "COLLEGE"sv;
 }
 bool ClockLateInHalf(long q, long clock) {
   const bool early = clock < 30 + RandomNumber(20);
@@ -124,10 +127,10 @@ void DrawPenaltyChance() {
   if (g.PlayKind == 2) {
     share += 5;
     total += 6;
-    if (s.call.OffensePlayType == "LONG") total += 3;
-    if (s.call.OffensePlayType == "BOMB") total += 5;
+    if (s.call.OffensePlayType == "LONG"sv) total += 3;
+    if (s.call.OffensePlayType == "BOMB"sv) total += 5;
   }
-  if (s.tables.PlayoffGame == "Y" ||
+  if (s.tables.PlayoffGame == "Y"sv ||
       off.Wins + off.Losses + off.Ties >= s.slots.TeamScheduleGames[s.sel.TeamSlot]) {
     share = RoundTimes(share, 0.8);
     total = RoundTimes(total, 0.8);
@@ -151,10 +154,10 @@ void DrawPenaltyChance() {
   const std::string& result = p.PassResult;
   if (g.PlayKind == 2 && IsOneOf(result, {"C", "X", "I", "K"})) {
     bool applies = true;
-    if (OneIn(2) && s.call.CoverageScheme == "ZONE") applies = false;
-    if (RandomNumber(3) <= 2 && result == "C") applies = false;
-    if (RandomNumber(3) <= 2 && result == "I") applies = false;
-    if (RandomNumber(3) <= 2 && result == "K") applies = false;
+    if (OneIn(2) && s.call.CoverageScheme == "ZONE"sv) applies = false;
+    if (RandomNumber(3) <= 2 && result == "C"sv) applies = false;
+    if (RandomNumber(3) <= 2 && result == "I"sv) applies = false;
+    if (RandomNumber(3) <= 2 && result == "K"sv) applies = false;
     if (applies && p.EraReceptionScale != 0) {
       const double receptions = StatsOf(p.BallCarrier, Offence(), 1).Receptions;
       const double cover = BioOf(p.CoveringDefender[p.BallCarrier], Defence()).PassDefense;
@@ -195,26 +198,27 @@ void FirstSuppression() {
     clear();
     p.OffsettingFlag = "N";
   }
-  if (play == FakeFieldGoalPassCode) clear();
+  if (play == CodeView(FakeFieldGoalPassCode)) clear();
   if (g.YardsToGo == 0) clear();
   if (p.PlayYards == g.YardsToGo) clear();
   {
     const bool chance = OneIn(50);
-    if (p.PenaltyOnPlay == "Y" && chance && !Touchdown() && p.PassResult != "I" && p.FumbleResult == "N")
+    if (p.PenaltyOnPlay == "Y"sv && chance && !Touchdown() && p.PassResult != "I"sv &&
+        p.FumbleResult == "N"sv)
       p.OffsettingFlag = "Y";
   }
-  if (play == QbKneelCode) clear();
+  if (play == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(q, g.GameClock)) clear();
-  if (s.call.TryType == "TRYTWO") clear();
-  if (p.PenaltyOnPlay != "Y") p.OffsettingFlag = "N";
-  if (p.PuntResult == "BK") clear();
+  if (s.call.TryType == "TRYTWO"sv) clear();
+  if (p.PenaltyOnPlay != "Y"sv) p.OffsettingFlag = "N";
+  if (p.PuntResult == "BK"sv) clear();
   if (q >= 5 && BothComputer()) clear();
-  if (p.PenaltyOnPlay != "Y") p.PenaltyYards = 0;
+  if (p.PenaltyOnPlay != "Y"sv) p.PenaltyYards = 0;
 
   const bool jumped = OneIn(25);
-  if (p.PenaltyOnPlay == "Y" && jumped) p.DefenseJumped = 1;
+  if (p.PenaltyOnPlay == "Y"sv && jumped) p.DefenseJumped = 1;
   const bool personal = OneIn(25);
-  if (p.PenaltyOnPlay == "Y" && personal) {
+  if (p.PenaltyOnPlay == "Y"sv && personal) {
     p.PenaltyText = p.CulpritName;
     const long r = RandomNumber(100);
     if (r == 1) {
@@ -238,14 +242,14 @@ void DecideOutOfBounds() {
   PlayState& p = s.play;
   const std::string& play = s.call.OffensePlayType;
   const std::string& route = s.call.PassModifier;
-  const bool headOut = p.HeadOutOfBoundsOption == "Y";
-  const bool complete = p.PassResult == "C";
+  const bool headOut = p.HeadOutOfBoundsOption == "Y"sv;
+  const bool complete = p.PassResult == "C"sv;
   auto headOutRule = [&] {
     if (OneIn(2) && headOut) p.WentOutOfBounds = "Y";
   };
 
   const long r = RandomNumber(100);
-  if (complete && route == "OUT") {
+  if (complete && route == "OUT"sv) {
     if (r < 85) p.WentOutOfBounds = "Y";
     headOutRule();
   } else if (complete && IsOneOf(route, {FlyRoute, FlatRoute})) {
@@ -267,18 +271,18 @@ void DecideOutOfBounds() {
     if (gain && headOut && chance) p.WentOutOfBounds = "Y";
   }
 
-  if (play == DiveCode) p.WentOutOfBounds = "N";
-  if (RandomNumber(3) <= 2 && play == "TRAP") p.WentOutOfBounds = "N";
-  if (RandomNumber(3) <= 2 && s.call.StayInBoundsOption == "Y") p.WentOutOfBounds = "N";
+  if (play == CodeView(DiveCode)) p.WentOutOfBounds = "N";
+  if (RandomNumber(3) <= 2 && play == "TRAP"sv) p.WentOutOfBounds = "N";
+  if (RandomNumber(3) <= 2 && s.call.StayInBoundsOption == "Y"sv) p.WentOutOfBounds = "N";
   if (Safety()) {
     p.WentOutOfBounds = "N";
     p.FumbleResult = "N";
   }
-  if (play == QbKneelCode) {
+  if (play == CodeView(QbKneelCode)) {
     p.WentOutOfBounds = "N";
     p.FumbleResult = "N";
   }
-  if (p.FumbleResult == "Y") p.WentOutOfBounds = "N";
+  if (p.FumbleResult == "Y"sv) p.WentOutOfBounds = "N";
   if (Touchdown()) {
     p.WentOutOfBounds = "N";
     p.FumbleResult = "N";
@@ -292,7 +296,7 @@ void NarrateAndSettleLooseBall() {
   PlayState& p = s.play;
   if (Shown()) Presentation().BuildPlayText();
   if (Touchdown() || p.PlayYards >= s.game.BallSpot || Safety()) p.FumbleResult = "N";
-  if (p.FumbleResult == "Y" || p.PuntResult == "BK" || p.KickResult == "BK") HandleFumble();
+  if (p.FumbleResult == "Y"sv || p.PuntResult == "BK"sv || p.KickResult == "BK"sv) HandleFumble();
 }
 
 // --- D. the measurement ---
@@ -303,12 +307,12 @@ void Measure() {
   PlayState& p = s.play;
   p.MeasurementResult.clear();
   if (p.PlayYards != g.YardsToGo) return;
-  if (p.PenaltyCategory == "OFFPRE" || p.PenaltyCategory == "DEFPRE") return;
-  if (s.net.CarrierDowned == "Y" && p.FumbleResult != "N") return;
-  if (s.call.TryType == "TRYTWO") return;
-  if (p.FumbleResult == "O" || p.FumbleResult == "D") return;
+  if (p.PenaltyCategory == "OFFPRE"sv || p.PenaltyCategory == "DEFPRE"sv) return;
+  if (s.net.CarrierDowned == "Y"sv && p.FumbleResult != "N"sv) return;
+  if (s.call.TryType == "TRYTWO"sv) return;
+  if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) return;
   if (Touchdown() || p.PlayYards >= g.BallSpot) return;
-  if (p.PassResult == "X" || p.PassResult == "I") return;
+  if (p.PassResult == "X"sv || p.PassResult == "I"sv) return;
 
   if (!Shown()) {
     p.MeasurementResult = "SHORT";
@@ -342,10 +346,11 @@ bool InjuryStepsSkipped() {
   PlayState& p = s.play;
   const bool playoffChance = OneIn(2);
   const std::string phase = g.PlayPhase.substr(0, 5);
-  return Safety() || Touchdown() || p.PenaltyOnPlay == "Y" || g.Down == 4 || p.PassResult == "I" ||
-         p.FumbleResult != "N" || (s.tables.PlayoffGame == "Y" && playoffChance) ||
-         phase == kNoInjuryPhaseA || phase == kNoInjuryPhaseB || p.DriveStartedFlag == "Y" ||
-         (g.GameClock < 180 && (g.Quarter >= 4 || g.Quarter == 2)) || s.call.OffensePlayType == QbKneelCode;
+  return Safety() || Touchdown() || p.PenaltyOnPlay == "Y"sv || g.Down == 4 || p.PassResult == "I"sv ||
+         p.FumbleResult != "N"sv || (s.tables.PlayoffGame == "Y"sv && playoffChance) ||
+         phase == kNoInjuryPhaseA || phase == kNoInjuryPhaseB || p.DriveStartedFlag == "Y"sv ||
+         (g.GameClock < 180 && (g.Quarter >= 4 || g.Quarter == 2)) ||
+         s.call.OffensePlayType == CodeView(QbKneelCode);
 }
 
 void RedrawAfterLeaving() {
@@ -358,15 +363,15 @@ void DrawInjury() {
   LeagueState& s = State();
   PlayState& p = s.play;
   long odds = 3 * (s.settings.RulesRec.InjuryFrequency + 1);
-  if (s.tables.PlayoffGame == "Y") odds *= 3;
+  if (s.tables.PlayoffGame == "Y"sv) odds *= 3;
   p.InjuryFocus = 0;
   p.InjuryLength = 0;
-  if (OneIn(odds) && s.settings.InjuryRule != "NO" && s.settings.InjuryRule != "N") {
+  if (OneIn(odds) && s.settings.InjuryRule != "NO"sv && s.settings.InjuryRule != "N"sv) {
     p.InjuredSide = 0;
     p.InjuryOnPlay = "N";
     if (RandomNumber(10) <= 6) p.InjuryFocus = 1;
     CheckInjuryAndFatigue();
-    if (p.InjuryOnPlay == "Y") {
+    if (p.InjuryOnPlay == "Y"sv) {
       p.KeepFormationFlag = "N";
       p.SubstitutionLocked = "N";
       s.sel.TeamSlot = p.InjuredSide;
@@ -431,7 +436,7 @@ void DrawFatigue() {
   p.FatigueCheck = 0;
   p.SecondsLeftInGame = g.Quarter < 4 ? 900 : g.GameClock;
   const bool quarter = g.Quarter >= 1 + RandomNumber(3);
-  const bool considered = s.settings.RulesRec.GameFatigueRule == 1 && p.InjuryOnPlay != "Y" &&
+  const bool considered = s.settings.RulesRec.GameFatigueRule == 1 && p.InjuryOnPlay != "Y"sv &&
                           g.PlayKind < 3 && p.SecondsLeftInGame > 300 && quarter;
   if (considered) {
     bool tired = false;
@@ -453,7 +458,7 @@ void DrawFatigue() {
       const bool chance = OneIn(10);
       if (late && chance) tired = true;
     }
-    if (OneIn(4) && s.call.OffensePlayType == "BOMB") tired = true;
+    if (OneIn(4) && s.call.OffensePlayType == "BOMB"sv) tired = true;
     // The last two items of the list are parts of the same condition: their draws are made on
     // every play the pass is considered for, whoever has the ball.
     const std::string code = BioOf(p.BallCarrier, Offence()).OffPositionCode.str();
@@ -468,10 +473,10 @@ void DrawFatigue() {
   if (g.PlayKind == 2 && p.PassAirYards < 30 && p.DrivePlays < 3) p.FatigueCheck = 0;
   if (g.Quarter == 4 && g.GameClock < 300) p.FatigueCheck = 0;
   if (g.Quarter >= 5) p.FatigueCheck = 0;
-  if (OneIn(2) && s.tables.PlayoffGame == "Y") p.FatigueCheck = 0;
+  if (OneIn(2) && s.tables.PlayoffGame == "Y"sv) p.FatigueCheck = 0;
   if (p.FatigueCheck == 1) {
     CheckInjuryAndFatigue();
-    if (p.InjuryOnPlay == "Y") RedrawAfterLeaving();
+    if (p.InjuryOnPlay == "Y"sv) RedrawAfterLeaving();
   }
 }
 
@@ -499,15 +504,16 @@ void SecondSuppression() {
   if (p.PlayYards == g.YardsToGo && !Touchdown()) clear();
   {
     const bool chance = OneIn(50);
-    if (p.PenaltyOnPlay == "Y" && chance && !Touchdown() && p.PassResult != "I" && p.FumbleResult == "N")
+    if (p.PenaltyOnPlay == "Y"sv && chance && !Touchdown() && p.PassResult != "I"sv &&
+        p.FumbleResult == "N"sv)
       p.OffsettingFlag = "Y";
   }
-  if (s.call.OffensePlayType == QbKneelCode) clear();
+  if (s.call.OffensePlayType == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(g.Quarter, g.GameClock)) clear();
-  if (s.call.TryType == "TRYTWO") clear();
-  if (p.PenaltyOnPlay != "Y") p.OffsettingFlag = "N";
-  if (p.PuntResult == "BK") clear();
-  if (p.PuntResult == "BK" || s.call.TryType == "TRYTWO") p.PenaltyTextLine = 0;
+  if (s.call.TryType == "TRYTWO"sv) clear();
+  if (p.PenaltyOnPlay != "Y"sv) p.OffsettingFlag = "N";
+  if (p.PuntResult == "BK"sv) clear();
+  if (p.PuntResult == "BK"sv || s.call.TryType == "TRYTWO"sv) p.PenaltyTextLine = 0;
   if (!p.MeasurementResult.empty()) clear();
 }
 
@@ -517,7 +523,7 @@ void ChooseSideOfFoul() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  if (p.PenaltyOnPlay != "Y") return;
+  if (p.PenaltyOnPlay != "Y"sv) return;
   const bool offence = RandomNumber(p.PenaltyChance) <= p.OffensePenaltyShare;
   p.PenaltyCategory = offence ? "OFF" : "DEF";
   const long mine = g.TeamPenalties[offence ? Offence() : Defence()];
@@ -527,7 +533,7 @@ void ChooseSideOfFoul() {
     const long limit = theirs + k + RandomNumber(2);
     if (chance && mine >= limit) p.PenaltyOnPlay = "N";
   }
-  if (p.PenaltyOnPlay != "Y" && OneIn(3)) {
+  if (p.PenaltyOnPlay != "Y"sv && OneIn(3)) {
     p.PenaltyOnPlay = "Y";
     p.PenaltyCategory = offence ? "DEF" : "OFF";
   }
@@ -536,10 +542,10 @@ void ChooseSideOfFoul() {
 void CallThePenalty() {
   LeagueState& s = State();
   PlayState& p = s.play;
-  p.RestReturnCheck = p.InjuryOccurred == "Y" ? "Y" : "N";
-  if (Touchdown() || p.FumbleResult != "N" || Safety() || p.PassResult == "I" || s.game.PlayKind >= 3)
+  p.RestReturnCheck = p.InjuryOccurred == "Y"sv ? "Y" : "N";
+  if (Touchdown() || p.FumbleResult != "N"sv || Safety() || p.PassResult == "I"sv || s.game.PlayKind >= 3)
     p.RestReturnCheck = "N";
-  if (p.RestReturnCheck == "Y") RecoverTiredPlayers();
+  if (p.RestReturnCheck == "Y"sv) RecoverTiredPlayers();
 
   if (p.DefenseJumped == 1) {
     p.PenaltyCode = "DEF-ENCROACHMENT";
@@ -561,7 +567,7 @@ void CallThePenalty() {
     p.PenaltyCategory = "DEF";
     p.PenaltyOnPlay = "Y";
   }
-  if (p.PenaltyOnPlay != "Y") {
+  if (p.PenaltyOnPlay != "Y"sv) {
     p.PenaltyCode.clear();
     p.PenaltyTextLine = 0;
   } else {
@@ -584,14 +590,14 @@ void ShowAndEnforce() {
   s.net.PbpReviewMode = "N";
   if (Shown()) Presentation().ShowPlayByPlay();
 
-  if (p.PenaltyOnPlay == "Y") {
+  if (p.PenaltyOnPlay == "Y"sv) {
     p.ClockStopped = "Y";
     if (NetGame()) BusyPointerPause();
     CheckPenalty();
   }
   if (NetGame()) BusyPointerPause();
 
-  if (p.PenaltyOnPlay == "Y" && (p.PenaltyAddedToPlay != "Y" || p.PlayYards <= 0)) {
+  if (p.PenaltyOnPlay == "Y"sv && (p.PenaltyAddedToPlay != "Y"sv || p.PlayYards <= 0)) {
     PlayLogRecord& entry = LogEntry();
     if (p.PenaltyYards == 0) {
       entry.PlayText = kNoYardsFoulText;
@@ -601,7 +607,7 @@ void ShowAndEnforce() {
                        NumText(std::abs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
     }
   }
-  if (p.WentOutOfBounds == "Y") {
+  if (p.WentOutOfBounds == "Y"sv) {
     PlayLogRecord& entry = LogEntry();
     entry.PlayText = entry.PlayText.str() + kOutOfBoundsMark;
   }
@@ -610,7 +616,7 @@ void ShowAndEnforce() {
 // --- I. replay challenge, statistics, chains and clock ---
 
 void BookAndMoveChains() {
-  if (State().play.PlayStands == "Y") UpdatePlayStats();
+  if (State().play.PlayStands == "Y"sv) UpdatePlayStats();
   UpdateDownAndDistance();
 }
 
@@ -620,7 +626,7 @@ void WriteChallengeOutcome(bool challenged) {
   if (!challenged) return;
   p.TallyChallenges += 1;
   const bool reversed = p.ChallengeRuling == CallReversedRuling;
-  const bool booth = p.BoothReview == "Y";
+  const bool booth = p.BoothReview == "Y"sv;
   if (!reversed && booth) return;
   if (!reversed && p.ChallengeRuling != CallStandsRuling) return;
   if (reversed) BuildSituationText();
@@ -660,13 +666,13 @@ void ReviewAndBook() {
     p.ChallengeKind.clear();
   }
 
-  if (!p.ChallengeKind.empty() && g.CoachTypes[p.ChallengeTeam] == "C") {
+  if (!p.ChallengeKind.empty() && g.CoachTypes[p.ChallengeTeam] == "C"sv) {
     enum class Choice { Undecided, Decline, Challenge } choice = Choice::Undecided;
     if (p.ReviewDuration < 10 + RandomNumber(15)) choice = Choice::Decline;
     const bool offence = p.ChallengeTeam == Offence();
-    if (offence && p.FumbleResult == "D" && (g.Down <= 3 || p.PlayYards >= g.YardsToGo))
+    if (offence && p.FumbleResult == "D"sv && (g.Down <= 3 || p.PlayYards >= g.YardsToGo))
       choice = Choice::Challenge;
-    if (offence && p.PassResult == "I") choice = Choice::Challenge;
+    if (offence && p.PassResult == "I"sv) choice = Choice::Challenge;
     if (choice == Choice::Decline) {
       UpdatePlayStats();
       UpdateDownAndDistance();
@@ -704,7 +710,7 @@ bool IsFakeKick(std::string_view play) {
 void ReplaceInjuredPlayer() {
   LeagueState& s = State();
   PlayState& p = s.play;
-  if (p.InjuryOnPlay == "Y" && p.InjuredPlayer > 0) {
+  if (p.InjuryOnPlay == "Y"sv && p.InjuredPlayer > 0) {
     s.sel.TeamSlot = p.InjuredSide;
     s.sel.LoopIndex9 = p.InjuredPlayer;
     ReplaceSidelinedPlayers();
@@ -734,7 +740,7 @@ void LeaveScrimmagePlay() {
     GameScreen().RefreshPicture1();
     if (g.GameClock > 850) GameScreen().RefreshGameForm();
   }
-  if (s.settings.RulesLevel == "COLLEGE" && g.Quarter > 4 && g.PlayPhase == "KICKOFF") {
+  if (s.settings.RulesLevel == "COLLEGE"sv && g.Quarter > 4 && g.PlayPhase == "KICKOFF"sv) {
     g.PlayPhase = "OFFENSE";
     g.Down = 1;
     g.YardsToGo = 10;
@@ -755,9 +761,9 @@ void ChooseNextPhaseAndExit() {
   if (Safety()) {
     g.BallSpot = 80;
     g.PlayPhase = "PUNT";
-  } else if (play == "STARTHALF") {
+  } else if (play == "STARTHALF"sv) {
     g.PlayPhase = "KICKOFF";
-  } else if (play == "KICKOFF") {
+  } else if (play == "KICKOFF"sv) {
     g.PlayPhase = "KICKRETURN";
   } else {
     g.PlayPhase = "OFFENSE";
@@ -767,7 +773,7 @@ void ChooseNextPhaseAndExit() {
   if (!Touchdown() && g.GameClock < 150) CheckEndOfPeriod();
   if (Touchdown() && g.Quarter >= 5 && g.GameClock < s.settings.RulesRec.MinutesPerQuarter * 60)
     CheckEndOfPeriod();
-  if (p.OvertimeStartFlag == "Y" && s.settings.RulesLevel != "COLLEGE" && g.Quarter < 6) {
+  if (p.OvertimeStartFlag == "Y"sv && s.settings.RulesLevel != "COLLEGE"sv && g.Quarter < 6) {
     g.PlayPhase = "KICKOFF";
     p.OvertimeStartFlag = "N";
     p.NewSeriesFlag = "Y";
@@ -785,14 +791,14 @@ void FinishScrimmagePlay() {
   NarrateAndSettleLooseBall();
   Measure();
 
-  if (Shown() && p.FumbleResult == "N" && s.game.PlayKind < 3) AddMilestoneComment();
+  if (Shown() && p.FumbleResult == "N"sv && s.game.PlayKind < 3) AddMilestoneComment();
   p.InjuryOnPlay = "N";
 
   if (!InjuryStepsSkipped()) {
     DrawInjury();
     {
       const bool fight = OneIn(1200);
-      if (fight && p.InjuryOnPlay != "Y" && s.game.Quarter > 2) CheckFight();
+      if (fight && p.InjuryOnPlay != "Y"sv && s.game.Quarter > 2) CheckFight();
     }
     DrawFatigue();
   }
@@ -801,11 +807,11 @@ void FinishScrimmagePlay() {
   ShowAndEnforce();
   ReviewAndBook();
 
-  if (p.GameOver == "Y") {
+  if (p.GameOver == "Y"sv) {
     LeaveScrimmagePlay();
     return;
   }
-  if (Safety() && p.PuntResult == "BK") std::swap(s.game.OffenseTeam, s.game.DefenseTeam);
+  if (Safety() && p.PuntResult == "BK"sv) std::swap(s.game.OffenseTeam, s.game.DefenseTeam);
   ReplaceInjuredPlayer();
   ChooseNextPhaseAndExit();
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
 #include "engine/kick_formulas.h"
@@ -14,9 +16,12 @@
 #include "engine/run_formula.h"
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/position_codes.h"
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 constexpr char kDumpOffMark[] = "/dump";
@@ -84,8 +89,8 @@ double EraCountScaleOf(long year, std::string_view teamType) {
   } else {
     n = 14;
   }
-  if (teamType == "D") n += 1;
-  if (teamType == "C") n *= 0.6;
+  if (teamType == "D"sv) n += 1;
+  if (teamType == "C"sv) n *= 0.6;
   return n;
 }
 
@@ -129,9 +134,9 @@ void DrawPassResult(const PassSetting& setting) {
 
   double t = 0;
   const std::string offType = offTeam.TeamType.str();
-  if (offType == "P") t = g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C" ? 0 : 0.03;
-  if (offType == "D") t = 0.07;
-  if (offType == "C") t = 0.04;
+  if (offType == "P"sv) t = g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv ? 0 : 0.03;
+  if (offType == "D"sv) t = 0.07;
+  if (offType == "C"sv) t = 0.04;
   t = t * p.PassDepthFactor / 5;
   const double pace =
       receiver.Receptions * (s.slots.TeamScheduleGames[off] + 0.1) / (receiver.GamesPlayed + 0.1);
@@ -139,9 +144,9 @@ void DrawPassResult(const PassSetting& setting) {
 
   double pool = 0;
   for (long pos = 4; pos <= 11; ++pos) pool += StatsOf(DefensePlayerAt(pos), def, 1).Interceptions;
-  if (s.call.CoverageScheme == ManCoverageCode)
+  if (s.call.CoverageScheme == CodeView(ManCoverageCode))
     pool = RoundHalfEven(0.5 * pool + 2 * StatsOf(setting.coverer, def, 1).Interceptions);
-  if (defTeam.TeamType == "C") pool = RoundHalfEven(0.6 * pool);
+  if (defTeam.TeamType == "C"sv) pool = RoundHalfEven(0.6 * pool);
   if (targetSeason != defTeam.BaseYear) {
     if (pool > 2.5 * n) pool = RoundHalfEven(2.5 * n);
     if (pool < 0.25 * n) pool = RoundHalfEven(0.25 * n);
@@ -150,7 +155,7 @@ void DrawPassResult(const PassSetting& setting) {
   i *= std::clamp(e / (receiver.Receptions + 1), 0.5, 1.5);
 
   k += (s.play.PlatoonPassRush(def, g.DefPlatoon) - 8) * 0.012 * a;
-  if (offType == "D") k -= (s.play.PlatoonPassBlock(off, g.OffPlatoon) - 31) * 0.012 * a;
+  if (offType == "D"sv) k -= (s.play.PlatoonPassBlock(off, g.OffPlatoon) - 31) * 0.012 * a;
   if (k < 0.01 * a) k = 0.01 * a;
   double r = passer.RushAttempts;
 
@@ -187,10 +192,10 @@ void FindDumpOffReceiver() {
     if (RandomNumber(100) <= 99 && player == p.DefenderPicks[1]) stays = false;
     if (RandomNumber(100) <= 99 && player == p.DefenderPicks[2]) stays = false;
     if (RandomNumber(100) <= 99 && player == s.call.DoubledReceiver) stays = false;
-    const std::string code = BioOf(player, off).OffPositionCode.str();
-    if (code == "RB" || code == "RB-WR") {
+    const CodeKey code = BioOf(player, off).OffPositionCode.key();
+    if (code == "RB"_code || code == "RB-WR"_code) {
       // a back stays
-    } else if (code == "TE") {
+    } else if (code == "TE"_code) {
       if (!(RandomNumber(100) <= 30)) stays = false;
     } else if (!(RandomNumber(100) <= 10)) {
       stays = false;
@@ -227,9 +232,9 @@ void HandleIncompletion() {
     p.PassDeflected = 1;
   }
 
-  if (play == "SHORT") {
+  if (play == "SHORT"sv) {
     if (Below(100, 3)) p.PasserPressured = "Y";
-    if (OneIn(5) && s.call.PassModifier == ShovelRoute) p.PasserPressured = "Y";
+    if (OneIn(5) && s.call.PassModifier == CodeView(ShovelRoute)) p.PasserPressured = "Y";
   } else if (IsOneOf(play, {"LONG", "BOMB"})) {
     if (Below(100, 15)) p.PasserPressured = "Y";
   } else if (Below(100, 11)) {
@@ -249,7 +254,7 @@ void HandleCompletion(const PassSetting& setting) {
   const double average = perCompletion + setting.yardAdj;
   p.PlayYards = PassYardageFormula(average, RealOf(p.BallCarrier).LongestReception);
   p.Tackler = FindTackler(s.call.OffensePlayType);
-  if (play == "SHORT") {
+  if (play == "SHORT"sv) {
     if (OneIn(100)) p.PasserPressured = "Y";
   } else if (IsOneOf(play, {"LONG", "BOMB"})) {
     if (Below(100, 6)) p.PasserPressured = "Y";
@@ -264,7 +269,7 @@ void HandleInterception() {
   GameState& g = s.game;
   PlayState& p = s.play;
   p.InterceptionDepth = p.PassAirYards + RandomNumber(5) - RandomNumber(5);
-  if (s.call.PassModifier == ShovelRoute) p.InterceptionDepth = 0;
+  if (s.call.PassModifier == CodeView(ShovelRoute)) p.InterceptionDepth = 0;
   FindPassDefender();
   if (p.InterceptionDepth > g.BallSpot + 9) p.InterceptionDepth = g.BallSpot + 9;
   const PlayerStatsRecord& real = StatsOf(p.PassDefender, Defence(), 1);
@@ -294,7 +299,7 @@ void SwitchToDumpOff() {
   entry.OffenseCallText = entry.OffenseCallText.str() + kDumpOffMark;
   if (OneIn(100)) s.call.OffensePlayType = LinemanDumpOffCode;
   const long k = 5 + RandomNumber(6);
-  if (s.call.OffensePlayType == LinemanDumpOffCode) p.BallCarrier = OffensePlayerAt(k);
+  if (s.call.OffensePlayType == CodeView(LinemanDumpOffCode)) p.BallCarrier = OffensePlayerAt(k);
   s.net.PasserName = ShortNameOf(p.DumpOffReceiver, Offence());
   if (RandomNumber(100) <= 40) p.PasserPressured = "Y";
 }
@@ -308,35 +313,35 @@ void AfterThePassLetter() {
   const std::string& result = p.PassResult;
 
   // Each letter's chance is drawn whatever the letter, so every pass takes the same draws.
-  if (OneIn(10) && result == "X") p.BattedPass = "Y";
+  if (OneIn(10) && result == "X"sv) p.BattedPass = "Y";
   {
     const bool low = p.PassAirYards < RandomNumber(10);
     const bool chance = OneIn(50);
-    if (result == "C" && low && chance) p.BattedPass = "Y";
+    if (result == "C"sv && low && chance) p.BattedPass = "Y";
   }
-  if (OneIn(20) && result == "I") p.BattedPass = "Y";
-  if (p.PassDeflected == 1 || p.DroppedPass == "Y" || p.PositionMismatch == "Y") p.BattedPass = "N";
-  if (p.BattedPass == "Y") {
+  if (OneIn(20) && result == "I"sv) p.BattedPass = "Y";
+  if (p.PassDeflected == 1 || p.DroppedPass == "Y"sv || p.PositionMismatch == "Y"sv) p.BattedPass = "N";
+  if (p.BattedPass == "Y"sv) {
     const bool longSpared = RandomNumber(100) <= 80;
     const bool bombSpared = RandomNumber(100) <= 95;
-    if (s.call.OffensePlayType == "LONG" && longSpared) p.BattedPass = "N";
-    if (s.call.OffensePlayType == "BOMB" && bombSpared) p.BattedPass = "N";
+    if (s.call.OffensePlayType == "LONG"sv && longSpared) p.BattedPass = "N";
+    if (s.call.OffensePlayType == "BOMB"sv && bombSpared) p.BattedPass = "N";
   }
   if (IsOneOf(s.call.OffensePlayType, {LinemanDumpOffCode, BattedPassPlayCode, BattedPassQbCode}))
     p.BattedPass = "Y";
-  if (p.BattedPass == "Y") PickDefender();
+  if (p.BattedPass == "Y"sv) PickDefender();
 
   if (RandomNumber(300) < RealOf(p.Passer).RushAttempts) p.PasserPressured = "Y";
 
-  if (result == "K") {
+  if (result == "K"sv) {
     if (p.PlayYards >= g.BallSpot) {
       p.FumbleResult = "N";
       p.FumbleReturnYards = 0;
       p.TouchdownFlag = "Y";
-    } else if (p.SafetyFlag != "Y" && p.TouchdownFlag != "Y") {
+    } else if (p.SafetyFlag != "Y"sv && p.TouchdownFlag != "Y"sv) {
       p.FumbleResult = FumbleChanceOf(p.Passer);
     }
-  } else if (result == "C") {
+  } else if (result == "C"sv) {
     if (p.PlayYards >= g.BallSpot) {
       p.FumbleResult = "N";
       p.TouchdownFlag = "Y";
@@ -346,18 +351,18 @@ void AfterThePassLetter() {
   }
 
   const std::string& play = s.call.OffensePlayType;
-  if (Below(5, 5) && play == "SHORT") p.PasserPressured = "N";
-  if (Below(5, 4) && play == "MEDIUM") p.PasserPressured = "N";
-  if (Below(100, 95) && play == "SCREEN") p.PasserPressured = "Y";
+  if (Below(5, 5) && play == "SHORT"sv) p.PasserPressured = "N";
+  if (Below(5, 4) && play == "MEDIUM"sv) p.PasserPressured = "N";
+  if (Below(100, 95) && play == "SCREEN"sv) p.PasserPressured = "Y";
 
-  if (RandomNumber(10) <= 4 && p.PasserPressured == "Y") p.HurryCredited = "Y";
-  if (p.HurryCredited == "Y") {
+  if (RandomNumber(10) <= 4 && p.PasserPressured == "Y"sv) p.HurryCredited = "Y";
+  if (p.HurryCredited == "Y"sv) {
     p.PasserPressured = "Y";
     FindPassRusher();
   }
 
-  if (p.DroppedPass == "Y") p.PositionMismatch = "N";
-  if (OneIn(15) && p.PositionMismatch == "Y") p.PassDeflected = 1;
+  if (p.DroppedPass == "Y"sv) p.PositionMismatch = "N";
+  if (OneIn(15) && p.PositionMismatch == "Y"sv) p.PassDeflected = 1;
   if (p.PassDeflected == 1) {
     p.DroppedPass = "N";
     FindDeflector();
@@ -365,7 +370,7 @@ void AfterThePassLetter() {
 }
 
 long PassDepthFactorOf(const std::string& play) {
-  return play == "SCREEN" ? 2 : play == "SHORT" ? 3 : play == "LONG" ? 7 : play == "BOMB" ? 8 : 5;
+  return play == "SCREEN"sv ? 2 : play == "SHORT"sv ? 3 : play == "LONG"sv ? 7 : play == "BOMB"sv ? 8 : 5;
 }
 
 double PassCoverFigure(long coverer) {
@@ -373,7 +378,7 @@ double PassCoverFigure(long coverer) {
   const long def = Defence();
   const double team = s.play.PlatoonPassDefense(def, s.game.DefPlatoon);
   const double individual = 30 + (BioOf(coverer, def).PassDefense - 4.7) * s.play.PassDepthFactor;
-  if (s.call.CoverageScheme == ManCoverageCode) return (8 * individual + 2 * team) / 10;
+  if (s.call.CoverageScheme == CodeView(ManCoverageCode)) return (8 * individual + 2 * team) / 10;
   return (3 * individual + 7 * team) / 10;
 }
 
@@ -391,8 +396,9 @@ void ResolveRunPlay() {
   PlayState& p = s.play;
   p.FumbleResult = "N";
   const long handler = p.BallCarrier;
-  if (p.TouchdownFlag != "Y" && p.SafetyFlag != "Y") p.FumbleResult = FumbleChanceOf(handler);
-  if (s.call.OffensePlayType == TakeSafetyCode || p.PlayYards >= g.BallSpot || p.SafetyFlag == "Y")
+  if (p.TouchdownFlag != "Y"sv && p.SafetyFlag != "Y"sv) p.FumbleResult = FumbleChanceOf(handler);
+  if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
+      p.SafetyFlag == "Y"sv)
     p.FumbleResult = "N";
 
   const PlayerStatsRecord& real = RealOf(p.BallCarrier);
@@ -410,7 +416,7 @@ void ResolvePassPlay() {
   const long off = Offence();
 
   p.PassTarget = p.BallCarrier;
-  if (call.OffensePlayType == FakeFieldGoalPassCode) {
+  if (call.OffensePlayType == CodeView(FakeFieldGoalPassCode)) {
     p.Passer = s.slots.SpecialSlot6[off];
   } else if (!IsOneOf(call.OffensePlayType, {HalfbackPassCode, ReceiverPassCode, "FAKEPASS"})) {
     p.Passer = OffensePlayerAt(call.SpecialPlayFlag == 5 ? 1 : 6);
@@ -427,17 +433,17 @@ void ResolvePassPlay() {
   DrawPassResult(setting);
   for (;;) {
     const std::string result = p.PassResult;
-    if (result == "K") {
+    if (result == "K"sv) {
       std::string playType = call.OffensePlayType;
       p.PlayYards = SackYards(playType);
       call.OffensePlayType = playType;
       PickDefender();
       if (RandomNumber(100) < 99) p.PasserPressured = "Y";
-    } else if (result == "X") {
+    } else if (result == "X"sv) {
       HandleIncompletion();
-    } else if (result == "C") {
+    } else if (result == "C"sv) {
       HandleCompletion(setting);
-    } else if (result == "R") {
+    } else if (result == "R"sv) {
       p.BallCarrier = p.Passer;
       g.PlayKind = 1;
       call.OffensePlayType = ScrambleCode;
@@ -446,9 +452,9 @@ void ResolvePassPlay() {
       if (RandomNumber(10) < 9) p.PasserPressured = "Y";
       ResolveRunPlay();
       return;
-    } else if (result == "I") {
+    } else if (result == "I"sv) {
       HandleInterception();
-    } else if (result == "S") {
+    } else if (result == "S"sv) {
       SwitchToDumpOff();
       DrawPassResult(setting);
       continue;

@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
 #include "engine/formation_roles.h"
 #include "engine/formula_terms.h"
 #include "engine/kicking_play_steps.h"
 #include "engine/penalties.h"
+#include "engine/play_lines.h"
 #include "engine/play_state.h"
 #include "engine/scrimmage_after.h"
 #include "engine/scrimmage_resolution.h"
@@ -22,10 +24,12 @@
 #include "model/random.h"
 
 namespace zentor {
+
+using namespace std::string_view_literals;
 namespace {
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y";
+  return State().game.NoShowFlag != "Y"sv;
 }
 
 long Offence() {
@@ -91,10 +95,10 @@ std::string FilmDefensePlatoonLabel(long platoon) {
 }
 
 std::string DepthLabel(std::string_view depth) {
-  if (depth == TightCoverageCode) return "Tight ";
-  if (depth == "SHORT") return "Short ";
-  if (depth == "DEEP") return "Deep ";
-  if (depth == VeryDeepCoverageCode) return "V.Deep ";
+  if (depth == CodeView(TightCoverageCode)) return "Tight ";
+  if (depth == "SHORT"sv) return "Short ";
+  if (depth == "DEEP"sv) return "Deep ";
+  if (depth == CodeView(VeryDeepCoverageCode)) return "V.Deep ";
   return "Normal ";
 }
 
@@ -120,14 +124,14 @@ void SetUpSnap() {
   p.PuntResult.clear();
   p.FumbleResult.clear();
 
-  if (call.OffensePlayType == FakeFieldGoalPassCode) {
+  if (call.OffensePlayType == CodeView(FakeFieldGoalPassCode)) {
     g.PlayKind = 2;
     kicking::DrawFakePassTarget(10);
     p.PassTarget = p.BallCarrier;
-  } else if (call.OffensePlayType == FakeFieldGoalRunACode) {
+  } else if (call.OffensePlayType == CodeView(FakeFieldGoalRunACode)) {
     g.PlayKind = 1;
     p.BallCarrier = s.slots.SpecialSlot1[Offence()];
-  } else if (call.OffensePlayType == FakeFieldGoalRunBCode) {
+  } else if (call.OffensePlayType == CodeView(FakeFieldGoalRunBCode)) {
     g.PlayKind = 1;
     p.BallCarrier = s.slots.SpecialSlot6[Offence()];
   }
@@ -166,15 +170,15 @@ void ReadHumanDefence() {
   GameState& g = s.game;
   PlayState& p = s.play;
   PlayCall& call = s.call;
-  if (!(g.CoachTypes[Offence()] == "C" && g.CoachTypes[Defence()] == "H" && p.SecondsLeftInGame > 120))
+  if (!(g.CoachTypes[Offence()] == "C"sv && g.CoachTypes[Defence()] == "H"sv && p.SecondsLeftInGame > 120))
     return;
 
   if (g.PlayKind == 2) {
-    if (call.OffensePlayType == "SHORT" && IsOneOf(call.CoverageDepth, {"SHORT", TightCoverageCode})) {
+    if (call.OffensePlayType == "SHORT"sv && IsOneOf(call.CoverageDepth, {"SHORT", TightCoverageCode})) {
       if (RandomNumber(3) < 3) call.OffensePlayType = "MEDIUM";
       if (IsOneOf(call.PassModifier, {ShovelRoute, FlatRoute})) call.PassModifier = HitchRoute;
     }
-    if (call.OffensePlayType == "LONG" && IsOneOf(call.CoverageDepth, {"DEEP", VeryDeepCoverageCode})) {
+    if (call.OffensePlayType == "LONG"sv && IsOneOf(call.CoverageDepth, {"DEEP", VeryDeepCoverageCode})) {
       if (RandomNumber(3) < 3) call.OffensePlayType = "MEDIUM";
     }
     const bool picked = p.BallCarrier == p.DefenderPicks[1] || p.BallCarrier == p.DefenderPicks[2];
@@ -196,7 +200,7 @@ void ReadHumanDefence() {
   }
 
   p.OffPosition = CodeOf(p.BallCarrier);
-  if (g.PlayKind == 1 && p.BallCarrier == p.KeyedPlayer && p.OffPosition == "RB") {
+  if (g.PlayKind == 1 && p.BallCarrier == p.KeyedPlayer && p.OffPosition == "RB"sv) {
     const bool busy = GameOf(p.BallCarrier).RushAttempts > 5 + RandomNumber(5);
     const bool proven = RealOf(p.BallCarrier).RushAttempts > 50 + RandomNumber(50);
     if (busy && proven) {
@@ -205,7 +209,7 @@ void ReadHumanDefence() {
         p.OffPosition = CodeOf(player);
         const bool fresh = s.slots.PlayerFatigue2(player, Offence()) == 0;
         const bool runs = RealOf(player).RushAttempts > 10 + RandomNumber(50);
-        if (p.OffPosition == "RB" && player != p.BallCarrier && fresh && runs && player != p.KeyedPlayer) {
+        if (p.OffPosition == "RB"sv && player != p.BallCarrier && fresh && runs && player != p.KeyedPlayer) {
           p.BallCarrier = player;
           break;
         }
@@ -253,7 +257,7 @@ void SendAndShowTimeout() {
   PlayState& p = State().play;
   p.KeepFormationFlag = "N";
   p.SubstitutionLocked = "N";
-  if (State().net.NetGameFlag == "Y") Net().IntSendGameMessage();
+  if (State().net.NetGameFlag == "Y"sv) Net().IntSendGameMessage();
   GameScreen().ShowMessage();
   GameScreen().RefreshGameDisplay();
   if (Shown()) SaveGameInProgress();
@@ -275,7 +279,7 @@ bool DrawTimeouts() {
   p.MeasurementResult.clear();
   p.PreSnapOdds = 100;
 
-  const bool netGame = s.net.NetRemoteSide > 0 || s.net.NetGameFlag == "Y";
+  const bool netGame = s.net.NetRemoteSide > 0 || s.net.NetGameFlag == "Y"sv;
   const bool late = (g.Quarter > 3 && g.GameClock < 180) || (g.Quarter == 2 && g.GameClock < 180);
 
   {
@@ -283,12 +287,12 @@ bool DrawTimeouts() {
     const bool thirdQuarterOn = RandomNumber(4) < 4 && g.Quarter > 2;
     const bool earlyFirst = g.GameClock > RandomNumber(700) && g.Quarter == 1;
     const bool blocked = !Shown() || g.TimeoutsLeft[Offence()] < 1 || g.Down == 4 || late || thirdQuarterOn ||
-                         earlyFirst || netGame || call.OffensePlayType == QbKneelCode;
+                         earlyFirst || netGame || call.OffensePlayType == CodeView(QbKneelCode);
     if (chance && !blocked) {
       p.KeepFormationFlag = "N";
       g.TimeoutsLeft[Offence()] -= 1;
       p.MessageText = ShortNameOf(OffensePlayerAt(6), Offence()) + TimeoutEnding();
-      if (p.TimeoutCalled[Offence()] == "Y") AppendTo(LogEntry().OffenseCallText, "/to");
+      if (p.TimeoutCalled[Offence()] == "Y"sv) AppendTo(LogEntry().OffenseCallText, "/to");
       SendAndShowTimeout();
       return true;
     }
@@ -302,7 +306,7 @@ bool DrawTimeouts() {
       p.KeepFormationFlag = "N";
       g.TimeoutsLeft[Defence()] -= 1;
       p.MessageText = std::string(kDefenceTimeoutText) + TimeoutEnding();
-      if (p.TimeoutCalled[Defence()] == "Y") AppendTo(LogEntry().DefenseCallText, "/to");
+      if (p.TimeoutCalled[Defence()] == "Y"sv) AppendTo(LogEntry().DefenseCallText, "/to");
       SendAndShowTimeout();
       return true;
     }
@@ -314,14 +318,14 @@ bool DrawTimeouts() {
 
 // The class of the called play, as the audible kinds count them (0 for none).
 long AudibleClassOf(std::string_view play) {
-  if (play == DrawCode) return 1;
+  if (play == CodeView(DrawCode)) return 1;
   if (IsOneOf(play, {DiveCode, "TRAP", "OFFTACKLE"})) return 2;
   if (IsOneOf(play, {"SWEEP", "PITCH", StretchCode})) return 3;
-  if (play == "SCREEN") return 4;
-  if (play == "SHORT") return 5;
-  if (play == "MEDIUM") return 6;
-  if (play == "LONG") return 7;
-  if (play == "BOMB") return 8;
+  if (play == "SCREEN"sv) return 4;
+  if (play == "SHORT"sv) return 5;
+  if (play == "MEDIUM"sv) return 6;
+  if (play == "LONG"sv) return 7;
+  if (play == "BOMB"sv) return 8;
   return 0;
 }
 
@@ -353,30 +357,30 @@ void SearchAudibleTarget() {
   while (p.BallCarrier == 0) {
     const long player = OffensePlayerAt(RandomNumber(5));
     std::string code = CodeOf(player);
-    if (code == "QB-RB") code = "RB";
-    if (code == "QB-WR") code = "WR";
+    if (code == "QB-RB"sv) code = "RB";
+    if (code == "QB-WR"sv) code = "WR";
     p.OffPosition = code;
     const double r = RealOf(player).Receptions;
     const double a = RealOf(player).ReceivingYards / (1 + r);
     const bool often = RandomNumber(100) <= r;
     const bool luck = RandomNumber(100) == 1;
     if (often || luck) {
-      const bool back = code == "RB";
-      if (play == "SCREEN") {
+      const bool back = code == "RB"sv;
+      if (play == "SCREEN"sv) {
         if (back) p.BallCarrier = player;
         if (OneIn(10) && a < 9) p.BallCarrier = player;
-      } else if (play == "SHORT") {
+      } else if (play == "SHORT"sv) {
         if (a < 11) p.BallCarrier = player;
         const bool many = r > RandomNumber(50);
         if (OneIn(5) && many) p.BallCarrier = player;
-      } else if (play == "MEDIUM" || play == "LONG") {
+      } else if (play == "MEDIUM"sv || play == "LONG"sv) {
         const long step = RandomNumber(4);
-        const double base = play == "MEDIUM" ? 7 : 10;
-        const double fair = play == "MEDIUM" ? 9 : 10;
+        const double base = play == "MEDIUM"sv ? 7 : 10;
+        const double fair = play == "MEDIUM"sv ? 9 : 10;
         if (a > base + step) p.BallCarrier = player;
         if (OneIn(5) && a > fair) p.BallCarrier = player;
         if (OneIn(100) && !back) p.BallCarrier = player;
-      } else if (play == "BOMB") {
+      } else if (play == "BOMB"sv) {
         const long step = RandomNumber(4);
         if (a > 13 + step) p.BallCarrier = player;
         if (OneIn(5) && a > 11) p.BallCarrier = player;
@@ -457,14 +461,14 @@ void DrawAudibles() {
   PlayCall& call = s.call;
   p.AudibleCalled = "N";
   long kind = 0;
-  if (call.OffensePlayType == QbKneelCode || s.settings.RulesRec.AllowAudibles == 0) return;
+  if (call.OffensePlayType == CodeView(QbKneelCode) || s.settings.RulesRec.AllowAudibles == 0) return;
   if (g.Quarter >= 4 && g.GameClock < 300) {
     p.AudibleCalled = "N";
     return;
   }
 
   const long off = Offence();
-  const bool human = g.CoachTypes[Defence()] + g.CoachTypes[off] != "CC";
+  const bool human = g.CoachTypes[Defence()] + g.CoachTypes[off] != "CC"sv;
   const bool reads = BioOf(OffensePlayerAt(6), off).QbAudible >= RandomNumber(9);
   if (human && g.BallSpot > 20 && reads) {
     if (g.DefPlatoon >= 3 && g.DefPlatoon <= 7) {
@@ -476,13 +480,13 @@ void DrawAudibles() {
     }
     if (p.CoachBiases(7, off) > 0) {
       const bool coin = OneIn(2);
-      if ((call.CoverageDepth == "SHORT" && coin) || call.CoverageDepth == TightCoverageCode)
+      if ((call.CoverageDepth == "SHORT"sv && coin) || call.CoverageDepth == CodeView(TightCoverageCode))
         kind = p.CoachBiases(7, off);
       if (kind > 0) p.AudibleCalled = "Y";
     }
     if (p.CoachBiases(8, off) > 0) {
       const bool coin = OneIn(2);
-      if ((call.CoverageDepth == "DEEP" && coin) || call.CoverageDepth == VeryDeepCoverageCode)
+      if ((call.CoverageDepth == "DEEP"sv && coin) || call.CoverageDepth == CodeView(VeryDeepCoverageCode))
         kind = p.CoachBiases(8, off);
       if (kind > 0) p.AudibleCalled = "Y";
     }
@@ -501,8 +505,8 @@ void DrawAudibles() {
     const bool young = age < 20 + RandomNumber(20) && age > 20;
     if (chance && young) p.WrongPlayCalled = "Y";
   }
-  if (call.OffensePlayType == QbKneelCode) p.WrongPlayCalled = "N";
-  if (p.WrongPlayCalled == "Y") {
+  if (call.OffensePlayType == CodeView(QbKneelCode)) p.WrongPlayCalled = "N";
+  if (p.WrongPlayCalled == "Y"sv) {
     p.AudibleCalled = "Y";
     const long v = g.Down * g.YardsToGo;
     if (v < RandomNumber(5)) {
@@ -516,7 +520,7 @@ void DrawAudibles() {
 
   if (kind == AudibleClassOf(call.OffensePlayType)) kind = 0;
   if (kind == 0) p.AudibleCalled = "N";
-  if (p.AudibleCalled == "N") kind = 0;
+  if (p.AudibleCalled == "N"sv) kind = 0;
   ApplyAudible(kind);
 }
 
@@ -532,10 +536,10 @@ void WriteFilmSummary() {
 
   if (g.PlayKind < 3) {
     std::string labels;
-    if (call.CoachOptionC == "Y") labels += kPlayFakeLabel;
-    if (call.RolloutOption == "Y") labels += kRolloutLabel;
-    if (call.CoachOptionA == "Y") labels += kShotgunLabel;
-    if (call.MaxProtect == "Y") labels += kMaxProtectLabel;
+    if (call.CoachOptionC == "Y"sv) labels += kPlayFakeLabel;
+    if (call.RolloutOption == "Y"sv) labels += kRolloutLabel;
+    if (call.CoachOptionA == "Y"sv) labels += kShotgunLabel;
+    if (call.MaxProtect == "Y"sv) labels += kMaxProtectLabel;
     p.PlaySummaryOffenseCall(k, 4) = labels;
   }
   p.PlaySummaryKind[k] = g.PlayKind;
@@ -548,7 +552,7 @@ void WriteFilmSummary() {
                   EndAroundCode, QbKneelCode, ScrambleCode, "BADSNAP", WrongWayRunCode}))
       callText += "-" + call.RunDirection;
   } else if (g.PlayKind == 2) {
-    if (play == DumpOffCode) {
+    if (play == CodeView(DumpOffCode)) {
       callText += kDumpOffSuffix;
     } else if (!IsOneOf(play, {"SCREEN", "HAILMARY", HalfbackPassCode, ReceiverPassCode, FleaFlickerCode,
                                FakeFieldGoalPassCode})) {
@@ -585,17 +589,17 @@ void WriteFilmSummary() {
 // --- G. the call texts of the play log ---
 
 std::string RouteLabel(std::string_view route) {
-  if (route == HitchRoute) return "Hitch";
-  if (route == "OUT") return "Out";
-  if (route == SlantRoute) return "Slant";
-  if (route == CrossRoute) return "Cross";
-  if (route == StraightRoute) return "Straight";
-  if (route == FlyRoute) return "Fly";
-  if (route == PostRoute) return "Post";
-  if (route == FlatRoute) return "Flat";
-  if (route == InsideSpreadCode) return "In";
-  if (route == SeamRoute) return "Seam";
-  if (route == IsolateRoute) return "Iso";
+  if (route == CodeView(HitchRoute)) return "Hitch";
+  if (route == "OUT"sv) return "Out";
+  if (route == CodeView(SlantRoute)) return "Slant";
+  if (route == CodeView(CrossRoute)) return "Cross";
+  if (route == CodeView(StraightRoute)) return "Straight";
+  if (route == CodeView(FlyRoute)) return "Fly";
+  if (route == CodeView(PostRoute)) return "Post";
+  if (route == CodeView(FlatRoute)) return "Flat";
+  if (route == CodeView(InsideSpreadCode)) return "In";
+  if (route == CodeView(SeamRoute)) return "Seam";
+  if (route == CodeView(IsolateRoute)) return "Iso";
   return "";
 }
 
@@ -603,18 +607,18 @@ std::string PassCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
   const std::string route = RouteLabel(call.PassModifier);
-  if (play == "SCREEN") return "Screen";
-  if (play == HalfbackPassCode || play == ReceiverPassCode) return "Option pass";
-  if (play == FleaFlickerCode) return "Flea flicker";
-  if (play == "HAILMARY") return "Hail Mary";
-  if (play == TrickPlayCode) return "Trick play";
-  if (play == FakeFieldGoalPassCode) return "Fake FG pass";
-  if (play == FakeFieldGoalRunACode) return "Fake FG kicker run";
-  if (play == FakeFieldGoalRunBCode) return "Fake FG holder run";
-  if (play == "SHORT") return "Short " + route;
-  if (play == "MEDIUM") return "Med " + route;
-  if (play == "LONG") return "Long " + route;
-  if (play == "BOMB") return "Bomb " + route;
+  if (play == "SCREEN"sv) return "Screen";
+  if (play == CodeView(HalfbackPassCode) || play == CodeView(ReceiverPassCode)) return "Option pass";
+  if (play == CodeView(FleaFlickerCode)) return "Flea flicker";
+  if (play == "HAILMARY"sv) return "Hail Mary";
+  if (play == CodeView(TrickPlayCode)) return "Trick play";
+  if (play == CodeView(FakeFieldGoalPassCode)) return "Fake FG pass";
+  if (play == CodeView(FakeFieldGoalRunACode)) return "Fake FG kicker run";
+  if (play == CodeView(FakeFieldGoalRunBCode)) return "Fake FG holder run";
+  if (play == "SHORT"sv) return "Short " + route;
+  if (play == "MEDIUM"sv) return "Med " + route;
+  if (play == "LONG"sv) return "Long " + route;
+  if (play == "BOMB"sv) return "Bomb " + route;
   std::string text = play.empty() ? std::string() : std::string(1, play[0]);
   return text + "-" + Lower(call.PassModifier);
 }
@@ -623,19 +627,19 @@ std::string RunCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
   std::string text = Lower(play);
-  if (play == DiveCode) text = "Dive";
-  if (play == "TRAP") text = "Trap";
-  if (play == "SWEEP") text = "Sweep";
-  if (play == "PITCH") text = "Pitch";
-  if (play == DrawCode) text = "Draw";
-  if (play == StretchCode) text = "Stretch";
-  if (play == "OFFTACKLE") text = "Off tackle";
-  if (play == QbBootlegCode) text = "Bootleg";
-  if (play == ReverseCode) text = "Reverse";
-  if (play == EndAroundCode) text = "End around";
-  if (play == QbKneelCode) text = "Kneel";
-  if (play == OverTheTopCode) text = "Over the top";
-  if (play == DirectSnapPlayCode) text = "Direct snap";
+  if (play == CodeView(DiveCode)) text = "Dive";
+  if (play == "TRAP"sv) text = "Trap";
+  if (play == "SWEEP"sv) text = "Sweep";
+  if (play == "PITCH"sv) text = "Pitch";
+  if (play == CodeView(DrawCode)) text = "Draw";
+  if (play == CodeView(StretchCode)) text = "Stretch";
+  if (play == "OFFTACKLE"sv) text = "Off tackle";
+  if (play == CodeView(QbBootlegCode)) text = "Bootleg";
+  if (play == CodeView(ReverseCode)) text = "Reverse";
+  if (play == CodeView(EndAroundCode)) text = "End around";
+  if (play == CodeView(QbKneelCode)) text = "Kneel";
+  if (play == CodeView(OverTheTopCode)) text = "Over the top";
+  if (play == CodeView(DirectSnapPlayCode)) text = "Direct snap";
   if (IsOneOf(play, {StretchCode, "TRAP", "OFFTACKLE", "SWEEP", "PITCH"}))
     text = TrimRight(text) + "-" + call.RunDirection;
   return text;
@@ -650,30 +654,30 @@ std::string DefenceCallText() {
     return TrimRight(BioOf(player, Offence()).ShortName.str().substr(0, 10));
   };
   std::string text;
-  if (set == BasicDefenseCode) text = "Basic";
-  if (set == "PREVENT") text = "Prevent";
-  if (set == "GOALLINE") text = "Goal line";
-  if (set == RunDefenseVariantCode) text = "Run 2";
-  if (set == PassDefenseCode) {
+  if (set == CodeView(BasicDefenseCode)) text = "Basic";
+  if (set == "PREVENT"sv) text = "Prevent";
+  if (set == "GOALLINE"sv) text = "Goal line";
+  if (set == CodeView(RunDefenseVariantCode)) text = "Run 2";
+  if (set == CodeView(PassDefenseCode)) {
     text = "Pass";
-    if (call.CoverageScheme == ManCoverageCode && p.DefenderPicks[1] > 0)
+    if (call.CoverageScheme == CodeView(ManCoverageCode) && p.DefenderPicks[1] > 0)
       text += " dbl " + name10(p.DefenderPicks[1]);
   }
-  if (set == RunDefenseCode) {
+  if (set == CodeView(RunDefenseCode)) {
     text = "Run";
     if (p.KeyedPlayer > 0) text += " key " + name10(p.KeyedPlayer);
   }
-  if (set == BasicDoubleDefenseCode) {
+  if (set == CodeView(BasicDoubleDefenseCode)) {
     text = "Basic";
     if (p.DefenderPicks[1] > 0) text = "Basic dbl " + name10(p.DefenderPicks[1]);
     if (call.DoubledReceiver > 0) text = "Basic dbl " + name10(call.DoubledReceiver);
   }
-  if (set == BasicKeyDefenseCode) text = "Basic key " + name10(p.KeyedPlayer);
+  if (set == CodeView(BasicKeyDefenseCode)) text = "Basic key " + name10(p.KeyedPlayer);
 
   if (call.BlitzCount > 0) text += " blz" + NumText(call.BlitzCount) + " ";
   if (IsOneOf(call.DefenseOption, {LeftLineCode, RightLineCode, InsideLineCode, OutsideLineCode}))
     text += " line-" + Lower(call.DefenseOption.substr(0, 1));
-  if (call.DefenderPickCode != "NORMAL" && !call.DefenderPickCode.empty())
+  if (call.DefenderPickCode != "NORMAL"sv && !call.DefenderPickCode.empty())
     text += "/" + call.DefenderPickCode.substr(0, 1);
   return text;
 }
@@ -689,16 +693,16 @@ void WritePlayLogCalls() {
   entry.DefenseCallText = DefenceCallText();
 
   std::string marks;
-  if (p.AudibleCalled == "Y") marks += "/aud";
-  if (call.CoachOptionA == "Y") marks += "/gun";
-  if (call.CoachOptionC == "Y" && g.PlayKind == 1) marks += "/pf";
-  if (call.RolloutOption == "Y" && g.PlayKind == 1) marks += "/ro";
-  if (call.NoDumpOffOption == "Y" && g.PlayKind == 2) marks += "/nd";
-  if (call.NoScramble == "Y" && g.PlayKind == 2) marks += "/ns";
-  if (p.HeadOutOfBoundsOption == "Y") marks += "/ob";
-  if (call.StayInBoundsOption == "Y") marks += "/ib";
-  if (call.RunSafeOption == "Y") marks += "/rs";
-  if (call.MaxProtect == "Y" && g.PlayKind == 2) marks += "/mp";
+  if (p.AudibleCalled == "Y"sv) marks += "/aud";
+  if (call.CoachOptionA == "Y"sv) marks += "/gun";
+  if (call.CoachOptionC == "Y"sv && g.PlayKind == 1) marks += "/pf";
+  if (call.RolloutOption == "Y"sv && g.PlayKind == 1) marks += "/ro";
+  if (call.NoDumpOffOption == "Y"sv && g.PlayKind == 2) marks += "/nd";
+  if (call.NoScramble == "Y"sv && g.PlayKind == 2) marks += "/ns";
+  if (p.HeadOutOfBoundsOption == "Y"sv) marks += "/ob";
+  if (call.StayInBoundsOption == "Y"sv) marks += "/ib";
+  if (call.RunSafeOption == "Y"sv) marks += "/rs";
+  if (call.MaxProtect == "Y"sv && g.PlayKind == 2) marks += "/mp";
   if (call.RbWide[1] == 1 || call.RbWide[2] == 1) marks += "/wide";
   if (!marks.empty()) AppendTo(entry.OffenseCallText, marks);
 }
@@ -706,30 +710,30 @@ void WritePlayLogCalls() {
 // --- H. tallies ---
 
 long RunKindOf(std::string_view play) {
-  if (play == DiveCode) return 1;
-  if (play == DrawCode) return 2;
-  if (play == "TRAP") return 3;
-  if (play == "OFFTACKLE") return 4;
-  if (play == "SWEEP") return 5;
-  if (play == "PITCH") return 6;
+  if (play == CodeView(DiveCode)) return 1;
+  if (play == CodeView(DrawCode)) return 2;
+  if (play == "TRAP"sv) return 3;
+  if (play == "OFFTACKLE"sv) return 4;
+  if (play == "SWEEP"sv) return 5;
+  if (play == "PITCH"sv) return 6;
   return 7;
 }
 
 long PassDepthOf(std::string_view play) {
-  if (play == "SCREEN") return 1;
-  if (play == "SHORT") return 2;
-  if (play == "MEDIUM") return 3;
-  if (play == "LONG") return 4;
-  if (play == "BOMB") return 5;
+  if (play == "SCREEN"sv) return 1;
+  if (play == "SHORT"sv) return 2;
+  if (play == "MEDIUM"sv) return 3;
+  if (play == "LONG"sv) return 4;
+  if (play == "BOMB"sv) return 5;
   return 6;
 }
 
 long PassRouteOf(std::string_view route) {
-  if (route == CrossRoute || route == PostRoute) return 1;
-  if (route == "OUT" || route == FlatRoute) return 2;
-  if (route == SlantRoute) return 3;
-  if (route == HitchRoute) return 4;
-  if (route == FlyRoute || route == CornerFadeRoute) return 5;
+  if (route == CodeView(CrossRoute) || route == CodeView(PostRoute)) return 1;
+  if (route == "OUT"sv || route == CodeView(FlatRoute)) return 2;
+  if (route == CodeView(SlantRoute)) return 3;
+  if (route == CodeView(HitchRoute)) return 4;
+  if (route == CodeView(FlyRoute) || route == CodeView(CornerFadeRoute)) return 5;
   return 6;
 }
 
@@ -760,8 +764,8 @@ void CountTallies() {
       Tally(off.RunPlayTally[set]);
       Tally(off.RunKindTally(RunKindOf(play), set));
       if (IsOneOf(play, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", StretchCode})) {
-        if (call.RunDirection == "L") Tally(off.RunSideTally(1, set));
-        if (call.RunDirection == "R") Tally(off.RunSideTally(2, set));
+        if (call.RunDirection == "L"sv) Tally(off.RunSideTally(1, set));
+        if (call.RunDirection == "R"sv) Tally(off.RunSideTally(2, set));
       }
       Tally(off.RunDownTally(down, distance, set));
     } else if (g.PlayKind == 2) {
@@ -772,43 +776,43 @@ void CountTallies() {
     }
 
     // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
-    if (call.DefenseOption != "NORMAL") Tally(def.DefOptionTally(1, set));
-    if (call.DefenderPickCode == AggressiveStyleCode) Tally(def.DefOptionTally(2, set));
-    if (call.DefenderPickCode == ConservativeStyleCode) Tally(def.DefOptionTally(3, set));
+    if (call.DefenseOption != "NORMAL"sv) Tally(def.DefOptionTally(1, set));
+    if (call.DefenderPickCode == CodeView(AggressiveStyleCode)) Tally(def.DefOptionTally(2, set));
+    if (call.DefenderPickCode == CodeView(ConservativeStyleCode)) Tally(def.DefOptionTally(3, set));
     Tally(def.DefPlatoonTally(g.DefPlatoon, set));
     const std::string& set_ = call.DefenseAlignment;
-    if (set_ == RunDefenseCode || set_ == RunDefenseVariantCode) {
+    if (set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode)) {
       Tally(def.RunDefenseTally[set]);
-    } else if (set_ == PassDefenseCode) {
+    } else if (set_ == CodeView(PassDefenseCode)) {
       Tally(def.PassDefenseTally[set]);
-    } else if (set_ == "PREVENT") {
+    } else if (set_ == "PREVENT"sv) {
       Tally(def.PreventTally[set]);
-    } else if (set_ == "GOALLINE") {
+    } else if (set_ == "GOALLINE"sv) {
       Tally(def.GoalLineTally[set]);
     } else {
       Tally(def.OtherAlignmentTally[set]);
     }
-    if (call.CoverageScheme == ManCoverageCode) {
+    if (call.CoverageScheme == CodeView(ManCoverageCode)) {
       Tally(def.ManCoverageTally[set]);
     } else {
       Tally(def.ZoneCoverageTally[set]);
     }
     const std::string& depth = call.CoverageDepth;
-    if (depth == TightCoverageCode) {
+    if (depth == CodeView(TightCoverageCode)) {
       Tally(def.TightCoverageTally[set]);
-    } else if (depth == "SHORT") {
+    } else if (depth == "SHORT"sv) {
       Tally(def.ShortCoverageTally[set]);
-    } else if (depth == "DEEP") {
+    } else if (depth == "DEEP"sv) {
       Tally(def.DeepCoverageTally[set]);
-    } else if (depth == VeryDeepCoverageCode) {
+    } else if (depth == CodeView(VeryDeepCoverageCode)) {
       Tally(def.VeryDeepCoverageTally[set]);
     } else {
       Tally(def.NormalCoverageTally[set]);
     }
     if (call.BlitzCount > 0) {
-      if (set_ == PassDefenseCode) {
+      if (set_ == CodeView(PassDefenseCode)) {
         Tally(def.PassBlitzTally[set]);
-      } else if (set_ == RunDefenseCode) {
+      } else if (set_ == CodeView(RunDefenseCode)) {
         Tally(def.RunBlitzTally[set]);
       } else {
         Tally(def.OtherBlitzTally[set]);
@@ -839,15 +843,15 @@ PreSnap DrawPreSnapFoul() {
   p.ScoreDifference = g.Score[Offence()] - g.Score[Defence()];
   s.text.PlayTextCount = 0;
   p.SoundKinds.clear();
-  s.text.PlayTextLines.clear();
+  ClearPlayTextLines();
   AssignFieldPersonnel();
   if (IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}))
     call.DefenseAlignment = BasicDefenseCode;
 
-  const bool collegeOvertime = g.Quarter >= 5 && s.settings.RulesLevel == "COLLEGE";
-  if (collegeOvertime || call.OffensePlayType == QbKneelCode) return PreSnap::None;
+  const bool collegeOvertime = g.Quarter >= 5 && s.settings.RulesLevel == "COLLEGE"sv;
+  if (collegeOvertime || call.OffensePlayType == CodeView(QbKneelCode)) return PreSnap::None;
 
-  if (call.OffensePlayType == "DELAY") {
+  if (call.OffensePlayType == "DELAY"sv) {
     p.PenaltyCategory = "OFFPRE";
     CheckPenalty();
     RedrawAfterPreSnapFoul();
@@ -855,13 +859,13 @@ PreSnap DrawPreSnapFoul() {
   }
 
   p.PenaltyCategory = "N";
-  if (call.TryType == "TRYTWO") return PreSnap::None;
+  if (call.TryType == "TRYTWO"sv) return PreSnap::None;
   const long r = RandomNumber(656);
   const long pace = p.SidePace[Offence()];
   std::string foul;
   if (r >= 1 && r <= 9) foul = "OFFPRE";
   if (r >= 11 && r <= 19) foul = "DEFPRE";
-  if (r >= 21 && r <= 34 && p.KeepFormationFlag == "Y") foul = "OFFPRE";
+  if (r >= 21 && r <= 34 && p.KeepFormationFlag == "Y"sv) foul = "OFFPRE";
   if (r >= 55 && r <= 62 && pace == 1) foul = "OFFPRE";
   if (r >= 63 && r <= 73 && pace == 2) foul = "OFFPRE";
   if (r >= 74 && r <= 76 && pace == 3) foul = "OFFPRE";
@@ -869,17 +873,17 @@ PreSnap DrawPreSnapFoul() {
   if (r >= 91 && r <= 130 && g.Down == 4 && g.YardsToGo > 1 && g.YardsToGo <= 5 && g.BallSpot > 10 &&
       g.BallSpot < 50 && p.SecondsLeftInGame > 120)
     foul = OneIn(3) ? "OFFPRE" : "DEFPRE";
-  if (r >= 135 && r <= 285 && p.AudibleCalled == "Y") foul = "OFFPRE";
+  if (r >= 135 && r <= 285 && p.AudibleCalled == "Y"sv) foul = "OFFPRE";
   if (foul.empty()) return PreSnap::None;
 
   p.PenaltyCategory = foul;
   CheckPenalty();
-  const long fouler = foul == "OFFPRE" ? Offence() : Defence();
+  const long fouler = foul == "OFFPRE"sv ? Offence() : Defence();
   LogEntry().PlayText = s.slots.TeamRec[fouler].Abbreviation.str() + kPreSnapFoulText +
                         NumText(std::abs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
   if (Shown()) {
     RedrawAfterPreSnapFoul();
-    if (g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C") {
+    if (g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv) {
       GameScreen().RefreshPicture1();
       if (g.GameClock > 850) GameScreen().RefreshGameForm();
     }
@@ -898,20 +902,20 @@ void DrawBadSnap() {
   const long centreBlock = BioOf(OffensePlayerAt(9), Offence()).RunBlock;
 
   long odds = w < -0.7 ? 100 : w < -0.4 ? 200 : w < 0 ? 350 : 650;
-  if (p.KeepFormationFlag == "Y") odds = Int(odds * 0.5);
-  if (call.OffensePlayType == DirectSnapPlayCode) odds = RoundHalfEven(odds * 0.5);
+  if (p.KeepFormationFlag == "Y"sv) odds = Int(odds * 0.5);
+  if (call.OffensePlayType == CodeView(DirectSnapPlayCode)) odds = RoundHalfEven(odds * 0.5);
   odds += 25 * (centreBlock - 6);
-  if (p.AudibleCalled == "Y") odds = RoundHalfEven(odds * 0.25);
+  if (p.AudibleCalled == "Y"sv) odds = RoundHalfEven(odds * 0.25);
   if (call.SpecialPlayFlag == 5) {
     const long first = OffensePlayerAt(1);
     if (IsOneOf(CodeOf(first), {"RB", "RB-WR", "QB-RB"}) && RealOf(first).PassAttempts < 10)
       odds = RoundHalfEven(odds * 0.5);
   }
   if (odds < 10) odds = 10;
-  if (p.AudibleCalled == "Y" && odds < 25) odds = 25;
+  if (p.AudibleCalled == "Y"sv && odds < 25) odds = 25;
   p.FumbleOdds = odds;
 
-  if (call.CoachOptionA == "Y") {
+  if (call.CoachOptionA == "Y"sv) {
     p.FumbleOdds = 200 + 10 * (centreBlock - 6) - (w < 0 ? 10 : 0);
     if (OneIn(p.FumbleOdds)) {
       p.FumbleResult = "Y";
@@ -919,9 +923,9 @@ void DrawBadSnap() {
       p.BallCarrier = OffensePlayerAt(6);
       g.PlayKind = 1;
     }
-  } else if (call.CoachOptionA == "N") {
+  } else if (call.CoachOptionA == "N"sv) {
     if (OneIn(odds)) {
-      if (call.OffensePlayType == DirectSnapPlayCode) {
+      if (call.OffensePlayType == CodeView(DirectSnapPlayCode)) {
         p.SnapPlayType = DirectSnapPlayCode;
         call.OffensePlayType = "BADSNAP";
       } else {

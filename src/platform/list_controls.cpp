@@ -59,7 +59,11 @@ ListBox::ListBox(Form& form, ControlDef def, Control* container)
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
   }
   if (!Bordered(true)) list_->setFrameStyle(QFrame::NoFrame);
-  list_->setUniformItemSizes(true);
+  // Each entry as wide as its own text, never cut: a long one scrolls the box sideways inside
+  // the place the layout gives it.
+  list_->setUniformItemSizes(false);
+  list_->setTextElideMode(Qt::ElideNone);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QObject::connect(list_, &QListWidget::currentRowChanged, [this](int row) { RowChanged(row); });
   QObject::connect(list_, &QListWidget::itemClicked, [this] {
     // A click on the item that already was current still counts as a click.

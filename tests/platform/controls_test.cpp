@@ -1,7 +1,10 @@
 // The controls: a value set from code runs the change or click handler exactly when the value
 // changes, as a user's change does; control arrays keep their index ranges; tab pages own their
 // controls; menus, timers and keys reach their handlers.
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QListWidget>
+#include <QScrollBar>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,36 @@ TEST_F(ControlsTest, ListsKeepItemDataAndSortedListsPlaceItemsByText) {
   tp::ClickItem(combo, 2);
   EXPECT_EQ(combo.Text(), "2006");
   EXPECT_EQ(events, (std::vector<std::string>{"combo", "combo"}));
+}
+
+// A list box keeps the place and size its layout gives it; an entry wider than the box is
+// shown whole and the box scrolls sideways to it, while short entries need no sideways bar.
+TEST_F(ControlsTest, AListBoxScrollsSidewaysToAnEntryWiderThanTheBox) {
+  for (ListBox* list : {&form->TeamList, &form->BlitzList}) {
+    SCOPED_TRACE(list->Name());
+    list->SetVisible(true);
+    const QRect place = list->Widget()->geometry();
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    const auto sideways = [widget] {
+      QCoreApplication::processEvents();
+      widget->doItemsLayout();
+      return widget->horizontalScrollBar()->maximum();
+    };
+    for (const char* team : {"Bears", "Colts"}) list->AddItem(team);
+    EXPECT_EQ(sideways(), 0);
+    const std::string longest = "Central Division: Metropolitan Football Club of the Northern Lakes";
+    list->AddItem(longest, 1);  // not the last entry, which a list may take as the widest
+    const int text = widget->fontMetrics().horizontalAdvance(ToQString(longest));
+    EXPECT_GT(text, widget->viewport()->width());
+    EXPECT_GT(sideways(), 0);
+    const QRect entry = widget->visualItemRect(widget->item(1));
+    EXPECT_GE(entry.width(), text);
+    EXPECT_GE(sideways() + widget->viewport()->width(), entry.right());
+    EXPECT_EQ(list->List(1), longest);
+    EXPECT_EQ(widget->geometry(), place);
+    list->Clear();
+    EXPECT_EQ(sideways(), 0);
+  }
 }
 
 TEST_F(ControlsTest, AListWithCheckBoxesReportsEachChangedMark) {

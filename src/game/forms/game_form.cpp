@@ -279,6 +279,7 @@ void GAMEFORM::Form_Load() {
     }
   }
   MainPlayBox.SetVisible(true);
+  FitOffenseOptions();
 }
 
 void GAMEFORM::ShowDisplayKind() {

@@ -62,6 +62,11 @@ class GAMEFORM : public platform::Form {
   // The field goal button's caption at the layout's font size, or smaller when the caption
   // would not fit beside the button's picture.
   void FitFieldGoalButton();
+  // The offence's option captions at the layout's font size, or one size smaller for all of
+  // them when a caption would not fit beside its mark.
+  void FitOffenseOptions();
+  // Fits a team panel's lineup columns and lines to the grid as it is on screen.
+  void FitLineupGrid(int side);
   void DisplayLineupGrid();
   void DisplayGameStats();
   void DisplayTeamStatPicture();
@@ -320,6 +325,8 @@ class GAMEFORM : public platform::Form {
   void Form_Resize() override {
     FitCoverGrid();
     FitFieldGoalButton();
+    FitOffenseOptions();
+    for (int side = 1; side <= 2; ++side) FitLineupGrid(side);
   }
 
  private:

@@ -2,6 +2,7 @@
 // progress. Nothing here keeps state of its own; the repaint leaves the shared selectors as it
 // found them, so that a routine that refreshes the screen can go on with its own slot.
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
@@ -82,15 +83,6 @@ std::uintmax_t LogoFileLength(const std::string& name, fs::path& path) {
 constexpr char kDryFieldPicture[] = "FieldDry.jpg";
 constexpr char kRainFieldPicture[] = "FieldRain.jpg";
 constexpr char kSnowFieldPicture[] = "FieldSnow.jpg";
-
-// A grid's cells share out its inside, within the frame.
-constexpr int kGridFrame = 90;
-int InnerWidth(const platform::Grid& grid) {
-  return grid.Width() - kGridFrame;
-}
-int InnerHeight(const platform::Grid& grid) {
-  return grid.Height() - kGridFrame;
-}
 
 bool FieldPictureName(const std::string& name) {
   if (name.size() < 8) return false;
@@ -346,17 +338,15 @@ void GAMEFORM::DisplayLineupGrid() {
   grid.SetFixedRows(0);
   grid.SetFixedCols(0);
   grid.SetCols(text.kicking ? 1 : 3);
-  const int width = InnerWidth(grid);
-  for (int r = 0; r <= 10; ++r) grid.SetRowHeight(r, InnerHeight(grid) / 11);
-  if (text.kicking) {
-    grid.SetColWidth(0, width);
-  } else {
-    grid.SetColWidth(0, width * 22 / 100);
-    grid.SetColWidth(1, width * 64 / 100);
-    grid.SetColWidth(2, width * 15 / 100);
-  }
+  FitLineupGrid(static_cast<int>(side));
   for (int r = 0; r <= 10 && r < static_cast<int>(text.rows.size()); ++r) {
     for (int c = 0; c < grid.Cols(); ++c) grid.SetTextMatrix(r, c, text.rows[r][c]);
+  }
+  // The cells in the team's fill, as its label is: the grid would paint them white, and a
+  // light text colour would not show on that.
+  const Long fill = FillColour(side);
+  for (int r = 0; r < grid.Rows(); ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) grid.SetCellBackColor(r, c, fill);
   }
 }
 
@@ -406,6 +396,55 @@ void GAMEFORM::FitCoverGrid() {
   grid.SetColWidth(1, std::max(1, width - left) * platform::kTwipsPerPixel);
   grid.SetRowHeight(0, heading * platform::kTwipsPerPixel);
   for (int r = 1; r < grid.Rows(); ++r) grid.SetRowHeight(r, line * platform::kTwipsPerPixel);
+}
+
+void GAMEFORM::FitLineupGrid(int side) {
+  platform::Grid& grid = LineupGrid(side);
+  const auto* area = qobject_cast<const QAbstractScrollArea*>(grid.Widget());
+  if (area == nullptr) return;
+  const int width = area->width() - 2 * area->frameWidth();
+  const int height = area->height() - 2 * area->frameWidth();
+  if (width <= 0 || height <= 0) return;
+  // Position and number keep their share of the width; the name takes the rest, so the
+  // columns end on the grid's edge in whole pixels at every window size.
+  if (grid.Cols() == 1) {
+    grid.SetColWidth(0, width * platform::kTwipsPerPixel);
+  } else if (grid.Cols() == 3) {
+    const int position = width * 22 / 100, number = width * 15 / 100;
+    grid.SetColWidth(0, position * platform::kTwipsPerPixel);
+    grid.SetColWidth(1, (width - position - number) * platform::kTwipsPerPixel);
+    grid.SetColWidth(2, number * platform::kTwipsPerPixel);
+  }
+  // Eleven lines share the height; the pixels that do not divide go one each to the first.
+  const int line = height / 11, extra = height % 11;
+  for (int r = 0; r < grid.Rows(); ++r)
+    grid.SetRowHeight(r, (line + (r < extra ? 1 : 0)) * platform::kTwipsPerPixel);
+}
+
+void GAMEFORM::FitOffenseOptions() {
+  CheckBox* const boxes[] = {&MotionCheck,     &PlayActionCheck, &RolloutCheck,  &ShotgunCheck,
+                             &CounterCheck,    &NoScrambleCheck, &HeadOBCheck,   &StayInBoundsCheck,
+                             &MaxProtectCheck, &RunSafeCheck,    &NoDumpOffCheck};
+  // The mark keeps its size while the text grows with the window, so a caption is shortest of
+  // room at the smaller sizes.
+  const auto fits = [](const CheckBox& box) {
+    const auto* check = qobject_cast<const QCheckBox*>(box.Widget());
+    if (check == nullptr) return true;
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    return check->fontMetrics().size(Qt::TextShowMnemonic, check->text()).width() <= room.width();
+  };
+  // One size for the whole group, so the options read alike: the layout's, or smaller until
+  // every caption fits.
+  constexpr double kSmallest = 5.0, kStep = 0.25;
+  const double largest = MotionCheck.Def().fontSize > 0 ? MotionCheck.Def().fontSize : 8.0;
+  for (double points = largest; points >= kSmallest; points -= kStep) {
+    for (CheckBox* box : boxes) box->SetFontSize(points);
+    if (std::all_of(std::begin(boxes), std::end(boxes), [&fits](const CheckBox* box) { return fits(*box); }))
+      break;
+  }
 }
 
 void GAMEFORM::FitFieldGoalButton() {

@@ -1,7 +1,6 @@
 #include "reports/forms/leaderform.h"
 
 #include <QAbstractScrollArea>
-#include <QListWidget>
 #include <QStyle>
 #include <algorithm>
 #include <cstdlib>
@@ -142,13 +141,6 @@ LEADERFORM::LEADERFORM() : Form(row::Window("LEADERFORM", "Zentor League Leaders
   for (Grid* grid : {&RushGrid, &CatchGrid, &PassGrid}) {
     grid->SetFontName(FromQString(FixedPitchFont().family()));
     grid->SetFontSize(8);
-  }
-  // Entries sized each to its own text, so a long division name scrolls sideways instead of
-  // being cut to the width of the first entry.
-  if (auto* list = qobject_cast<QListWidget*>(ConferenceList.Widget())) {
-    list->setUniformItemSizes(false);
-    list->setTextElideMode(Qt::ElideNone);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   }
   Label4.SetFontName(FromQString(FixedPitchFont().family()));
   Label4.SetFontSize(7);

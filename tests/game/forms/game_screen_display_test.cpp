@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
@@ -144,14 +145,40 @@ TEST_F(GameScreenDisplayTest, TheTeamPanelsShowTheTabsOfThePreferences) {
   EXPECT_EQ(form.Caption().find(Trim(State().slots.TeamRec[1].City.str())), 0u);
 }
 
+// The columns' width in pixels, after checking that each cell has a text that fits its column:
+// 2 pixels from the cell's left edge and 3 from its right line.
+int TextColumns(const platform::Grid& grid, const std::string& what) {
+  const QFontMetrics metrics(grid.Widget()->font());
+  int across = 0;
+  for (int c = 0; c < grid.Cols(); ++c) {
+    const int pixels = grid.ColWidth(c) / platform::kTwipsPerPixel;
+    across += pixels;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      const std::string text = grid.TextMatrix(r, c);
+      EXPECT_FALSE(text.empty()) << what << " cell " << r << "," << c;
+      EXPECT_LE(metrics.horizontalAdvance(platform::ToQString(text)) + 5, pixels) << what << " " << text;
+    }
+  }
+  return across;
+}
+
 // The team panels' tab strips, the coverage grid and the field goal button show their texts
-// whole within the places the layout gives them, at the window's first size and enlarged.
+// whole within the places the layout gives them, at the window's first size and enlarged; so
+// do the lineup grids, which fill their places, and the offence's option captions.
 TEST_F(GameScreenDisplayTest, TextsShowWholeInTheirControls) {
   GAMEFORM& form = OpenGame();
+  // The first play from scrimmage: both lineups in three columns and the offence's options.
+  ASSERT_TRUE(CallUntil(form, [] { return State().game.PlayPhase == "OFFENSE"; }));
   screen_.SetFieldGoalButton(true, "FG Range 60 Yd");
+  for (int k = 1; k <= 2; ++k) platform::testing_platform::ClickTab(form.LineupTab(k), 1);
   form.RefreshGameDisplay();
   const QSize first = form.Window()->size();
-  for (const double enlarged : {1.0, 1.4}) {
+  const struct {
+    double enlarged;
+    const char* picture;
+  } sizes[] = {{1.0, ""}, {1.4, "fitted"}, {2.0, "doubled"}};
+  for (const auto& size : sizes) {
+    const double enlarged = size.enlarged;
     SCOPED_TRACE("window enlarged " + std::to_string(enlarged));
     form.Window()->resize(first * enlarged);
     QCoreApplication::processEvents();
@@ -174,17 +201,8 @@ TEST_F(GameScreenDisplayTest, TextsShowWholeInTheirControls) {
     EXPECT_EQ(grid.Height(), 780);
     const auto* area = static_cast<const QAbstractScrollArea*>(grid.Widget());
     const QFontMetrics metrics(area->font());
-    int columns = 0, lines = 0;
-    for (int c = 0; c < grid.Cols(); ++c) {
-      const int pixels = grid.ColWidth(c) / platform::kTwipsPerPixel;
-      columns += pixels;
-      for (int r = 0; r < grid.Rows(); ++r) {
-        const std::string text = grid.TextMatrix(r, c);
-        EXPECT_FALSE(text.empty());
-        // The cell's text keeps 2 pixels from its left edge and 3 from its right line.
-        EXPECT_LE(metrics.horizontalAdvance(platform::ToQString(text)) + 5, pixels) << text;
-      }
-    }
+    const int columns = TextColumns(grid, "cover");
+    int lines = 0;
     for (int r = 0; r < grid.Rows(); ++r) {
       const int pixels = grid.RowHeight(r) / platform::kTwipsPerPixel;
       lines += pixels;
@@ -203,8 +221,46 @@ TEST_F(GameScreenDisplayTest, TextsShowWholeInTheirControls) {
                             .boundingRect(inside, Qt::AlignVCenter | Qt::TextShowMnemonic, button->text())
                             .width();
     EXPECT_LE(button->iconSize().width() + 4 + caption, inside.width());
+
+    // The lineup columns and lines fill each grid as it is on screen, and every text fits and
+    // shows on its cell.
+    for (int k = 1; k <= 2; ++k) {
+      const platform::Grid& lineup = form.LineupGrid(k);
+      const auto* inside_area = static_cast<const QAbstractScrollArea*>(lineup.Widget());
+      const int across = TextColumns(lineup, "panel " + std::to_string(k));
+      int down = 0;
+      for (int c = 0; c < lineup.Cols(); ++c) {
+        for (int r = 0; r < lineup.Rows(); ++r) {
+          const std::string text = lineup.TextMatrix(r, c);
+          // Readable: the text's colour is not the colour of the cell under it (white unless set).
+          const Long back = lineup.CellBackColor(r, c) == platform::kDefaultColor
+                                ? platform::kWhite
+                                : lineup.CellBackColor(r, c);
+          const Long fore = lineup.CellForeColor(r, c) == platform::kDefaultColor
+                                ? lineup.ForeColor()
+                                : lineup.CellForeColor(r, c);
+          EXPECT_NE(back, fore) << "panel " << k << " " << text;
+        }
+      }
+      for (int r = 0; r < lineup.Rows(); ++r) down += lineup.RowHeight(r) / platform::kTwipsPerPixel;
+      EXPECT_EQ(across, inside_area->viewport()->width()) << "panel " << k;
+      EXPECT_EQ(down, inside_area->viewport()->height()) << "panel " << k;
+    }
+    // Each offence option's caption fits beside its mark, within the box's place.
+    for (const platform::CheckBox* box :
+         {&form.MotionCheck, &form.PlayActionCheck, &form.RolloutCheck, &form.ShotgunCheck,
+          &form.CounterCheck, &form.NoScrambleCheck, &form.HeadOBCheck, &form.StayInBoundsCheck,
+          &form.MaxProtectCheck, &form.RunSafeCheck, &form.NoDumpOffCheck}) {
+      const auto* check = static_cast<const QCheckBox*>(box->Widget());
+      QStyleOptionButton option;
+      option.initFrom(check);
+      option.text = check->text();
+      const QRect room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+      EXPECT_LE(check->fontMetrics().size(Qt::TextShowMnemonic, check->text()).width(), room.width())
+          << box->Caption();
+    }
+    if (*size.picture != '\0') TakePicture(form, size.picture);
   }
-  TakePicture(form, "fitted");
 }
 
 // Chosen plays called through the box: after each the scoreboard reads the state. The time
