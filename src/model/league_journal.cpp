@@ -284,10 +284,10 @@ std::vector<std::uint8_t> StagedFingerprint(std::span<const std::uint8_t> image)
   return out;
 }
 
-// Whether the staged file of a replacement still holds the new content. A replacement exchanges
-// the staged file with the league file, then removes the staged name: killed in between, the
-// staged name holds the old file, which a replay must not put back. A journal of an older build
-// names no fingerprint; it renamed, so its staged file is always the new content.
+// Whether the staged file of a replacement holds the content the journal names. A replacement is
+// a rename, so a staged file found on replay was never put in place; one that does not match (cut
+// short by a power cut before it reached the disk) is dropped rather than put over a whole league
+// file. A journal of an older build names no fingerprint and is taken as it stands.
 bool StagedIsNew(const fs::path& staged, const Op& op) {
   if (op.bytes.empty()) return true;
   return StagedFingerprint(ReadWholeFile(staged)) == op.bytes;
@@ -360,7 +360,7 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path
             continue;
           }
         }
-        ok = PutFileInPlace(staged, path);
+        ok = MoveFileOver(staged, path);
         break;
       }
     }

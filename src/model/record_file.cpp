@@ -221,24 +221,12 @@ std::vector<std::uint8_t> ReadFileStart(const fs::path& path, std::size_t count,
   return out;
 }
 
-// Renaming over an existing file makes ext4 write the new file's data out at once (its guard for
-// programs that never sync), which costs milliseconds a file; exchanging the two names and
-// removing the old file costs tens of microseconds and is just as whole: at every moment the name
-// holds the old file or the new one. A new name, a name that is not a plain file, or a file
-// system without the exchange is renamed as before.
-bool PutFileInPlace(const fs::path& temp, const fs::path& path) {
+// A rename over the old file, not an exchange of names: over an existing file ext4 writes the new
+// data out before the rename is committed, so a power cut leaves the old file or the new one; an
+// exchange leaves a new file that may still be empty on disk until the next sync.
+bool MoveFileOver(const fs::path& from, const fs::path& to) {
   PassWritePoint();
-#ifdef RENAME_EXCHANGE
-  struct stat old {};
-  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-      ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
-    // Killed here, the temporary name holds the old file: left over, not the new content.
-    PassWritePoint();
-    ::unlink(temp.c_str());
-    return true;
-  }
-#endif
-  return ::rename(temp.c_str(), path.c_str()) == 0;
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
@@ -262,16 +250,11 @@ bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
     fs::remove(temp, ec);
     return false;
   }
-  if (!PutFileInPlace(temp, path)) {
+  if (!MoveFileOver(temp, path)) {
     fs::remove(temp, ec);
     return false;
   }
   return true;
-}
-
-bool MoveFileOver(const fs::path& from, const fs::path& to) {
-  PassWritePoint();
-  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view text) {

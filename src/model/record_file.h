@@ -89,11 +89,6 @@ std::uint64_t FileSize(const std::filesystem::path& path);
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
 
-// Puts a finished temporary file in place of `path` in one step: the name holds the old file or
-// the new one at every moment. The old file may be left under the temporary name when the process
-// is killed in between (write points before and after the step).
-bool PutFileInPlace(const std::filesystem::path& temp, const std::filesystem::path& path);
-
 // Puts a finished temporary file in place of `to` in one step (a rename); a write point.
 bool MoveFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
 

@@ -248,8 +248,7 @@ TEST_F(LeagueJournalTest, ADamagedOrForeignJournalIsDroppedAndWritesNothing) {
   }
 }
 
-// An older build renamed each staged file over its league file, so its journal names no
-// fingerprint of the staged content: such a journal is still replayed whole.
+// A journal of an older build names no fingerprint of the staged content: it is still replayed whole.
 TEST_F(LeagueJournalTest, AJournalOfAnOlderBuildIsReplayed) {
   WriteStartingFiles();
   {
@@ -277,6 +276,26 @@ TEST_F(LeagueJournalTest, AJournalOfAnOlderBuildIsReplayed) {
 
   EXPECT_EQ(RecoverLeagueJournal(), JournalRecovery::kReplayed);
   EXPECT_EQ(Contents(folder_), after);
+}
+
+// A staged file that is not what the journal names (cut short by a power cut before it reached
+// the disk) is not put over the whole league file; the rest of the change is made.
+TEST_F(LeagueJournalTest, AStagedFileCutShortIsNotPutInPlace) {
+  WriteStartingFiles();
+  long point = 1;
+  while (!fs::exists(File(kJournalFile))) {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    WriteStartingFiles();
+    ASSERT_TRUE(ChangeKilledAt(point++, MakeChanges));
+  }
+  ASSERT_TRUE(fs::exists(File("B.jnl~")));
+  fs::resize_file(File("B.jnl~"), 3);
+
+  EXPECT_EQ(RecoverLeagueJournal(), JournalRecovery::kReplayed);
+  EXPECT_EQ(ReadWholeFile(File("B")), B("old whole file"));
+  EXPECT_FALSE(fs::exists(File("B.jnl~")));
+  EXPECT_FALSE(fs::exists(File("C")));
+  EXPECT_EQ(ReadWholeFile(File("D")), B("created"));
 }
 
 TEST_F(LeagueJournalTest, AnEarlierUnfinishedChangeIsFinishedBeforeTheNextOne) {
