@@ -55,6 +55,9 @@ class LeagueJournalTest : public fixture::LeagueFolderTest {
     WriteFileAtomically(File("B"), std::string_view("old whole file"));
     WriteFileAtomically(File("C"), std::string_view("to be removed"));
   }
+  // From the starting files, MakeChanges killed at the first write point that leaves its whole
+  // journal on disk, unapplied.
+  void KillBeforeTheJournalIsApplied();
   // A record written in place and one appended, a file replaced, one removed, one created.
   static void MakeChanges() {
     RecordFile a(LeagueFile("A"), 4);
@@ -170,6 +173,14 @@ bool ChangeKilledAt(long point, void (*change)()) {
   return WIFSIGNALED(status);
 }
 
+void LeagueJournalTest::KillBeforeTheJournalIsApplied() {
+  for (long point = 1; !fs::exists(File(kJournalFile)); ++point) {
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    WriteStartingFiles();
+    ASSERT_TRUE(ChangeKilledAt(point, MakeChanges));
+  }
+}
+
 TEST_F(LeagueJournalTest, AKillAtAnyWritePointLeavesTheChangeWholeOrUndone) {
   WriteStartingFiles();
   const Folder before = Contents(folder_);
@@ -256,12 +267,7 @@ TEST_F(LeagueJournalTest, AJournalOfAnOlderBuildIsReplayed) {
     MakeChanges();
   }
   const Folder after = Contents(folder_);
-  long point = 1;
-  while (!fs::exists(File(kJournalFile))) {
-    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
-    WriteStartingFiles();
-    ASSERT_TRUE(ChangeKilledAt(point++, MakeChanges));
-  }
+  ASSERT_NO_FATAL_FAILURE(KillBeforeTheJournalIsApplied());
   // The replacement of B: kind, name, offset, then the fingerprint's length and bytes.
   Bytes journal = ReadWholeFile(File(kJournalFile));
   const Bytes replace_b = {'R', 1, 0, 'B'};
@@ -281,13 +287,7 @@ TEST_F(LeagueJournalTest, AJournalOfAnOlderBuildIsReplayed) {
 // A staged file that is not what the journal names (cut short by a power cut before it reached
 // the disk) is not put over the whole league file; the rest of the change is made.
 TEST_F(LeagueJournalTest, AStagedFileCutShortIsNotPutInPlace) {
-  WriteStartingFiles();
-  long point = 1;
-  while (!fs::exists(File(kJournalFile))) {
-    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
-    WriteStartingFiles();
-    ASSERT_TRUE(ChangeKilledAt(point++, MakeChanges));
-  }
+  ASSERT_NO_FATAL_FAILURE(KillBeforeTheJournalIsApplied());
   ASSERT_TRUE(fs::exists(File("B.jnl~")));
   fs::resize_file(File("B.jnl~"), 3);
 
@@ -299,13 +299,7 @@ TEST_F(LeagueJournalTest, AStagedFileCutShortIsNotPutInPlace) {
 }
 
 TEST_F(LeagueJournalTest, AnEarlierUnfinishedChangeIsFinishedBeforeTheNextOne) {
-  WriteStartingFiles();
-  long point = 1;
-  while (!fs::exists(File(kJournalFile))) {
-    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
-    WriteStartingFiles();
-    ASSERT_TRUE(ChangeKilledAt(point++, MakeChanges));
-  }
+  ASSERT_NO_FATAL_FAILURE(KillBeforeTheJournalIsApplied());
   {
     LeagueChange next;
     WriteFileAtomically(File("E"), std::string_view("next"));
