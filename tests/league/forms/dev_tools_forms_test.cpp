@@ -44,11 +44,6 @@ class DevToolsFormsTest : public testing_league::LeagueUiTest {
     std::error_code ec;
     fs::remove_all(work_, ec);
   }
-  MAINMENU& Menu() {
-    auto& menu = TheForm<MAINMENU>();
-    menu.Show();
-    return menu;
-  }
   // A copy of the fixture league whose teams stand for `year`.
   fs::path SeasonCopy(const std::string& name, long year) {
     const fs::path copy = work_ / name;

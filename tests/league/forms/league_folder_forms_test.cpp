@@ -62,12 +62,6 @@ class LeagueFolderFormsTest : public testing_league::LeagueUiTest {
     std::error_code ec;
     fs::remove_all(scratch_, ec);
   }
-  MAINMENU& Menu() {
-    auto& menu = TheForm<MAINMENU>();
-    menu.Show();
-    return menu;
-  }
-  void Choose(MAINMENU& menu, const char* item) { tp::ChooseMenu(menu.Ctl<platform::MenuItem>(item)); }
   fs::path scratch_;
 };
 

@@ -30,12 +30,6 @@ using platform::TheForm;
 
 class LeagueToolsFormsTest : public testing_league::LeagueUiTest {
  protected:
-  MAINMENU& Menu() {
-    auto& menu = TheForm<MAINMENU>();
-    menu.Show();
-    return menu;
-  }
-  void Choose(MAINMENU& menu, const char* item) { tp::ChooseMenu(menu.Ctl<platform::MenuItem>(item)); }
   PlayerBioRecord Bio(long team, long p) {
     return RecordFile(folder_ / PlayerFileName(team), 100).Read<PlayerBioRecord>(7 * (p - 1) + 1);
   }

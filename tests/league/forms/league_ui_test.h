@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "game/league_game.h"
+#include "league/forms/main_menu.h"
 #include "model/file_problems.h"
 #include "model/league_state.h"
+#include "platform/testing_platform.h"
 #include "platform/ui_test.h"
 #include "support/fixture_league.h"
 
@@ -30,6 +32,16 @@ class LeagueUiTest : public platform::UiTest {
     ResetLeagueState();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
+  }
+
+  // The main menu, shown, where a user starts every league tool.
+  MAINMENU& Menu() {
+    auto& menu = platform::TheForm<MAINMENU>();
+    menu.Show();
+    return menu;
+  }
+  void Choose(MAINMENU& menu, const char* item) {
+    platform::testing_platform::ChooseMenu(menu.Ctl<platform::MenuItem>(item));
   }
 
   std::filesystem::path folder_;
