@@ -20,7 +20,6 @@ namespace zentor::platform {
 namespace {
 
 constexpr int kDefaultColTwips = 960;
-constexpr Long kGridBack = kWhite;
 constexpr Long kOutsideBack = 0x808080;
 
 // The number a text starts with, as the system reads numbers out of text: leading blanks, a
@@ -578,7 +577,8 @@ void Grid::Paint(QWidget* viewport) {
       const Cell& cell = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       const bool fixed = r < fixedRows_ || c < fixedCols_;
       const bool sel = highlight_ && Selected(r, c);
-      Long back = fixed ? fixedBack_ : (sel ? selBack_ : kGridBack);
+      // Scrollable cells take the grid's own colours (white and black unless set) under their own.
+      Long back = fixed ? fixedBack_ : (sel ? selBack_ : BackColor());
       Long fore = fixed ? fixedFore_ : (sel ? selFore_ : ForeColor());
       if (!sel && cell.back != kDefaultColor) back = cell.back;
       if (!sel && cell.fore != kDefaultColor) fore = cell.fore;
