@@ -633,12 +633,20 @@ bool WriteChangedPart(const fs::path& path, const std::string& name, std::span<c
   static std::vector<std::uint8_t> now;
   now.resize(bytes.size());
   journal_files::Read(path, 0, now);
-  const auto first = std::mismatch(bytes.begin(), bytes.end(), now.begin()).first;
-  if (first == bytes.end()) return true;  // the file holds these bytes already
-  const auto last = std::mismatch(bytes.rbegin(), bytes.rend(), now.rbegin()).first.base();
-  const auto from = static_cast<std::size_t>(first - bytes.begin());
-  const auto count = static_cast<std::size_t>(last - first);
-  if (count > bytes.size() / kMostChangedShare) return false;
+  const std::size_t size = bytes.size();
+  // Compared a block at a time: a byte at a time costs more than the write it spares.
+  constexpr std::size_t kBlock = 64;
+  std::size_t from = 0, to = size;
+  while (from + kBlock <= size && std::memcmp(bytes.data() + from, now.data() + from, kBlock) == 0)
+    from += kBlock;
+  while (from < size && bytes[from] == now[from]) ++from;
+  if (from == size) return true;  // the file holds these bytes already
+  while (to - from >= kBlock &&
+         std::memcmp(bytes.data() + to - kBlock, now.data() + to - kBlock, kBlock) == 0)
+    to -= kBlock;
+  while (bytes[to - 1] == now[to - 1]) --to;
+  const std::size_t count = to - from;
+  if (count > size / kMostChangedShare) return false;
   return JournalWriteAt(path, from, bytes.subspan(from, count));
 }
 

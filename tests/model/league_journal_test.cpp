@@ -140,14 +140,23 @@ TEST_F(LeagueJournalTest, ARewriteThatChangesLittleIsMadeInPlace) {
   };
   struct Case {
     const char* what;
-    std::string_view before, after;
+    std::string before, after;
     bool in_place;
+  };
+  // Longer than the blocks the comparison takes at a time.
+  std::string lines;
+  for (int i = 0; i < 40; ++i) lines += "line " + std::to_string(i) + "\n";
+  auto changed = [&](std::size_t at, std::string_view text) {
+    return std::string(lines).replace(at, text.size(), text);
   };
   const Case cases[] = {
       {"first byte", "abcdefghijklmnop", "Xbcdefghijklmnop", true},
+      {"a long file's first byte", lines, changed(0, "L"), true},
+      {"a long file's last byte", lines, changed(lines.size() - 1, "!"), true},
+      {"inside a long file", lines, changed(150, "LINE 21"), true},
       {"last byte", "abcdefghijklmnop", "abcdefghijklmnoX", true},
       {"a few bytes inside", "abcdefghijklmnop", "abcdeXYZijklmnop", true},
-      {"the same bytes", "abcdefghijklmnop", "abcdefghijklmnop", true},
+      {"the same bytes", lines, lines, true},
       {"spread over the file", "abcdefghijklmnop", "Xbcdefghijklmno!", false},
       {"longer", "abcdefghijklmnop", "abcdefghijklmnopq", false},
       {"shorter", "abcdefghijklmnop", "abcdefghijklmno", false},
