@@ -86,9 +86,11 @@ void Put(std::vector<std::uint8_t>& image, std::size_t at, std::span<const std::
   std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>(at));
 }
 
+// The text cut or blank-padded to `length`, as FitLine has it, put straight into the image.
 void PutText(std::vector<std::uint8_t>& image, std::size_t at, std::string_view text, std::size_t length) {
-  const std::string line = FitLine(text, length);
-  std::memcpy(image.data() + at, line.data(), length);
+  const std::size_t kept = std::min(length, text.size());
+  if (kept > 0) std::memcpy(image.data() + at, text.data(), kept);
+  std::memset(image.data() + at + kept, ' ', length - kept);
 }
 
 std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t length) {
