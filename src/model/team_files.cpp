@@ -416,10 +416,13 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
     return;
   }
   const fs::path path = PlayerFilePath(team);
-  { RecordFile create(path, kPlayerRecordLength); }  // a missing player file is created, empty
   // Only the first 75 players are read, however long the file.
   std::uint64_t size = 0;
   const std::vector<std::uint8_t> image = ReadFileStart(path, kMaxPlayers * block_bytes, &size);
+  // A missing player file is created, empty (an empty one is all a look for it would find).
+  if (size == 0) {
+    RecordFile create(path, kPlayerRecordLength);
+  }
 
   const long whole = PlayersInPlayerFile(size, new_format);
   const std::size_t rest = size % block_bytes;
