@@ -1,5 +1,6 @@
 #include "league/forms/schedule_menu.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,7 +133,9 @@ void SCHEDULEMENU::DisplaySked() {
   SKEDgrid.SetRows(static_cast<int>(rows.size()) + 1);
   static const char* kHeadings[5] = {"Visitor", "Coach", "Home", "Coach", "Score"};
   for (int c = 0; c < 5; ++c) SKEDgrid.SetTextMatrix(0, c, kHeadings[c]);
-  constexpr int kCoachWidth = 820, kScoreWidth = 580;
+  // The coach columns are as wide as their longer word needs; the team names share the rest.
+  const int kCoachWidth = std::max(820, SKEDgrid.TextTwips("Computer"));
+  constexpr int kScoreWidth = 580;
   const int nameWidth = (SKEDgrid.Width() - 2 * kCoachWidth - kScoreWidth - 360) / 2;
   SKEDgrid.SetColWidth(0, nameWidth);
   SKEDgrid.SetColWidth(1, kCoachWidth);

@@ -50,10 +50,11 @@ TEST_F(ScheduleMenuTest, OpensOnTheFirstWeekWithItsGamesAndTheSeasonCount) {
   EXPECT_EQ(GridRow(form.SKEDgrid, 0),
             (std::vector<std::string>{"Visitor", "Coach", "Home", "Coach", "Score"}));
   EXPECT_EQ(form.SKEDgrid.ColWidth(4), 580);
-  EXPECT_EQ(form.SKEDgrid.ColWidth(1), 820);
+  EXPECT_GE(form.SKEDgrid.ColWidth(1), 820);
   const ScheduleRecord& first = Game(1);
   EXPECT_EQ(GridRow(form.SKEDgrid, 1), (std::vector<std::string>{Name(first.VisitorTeam), "Computer",
                                                                  Name(first.HomeTeam), "Computer", ""}));
+  EXPECT_EQ(tp::CutCells(form.SKEDgrid), std::vector<std::string>{});  // "Computer" shows whole
   // The lists hold the eight teams, the building lists by name, the favourites by number.
   ASSERT_EQ(form.ROADList.ListCount(), 8);
   for (int i = 1; i < 8; ++i) EXPECT_LT(form.ROADList.List(i - 1), form.ROADList.List(i));
