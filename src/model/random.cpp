@@ -88,6 +88,14 @@ double SlowDraw() {
   return static_cast<double>(generator.engine.Next()) / 4294967296.0;
 }
 
+long SlowRandomNumber(long n) {
+  const double u = UniformDraw();
+  if (n <= 1) return 1;
+  // Truncation, not floor: the two differ only below zero, where the clamp gives 1 either way.
+  const long r = static_cast<long>(u * static_cast<double>(n)) + 1;
+  return r > n ? n : (r < 1 ? 1 : r);
+}
+
 }  // namespace random_detail
 
 using random_detail::generator;
