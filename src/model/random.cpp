@@ -71,6 +71,13 @@ void Twister::Twist() {
   for (int i = 0; i < kN - kM; ++i) state[i] = Mix(state[i], state[i + 1], state[i + kM]);
   for (int i = kN - kM; i < kN - 1; ++i) state[i] = Mix(state[i], state[i + 1], state[i + kM - kN]);
   state[kN - 1] = Mix(state[kN - 1], state[0], state[kM - 1]);
+  for (int i = 0; i < kN; ++i) {
+    std::uint32_t y = state[i];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    out[i] = y ^ (y >> 18);
+  }
   next = 0;
 }
 

@@ -11,10 +11,12 @@ namespace zentor {
 namespace random_detail {
 
 // The 32-bit Mersenne Twister: the same sequence as std::mt19937 from the same seed, with its
-// state in 32-bit words so that the twist runs on whole vectors.
+// state in 32-bit words so that the twist runs on whole vectors. The twist also tempers the
+// whole new state into the outputs, where it runs on vectors too, so a draw is only a load.
 struct Twister {
   static constexpr int kN = 624;
   std::uint32_t state[kN] = {};
+  std::uint32_t out[kN] = {};  // state[i] tempered, valid from the last twist on
   int next = kN;
 
   void Seed(std::uint32_t seed);
@@ -24,11 +26,7 @@ struct Twister {
   std::uint32_t Next() {
     if (next >= kN) [[unlikely]]
       Twist();
-    std::uint32_t y = state[next++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    return y ^ (y >> 18);
+    return out[next++];
   }
 };
 

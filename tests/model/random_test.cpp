@@ -65,17 +65,6 @@ TEST_F(RandomTest, SeededDrawsFollowTheStandardTwister) {
   EXPECT_EQ(testing_random::DrawCount(), 2u);
 }
 
-// The state word the twister turns into `out` (its output tempering undone).
-std::uint32_t StateWordFor(std::uint32_t out) {
-  std::uint32_t y = out ^ (out >> 18);
-  y ^= (y << 15) & 0xefc60000u;
-  std::uint32_t x = y;
-  for (int i = 0; i < 5; ++i) x = y ^ ((x << 7) & 0x9d2c5680u);
-  y = x;
-  for (int i = 0; i < 3; ++i) x = y ^ (x >> 11);
-  return x;
-}
-
 // RandomNumber takes its face straight from the twister's bits; it must be the face
 // Int(u * N) + 1 of the same draw for every N, small dice, large ones past the exact range, and
 // the largest draw of all.
@@ -95,7 +84,7 @@ TEST_F(RandomTest, FacesAreThoseOfTheUniformDraw) {
   for (long n : faces) {
     testing_random::Seed(1);
     twister.next = 0;
-    twister.state[0] = StateWordFor(0xffffffffu);
+    twister.out[0] = 0xffffffffu;
     EXPECT_EQ(RandomNumber(n), n) << "N " << n;
   }
 }
