@@ -45,9 +45,10 @@ struct Fill {
   // Players who may be placed (still on the team, active, not hurt), by number. This and the
   // codes hold only the roster's numbers: nothing reads past them.
   std::array<bool, 256> available;
-  // Their offensive and defensive position codes, read once: every empty lineup place scores
-  // the whole roster by them, and nothing in a fill changes a code.
+  // Their record and offensive and defensive position codes, read once: every empty lineup
+  // place scores the whole roster by them, and nothing in a fill changes a code.
   struct Codes {
+    const PlayerBioRecord* bio;
     CodeKey off, def;
     bool runner, receiver;  // by the offensive code
   };
@@ -85,10 +86,11 @@ struct Fill {
     const TeamSlots& t = State().slots;
     const Long roster = t.RosterSize[slot];
     for (Long n = 1; n <= roster; ++n) {
+      // A number past the records reads as an empty record: never available, so never scored.
       const PlayerBioRecord& bio = t.PlayerBio(n, slot);
       available[n] = Available(bio, n, slot, in_game);
       const CodeKey off = bio.OffPositionCode.key();
-      codes[n] = {off, bio.DefPositionCode.key(), In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code}),
+      codes[n] = {&bio, off, bio.DefPositionCode.key(), In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code}),
                   In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code})};
     }
   }
@@ -118,7 +120,7 @@ struct Player {
   Long number = 0;
   Long slot = 0;
   Fill* fill = nullptr;
-  PlayerBioRecord& bio() const { return State().slots.PlayerBio(number, slot); }
+  const PlayerBioRecord& bio() const { return *fill->codes[number].bio; }
   const PlayerStatsRecord& stats(Long set) const { return State().slots.PlayerStats(number, slot, set); }
   CodeKey off() const { return fill->codes[number].off; }
   CodeKey def() const { return fill->codes[number].def; }
