@@ -44,7 +44,7 @@ std::string Piece(const std::string& short_name, long score) {
 }  // namespace
 
 const std::vector<std::string>& OffensiveAnalysisHeaders() {
-  static const std::vector<std::string> h = {"Offense", "Run", "Pass", "QB Rate",  "Rush",
+  static const std::vector<std::string> h = {"Offense", "Run", "Pass", "QB Rt",    "Rush",
                                              "Avg",     "Rec", "Avg",  "Standouts"};
   return h;
 }
@@ -53,8 +53,8 @@ const std::vector<int>& OffensiveAnalysisWidths() {
   return w;
 }
 const std::vector<std::string>& DefensiveAnalysisHeaders() {
-  static const std::vector<std::string> h = {"Defense", "Total", "Run",   "Pass",
-                                             "Rush",    "Int",   "Sacks", "Standouts"};
+  static const std::vector<std::string> h = {"Defense", "Total", "Run",  "Pass",
+                                             "Rush",    "Int",   "Sack", "Standouts"};
   return h;
 }
 const std::vector<int>& DefensiveAnalysisWidths() {

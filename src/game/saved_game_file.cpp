@@ -86,9 +86,11 @@ void Put(std::vector<std::uint8_t>& image, std::size_t at, std::span<const std::
   std::copy(bytes.begin(), bytes.end(), image.begin() + static_cast<long>(at));
 }
 
+// The text cut or blank-padded to `length`, as FitLine has it, put straight into the image.
 void PutText(std::vector<std::uint8_t>& image, std::size_t at, std::string_view text, std::size_t length) {
-  const std::string line = FitLine(text, length);
-  std::memcpy(image.data() + at, line.data(), length);
+  const std::size_t kept = std::min(length, text.size());
+  if (kept > 0) std::memcpy(image.data() + at, text.data(), kept);
+  std::memset(image.data() + at + kept, ' ', length - kept);
 }
 
 std::span<const std::uint8_t> Slice(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t length) {
@@ -192,26 +194,35 @@ std::vector<std::string> BoxTextBlock() {
   return lines;
 }
 
+// A field as the printed log has it: zero bytes (a never-written field) as blanks, and blanks
+// from place `kept` on.
+template <std::size_t N>
+void AsPrinted(FixedText<N>& field, std::size_t kept = N) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (i >= kept || field.bytes[i] == '\0') field.bytes[i] = ' ';
+  }
+}
+
 std::vector<std::string> PlayLogBlock() {
   const auto& g = State().game;
   std::vector<std::string> lines;
   const long entries = std::min<long>({g.PlayNumber, kMostSavedPlays, decltype(g.PlayLog)::Hi()});
+  lines.reserve(static_cast<std::size_t>(kPlayLogLines));
   for (long n = 1; n <= entries; ++n) {
-    const PlayLogRecord& e = g.PlayLog[n];
-    if (LeadingNumber(e.ClockText.padded()) < 0) break;
-    PlayLogRecord copy = e;
+    PlayLogRecord copy = g.PlayLog[n];
     // Never-written fields go to the file as blanks, as a printed line would.
-    copy.DownText = e.DownText.padded();
-    copy.SpotText = e.SpotText.padded();
-    copy.ClockText = e.ClockText.padded();
+    AsPrinted(copy.DownText);
+    AsPrinted(copy.SpotText);
+    AsPrinted(copy.ClockText);
+    if (LeadingNumber(std::string_view(copy.ClockText.bytes, sizeof copy.ClockText.bytes)) < 0) break;
     // The printed log keeps 24 characters of the play text and 20 of each call text: the
     // last place of those fields is always blank.
-    copy.PlayText = e.PlayText.padded().substr(0, 24);
-    copy.OffensePlatoonText = e.OffensePlatoonText.padded();
-    copy.OffenseCallText = e.OffenseCallText.padded().substr(0, 20);
-    copy.DefenseSetText = e.DefenseSetText.padded();
-    copy.DefenseCallText = e.DefenseCallText.padded().substr(0, 20);
-    copy.ScoreAfterPlay = e.ScoreAfterPlay.padded();
+    AsPrinted(copy.PlayText, 24);
+    AsPrinted(copy.OffensePlatoonText);
+    AsPrinted(copy.OffenseCallText, 20);
+    AsPrinted(copy.DefenseSetText);
+    AsPrinted(copy.DefenseCallText, 20);
+    AsPrinted(copy.ScoreAfterPlay);
     const auto bytes = Pack(copy);
     lines.emplace_back(bytes.begin(), bytes.end());
   }

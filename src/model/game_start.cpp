@@ -107,6 +107,13 @@ std::int64_t NowNs() {
       .count();
 }
 
+// Empties every text of a table in place. Clearing the table fills it with copies of an empty
+// text instead: some 12,000 of them for the film lines and play summaries, twice a game.
+template <class T, class... Dims>
+void EmptyTexts(VbArray<T, Dims...>& table) {
+  for (std::size_t i = 0; i < table.size(); ++i) table.data()[i].clear();
+}
+
 std::unordered_map<std::string, SampledFile>& SampledFiles() {
   static std::unordered_map<std::string, SampledFile> files;
   return files;
@@ -348,8 +355,8 @@ void StartGame() {
   play.OvertimePossessions.clear();
   play.CoachBiases.clear();
   play.PlaySummaryKind.clear();
-  play.PlaySummaryOffenseCall.clear();
-  play.PlaySummaryDefenseCall.clear();
+  EmptyTexts(play.PlaySummaryOffenseCall);
+  EmptyTexts(play.PlaySummaryDefenseCall);
   for (auto* figures :
        {&play.PlaySummaryRun1, &play.PlaySummaryRun3, &play.PlaySummaryRun4, &play.PlaySummaryPass1,
         &play.PlaySummaryPass2, &play.PlaySummaryPass3, &play.PlaySummaryPass4, &play.PlaySummaryPass5,
@@ -357,7 +364,7 @@ void StartGame() {
     figures->clear();
   play.PlaySummaryRun2.clear();
   play.PlaySummaryRun5.clear();
-  play.PlaySummaryResult.clear();
+  EmptyTexts(play.PlaySummaryResult);
   play.QBSpy.clear();
 
   // 5. This game's analysis and flag records.
@@ -370,14 +377,14 @@ void StartGame() {
 
   // 6. Clock, scoring and internet state.
   play.KeptPlayCount = 0;
-  play.FilmLines.clear();
+  EmptyTexts(play.FilmLines);
   net.NetGameLive = "N";
   net.NetLocalCalls.clear();
   g.Quarter = 1;
   g.GameClock = rules.MinutesPerQuarter * 60L;
   g.ScoringCount = 0;
   play.SidePace.clear();
-  g.ScoringSummary.clear();
+  EmptyTexts(g.ScoringSummary);
   net.NetTryOffenseSide = 0;
   play.TwoMinuteWarningClock = 120;
   play.TwoMinuteWarning = "N";

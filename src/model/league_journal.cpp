@@ -74,6 +74,8 @@ std::unique_ptr<Change> g_change;
 // to 75 KB, and giving that memory back only to take it again costs more than the copies.
 std::vector<std::vector<std::uint8_t>> g_spare_images;
 constexpr std::size_t kMostSpareImages = 8;
+// JournalRewriteChanged writes in place a change of at most this share of the file (1/n).
+constexpr std::size_t kMostChangedShare = 4;
 bool g_sync = true;
 // Files written by kLater changes since the last SyncLeagueFiles.
 std::set<fs::path> g_unsynced;
@@ -621,11 +623,45 @@ void SetWhole(const std::string& name, std::span<const std::uint8_t> bytes, bool
   g_change->ops.push_back({exists ? OpKind::kReplace : OpKind::kRemove, name, 0, {}});
 }
 
+// A new content of the file's length that differs from it in a small part is written as that
+// part, in place, like a record. The journal holds the part, so the change still lands whole or
+// not at all. False when the file is to be replaced whole.
+bool WriteChangedPart(const fs::path& path, const std::string& name, std::span<const std::uint8_t> bytes) {
+  const Pending& p = Touch(name);
+  if (!p.from_disk || !p.exists || p.length != bytes.size() || bytes.empty()) return false;
+  // Kept from one call to the next, like the images: a booking compares files of 20 to 75 KB.
+  static std::vector<std::uint8_t> now;
+  now.resize(bytes.size());
+  journal_files::Read(path, 0, now);
+  const std::size_t size = bytes.size();
+  // Compared a block at a time: a byte at a time costs more than the write it spares.
+  constexpr std::size_t kBlock = 64;
+  std::size_t from = 0, to = size;
+  while (from + kBlock <= size && std::memcmp(bytes.data() + from, now.data() + from, kBlock) == 0)
+    from += kBlock;
+  while (from < size && bytes[from] == now[from]) ++from;
+  if (from == size) return true;  // the file holds these bytes already
+  while (to - from >= kBlock &&
+         std::memcmp(bytes.data() + to - kBlock, now.data() + to - kBlock, kBlock) == 0)
+    to -= kBlock;
+  while (bytes[to - 1] == now[to - 1]) --to;
+  const std::size_t count = to - from;
+  if (count > size / kMostChangedShare) return false;
+  return JournalWriteAt(path, from, bytes.subspan(from, count));
+}
+
 }  // namespace
 
 bool JournalWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
   if (!journal_files::Holds(path)) return WriteFileAtomically(path, bytes);
   SetWhole(path.filename().string(), bytes, true);
+  return true;
+}
+
+bool JournalRewriteChanged(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  if (!journal_files::Holds(path)) return WriteFileAtomically(path, bytes);
+  const std::string name = path.filename().string();
+  if (!WriteChangedPart(path, name, bytes)) SetWhole(name, bytes, true);
   return true;
 }
 

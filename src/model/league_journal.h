@@ -62,6 +62,11 @@ bool JournalWriteAt(const std::filesystem::path& path, std::uint64_t offset,
                     std::span<const std::uint8_t> bytes);
 bool JournalWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool JournalRemove(const std::filesystem::path& path);
+// A whole file's new content where a small part changes at a time (a game's result in the
+// schedule): while a change is open and the file keeps its length, the part that differs is
+// written in place, like a record, instead of a new file being staged, renamed over the old one
+// with its data flushed at once, and the old one freed. Otherwise as JournalWholeFile.
+bool JournalRewriteChanged(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 // What opening the league folder found in its journal.
 enum class JournalRecovery { kNone, kReplayed, kDropped, kFailed };

@@ -43,7 +43,7 @@ std::vector<std::uint8_t> Image(const std::vector<R>& records, std::size_t lengt
 }
 
 void Rewrite(const fs::path& path, const std::vector<std::uint8_t>& image) {
-  if (!WriteFileAtomically(path, image)) {
+  if (!JournalRewriteChanged(path, image)) {
     ReportFileProblem("The league file " + path.filename().string() +
                       " could not be written; the file on disk was left as it was.");
   }

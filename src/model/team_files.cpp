@@ -78,18 +78,34 @@ void ZeroOutside(A& tally, V lo, V hi) {
 
 // --- names and pictures ----------------------------------------------------------------------
 
-std::string LastChars(const std::string& s, std::size_t n) {
-  return s.size() <= n ? s : s.substr(s.size() - n);
+// The text without blanks or zero bytes at either end, as Trim has it. A game start looks at
+// some 150 picture names, so no copy is made.
+std::string_view TrimmedView(std::string_view text) {
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Whether the trimmed name ends in one of the endings (written in capitals), in either case.
+bool EndsInOneOf(std::string_view name, std::initializer_list<std::string_view> endings) {
+  const std::string_view text = TrimmedView(name);
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (std::string_view ending : endings) {
+    if (text.size() < ending.size()) continue;
+    const std::string_view tail = text.substr(text.size() - ending.size());
+    if (std::equal(tail.begin(), tail.end(), ending.begin(), [&](char a, char b) { return upper(a) == b; }))
+      return true;
+  }
+  return false;
 }
 
 bool HasPictureEnding(std::string_view name) {
-  const std::string tail = LastChars(ToUpper(Trim(name)), 4);
-  return tail == ".JPG" || tail == ".BMP" || tail == "JPEG" || tail == ".GIF" || tail == ".PNG";
+  return EndsInOneOf(name, {".JPG", ".BMP", "JPEG", ".GIF", ".PNG"});
 }
 
 bool HasLogoEnding(std::string_view name) {
-  const std::string tail = LastChars(ToUpper(Trim(name)), 3);
-  return tail == "JPG" || tail == "BMP" || tail == "PEG" || tail == "GIF" || tail == "PNG";
+  return EndsInOneOf(name, {"JPG", "BMP", "PEG", "GIF", "PNG"});
 }
 
 // The default photo of a player: short name, a separator and first name, as a picture file of
@@ -416,10 +432,13 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
     return;
   }
   const fs::path path = PlayerFilePath(team);
-  { RecordFile create(path, kPlayerRecordLength); }  // a missing player file is created, empty
   // Only the first 75 players are read, however long the file.
   std::uint64_t size = 0;
   const std::vector<std::uint8_t> image = ReadFileStart(path, kMaxPlayers * block_bytes, &size);
+  // A missing player file is created, empty (an empty one is all a look for it would find).
+  if (size == 0) {
+    RecordFile create(path, kPlayerRecordLength);
+  }
 
   const long whole = PlayersInPlayerFile(size, new_format);
   const std::size_t rest = size % block_bytes;
@@ -482,7 +501,7 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
 }  // namespace
 
 bool IsPictureName(std::string_view name) {
-  return HasPictureEnding(name) && IsPlainFileName(Trim(name));
+  return HasPictureEnding(name) && IsPlainFileName(TrimmedView(name));
 }
 
 void ClearTeamGameCounters() {

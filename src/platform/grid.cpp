@@ -20,8 +20,10 @@ namespace zentor::platform {
 namespace {
 
 constexpr int kDefaultColTwips = 960;
-constexpr Long kGridBack = kWhite;
 constexpr Long kOutsideBack = 0x808080;
+// Pixels between a cell's text and its left and right edges.
+constexpr int kTextLeftMargin = 2;
+constexpr int kTextRightMargin = 3;
 
 // The number a text starts with, as the system reads numbers out of text: leading blanks, a
 // sign, digits and one decimal point; nothing numeric gives 0. `whole` tells whether the
@@ -326,6 +328,40 @@ int Grid::RowPixels(int row) const {
   return h < 0 ? DefaultRowPixels() : static_cast<int>(std::lround(static_cast<double>(h) / kTwipsPerPixel));
 }
 
+int Grid::TextTwips(const std::string& text, bool bold) const {
+  QFont f = ScaledFont();
+  f.setBold(bold || f.bold());
+  const int pixels = QFontMetrics(f).horizontalAdvance(ToQString(text)) + kTextLeftMargin + kTextRightMargin;
+  return pixels * kTwipsPerPixel;
+}
+
+void Grid::FitColsToText() {
+  const QFont base = ScaledFont();
+  QFont bold = base;
+  bold.setBold(true);
+  const QFontMetrics plainMetrics(base), boldMetrics(bold);
+  bool widened = false;
+  for (int c = 0; c < cols_; ++c) {
+    if (ColWidth(c) <= 0) continue;
+    int pixels = 0;
+    for (const RowCells& row : cells_) {
+      const Cell& cell = row[static_cast<std::size_t>(c)];
+      if (cell.text.empty()) continue;
+      const QFontMetrics& m = cell.bold ? boldMetrics : plainMetrics;
+      pixels = std::max(pixels, m.horizontalAdvance(ToQString(cell.text)));
+    }
+    const int twips = (pixels + kTextLeftMargin + kTextRightMargin) * kTwipsPerPixel;
+    if (pixels > 0 && twips > ColWidth(c)) {
+      colWidth_[static_cast<std::size_t>(c)] = twips;
+      widened = true;
+    }
+  }
+  if (widened) {
+    UpdateScrollBars();
+    Changed();
+  }
+}
+
 int Grid::ColAlignment(int col) const {
   if (col < 0 || col >= cols_) return kAlignGeneral;
   return colAlign_[static_cast<std::size_t>(col)];
@@ -578,7 +614,8 @@ void Grid::Paint(QWidget* viewport) {
       const Cell& cell = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       const bool fixed = r < fixedRows_ || c < fixedCols_;
       const bool sel = highlight_ && Selected(r, c);
-      Long back = fixed ? fixedBack_ : (sel ? selBack_ : kGridBack);
+      // Scrollable cells take the grid's own colours (white and black unless set) under their own.
+      Long back = fixed ? fixedBack_ : (sel ? selBack_ : BackColor());
       Long fore = fixed ? fixedFore_ : (sel ? selFore_ : ForeColor());
       if (!sel && cell.back != kDefaultColor) back = cell.back;
       if (!sel && cell.fore != kDefaultColor) fore = cell.fore;
@@ -601,7 +638,8 @@ void Grid::Paint(QWidget* viewport) {
         const int h3 = align / 3, v3 = align % 3;
         Qt::Alignment qa = h3 == 0 ? Qt::AlignLeft : (h3 == 1 ? Qt::AlignHCenter : Qt::AlignRight);
         qa |= v3 == 0 ? Qt::AlignTop : (v3 == 1 ? Qt::AlignVCenter : Qt::AlignBottom);
-        p.drawText(rect.adjusted(2, 0, -3, 0), static_cast<int>(qa), ToQString(cell.text));
+        p.drawText(rect.adjusted(kTextLeftMargin, 0, -kTextRightMargin, 0), static_cast<int>(qa),
+                   ToQString(cell.text));
       }
       if (r == row_ && c == col_ && !fixed && Widget()->hasFocus()) {
         QPen focus(Qt::black, 1, Qt::DotLine);

@@ -78,6 +78,11 @@ class Grid : public Control {
   void SetColWidth(int col, int twips);
   int RowHeight(int row) const;
   void SetRowHeight(int row, int twips);
+  // Twips a column needs to show the text whole in the grid's font, margins included.
+  int TextTwips(const std::string& text, bool bold = false) const;
+  // Widens each shown column narrower than its widest text (headings and cells) so that no
+  // text is cut; hidden columns stay hidden and wider ones keep their width.
+  void FitColsToText();
   int ColAlignment(int col) const;
   void SetColAlignment(int col, int align);
 

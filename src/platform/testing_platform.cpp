@@ -430,6 +430,20 @@ void DoubleClickCell(Grid& grid, int row, int col) {
   DoubleClickAt(viewport, pos);
 }
 
+std::vector<std::string> CutCells(const Grid& grid) {
+  std::vector<std::string> cut;
+  for (int c = 0; c < grid.Cols(); ++c) {
+    const int width = grid.ColWidth(c);
+    if (width <= 0) continue;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      const std::string text = grid.TextMatrix(r, c);
+      if (!text.empty() && grid.TextTwips(text, grid.CellFontBold(r, c)) > width)
+        cut.push_back(std::to_string(r) + "," + std::to_string(c) + " " + text);
+    }
+  }
+  return cut;
+}
+
 void ClickTab(TabControl& tabs, int tab) {
   if (!Reachable(tabs, "tab click")) return;
   auto* bar = tabs.Widget()->findChild<QTabBar*>();

@@ -97,6 +97,10 @@ void CloseBox(Form& form);
 // One tick of the timer, as if its interval had run out; a disabled timer does not tick.
 void FireTimer(Timer& timer);
 
+// The texts a grid cuts short: "row,col text" of each cell of a shown column whose text is wider
+// than the column.
+std::vector<std::string> CutCells(const Grid& grid);
+
 // Typed modal answer: the form shown must be of class F.
 void AnswerModalChecked(std::function<bool(Form&)> isRightKind, std::function<void(Form&)> answer,
                         std::string expected);

@@ -429,28 +429,37 @@ void DiskPrintPlayerLines(ReportText& out) {
   };
   using S = const PlayerStatsRecord&;
 
-  out.Line("Rushing");
+  // Each slot is summed once, not once a section: the sections read only these lists, and the
+  // state is left as the last sum (slot 2) leaves it.
+  struct Lists {
+    BoxList rushers, receivers, passers, interceptors;
+  };
+  Lists lists[3];
   for (long slot = 1; slot <= 2; ++slot) {
     SumSlot(slot);
-    EntryLine(out, slot,
-              from_list(slot, p.BoxRushers, [](S s) { return T(s.RushAttempts) + "-" + T(s.RushYards); }),
-              {6, 12, 17});
+    lists[slot] = {p.BoxRushers, p.BoxReceivers, p.BoxPassers, p.BoxInterceptors};
+  }
+
+  out.Line("Rushing");
+  for (long slot = 1; slot <= 2; ++slot) {
+    EntryLine(
+        out, slot,
+        from_list(slot, lists[slot].rushers, [](S s) { return T(s.RushAttempts) + "-" + T(s.RushYards); }),
+        {6, 12, 17});
   }
   out.Line();
   out.Line("Receiving");
   for (long slot = 1; slot <= 2; ++slot) {
-    SumSlot(slot);
-    EntryLine(
-        out, slot,
-        from_list(slot, p.BoxReceivers, [](S s) { return T(s.Receptions) + "-" + T(s.ReceivingYards); }),
-        {6, 12, 17});
+    EntryLine(out, slot,
+              from_list(slot, lists[slot].receivers,
+                        [](S s) { return T(s.Receptions) + "-" + T(s.ReceivingYards); }),
+              {6, 12, 17});
   }
   out.Line();
   out.Line("Passing");
   for (long slot = 1; slot <= 2; ++slot) {
-    SumSlot(slot);
     EntryLine(out, slot,
-              from_list(slot, p.BoxPassers,
+              from_list(slot, lists[slot].passers,
                         [](S s) {
                           std::string e =
                               T(s.PassAttempts) + "-" + T(s.PassCompletions) + "-" + T(s.PassingYards);
@@ -465,28 +474,24 @@ void DiskPrintPlayerLines(ReportText& out) {
   out.Line();
   out.Line("Fumbles");
   for (long slot = 1; slot <= 2; ++slot) {
-    SumSlot(slot);
     EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Fumbles}; }), {}, {7, 14});
   }
   out.Line();
   out.Line("Fumbles Recovered");
   for (long slot = 1; slot <= 2; ++slot) {
-    SumSlot(slot);
     EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.FumblesRecovered}; }), {}, {7, 14});
   }
   out.Line();
   out.Line("Interceptions");
   for (long slot = 1; slot <= 2; ++slot) {
-    SumSlot(slot);
     EntryLine(out, slot,
-              from_list(slot, p.BoxInterceptors,
+              from_list(slot, lists[slot].interceptors,
                         [](S s) { return T(s.Interceptions) + "-" + T(s.InterceptionReturnYardsTotal); }),
               {}, {5, 11, 16});
   }
   out.Line();
   out.Line("Sacks");
   for (long slot = 1; slot <= 2; ++slot) {
-    SumSlot(slot);
     EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Sacks}; }), {}, {7, 14});
   }
   out.Line();

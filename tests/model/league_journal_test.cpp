@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +128,51 @@ TEST_F(LeagueJournalTest, AnInnerChangeJoinsTheOuterOne) {
   EXPECT_FALSE(fs::exists(File("A")));
   outer.Commit();
   EXPECT_EQ(ReadWholeFile(File("A")), B("inner"));
+}
+
+// A rewrite that changes a small part of a file of the same length writes that part in place
+// (the file keeps its inode); any other rewrite replaces the file. Either way the file ends up
+// with the new bytes, and reads inside the change see them.
+TEST_F(LeagueJournalTest, ARewriteThatChangesLittleIsMadeInPlace) {
+  auto inode = [&] {
+    struct stat info {};
+    return ::stat(File("S").c_str(), &info) == 0 ? info.st_ino : 0;
+  };
+  struct Case {
+    const char* what;
+    std::string before, after;
+    bool in_place;
+  };
+  // Longer than the blocks the comparison takes at a time.
+  std::string lines;
+  for (int i = 0; i < 40; ++i) lines += "line " + std::to_string(i) + "\n";
+  auto changed = [&](std::size_t at, std::string_view text) {
+    return std::string(lines).replace(at, text.size(), text);
+  };
+  const Case cases[] = {
+      {"first byte", "abcdefghijklmnop", "Xbcdefghijklmnop", true},
+      {"a long file's first byte", lines, changed(0, "L"), true},
+      {"a long file's last byte", lines, changed(lines.size() - 1, "!"), true},
+      {"inside a long file", lines, changed(150, "LINE 21"), true},
+      {"last byte", "abcdefghijklmnop", "abcdefghijklmnoX", true},
+      {"a few bytes inside", "abcdefghijklmnop", "abcdeXYZijklmnop", true},
+      {"the same bytes", lines, lines, true},
+      {"spread over the file", "abcdefghijklmnop", "Xbcdefghijklmno!", false},
+      {"longer", "abcdefghijklmnop", "abcdefghijklmnopq", false},
+      {"shorter", "abcdefghijklmnop", "abcdefghijklmno", false},
+  };
+  for (const Case& c : cases) {
+    WriteFileAtomically(File("S"), c.before);
+    const auto before = inode();
+    {
+      LeagueChange change;
+      JournalRewriteChanged(File("S"), B(c.after));
+      EXPECT_EQ(ReadWholeFile(File("S")), B(c.after)) << c.what;
+    }
+    EXPECT_EQ(ReadWholeFile(File("S")), B(c.after)) << c.what;
+    EXPECT_EQ(inode() == before, c.in_place) << c.what;
+    EXPECT_FALSE(fs::exists(File(kJournalFile))) << c.what;
+  }
 }
 
 TEST_F(LeagueJournalTest, FilesOutsideTheLeagueFolderAreWrittenAtOnce) {

@@ -1,7 +1,10 @@
 // File patterns, the drive, folder and file lists, and pictures loaded by name.
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QListWidget>
+#include <QScrollBar>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -78,6 +81,35 @@ TEST_F(FilesTest, TheFileListShowsTheFolderFilesThatMatchItsPattern) {
   EXPECT_EQ(files.ListCount(), 4);  // hidden files and folders stay out
   EXPECT_FALSE(files.SetPath((dir / "missing").string()));
   EXPECT_EQ(files.ListCount(), 0);
+}
+
+// A name wider than the box is shown whole, the box scrolling sideways to it, in the file list
+// as in the folder list (a league folder's path is often longer than the box).
+TEST_F(FilesTest, FileAndFolderListsShowALongNameWholeAndScrollSidewaysToIt) {
+  const std::string longName = "Week 14 Metropolitan Northern Lakes at Southern Plains Replay.VUV";
+  std::ofstream(dir / longName) << "x";
+  fs::create_directories(dir / ("Seasons of the Metropolitan Football Club " + longName));
+  form = std::make_unique<TestForm>();
+  form->Show();
+  ASSERT_TRUE(form->File1.SetPath(dir.string()));
+  ASSERT_TRUE(form->Dir1.SetPath(dir.string()));
+  for (Control* list : {static_cast<Control*>(&form->File1), static_cast<Control*>(&form->Dir1)}) {
+    SCOPED_TRACE(list->Name());
+    const QRect place = list->Widget()->geometry();
+    auto* widget = static_cast<QListWidget*>(list->Widget());
+    QCoreApplication::processEvents();
+    widget->doItemsLayout();
+    const QListWidgetItem* item = nullptr;
+    for (int i = 0; i < widget->count(); ++i)
+      if (widget->item(i)->text().contains(QString::fromStdString(longName))) item = widget->item(i);
+    ASSERT_NE(item, nullptr);
+    const int text = widget->fontMetrics().horizontalAdvance(item->text());
+    EXPECT_GT(text, widget->viewport()->width());
+    EXPECT_GE(widget->visualItemRect(item).width(), text);
+    EXPECT_GE(widget->horizontalScrollBar()->maximum() + widget->viewport()->width(),
+              widget->visualItemRect(item).right());
+    EXPECT_EQ(widget->geometry(), place);
+  }
 }
 
 TEST_F(FilesTest, TheFolderListOpensSubFoldersAndNamesItsParents) {

@@ -1,8 +1,11 @@
 // The grid: sorting as numbers or as text, clicks that report their cell, heading clicks that
-// select a column, cell formatting that moves with its row, and an edit box laid over a cell.
+// select a column, cell formatting that moves with its row, the colours painted in each kind of
+// cell, and an edit box laid over a cell.
+#include <QImage>
 #include <string>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/ui_test.h"
 #include "test_form.h"
 
@@ -60,6 +63,38 @@ TEST_F(GridTest, SortingMovesWholeRowsWithTheirFormattingAndLeavesHeadingsAlone)
   EXPECT_TRUE(grid().CellFontBold(1, 0));
   EXPECT_EQ(grid().CellBackColor(1, 1), kRed);
   EXPECT_FALSE(grid().CellFontBold(2, 0));
+}
+
+// What the painted grid shows in each kind of cell: a scrollable cell without a colour of its
+// own takes the grid's back colour (a team's colours set on the whole grid), a cell's own colour
+// wins over it, headings keep the fixed colours.
+TEST_F(GridTest, PaintedCellsShowTheGridsOwnCellAndHeadingColours) {
+  const Long teamBack = Rgb(0, 0, 128);
+  grid().SetBackColor(teamBack);
+  grid().SetForeColor(kWhite);
+  grid().SetFixedColors(kBlack, Rgb(192, 192, 192));
+  grid().SetCellBackColor(4, 2, kRed);
+  grid().SetRow(1);
+  grid().SetCol(1);
+  const QImage image = form->Grab();
+  const auto at = [&](int row, int col) {
+    // The cell's middle, away from its text and the grid lines.
+    const double x = grid().CellLeft(row, col) + grid().CellWidth(row, col) - 45;
+    const double y = grid().CellTop(row, col) + grid().CellHeight(row, col) / 2.0;
+    return image.pixelColor(static_cast<int>(x * form->PixelsPerTwipX()),
+                            static_cast<int>(y * form->PixelsPerTwipY()));
+  };
+  const struct {
+    int row, col;
+    const char* expected;
+  } cases[] = {
+      {3, 2, "#000080"},                     // the grid's own colour
+      {5, 3, "#000080"}, {4, 2, "#ff0000"},  // the cell's own colour
+      {0, 2, "#c0c0c0"},                     // headings
+      {3, 0, "#c0c0c0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(at(c.row, c.col).name().toStdString(), c.expected) << c.row << "," << c.col;
 }
 
 TEST_F(GridTest, ClicksReportTheirCellAndMoveTheCurrentCell) {

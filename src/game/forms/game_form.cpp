@@ -267,6 +267,9 @@ void GAMEFORM::Form_Load() {
     LeftHash(k).SetEnds(LeftHash(0).X1(), y, LeftHash(0).X2(), y);
     RightHash(k).SetEnds(RightHash(0).X1(), y, RightHash(0).X2(), y);
   }
+  // The end zone's area is ten yards deep, so that every row beyond the goal line lies in it.
+  VerticalEndZoneShape.Move(VerticalEndZoneShape.Left(), VerticalEndZoneShape.Top(),
+                            VerticalEndZoneShape.Width(), 10 * row);
 
   // 8. The player marks in the preferred style, their labels empty; the box shown.
   ResetPlayerLabels();

@@ -65,6 +65,9 @@ class GAMEFORM : public platform::Form {
   // The offence's option captions at the layout's font size, or one size smaller for all of
   // them when a caption would not fit beside its mark.
   void FitOffenseOptions();
+  // The special-formation list at the layout's font size, or smaller when its longest entry
+  // would not show whole beside the drop-down arrow.
+  void FitSpecialFormations();
   // Fits a team panel's lineup columns and lines to the grid as it is on screen.
   void FitLineupGrid(int side);
   void DisplayLineupGrid();
@@ -326,6 +329,7 @@ class GAMEFORM : public platform::Form {
     FitCoverGrid();
     FitFieldGoalButton();
     FitOffenseOptions();
+    FitSpecialFormations();
     for (int side = 1; side <= 2; ++side) FitLineupGrid(side);
   }
 

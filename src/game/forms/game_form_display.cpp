@@ -3,10 +3,12 @@
 // found them, so that a routine that refreshes the screen can go on with its own slot.
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -281,8 +283,12 @@ void GAMEFORM::RepaintGameScreen() {
   const GameState& g = s.game;
   if (g.NoShowFlag == "Y") return;
   KeepSelectors keep;
-  // 1.
-  if (s.play.GameStarted != "Y") ResetPlayerLabels();
+  // 1. The reset hides the defence's marks with the offence's but draws only the offence; the
+  // defence is drawn again so that both sides stand on the field for the opening kickoff.
+  if (s.play.GameStarted != "Y") {
+    ResetPlayerLabels();
+    DrawDefenseFormation();
+  }
   // 2. Both team panels.
   for (Long side = 1; side <= 2; ++side) {
     s.sel.TeamSlot = side;
@@ -444,6 +450,31 @@ void GAMEFORM::FitOffenseOptions() {
     for (CheckBox* box : boxes) box->SetFontSize(points);
     if (std::all_of(std::begin(boxes), std::end(boxes), [&fits](const CheckBox* box) { return fits(*box); }))
       break;
+  }
+}
+
+void GAMEFORM::FitSpecialFormations() {
+  auto* combo = qobject_cast<QComboBox*>(SpecialFormationsList.Widget());
+  if (combo == nullptr) return;
+  // The arrow keeps its size while the text grows with the window; the style draws the chosen
+  // entry one pixel in from each side of the edit field.
+  const auto fits = [combo] {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QFontMetrics metrics(combo->font());
+    for (int i = 0; i < combo->count(); ++i)
+      if (metrics.horizontalAdvance(combo->itemText(i)) > field.width() - 2) return false;
+    return true;
+  };
+  constexpr double kSmallest = 5.0, kStep = 0.25;
+  const double largest =
+      SpecialFormationsList.Def().fontSize > 0 ? SpecialFormationsList.Def().fontSize : 8.0;
+  for (double points = largest; points >= kSmallest; points -= kStep) {
+    SpecialFormationsList.SetFontSize(points);
+    if (fits()) break;
   }
 }
 

@@ -429,6 +429,7 @@ void FormsGameScreen::SetSpecialFormationList(const std::vector<std::string>& en
   form.SpecialFormationsList.Clear();
   for (const std::string& entry : entries) form.SpecialFormationsList.AddItem(entry);
   form.SpecialFormationsList.SetListIndex(selected);
+  form.FitSpecialFormations();
 }
 
 void FormsGameScreen::ShowQuarterbackPhoto(const std::string& path) {

@@ -95,6 +95,38 @@ TEST_F(CareerScreensTest, TheDatabaseListsFiltersSortsAndPrints) {
   menu.Hide();
 }
 
+// Every report of the database, with all its optional columns, and of the encyclopedia shows
+// its headings and figures whole in their columns.
+TEST_F(CareerScreensTest, EveryDatabaseAndEncyclopediaReportShowsItsTextsWhole) {
+  CareerEnc();
+  auto& menu = platform::TheForm<MAINMENU>();
+  menu.Show();
+  tp::AnswerModal<FBDATABASE>([](FBDATABASE& form) {
+    for (platform::CheckBox* extra :
+         {&form.ValueCheck, &form.FumbleCheck, &form.AgeCheck, &form.PositionCheck})
+      extra->SetValue(1);
+    for (int report = 0; report < form.ReportList.ListCount(); ++report) {
+      form.ReportList.SetListIndex(report);
+      tp::Click(form.RefreshCommand);
+      ASSERT_GT(form.Grid.Rows(), 1) << form.ReportList.List(report);
+      EXPECT_EQ(tp::CutCells(form.Grid), std::vector<std::string>{}) << form.ReportList.List(report);
+    }
+    tp::Click(form.Command1);
+  });
+  tp::ChooseMenu(menu.Ctl<platform::MenuItem>("VIEWDATABASE"));
+  tp::AnswerModal<FBENCYCLOPEDIA>([](FBENCYCLOPEDIA& form) {
+    for (int report = 0; report < form.ReportList.ListCount(); ++report) {
+      form.ReportList.SetListIndex(report);
+      tp::Click(form.SEARCHVIEWCommand);
+      ASSERT_GT(form.Grid.Rows(), 1) << form.ReportList.List(report);
+      EXPECT_EQ(tp::CutCells(form.Grid), std::vector<std::string>{}) << form.ReportList.List(report);
+    }
+    tp::Click(form.OKCommand);
+  });
+  tp::ChooseMenu(menu.Ctl<platform::MenuItem>("ENCYCLOPEDIA"));
+  menu.Hide();
+}
+
 TEST_F(CareerScreensTest, ThePlayerSearchFindsPlayersAndOpensTheirCard) {
   auto& menu = platform::TheForm<MAINMENU>();
   menu.Show();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <string>
 
 #include "league/forms/league_ui_test.h"
@@ -13,6 +14,7 @@
 #include "model/team_files.h"
 #include "platform/screenshot.h"
 #include "platform/testing_platform.h"
+#include "platform/text.h"
 #include "support/fixture_league.h"
 
 namespace zentor {
@@ -35,6 +37,17 @@ class AnalysisFormsTest : public testing_league::LeagueUiTest {
     State().sel.TeamNumber = team;
     LoadTeam();
     ResetTeamGameStats();
+  }
+  // Every column's header reads whole in its column at the window's first size: the grid draws
+  // a text 2 pixels in from the cell's left edge and 3 from its right line.
+  static void ExpectHeadersFit(const platform::Grid& grid) {
+    const QFontMetrics metrics(grid.Widget()->font());
+    for (int c = 0; c < grid.Cols(); ++c) {
+      const std::string header = grid.TextMatrix(0, c);
+      EXPECT_LE(metrics.horizontalAdvance(platform::ToQString(header)) + 5,
+                grid.ColWidth(c) / platform::kTwipsPerPixel)
+          << header;
+    }
   }
   static int RowOfTeam(const platform::Grid& grid, long team) {
     for (int r = 1; r < grid.Rows(); ++r)
@@ -76,6 +89,7 @@ TEST_F(AnalysisFormsTest, OffensiveRowsSumTheLineupAndSortByTheClickedColumn) {
   EXPECT_EQ(grid.TextMatrix(r, 5), FormatMask(rush_yards / (1.0 + rushes), "##0.0"));
   EXPECT_EQ(grid.TextMatrix(r, 6), std::to_string(catches));
   EXPECT_EQ(grid.TextMatrix(r, 7), FormatMask(catch_yards / (1.0 + catches), "##0.0"));
+  ExpectHeadersFit(grid);
   platform::Screenshot(f);
 
   // Sorting by the rushing attempts, highest first; the name column keeps that order.
@@ -135,6 +149,7 @@ TEST_F(AnalysisFormsTest, DefensiveRowsSumTheLineup) {
   tp::ClickCell(grid, 0, 1);
   for (int i = 2; i < grid.Rows(); ++i)
     EXPECT_GE(std::stol(grid.TextMatrix(i - 1, 1)), std::stol(grid.TextMatrix(i, 1)));
+  ExpectHeadersFit(grid);
   platform::Screenshot(f);
   f.Hide();
 }

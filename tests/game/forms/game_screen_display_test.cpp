@@ -3,10 +3,12 @@
 
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <string>
 
@@ -259,6 +261,16 @@ TEST_F(GameScreenDisplayTest, TextsShowWholeInTheirControls) {
       EXPECT_LE(check->fontMetrics().size(Qt::TextShowMnemonic, check->text()).width(), room.width())
           << box->Caption();
     }
+    // Every special formation reads whole beside the list's arrow, one pixel in from each side.
+    const auto* combo = static_cast<const QComboBox*>(form.SpecialFormationsList.Widget());
+    QStyleOptionComboBox combo_option;
+    combo_option.initFrom(combo);
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &combo_option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    EXPECT_EQ(combo->count(), 7);
+    for (int i = 0; i < combo->count(); ++i)
+      EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), field.width() - 2)
+          << combo->itemText(i).toStdString();
     if (*size.picture != '\0') TakePicture(form, size.picture);
   }
 }

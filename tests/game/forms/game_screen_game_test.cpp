@@ -114,6 +114,13 @@ TEST_F(GameScreenTest, TwoHumanSidesCallAWholeGameThroughThePlayCallingBox) {
   form.Show();
   ASSERT_EQ(s.game.PlayPhase, "KICKOFF");
   ExpectFrameOfPhase(form);
+  // Both sides stand on the vertical field, each mark named, waiting for the kick.
+  ASSERT_EQ(s.settings.PrefsRec.DisplayStyle, 0);
+  for (int i = 1; i <= 11; ++i) {
+    EXPECT_TRUE(form.Olab(i).Visible() && form.OlabText(i).Visible()) << "offence " << i;
+    EXPECT_TRUE(form.Dlab(i).Visible() && form.DlabText(i).Visible()) << "defence " << i;
+    EXPECT_FALSE(form.DlabText(i).Caption().empty()) << "defence " << i;
+  }
   TakePicture(form, "kickoff");
 
   bool third_down = false, punt = false, field_goal = false;

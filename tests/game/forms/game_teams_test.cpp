@@ -64,11 +64,14 @@ TEST_F(GameTeamsTest, GridsAndCaptionsShowTheLeague) {
   }
   EXPECT_FALSE(f.DivLabel(1).Widget()->isVisible());
   EXPECT_EQ(f.SSTab1.TabCaption(1), "Divisions 10-18");
-  // The league's name opens its rules and names.
-  tp::AnswerModal<RULESMENU>([](RULESMENU& rules) { rules.Hide(); });
-  tp::Click(f.LEAGUETEXT);
   testing_setup::Settle();
   platform::Screenshot(f, "second-tab");
+  // The league's name opens its rules and names; back on the screen its activation shows the
+  // first tab again.
+  tp::AnswerModal<RULESMENU>([](RULESMENU& rules) { rules.Hide(); });
+  tp::Click(f.LEAGUETEXT);
+  EXPECT_EQ(f.SSTab1.Tab(), 0);
+  EXPECT_EQ(f.TeamList(1).TextMatrix(0, 0), State().tables.TeamNames[1]);
 }
 
 TEST_F(GameTeamsTest, SideButtonsTakeTheTeamsAndARepaintDropsThem) {

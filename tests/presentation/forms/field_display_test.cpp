@@ -110,6 +110,7 @@ TEST_F(FieldDisplayTest, TheVerticalMarksStandWhereTheFormationTablesPutThem) {
   // On the 3 the end zone ends at the goal line's row.
   GAMEFORM& form = Situation(0, 3, 1, 1);
   EXPECT_EQ(form.VerticalEndZoneShape.Top() + form.VerticalEndZoneShape.Height(), form.LeftHash(3).Y1());
+  EXPECT_LE(form.VerticalEndZoneShape.Top(), 0) << "the rows beyond the goal line lie in the end zone";
   EXPECT_FALSE(form.LeftHash(1).Visible());
   TakePicture(form, "vertical-goal-to-go");
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/forms/game_form.h"
 #include "model/arith.h"
@@ -80,6 +81,11 @@ TEST_F(RosterFormTest, ShowsTheTeamByPageWithItsLineupsDepthAndPayroll) {
   for (int r = 2; r < f.Grid.Rows(); ++r)
     EXPECT_GE(std::stol(f.Grid.TextMatrix(r - 1, 1)), std::stol(f.Grid.TextMatrix(r, 1)));
   platform::Screenshot(f, "qb");
+  // Every page shows its headings and figures whole in their columns.
+  for (int page = 0; page < f.ROSTERTAB.Tabs(); ++page) {
+    tp::ClickTab(f.ROSTERTAB, page);
+    EXPECT_EQ(tp::CutCells(f.Grid), std::vector<std::string>{}) << "page " << page;
+  }
   tp::ClickTab(f.ROSTERTAB, 9);
   for (int r = 2; r < f.Grid.Rows(); ++r) EXPECT_LE(f.Grid.TextMatrix(r - 1, 4), f.Grid.TextMatrix(r, 4));
 

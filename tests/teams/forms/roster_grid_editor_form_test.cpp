@@ -156,10 +156,13 @@ TEST_F(RosterGridEditorFormTest, ShowsEachSection) {
   EXPECT_EQ(f.SSTab1.Tab(), 1);
   platform::Screenshot(f, "ratings");
   const char* names[] = {"general", "ratings", "offense", "passing", "defense", "returns", "kicking"};
-  for (int tab : {2, 4, 5, 6}) {
+  EXPECT_EQ(tp::CutCells(f.EDITGrid), std::vector<std::string>{});
+  for (int tab : {2, 3, 4, 5, 6}) {
     tp::ClickTab(f.SSTab1, tab);
     EXPECT_EQ(f.EDITGrid.Rows(), static_cast<int>(players_.size()) + 1);
-    platform::Screenshot(f, names[tab]);
+    // Headings and figures show whole in their columns.
+    EXPECT_EQ(tp::CutCells(f.EDITGrid), std::vector<std::string>{}) << names[tab];
+    if (tab != 3) platform::Screenshot(f, names[tab]);
   }
   tp::Click(f.SAVECommand);
   EXPECT_FALSE(f.Visible());
