@@ -24,6 +24,15 @@ bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
 }
 
+// The tests every place shares: still on the team, active, not hurt.
+bool Available(const PlayerBioRecord& bio, Long number, Long slot, bool in_game) {
+  if (bio.TeamByte == 0 || bio.TeamByte == 255) return false;
+  if (bio.InactiveMark == 99) return false;
+  if (State().slots.PlayerGameInjury(number, slot) != 0) return false;
+  if (in_game && bio.InjuryGames != 0) return false;
+  return true;
+}
+
 // What a fill reads of the game and the slot, worked out once per fill: none of it changes
 // while the places are chosen. The rest and fatigue marks do change (a candidate's score may
 // mark him resting, the next one's may clear every mark again), so the clears note which marks
@@ -33,14 +42,20 @@ struct Fill {
   bool started = false, very_start = false, season_usage = false, late_era = false;
   Long quarter = 0, clock = 0, quarter_seconds = 0, games_played = 0, schedule_games = 0;
   double real_life_scale = 0;
-  // Players who may be placed (still on the team, active, not hurt), by number.
-  std::array<bool, 256> available{};
-  // Their offensive and defensive position codes, read once: every empty lineup place scores
-  // the whole roster by them, and nothing in a fill changes a code.
+  // Players who may be placed (still on the team, active, not hurt), by number. This and the
+  // codes hold only the roster's numbers: nothing reads past them.
+  std::array<bool, 256> available;
+  // Their record and offensive and defensive position codes, read once: every empty lineup
+  // place scores the whole roster by them, and nothing in a fill changes a code.
   struct Codes {
-    CodeKey off = 0, def = 0;
+    const PlayerBioRecord* bio;
+    CodeKey off, def;
+    bool runner, receiver;  // by the offensive code
   };
-  std::array<Codes, 256> codes{};
+  std::array<Codes, 256> codes;
+  // The roster is read at the first empty place: many refills find none and only rate the
+  // units.
+  bool roster_read = false;
   // Set once a clear in this fill has left the whole arrays at zero.
   bool rest_clear = false, fatigue_clear = false;
   std::vector<std::pair<Long, Long>> rested;  // (player, slot) marked since the last clear
@@ -63,6 +78,21 @@ struct Fill {
     schedule_games = s.slots.TeamScheduleGames[slot];
     real_life_scale = s.slots.RealLifeScale[slot];
     late_era = s.slots.TeamRec[slot].BaseYear > 1984;
+  }
+
+  void ReadRoster(Long slot) {
+    if (roster_read) return;
+    roster_read = true;
+    const TeamSlots& t = State().slots;
+    const Long roster = t.RosterSize[slot];
+    for (Long n = 1; n <= roster; ++n) {
+      // A number past the records reads as an empty record: never available, so never scored.
+      const PlayerBioRecord& bio = t.PlayerBio(n, slot);
+      available[n] = Available(bio, n, slot, in_game);
+      const CodeKey off = bio.OffPositionCode.key();
+      codes[n] = {&bio, off, bio.DefPositionCode.key(), In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code}),
+                  In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code})};
+    }
   }
 
   void ClearRestMarks() {
@@ -90,7 +120,7 @@ struct Player {
   Long number = 0;
   Long slot = 0;
   Fill* fill = nullptr;
-  PlayerBioRecord& bio() const { return State().slots.PlayerBio(number, slot); }
+  const PlayerBioRecord& bio() const { return *fill->codes[number].bio; }
   const PlayerStatsRecord& stats(Long set) const { return State().slots.PlayerStats(number, slot, set); }
   CodeKey off() const { return fill->codes[number].off; }
   CodeKey def() const { return fill->codes[number].def; }
@@ -114,15 +144,6 @@ struct Player {
     fill->rested.emplace_back(number, slot);
   }
 };
-
-// The tests every place shares: still on the team, active, not hurt.
-bool Available(const PlayerBioRecord& bio, Long number, Long slot, bool in_game) {
-  if (bio.TeamByte == 0 || bio.TeamByte == 255) return false;
-  if (bio.InactiveMark == 99) return false;
-  if (State().slots.PlayerGameInjury(number, slot) != 0) return false;
-  if (in_game && bio.InjuryGames != 0) return false;
-  return true;
-}
 
 // The roster in order; the score of each eligible candidate; the first (or, with lastWins, the
 // last) of the highest scores above 0, or 0 when nobody qualifies.
@@ -280,9 +301,9 @@ Long LineScore(const Player& p, CodeKey off, Long position) {
 
 Long OffensiveScore(const Player& p, Long position, Long platoon) {
   Fill& f = *p.fill;
-  const CodeKey off = p.off();
-  const bool runner = In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
-  const bool receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
+  const Fill::Codes& codes = f.codes[p.number];
+  const CodeKey off = codes.off;
+  const bool runner = codes.runner, receiver = codes.receiver;
 
   if (position >= 1 && position <= 5) {
     if (runner) UsageRest(p, true);
@@ -368,6 +389,7 @@ void FillPosition(Fill& fill, bool offence, Long slot, Long position, Long plato
   auto& lineups = offence ? t.OffenseLineups : t.DefenseLineups;
   auto& flags = offence ? t.OffensePlatoonFlags : t.DefensePlatoonFlags;
   if (lineups(slot, position, platoon) != 0) return;
+  fill.ReadRoster(slot);
   // Who already has a place in the platoon.
   std::array<bool, 256> placed{};
   for (Long q = 1; q <= 11; ++q) placed[lineups(slot, q, platoon)] = true;
@@ -476,6 +498,7 @@ template <class Score, class Mark>
 void FillSpecialPlace(Fill& fill, Long slot, Long& place, std::initializer_list<Long> taken, Score score,
                       Mark mark, bool markAlways = false, bool lastWins = false) {
   if (place != 0) return;
+  fill.ReadRoster(slot);
   const Long chosen = Choose(
       fill, slot,
       [&](const Player& p) {
@@ -847,12 +870,6 @@ void FillTeamLineups() {
   }
   if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
     s.play.LineupChanged = "Y";
-    const Long roster = s.slots.RosterSize[slot];
-    for (Long n = 1; n <= roster; ++n) {
-      const PlayerBioRecord& bio = s.slots.PlayerBio(n, slot);
-      fill.available[n] = Available(bio, n, slot, fill.in_game);
-      fill.codes[n] = {bio.OffPositionCode.key(), bio.DefPositionCode.key()};
-    }
     for (Long platoon = 1; platoon <= 7; ++platoon) {
       const bool basic = platoon <= 2;
       const Long order[] = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};

@@ -66,11 +66,29 @@ void Twister::SeedSequence(std::uint32_t low, std::uint32_t high) {
   next = kN;
 }
 
+namespace {
+// The output the standard twister makes of a state word.
+std::uint32_t Temper(std::uint32_t y) {
+  y ^= y >> 11;
+  y ^= (y << 7) & 0x9d2c5680u;
+  y ^= (y << 15) & 0xefc60000u;
+  return y ^ (y >> 18);
+}
+}  // namespace
+
 void Twister::Twist() {
-  // The three runs of the standard twist, apart so that each is a plain loop.
-  for (int i = 0; i < kN - kM; ++i) state[i] = Mix(state[i], state[i + 1], state[i + kM]);
-  for (int i = kN - kM; i < kN - 1; ++i) state[i] = Mix(state[i], state[i + 1], state[i + kM - kN]);
+  // The three runs of the standard twist, apart so that each is a plain loop; each new word is
+  // tempered while it is at hand.
+  for (int i = 0; i < kN - kM; ++i) {
+    state[i] = Mix(state[i], state[i + 1], state[i + kM]);
+    out[i] = Temper(state[i]);
+  }
+  for (int i = kN - kM; i < kN - 1; ++i) {
+    state[i] = Mix(state[i], state[i + 1], state[i + kM - kN]);
+    out[i] = Temper(state[i]);
+  }
   state[kN - 1] = Mix(state[kN - 1], state[0], state[kM - 1]);
+  out[kN - 1] = Temper(state[kN - 1]);
   next = 0;
 }
 
@@ -86,6 +104,14 @@ double SlowDraw() {
   if (s.strict && !s.draws.empty()) throw std::logic_error("scripted random draws exhausted");
   UpdateSlow();
   return static_cast<double>(generator.engine.Next()) / 4294967296.0;
+}
+
+long SlowRandomNumber(long n) {
+  const double u = UniformDraw();
+  if (n <= 1) return 1;
+  // Truncation, not floor: the two differ only below zero, where the clamp gives 1 either way.
+  const long r = static_cast<long>(u * static_cast<double>(n)) + 1;
+  return r > n ? n : (r < 1 ? 1 : r);
 }
 
 }  // namespace random_detail

@@ -11,10 +11,12 @@ namespace zentor {
 namespace random_detail {
 
 // The 32-bit Mersenne Twister: the same sequence as std::mt19937 from the same seed, with its
-// state in 32-bit words so that the twist runs on whole vectors.
+// state in 32-bit words so that the twist runs on whole vectors. The twist also tempers the
+// whole new state into the outputs, where it runs on vectors too, so a draw is only a load.
 struct Twister {
   static constexpr int kN = 624;
   std::uint32_t state[kN] = {};
+  std::uint32_t out[kN] = {};  // state[i] tempered, valid from the last twist on
   int next = kN;
 
   void Seed(std::uint32_t seed);
@@ -24,11 +26,7 @@ struct Twister {
   std::uint32_t Next() {
     if (next >= kN) [[unlikely]]
       Twist();
-    std::uint32_t y = state[next++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    return y ^ (y >> 18);
+    return out[next++];
   }
 };
 
@@ -57,13 +55,24 @@ inline double UniformDraw() {
   return static_cast<double>(g.engine.Next()) / 4294967296.0;
 }
 
+namespace random_detail {
+// Below this N the product of 32 random bits and N is exact in a double, so Int(u * N) + 1 cannot
+// leave 1..N and needs no clamp.
+inline constexpr long kExactFaces = 1L << 21;
+// RandomNumber for a script, the first draw, or N outside 2..kExactFaces - 1.
+long SlowRandomNumber(long n);
+}  // namespace random_detail
+
 // A whole number 1..N, each equally likely: Int(u * N) + 1. N of 0 or 1 gives 1.
 inline long RandomNumber(long n) {
-  const double u = UniformDraw();
-  if (n <= 1) return 1;
-  // Truncation, not floor: the two differ only below zero, where the clamp below gives 1 either way.
-  const long r = static_cast<long>(u * static_cast<double>(n)) + 1;
-  return r > n ? n : (r < 1 ? 1 : r);
+  random_detail::Generator& g = random_detail::generator;
+  if (g.slow || n <= 1 || n >= random_detail::kExactFaces) [[unlikely]]
+    return random_detail::SlowRandomNumber(n);
+  ++g.draws;
+  // (bits / 2^32) * N and bits * (N / 2^32) round the same exact product, and N / 2^32 is a
+  // constant wherever N is: one multiplication a draw instead of two.
+  const double scale = static_cast<double>(n) * 0x1p-32;
+  return static_cast<long>(static_cast<double>(g.engine.Next()) * scale) + 1;
 }
 
 // Reseeds from the clock, where the system reseeds (main menu, coin toss, kickoff ...).

@@ -372,5 +372,39 @@ TEST_F(LineupsTest, UnitStrengthsOfAHandBuiltPlatoon) {
   EXPECT_EQ(u.PlatoonCoverageMedium(1, 1), 3);
 }
 
+// The last rating is kept and only changed platoons are rated again: a code changed in a
+// player's record, with his place and ratings as they were, is a change.
+TEST_F(LineupsTest, ACodeChangedInPlaceIsRatedAgain) {
+  TeamSlots& t = State().slots;
+  t.OffenseLineups(1, 7, 1) = 13;
+  t.OffenseLineups(1, 8, 1) = 15;
+  t.OffenseLineups(1, 9, 1) = 11;
+  t.OffenseLineups(1, 11, 1) = 14;
+  t.DefenseLineups(1, 1, 1) = 21;
+  t.DefenseLineups(1, 2, 1) = 31;
+  t.DefenseLineups(1, 10, 1) = 35;
+  RateLineupUnits();
+  const PlayState& u = State().play;
+  EXPECT_EQ(u.PlatoonRunBlock(1, 1), 8 + 8 + 4 + 7);
+  EXPECT_EQ(u.PlatoonRunDefense(1, 1), 15);
+
+  // The guard at 8 listed as a lineman of the defence (8/6 -> 5/4); the safety at 10 as a
+  // corner, out of place there.
+  t.PlayerBio(15, 1).OffPositionCode = "DL";
+  t.PlayerBio(35, 1).DefPositionCode = "CB";
+  RateLineupUnits();
+  EXPECT_EQ(u.PlatoonRunBlock(1, 1), 8 + 5 + 4 + 7);
+  EXPECT_EQ(u.PlatoonPassBlock(1, 1), 8 + 4 + 2 + 8);
+  // Left: 8.08 -> 8; + 2.5 = 10.5 -> 10; - 1.2 = 8.8 -> 9; - 5.6 = 3.4 -> 3.
+  EXPECT_EQ(u.PlatoonRunBlockLeft(1, 1), 3);
+  // Run defence: 10 + 0.7*5 = 13.5 -> 14. Pass: 8 + 4.9 = 12.9 -> 13. Rush: 9 + 1.4 -> 10.
+  EXPECT_EQ(u.PlatoonRunDefense(1, 1), 14);
+  EXPECT_EQ(u.PlatoonPassDefense(1, 1), 13);
+  EXPECT_EQ(u.PlatoonPassRush(1, 1), 10);
+  // Coverage: 1 + 0.7 = 1.7 -> 2. Medium: 3 + 2.1 = 5.1 -> 5.
+  EXPECT_EQ(u.PlatoonCoverage(1, 1), 2);
+  EXPECT_EQ(u.PlatoonCoverageMedium(1, 1), 5);
+}
+
 }  // namespace
 }  // namespace zentor

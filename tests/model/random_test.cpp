@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <stdexcept>
@@ -62,6 +63,30 @@ TEST_F(RandomTest, SeededDrawsFollowTheStandardTwister) {
   EXPECT_EQ(UniformDraw(), 0.5);
   EXPECT_EQ(UniformDraw(), static_cast<double>(standard()) / 4294967296.0);
   EXPECT_EQ(testing_random::DrawCount(), 2u);
+}
+
+// RandomNumber takes its face straight from the twister's bits; it must be the face
+// Int(u * N) + 1 of the same draw for every N, small dice, large ones past the exact range, and
+// the largest draw of all.
+TEST_F(RandomTest, FacesAreThoseOfTheUniformDraw) {
+  const long faces[] = {2, 3, 6, 7, 10, 11, 100, 1000, 30000, (1L << 21) - 1, 1L << 21, 2147483647L};
+  for (long n : faces) {
+    testing_random::Seed(99);
+    std::mt19937 standard(99);
+    for (int i = 0; i < 3000; ++i) {
+      const double u = static_cast<double>(standard()) / 4294967296.0;
+      const long expected = std::min(n, static_cast<long>(u * static_cast<double>(n)) + 1);
+      ASSERT_EQ(RandomNumber(n), expected) << "N " << n << " draw " << i;
+    }
+  }
+  // The twister's largest output, 2^32 - 1, is the top face even where no clamp is left.
+  random_detail::Twister& twister = random_detail::generator.engine;
+  for (long n : faces) {
+    testing_random::Seed(1);
+    twister.next = 0;
+    twister.out[0] = 0xffffffffu;
+    EXPECT_EQ(RandomNumber(n), n) << "N " << n;
+  }
 }
 
 TEST_F(RandomTest, ClockSeedsSetUpTheTwisterAsTheStandardDoes) {

@@ -361,7 +361,6 @@ void GAMEFORM::DisplayGameStats() {
   if (side < 1 || side > 2) return;
   Picture& picture = GameStatsPicture(static_cast<int>(side));
   picture.Cls();
-  picture.SetFontSize(S().settings.PrefsRec.ScreenTabFont + 1);
   PrintLines(picture, GameStatsLines(), 75, 50);
 }
 
@@ -504,11 +503,20 @@ void GAMEFORM::DisplayTeamStatPicture() {
   if (side < 1 || side > 2) return;
   Picture& picture = TeamStatPicture(static_cast<int>(side));
   picture.Cls();
-  picture.SetFontSize(S().settings.PrefsRec.ScreenTabFont + 1);
   PrintLines(picture, TeamStatLines(side), 50, 0);
 }
 
 void GAMEFORM::PrintLines(Picture& picture, const std::vector<std::string>& lines, int left, int top) {
+  // The preferred size of the panels' text, or smaller until the longest line and all the lines
+  // fit the picture.
+  constexpr double kSmallest = 5.0, kStep = 0.25;
+  for (double points = S().settings.PrefsRec.ScreenTabFont + 1; points >= kSmallest; points -= kStep) {
+    picture.SetFontSize(points);
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, picture.TextWidth(line));
+    const int height = static_cast<int>(lines.size()) * picture.TextHeight();
+    if (left + widest <= picture.ScaleWidth() && top + height <= picture.ScaleHeight()) break;
+  }
   picture.SetCurrentY(top);
   for (const std::string& line : lines) {
     picture.SetCurrentX(left);

@@ -51,6 +51,7 @@ constexpr Long kBallBrown = Rgb(139, 69, 19);
 constexpr Long kGoalPostYellow = Rgb(255, 215, 0);
 constexpr Long kFirstDownYellow = Rgb(255, 255, 0);
 constexpr Long kPanelBack = Rgb(224, 224, 224);
+constexpr const char* kFiguresFace = "Courier New";
 
 // Design height of the field region and of one of its thirteen yard rows.
 constexpr int kFieldHeight = 4650;
@@ -225,7 +226,10 @@ void TeamPanel(std::vector<ControlDef>& r, int k, int left, int width) {
   Add(r,
       tab(Label("LineupTeamLabel", k + 2, {600, 405, inner - 600, 270}, "LineupTeamLabel"), 0).Font(9, true));
   Add(r, tab(PictureBox("RatingPicture", k + 2, {60, 780, inner, 660}), 0).Font(8));
-  Add(r, tab(PictureBox("TeamStatPicture", k, {60, 1500, inner, 3660}), 0).Back(kWhite));
+  // The statistics are set in columns of characters, so they take a fixed-pitch face.
+  Add(r, tab(PictureBox("TeamStatPicture", k, {60, 1500, inner, 3660}), 0)
+             .Back(kWhite)
+             .Font(9, false, kFiguresFace));
   // Tab 1: the lineup on the field.
   Add(r, tab(Shape("TeamShape", k, {60, 360, inner, 360}), 1).Fill(kWhite).BorderLine(kBlack));
   Add(r, tab(Image("SmallLogoImage", k, {100, 375, 420, 330}), 1).Stretch());
@@ -233,7 +237,9 @@ void TeamPanel(std::vector<ControlDef>& r, int k, int left, int width) {
   Add(r, tab(Grid("LineupGrid", k, {60, 780, inner, 3660}), 1).Cells(11, 3, 0, 0).Font(8).On(kClick));
   Add(r, tab(PictureBox("RatingPicture", k, {60, 4500, inner, 660}), 1).Font(8));
   // Tab 2: the box score of both teams and the weather.
-  Add(r, tab(PictureBox("GameStatsPicture", k, {60, 360, inner, 3000}), 2).Back(kWhite));
+  Add(r, tab(PictureBox("GameStatsPicture", k, {60, 360, inner, 3000}), 2)
+             .Back(kWhite)
+             .Font(9, false, kFiguresFace));
   Add(r, tab(Label("WeatherLabel", k, {60, 3480, inner, 540}, "Weather"), 2).Font(8));
   // Tab 3: the last play's call and its figures.
   Add(r, tab(PictureBox("AnalysisPicture", k, {60, 360, inner, 4800}), 3).Back(kWhite).Font(8));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "coach/play_call.h"
 #include "game/forms/game_screen_fixture.h"
@@ -135,6 +136,29 @@ TEST_F(GameScreenTest, TwoHumanSidesCallAWholeGameThroughThePlayCallingBox) {
       form.RefreshGameDisplay();
       ExpectScoreboardOfState(form);
       TakePicture(form, "third-down");
+      // The panels' figures stand in columns: a line takes the room of as many digits, and the
+      // lines fit their picture.
+      for (int k = 1; k <= 2; ++k) platform::testing_platform::ClickTab(form.LineupTab(k), 2);
+      for (int k = 1; k <= 2; ++k) {
+        const struct {
+          platform::PictureBox& picture;
+          std::vector<std::string> lines;
+          int left, top;
+        } panels[] = {{form.GameStatsPicture(k), GameStatsLines(), 75, 50},
+                      {form.TeamStatPicture(k), TeamStatLines(k), 50, 0}};
+        for (const auto& panel : panels) {
+          ASSERT_FALSE(panel.lines.empty());
+          const platform::PictureBox& picture = panel.picture;
+          for (const std::string& line : panel.lines) {
+            EXPECT_EQ(picture.TextWidth(line), picture.TextWidth(std::string(line.size(), '0'))) << line;
+            EXPECT_LE(panel.left + picture.TextWidth(line), picture.ScaleWidth()) << line;
+          }
+          const int lines = static_cast<int>(panel.lines.size());
+          EXPECT_LE(panel.top + lines * picture.TextHeight(), picture.ScaleHeight()) << picture.Name();
+        }
+      }
+      TakePicture(form, "box");
+      for (int k = 1; k <= 2; ++k) platform::testing_platform::ClickTab(form.LineupTab(k), 0);
     }
     if (!punt && phase == "PUNTRETURN") {
       punt = true;
