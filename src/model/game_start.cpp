@@ -107,13 +107,6 @@ std::int64_t NowNs() {
       .count();
 }
 
-// Empties every text of a table in place. Clearing the table fills it with copies of an empty
-// text instead: some 12,000 of them for the film lines and play summaries, twice a game.
-template <class T, class... Dims>
-void EmptyTexts(VbArray<T, Dims...>& table) {
-  for (std::size_t i = 0; i < table.size(); ++i) table.data()[i].clear();
-}
-
 std::unordered_map<std::string, SampledFile>& SampledFiles() {
   static std::unordered_map<std::string, SampledFile> files;
   return files;
@@ -355,8 +348,8 @@ void StartGame() {
   play.OvertimePossessions.clear();
   play.CoachBiases.clear();
   play.PlaySummaryKind.clear();
-  EmptyTexts(play.PlaySummaryOffenseCall);
-  EmptyTexts(play.PlaySummaryDefenseCall);
+  play.PlaySummaryOffenseCall.clear();
+  play.PlaySummaryDefenseCall.clear();
   for (auto* figures :
        {&play.PlaySummaryRun1, &play.PlaySummaryRun3, &play.PlaySummaryRun4, &play.PlaySummaryPass1,
         &play.PlaySummaryPass2, &play.PlaySummaryPass3, &play.PlaySummaryPass4, &play.PlaySummaryPass5,
@@ -364,7 +357,7 @@ void StartGame() {
     figures->clear();
   play.PlaySummaryRun2.clear();
   play.PlaySummaryRun5.clear();
-  EmptyTexts(play.PlaySummaryResult);
+  play.PlaySummaryResult.clear();
   play.QBSpy.clear();
 
   // 5. This game's analysis and flag records.
@@ -377,14 +370,14 @@ void StartGame() {
 
   // 6. Clock, scoring and internet state.
   play.KeptPlayCount = 0;
-  EmptyTexts(play.FilmLines);
+  play.FilmLines.clear();
   net.NetGameLive = "N";
   net.NetLocalCalls.clear();
   g.Quarter = 1;
   g.GameClock = rules.MinutesPerQuarter * 60L;
   g.ScoringCount = 0;
   play.SidePace.clear();
-  EmptyTexts(g.ScoringSummary);
+  g.ScoringSummary.clear();
   net.NetTryOffenseSide = 0;
   play.TwoMinuteWarningClock = 120;
   play.TwoMinuteWarning = "N";

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zentor {
 
@@ -177,7 +178,15 @@ class VbArray {
   T* data() { return data_; }
   const T* data() const { return data_; }
   static constexpr std::size_t size() { return kSize; }
-  void clear() { std::fill(data_, data_ + kSize, T{}); }
+  // Texts are emptied in place: assigning a fresh empty text to each costs far more in the
+  // large tables of play text cleared at every game start, and leaves the same state.
+  void clear() {
+    if constexpr (std::is_same_v<T, std::string>) {
+      for (T& text : *this) text.clear();
+    } else {
+      std::fill(data_, data_ + kSize, T{});
+    }
+  }
 
  private:
   static T& Sink() {

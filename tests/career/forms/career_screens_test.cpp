@@ -95,6 +95,18 @@ TEST_F(CareerScreensTest, TheDatabaseListsFiltersSortsAndPrints) {
   menu.Hide();
 }
 
+// Shows each report of the form's list with `show` and checks that its grid has rows and cuts
+// no text.
+template <class Form>
+void ExpectEveryReportWhole(Form& form, platform::CommandButton& show) {
+  for (int report = 0; report < form.ReportList.ListCount(); ++report) {
+    form.ReportList.SetListIndex(report);
+    tp::Click(show);
+    ASSERT_GT(form.Grid.Rows(), 1) << form.ReportList.List(report);
+    EXPECT_EQ(tp::CutCells(form.Grid), std::vector<std::string>{}) << form.ReportList.List(report);
+  }
+}
+
 // Every report of the database, with all its optional columns, and of the encyclopedia shows
 // its headings and figures whole in their columns.
 TEST_F(CareerScreensTest, EveryDatabaseAndEncyclopediaReportShowsItsTextsWhole) {
@@ -105,22 +117,12 @@ TEST_F(CareerScreensTest, EveryDatabaseAndEncyclopediaReportShowsItsTextsWhole) 
     for (platform::CheckBox* extra :
          {&form.ValueCheck, &form.FumbleCheck, &form.AgeCheck, &form.PositionCheck})
       extra->SetValue(1);
-    for (int report = 0; report < form.ReportList.ListCount(); ++report) {
-      form.ReportList.SetListIndex(report);
-      tp::Click(form.RefreshCommand);
-      ASSERT_GT(form.Grid.Rows(), 1) << form.ReportList.List(report);
-      EXPECT_EQ(tp::CutCells(form.Grid), std::vector<std::string>{}) << form.ReportList.List(report);
-    }
+    ExpectEveryReportWhole(form, form.RefreshCommand);
     tp::Click(form.Command1);
   });
   tp::ChooseMenu(menu.Ctl<platform::MenuItem>("VIEWDATABASE"));
   tp::AnswerModal<FBENCYCLOPEDIA>([](FBENCYCLOPEDIA& form) {
-    for (int report = 0; report < form.ReportList.ListCount(); ++report) {
-      form.ReportList.SetListIndex(report);
-      tp::Click(form.SEARCHVIEWCommand);
-      ASSERT_GT(form.Grid.Rows(), 1) << form.ReportList.List(report);
-      EXPECT_EQ(tp::CutCells(form.Grid), std::vector<std::string>{}) << form.ReportList.List(report);
-    }
+    ExpectEveryReportWhole(form, form.SEARCHVIEWCommand);
     tp::Click(form.OKCommand);
   });
   tp::ChooseMenu(menu.Ctl<platform::MenuItem>("ENCYCLOPEDIA"));
