@@ -1,5 +1,6 @@
 #include "engine/game_clock.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -26,8 +27,8 @@ Long OtherSide(Long side) {
 }
 
 // Pass depth 1..5 of a play type, 0 for any other play.
-long DepthIndex(const std::string& type) {
-  static const char* const kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
+long DepthIndex(std::string_view type) {
+  static constexpr std::string_view kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
   for (long i = 0; i < 5; ++i) {
     if (type == kDepths[i]) return i + 1;
   }
@@ -337,11 +338,24 @@ double PaceEraFactor(Long year) {
 }
 
 std::string DownTextOf(Long down, Long yards_to_go) {
-  return NumText(down) + (yards_to_go < 10 ? "  " : " ") + NumText(yards_to_go);
+  // Written in place: every play's log line carries it.
+  char text[32];
+  char* end = std::to_chars(text, text + 12, down).ptr;
+  *end++ = ' ';
+  if (yards_to_go < 10) *end++ = ' ';
+  end = std::to_chars(end, text + sizeof text, yards_to_go).ptr;
+  return std::string(text, end);
 }
 
 std::string ClockTextOf(Long seconds) {
-  std::string text = Trim(ClockStamp(seconds));
+  std::string text = ClockStamp(seconds);
+  if (seconds >= 0) {
+    // The stamp is " m:ss": trimmed, a four-character text gets its blank back, so only a stamp
+    // of ten minutes or more loses it.
+    if (text.size() > 5) text.erase(0, 1);
+    return text;
+  }
+  text = Trim(text);
   if (text.size() == 4) text = " " + text;
   return text;
 }

@@ -50,11 +50,22 @@ const PlayerStatsRecord& GameOf(long player) {
   return StatsOf(player, Offence(), 3);
 }
 
+// Appends the text with its capitals lowered.
+void AppendLower(std::string& out, std::string_view text) {
+  for (char c : text) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string out;
+  AppendLower(out, text);
   return out;
+}
+
+// A short name without its trailing blanks, read in place.
+std::string_view ShortNameText(long player, long side) {
+  std::string_view name = State().slots.PlayerShortNames(player, side);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  return name;
 }
 
 PlayLogRecord& LogEntry() {
@@ -87,14 +98,14 @@ constexpr char kPreSnapFoulText[] = " penalty ";
 
 // The film names the three pass-defence platoons plainly; the others share the offensive
 // platoon's label of the same number.
-std::string FilmDefensePlatoonLabel(long platoon) {
+std::string_view FilmDefensePlatoonLabel(long platoon) {
   if (platoon == 3) return "Nickel";
   if (platoon == 4) return "Dime";
   if (platoon == 5) return "Quarter";
-  return std::string(OffensePlatoonName(platoon));
+  return OffensePlatoonName(platoon);
 }
 
-std::string DepthLabel(std::string_view depth) {
+std::string_view DepthLabel(std::string_view depth) {
   if (depth == CodeView(TightCoverageCode)) return "Tight ";
   if (depth == "SHORT"sv) return "Short ";
   if (depth == "DEEP"sv) return "Deep ";
@@ -543,44 +554,62 @@ void WriteFilmSummary() {
     p.PlaySummaryOffenseCall(k, 4) = labels;
   }
   p.PlaySummaryKind[k] = g.PlayKind;
-  p.PlaySummaryOffenseCall(k, 1) = std::string(OffensePlatoonName(g.OffPlatoon));
+  p.PlaySummaryOffenseCall(k, 1).assign(OffensePlatoonName(g.OffPlatoon));
 
-  std::string callText = play;
+  // The texts are written into their places: the film takes a line every play.
+  std::string& callText = p.PlaySummaryOffenseCall(k, 2);
+  callText = play;
   if (g.PlayKind == 1) {
     if (!IsOneOf(play,
                  {DrawCode, DiveCode, OverTheTopCode, DirectSnapPlayCode, ReverseCode, DoubleReverseCode,
-                  EndAroundCode, QbKneelCode, ScrambleCode, "BADSNAP", WrongWayRunCode}))
-      callText += "-" + call.RunDirection;
+                  EndAroundCode, QbKneelCode, ScrambleCode, "BADSNAP", WrongWayRunCode})) {
+      callText += '-';
+      callText += call.RunDirection;
+    }
   } else if (g.PlayKind == 2) {
     if (play == CodeView(DumpOffCode)) {
       callText += kDumpOffSuffix;
     } else if (!IsOneOf(play, {"SCREEN", "HAILMARY", HalfbackPassCode, ReceiverPassCode, FleaFlickerCode,
                                FakeFieldGoalPassCode})) {
-      callText += "-" + call.PassModifier;
+      callText += '-';
+      callText += call.PassModifier;
     }
   }
-  p.PlaySummaryOffenseCall(k, 2) = callText;
-  p.PlaySummaryOffenseCall(k, 3) = ShortNameOf(p.BallCarrier, Offence());
+  p.PlaySummaryOffenseCall(k, 3).assign(ShortNameText(p.BallCarrier, Offence()));
 
-  p.PlaySummaryDefenseCall(k, 1) = FilmDefensePlatoonLabel(g.DefPlatoon);
-  p.PlaySummaryDefenseCall(k, 2) =
-      IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}) ? std::string("Basic")
-                                                                                    : call.DefenseAlignment;
-  p.PlaySummaryDefenseCall(k, 3) = DepthLabel(call.CoverageDepth) + Lower(call.CoverageScheme);
+  p.PlaySummaryDefenseCall(k, 1).assign(FilmDefensePlatoonLabel(g.DefPlatoon));
+  if (IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}))
+    p.PlaySummaryDefenseCall(k, 2).assign("Basic");
+  else
+    p.PlaySummaryDefenseCall(k, 2) = call.DefenseAlignment;
+  {
+    std::string& coverage = p.PlaySummaryDefenseCall(k, 3);
+    coverage.assign(DepthLabel(call.CoverageDepth));
+    AppendLower(coverage, call.CoverageScheme);
+  }
   if (call.DefenseOption.empty() || call.DefenseOption[0] == 'N') {
     p.PlaySummaryDefenseCall(k, 4).clear();
   } else {
-    p.PlaySummaryDefenseCall(k, 4) = kDefenceOptionLabel + Lower(call.DefenseOption);
+    std::string& option = p.PlaySummaryDefenseCall(k, 4);
+    option.assign(kDefenceOptionLabel);
+    AppendLower(option, call.DefenseOption);
   }
   if (call.BlitzCount > 0) p.PlaySummaryDefenseCall(k, 5) = NumText(call.BlitzCount) + kBlitzLabel;
-  p.PlaySummaryDefenseCall(k, 6) = ShortNameOf(p.KeyedPlayer, Offence()) + kKeyedLabel;
+  std::string& marked = p.PlaySummaryDefenseCall(k, 6);
+  marked.assign(ShortNameText(p.KeyedPlayer, Offence()));
+  marked += kKeyedLabel;
   if (p.DefenderPicks[1] > 0) {
-    std::string picks = ShortNameOf(p.DefenderPicks[1], Offence());
-    if (p.DefenderPicks[2] > 0) picks += "/" + ShortNameOf(p.DefenderPicks[2], Offence());
-    p.PlaySummaryDefenseCall(k, 6) = picks + kPickedLabel;
+    marked.assign(ShortNameText(p.DefenderPicks[1], Offence()));
+    if (p.DefenderPicks[2] > 0) {
+      marked += '/';
+      marked += ShortNameText(p.DefenderPicks[2], Offence());
+    }
+    marked += kPickedLabel;
   }
-  if (call.DoubledReceiver > 0)
-    p.PlaySummaryDefenseCall(k, 6) = ShortNameOf(call.DoubledReceiver, Offence()) + kDoubledLabel;
+  if (call.DoubledReceiver > 0) {
+    marked.assign(ShortNameText(call.DoubledReceiver, Offence()));
+    marked += kDoubledLabel;
+  }
 
   p.FumbleResult = "N";
   BuildSituationText();
@@ -758,66 +787,81 @@ void CountTallies() {
   const std::string& play = call.OffensePlayType;
   const long down = g.Down >= 4 ? 3 : g.Down;
   const long distance = DistanceClassOf(g.YardsToGo);
+
+  // The call is read once; sets 2 and 3 count the same things.
+  const bool run = g.PlayKind == 1, pass = g.PlayKind == 2;
+  const long runKind = run ? RunKindOf(play) : 0;
+  long runSide = 0;
+  if (run && IsOneOf(play, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", StretchCode})) {
+    if (call.RunDirection == "L"sv) runSide = 1;
+    if (call.RunDirection == "R"sv) runSide = 2;
+  }
+  const long passDepth = pass ? PassDepthOf(play) : 0;
+  const long passRoute = pass ? PassRouteOf(call.PassModifier) : 0;
+  // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
+  const bool lineOption = call.DefenseOption != "NORMAL"sv;
+  const bool aggressive = call.DefenderPickCode == CodeView(AggressiveStyleCode);
+  const bool conservative = call.DefenderPickCode == CodeView(ConservativeStyleCode);
+  const std::string& set_ = call.DefenseAlignment;
+  const bool runDefence = set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode);
+  const bool passDefence = !runDefence && set_ == CodeView(PassDefenseCode);
+  const bool runDefenceProper = set_ == CodeView(RunDefenseCode);
+  PerSet<Integer>* alignment = &def.OtherAlignmentTally;
+  if (runDefence) {
+    alignment = &def.RunDefenseTally;
+  } else if (passDefence) {
+    alignment = &def.PassDefenseTally;
+  } else if (set_ == "PREVENT"sv) {
+    alignment = &def.PreventTally;
+  } else if (set_ == "GOALLINE"sv) {
+    alignment = &def.GoalLineTally;
+  }
+  PerSet<Integer>* coverage =
+      call.CoverageScheme == CodeView(ManCoverageCode) ? &def.ManCoverageTally : &def.ZoneCoverageTally;
+  const std::string& depth = call.CoverageDepth;
+  PerSet<Integer>* depthTally = &def.NormalCoverageTally;
+  if (depth == CodeView(TightCoverageCode)) {
+    depthTally = &def.TightCoverageTally;
+  } else if (depth == "SHORT"sv) {
+    depthTally = &def.ShortCoverageTally;
+  } else if (depth == "DEEP"sv) {
+    depthTally = &def.DeepCoverageTally;
+  } else if (depth == CodeView(VeryDeepCoverageCode)) {
+    depthTally = &def.VeryDeepCoverageTally;
+  }
+  PerSet<Integer>* blitz = nullptr;
+  if (call.BlitzCount > 0) {
+    if (passDefence) {
+      blitz = &def.PassBlitzTally;
+    } else if (runDefenceProper) {
+      blitz = &def.RunBlitzTally;
+    } else {
+      blitz = &def.OtherBlitzTally;
+    }
+  }
+
   for (long set = 2; set <= 3; ++set) {
     Tally(off.OffPlatoonTally(g.OffPlatoon, set));
-    if (g.PlayKind == 1) {
+    if (run) {
       Tally(off.RunPlayTally[set]);
-      Tally(off.RunKindTally(RunKindOf(play), set));
-      if (IsOneOf(play, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", StretchCode})) {
-        if (call.RunDirection == "L"sv) Tally(off.RunSideTally(1, set));
-        if (call.RunDirection == "R"sv) Tally(off.RunSideTally(2, set));
-      }
+      Tally(off.RunKindTally(runKind, set));
+      if (runSide != 0) Tally(off.RunSideTally(runSide, set));
       Tally(off.RunDownTally(down, distance, set));
-    } else if (g.PlayKind == 2) {
+    } else if (pass) {
       Tally(off.PassPlayTally[set]);
-      Tally(off.PassDepthTally(PassDepthOf(play), set));
-      Tally(off.PassRouteTally(PassRouteOf(call.PassModifier), set));
+      Tally(off.PassDepthTally(passDepth, set));
+      Tally(off.PassRouteTally(passRoute, set));
       Tally(off.PassDownTally(down, distance, set));
     }
 
-    // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
-    if (call.DefenseOption != "NORMAL"sv) Tally(def.DefOptionTally(1, set));
-    if (call.DefenderPickCode == CodeView(AggressiveStyleCode)) Tally(def.DefOptionTally(2, set));
-    if (call.DefenderPickCode == CodeView(ConservativeStyleCode)) Tally(def.DefOptionTally(3, set));
+    if (lineOption) Tally(def.DefOptionTally(1, set));
+    if (aggressive) Tally(def.DefOptionTally(2, set));
+    if (conservative) Tally(def.DefOptionTally(3, set));
     Tally(def.DefPlatoonTally(g.DefPlatoon, set));
-    const std::string& set_ = call.DefenseAlignment;
-    if (set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode)) {
-      Tally(def.RunDefenseTally[set]);
-    } else if (set_ == CodeView(PassDefenseCode)) {
-      Tally(def.PassDefenseTally[set]);
-    } else if (set_ == "PREVENT"sv) {
-      Tally(def.PreventTally[set]);
-    } else if (set_ == "GOALLINE"sv) {
-      Tally(def.GoalLineTally[set]);
-    } else {
-      Tally(def.OtherAlignmentTally[set]);
-    }
-    if (call.CoverageScheme == CodeView(ManCoverageCode)) {
-      Tally(def.ManCoverageTally[set]);
-    } else {
-      Tally(def.ZoneCoverageTally[set]);
-    }
-    const std::string& depth = call.CoverageDepth;
-    if (depth == CodeView(TightCoverageCode)) {
-      Tally(def.TightCoverageTally[set]);
-    } else if (depth == "SHORT"sv) {
-      Tally(def.ShortCoverageTally[set]);
-    } else if (depth == "DEEP"sv) {
-      Tally(def.DeepCoverageTally[set]);
-    } else if (depth == CodeView(VeryDeepCoverageCode)) {
-      Tally(def.VeryDeepCoverageTally[set]);
-    } else {
-      Tally(def.NormalCoverageTally[set]);
-    }
-    if (call.BlitzCount > 0) {
-      if (set_ == CodeView(PassDefenseCode)) {
-        Tally(def.PassBlitzTally[set]);
-      } else if (set_ == CodeView(RunDefenseCode)) {
-        Tally(def.RunBlitzTally[set]);
-      } else {
-        Tally(def.OtherBlitzTally[set]);
-      }
-    }
+    Tally((*alignment)[set]);
+    Tally((*coverage)[set]);
+    Tally((*depthTally)[set]);
+    if (blitz != nullptr) Tally((*blitz)[set]);
   }
 }
 
