@@ -32,6 +32,15 @@ bool Shown() {
   return State().game.NoShowFlag != "Y"sv;
 }
 
+// Sets a one-letter mark; one that is a letter already is overwritten in place (every snap
+// resets some forty of them).
+void SetMark(std::string& mark, char letter) {
+  if (mark.size() == 1)
+    mark[0] = letter;
+  else
+    mark.assign(1, letter);
+}
+
 Long OffenseLineupPlayer(Long position) {
   const LeagueState& s = State();
   return s.slots.OffenseLineups(s.game.OffenseTeam, position, s.game.OffPlatoon);
@@ -149,10 +158,10 @@ void ResetPlayState() {
   const bool blowout = (game.Quarter >= 3 && margin > 35) || (game.Quarter >= 4 && margin > 28) ||
                        (game.Quarter >= 4 && game.GameClock < 300 && margin > 21) ||
                        (game.Quarter >= 4 && game.GameClock < 120 && margin > 16);
-  play.BlowoutFlag = blowout ? "Y" : "N";
+  SetMark(play.BlowoutFlag, blowout ? 'Y' : 'N');
 
-  play.PrevPlayStoppage = play.ClockStopped == "Y"sv ? "Y" : "N";
-  if (play.ClockStopped == "Y"sv) play.KeepFormationFlag = "N";
+  SetMark(play.PrevPlayStoppage, play.ClockStopped == "Y"sv ? 'Y' : 'N');
+  if (play.ClockStopped == "Y"sv) SetMark(play.KeepFormationFlag, 'N');
   if (call.StrongSide.empty()) call.StrongSide = "R";
 
   // The call's options.
@@ -162,7 +171,7 @@ void ResetPlayState() {
         &call.CoachOptionB, &call.CoachOptionC, &call.CoachOptionD, &call.QBRunPlay, &call.StayInBoundsOption,
         &play.HeadOutOfBoundsOption, &call.MaxProtect, &play.AudibleCalled, &call.NoScramble,
         &play.BattedPass, &play.BadPitchFumble})
-    *option = "N";
+    SetMark(*option, 'N');
   call.CoverSpread = call.DefenseOption = call.DefenderPickCode = call.CoverageDepth = "NORMAL";
   call.BlitzCount = 0;
   call.RbWide.clear();
@@ -175,7 +184,7 @@ void ResetPlayState() {
        {&play.TouchdownFlag, &play.FumbleResult, &play.WentOutOfBounds, &play.FirstDownMade,
         &play.PasserPressured, &play.HurryCredited, &play.DroppedPass, &play.PositionMismatch,
         &play.InjuryOnPlay, &play.LooseBallChangedHands})
-    *mark = "N";
+    SetMark(*mark, 'N');
   play.PassResult.clear();
   game.PlayKind = 0;
   play.FumbleReturnYards = play.PuntYardage = play.PuntReturnYardage = play.KickoffYards = 0;
@@ -197,30 +206,31 @@ void ResetPlayState() {
   for (std::string* mark : {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown,
                             &play.PenaltyLossOfDown, &play.PenaltyEnforced, &play.PenaltyAutoDecline,
                             &play.DeclineBlocked, &play.PenaltyCategory, &play.ReturnFoulFlag})
-    *mark = "N";
+    SetMark(*mark, 'N');
   play.PenaltyYards = play.KickoffPenaltyYards = 0;
   play.PenaltyName.clear();
   play.PenaltyCode.clear();
   play.PenaltyDecision.clear();
 
   // The clock.
-  play.ClockStopped = play.ClockChoice = play.DriveStartedFlag = "N";
-  play.TimeoutCalled[1] = play.TimeoutCalled[2] = "N";
+  for (std::string* mark : {&play.ClockStopped, &play.ClockChoice, &play.DriveStartedFlag,
+                            &play.TimeoutCalled[1], &play.TimeoutCalled[2]})
+    SetMark(*mark, 'N');
 
   play.MeasurementResult = "SHORT";
-  play.PlayStands = "Y";
+  SetMark(play.PlayStands, 'Y');
   play.ChallengeKind.clear();
 
   // The narrative's marks.
   NetState& net = s.net;
-  net.CarrierDowned = "N";
-  net.DefenderRemarkShown = "N";
+  SetMark(net.CarrierDowned, 'N');
+  SetMark(net.DefenderRemarkShown, 'N');
   net.PenaltyFragmentShown = 0;
   net.Phrase157Text.clear();
   net.Phrase160Text.clear();
   net.PasserName.clear();
   net.ThrowerName.clear();
-  play.BigRunLineShown = "N";
+  SetMark(play.BigRunLineShown, 'N');
   play.DeepPassFragmentShown = play.ShortOutcomeFragmentShown = 0;
 }
 
