@@ -32,15 +32,6 @@ bool Shown() {
   return State().game.NoShowFlag != "Y"sv;
 }
 
-// Sets a one-letter mark; one that is a letter already is overwritten in place (every snap
-// resets some forty of them).
-void SetMark(std::string& mark, char letter) {
-  if (mark.size() == 1)
-    mark[0] = letter;
-  else
-    mark.assign(1, letter);
-}
-
 Long OffenseLineupPlayer(Long position) {
   const LeagueState& s = State();
   return s.slots.OffenseLineups(s.game.OffenseTeam, position, s.game.OffPlatoon);

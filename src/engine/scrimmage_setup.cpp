@@ -125,12 +125,12 @@ void SetUpSnap() {
   p.ChallengeKind.clear();
   p.DefenseJumped = 0;
   p.EncroachmentTextLine = 1;
-  p.WrongPlayCalled = "N";
-  p.InjuryOnPlay = "N";
-  g.GameInProgress = "Y";
+  SetMark(p.WrongPlayCalled, 'N');
+  SetMark(p.InjuryOnPlay, 'N');
+  SetMark(g.GameInProgress, 'Y');
   p.QbMishapOdds = g.PlayKind < 3 ? 600 : 0;
-  p.AudibleCalled = "N";
-  p.BlockedKickFumble = "N";
+  SetMark(p.AudibleCalled, 'N');
+  SetMark(p.BlockedKickFumble, 'N');
   p.KickResult.clear();
   p.PuntResult.clear();
   p.FumbleResult.clear();
@@ -152,9 +152,9 @@ void SetUpSnap() {
   p.SnapPassModifier = call.PassModifier;
   p.SnapBallCarrier = p.BallCarrier;
   p.PlayYards = 0;
-  p.TouchdownFlag = "N";
-  p.FumbleResult = "N";
-  p.PenaltyOnPlay = "N";
+  SetMark(p.TouchdownFlag, 'N');
+  SetMark(p.FumbleResult, 'N');
+  SetMark(p.PenaltyOnPlay, 'N');
   p.PassResult.clear();
   p.FumbleReturnYards = p.PuntYardage = p.PuntReturnYardage = 0;
   p.PuntResult.clear();
@@ -166,12 +166,12 @@ void SetUpSnap() {
     p.TextLineBallSpot[line] = 999;
     p.TextLineSpotFlags[line] = 0;
   }
-  p.ClockStopped = "N";
+  SetMark(p.ClockStopped, 'N');
   p.PenaltyYards = 0;
   p.KickoffPenaltyYards = 0;
-  p.PenaltyCategory = "N";
-  p.InjuryOnPlay = "N";
-  p.PenaltyEnforced = "N";
+  SetMark(p.PenaltyCategory, 'N');
+  SetMark(p.InjuryOnPlay, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
 }
 
 // --- B. a computer offence reads the human defence ---
@@ -250,7 +250,7 @@ void DrawRarePlays() {
     const bool shortPass = IsOneOf(call.OffensePlayType, {"SHORT", "SCREEN", "MEDIUM"});
     const bool any = RandomNumber(10) == 1;
     if (chance && (shortPass || any)) {
-      p.BattedPass = "Y";
+      SetMark(p.BattedPass, 'Y');
       if (OneIn(5)) {
         call.OffensePlayType = BattedPassQbCode;
         p.BallCarrier = OffensePlayerAt(6);
@@ -266,8 +266,8 @@ void DrawRarePlays() {
 
 void SendAndShowTimeout() {
   PlayState& p = State().play;
-  p.KeepFormationFlag = "N";
-  p.SubstitutionLocked = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
   if (State().net.NetGameFlag == "Y"sv) Net().IntSendGameMessage();
   GameScreen().ShowMessage();
   GameScreen().RefreshGameDisplay();
@@ -286,7 +286,7 @@ bool DrawTimeouts() {
   GameState& g = s.game;
   PlayState& p = s.play;
   PlayCall& call = s.call;
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   p.MeasurementResult.clear();
   p.PreSnapOdds = 100;
 
@@ -300,7 +300,7 @@ bool DrawTimeouts() {
     const bool blocked = !Shown() || g.TimeoutsLeft[Offence()] < 1 || g.Down == 4 || late || thirdQuarterOn ||
                          earlyFirst || netGame || call.OffensePlayType == CodeView(QbKneelCode);
     if (chance && !blocked) {
-      p.KeepFormationFlag = "N";
+      SetMark(p.KeepFormationFlag, 'N');
       g.TimeoutsLeft[Offence()] -= 1;
       p.MessageText = ShortNameOf(OffensePlayerAt(6), Offence()) + TimeoutEnding();
       if (p.TimeoutCalled[Offence()] == "Y"sv) AppendTo(LogEntry().OffenseCallText, "/to");
@@ -314,7 +314,7 @@ bool DrawTimeouts() {
     const bool blocked =
         !Shown() || g.TimeoutsLeft[Defence()] < 1 || g.Down == 4 || late || thirdQuarterOn || netGame;
     if (chance && !blocked) {
-      p.KeepFormationFlag = "N";
+      SetMark(p.KeepFormationFlag, 'N');
       g.TimeoutsLeft[Defence()] -= 1;
       p.MessageText = std::string(kDefenceTimeoutText) + TimeoutEnding();
       if (p.TimeoutCalled[Defence()] == "Y"sv) AppendTo(LogEntry().DefenseCallText, "/to");
@@ -470,11 +470,11 @@ void DrawAudibles() {
   GameState& g = s.game;
   PlayState& p = s.play;
   PlayCall& call = s.call;
-  p.AudibleCalled = "N";
+  SetMark(p.AudibleCalled, 'N');
   long kind = 0;
   if (call.OffensePlayType == CodeView(QbKneelCode) || s.settings.RulesRec.AllowAudibles == 0) return;
   if (g.Quarter >= 4 && g.GameClock < 300) {
-    p.AudibleCalled = "N";
+    SetMark(p.AudibleCalled, 'N');
     return;
   }
 
@@ -485,7 +485,7 @@ void DrawAudibles() {
     if (g.DefPlatoon >= 3 && g.DefPlatoon <= 7) {
       const long v = p.CoachBiases(g.DefPlatoon - 2, off);
       if (v != 0) {
-        p.AudibleCalled = "Y";
+        SetMark(p.AudibleCalled, 'Y');
         kind = v;
       }
     }
@@ -493,32 +493,32 @@ void DrawAudibles() {
       const bool coin = OneIn(2);
       if ((call.CoverageDepth == "SHORT"sv && coin) || call.CoverageDepth == CodeView(TightCoverageCode))
         kind = p.CoachBiases(7, off);
-      if (kind > 0) p.AudibleCalled = "Y";
+      if (kind > 0) SetMark(p.AudibleCalled, 'Y');
     }
     if (p.CoachBiases(8, off) > 0) {
       const bool coin = OneIn(2);
       if ((call.CoverageDepth == "DEEP"sv && coin) || call.CoverageDepth == CodeView(VeryDeepCoverageCode))
         kind = p.CoachBiases(8, off);
-      if (kind > 0) p.AudibleCalled = "Y";
+      if (kind > 0) SetMark(p.AudibleCalled, 'Y');
     }
     const bool blitz = call.BlitzCount >= RandomNumber(2);
     if (blitz && p.CoachBiases(6, off) > 0) {
       kind = p.CoachBiases(6, off);
-      p.AudibleCalled = "Y";
+      SetMark(p.AudibleCalled, 'Y');
     }
   }
 
-  p.WrongPlayCalled = "N";
-  if (OneIn(3000)) p.WrongPlayCalled = "Y";
+  SetMark(p.WrongPlayCalled, 'N');
+  if (OneIn(3000)) SetMark(p.WrongPlayCalled, 'Y');
   {
     const bool chance = OneIn(1500);
     const long age = BioOf(OffensePlayerAt(6), off).Age;
     const bool young = age < 20 + RandomNumber(20) && age > 20;
-    if (chance && young) p.WrongPlayCalled = "Y";
+    if (chance && young) SetMark(p.WrongPlayCalled, 'Y');
   }
-  if (call.OffensePlayType == CodeView(QbKneelCode)) p.WrongPlayCalled = "N";
+  if (call.OffensePlayType == CodeView(QbKneelCode)) SetMark(p.WrongPlayCalled, 'N');
   if (p.WrongPlayCalled == "Y"sv) {
-    p.AudibleCalled = "Y";
+    SetMark(p.AudibleCalled, 'Y');
     const long v = g.Down * g.YardsToGo;
     if (v < RandomNumber(5)) {
       kind = 1 + RandomNumber(3);
@@ -530,7 +530,7 @@ void DrawAudibles() {
   }
 
   if (kind == AudibleClassOf(call.OffensePlayType)) kind = 0;
-  if (kind == 0) p.AudibleCalled = "N";
+  if (kind == 0) SetMark(p.AudibleCalled, 'N');
   if (p.AudibleCalled == "N"sv) kind = 0;
   ApplyAudible(kind);
 }
@@ -611,7 +611,7 @@ void WriteFilmSummary() {
     marked += kDoubledLabel;
   }
 
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   BuildSituationText();
 }
 
@@ -883,7 +883,7 @@ PreSnap DrawPreSnapFoul() {
   PlayState& p = s.play;
   PlayCall& call = s.call;
 
-  p.SafetyFlag = "N";
+  SetMark(p.SafetyFlag, 'N');
   p.ScoreDifference = g.Score[Offence()] - g.Score[Defence()];
   s.text.PlayTextCount = 0;
   p.SoundKinds.clear();
@@ -902,7 +902,7 @@ PreSnap DrawPreSnapFoul() {
     return PreSnap::Foul;
   }
 
-  p.PenaltyCategory = "N";
+  SetMark(p.PenaltyCategory, 'N');
   if (call.TryType == "TRYTWO"sv) return PreSnap::None;
   const long r = RandomNumber(656);
   const long pace = p.SidePace[Offence()];
@@ -962,7 +962,7 @@ void DrawBadSnap() {
   if (call.CoachOptionA == "Y"sv) {
     p.FumbleOdds = 200 + 10 * (centreBlock - 6) - (w < 0 ? 10 : 0);
     if (OneIn(p.FumbleOdds)) {
-      p.FumbleResult = "Y";
+      SetMark(p.FumbleResult, 'Y');
       call.OffensePlayType = "BADSNAP";
       p.BallCarrier = OffensePlayerAt(6);
       g.PlayKind = 1;
@@ -977,7 +977,7 @@ void DrawBadSnap() {
         p.BallCarrier = OffensePlayerAt(6);
       }
       g.PlayKind = 1;
-      p.FumbleResult = "Y";
+      SetMark(p.FumbleResult, 'Y');
     }
   }
   if (!IsOneOf(call.OffensePlayType, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", StretchCode}))
