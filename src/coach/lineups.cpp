@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
@@ -649,12 +650,20 @@ bool DefenceWeights(Long position, Long platoon, CodeKey code, DirectionWeights&
 }
 
 // What the rating of one place reads: the player there, his code and three ratings (blocking
-// for the offence, run defence, pass defence and pass rush for the defence).
+// for the offence, run defence, pass defence and pass rush for the defence). The code is kept
+// as it stands in the record: its key is worked out only when the platoon is rated again.
 struct PlaceInputs {
-  CodeKey code = 0;
-  Byte player = 0, a = 0, b = 0, c = 0;
-  bool operator==(const PlaceInputs&) const = default;
+  Byte player;
+  FixedText<5> code;
+  Byte a, b, c;
 };
+// A platoon's places 1..11; its inputs are compared byte for byte.
+using PlatoonInputs = std::array<PlaceInputs, 12>;
+static_assert(std::has_unique_object_representations_v<PlatoonInputs>);
+
+bool SameInputs(const PlatoonInputs& x, const PlatoonInputs& y) {
+  return std::memcmp(x.data(), y.data(), sizeof x) == 0;
+}
 
 // The unit strengths of one platoon of a slot.
 struct OffenceUnits {
@@ -664,13 +673,13 @@ struct DefenceUnits {
   Long run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, cover = 0, medium = 0;
 };
 
-OffenceUnits RateOffence(const PlaceInputs (&places)[12]) {
+OffenceUnits RateOffence(const PlatoonInputs& places) {
   Long runBlock = 0, passBlock = 0, left = 0, right = 0;
   static constexpr double kLeft[] = {0, 0, 0, 0, 0, 0, 0, 1.01, 0.5, -0.3, -0.5, -0.8};
   static constexpr double kRight[] = {0, 0, 0, 0, 0, 0, 0, -0.8, -0.5, -0.3, 0.5, 1.01};
   for (Long position = 7; position <= 11; ++position) {
     const PlaceInputs& at = places[position];
-    const CodeKey code = at.code;
+    const CodeKey code = at.code.key();
     bool natural = false;
     if (position == 7 || position == 11) natural = In(code, {"T"_code, "G-T"_code, "C-T"_code, "OL"_code});
     if (position == 8 || position == 10) natural = In(code, {"G"_code, "G-T"_code, "C-G"_code, "OL"_code});
@@ -688,20 +697,21 @@ OffenceUnits RateOffence(const PlaceInputs (&places)[12]) {
   Long backs = 0;
   for (Long position = 1; position <= 5; ++position) {
     const PlaceInputs& at = places[position];
+    const CodeKey code = at.code.key();
     Long rb = at.a;
-    if (In(at.code, {"C"_code, "G"_code, "T"_code, "C-G"_code, "OL"_code, "C-T"_code, "G-T"_code}))
+    if (In(code, {"C"_code, "G"_code, "T"_code, "C-G"_code, "OL"_code, "C-T"_code, "G-T"_code}))
       rb = std::max<Long>(1, rb - 2);
     runBlock += rb;
-    if (at.code == "RB"_code) ++backs;
+    if (code == "RB"_code) ++backs;
   }
   return {runBlock, passBlock, left, right, backs};
 }
 
-DefenceUnits RateDefence(const PlaceInputs (&places)[12], Long platoon) {
+DefenceUnits RateDefence(const PlatoonInputs& places, Long platoon) {
   Long run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, cover = 0, medium = 0;
   for (Long position = 1; position <= 11; ++position) {
     const PlaceInputs& at = places[position];
-    const CodeKey code = at.code;
+    const CodeKey code = at.code.key();
     const Byte rdef = at.a, pdef = at.b, prush = at.c;
     double rd = 0;
     if (CodeFits(code, position, platoon)) {
@@ -736,34 +746,32 @@ DefenceUnits RateDefence(const PlaceInputs (&places)[12], Long platoon) {
   return {run, pass, rush, left, middle, right, cover, medium};
 }
 
-// Everything the units of a slot are rated from, place by place.
-struct UnitInputs {
-  PlaceInputs offence[8][12], defence[8][12];
-};
-
 struct UnitRatings {
   OffenceUnits offence[8];
   DefenceUnits defence[8];
 };
 
-UnitInputs GatherUnitInputs(Long slot) {
+PlatoonInputs OffenceInputs(Long slot, Long platoon) {
   const TeamSlots& t = State().slots;
-  UnitInputs in{};
-  for (Long platoon = 1; platoon <= 7; ++platoon) {
-    for (Long position = 1; position <= 11; ++position) {
-      // The quarterback's place adds nothing to the offence's units.
-      const Byte o = position == 6 ? 0 : t.OffenseLineups(slot, position, platoon);
-      if (o != 0) {
-        const PlayerBioRecord& bio = t.PlayerBio(o, slot);
-        in.offence[platoon][position] = {bio.OffPositionCode.key(), o, bio.RunBlock, bio.PassBlock, 0};
-      }
-      const Byte d = t.DefenseLineups(slot, position, platoon);
-      if (d != 0) {
-        const PlayerBioRecord& bio = t.PlayerBio(d, slot);
-        in.defence[platoon][position] = {bio.DefPositionCode.key(), d, bio.RunDefense, bio.PassDefense,
-                                         bio.PassRush};
-      }
-    }
+  PlatoonInputs in{};
+  for (Long position = 1; position <= 11; ++position) {
+    // The quarterback's place adds nothing to the offence's units.
+    const Byte o = position == 6 ? 0 : t.OffenseLineups(slot, position, platoon);
+    if (o == 0) continue;
+    const PlayerBioRecord& bio = t.PlayerBio(o, slot);
+    in[position] = {o, bio.OffPositionCode, bio.RunBlock, bio.PassBlock, 0};
+  }
+  return in;
+}
+
+PlatoonInputs DefenceInputs(Long slot, Long platoon) {
+  const TeamSlots& t = State().slots;
+  PlatoonInputs in{};
+  for (Long position = 1; position <= 11; ++position) {
+    const Byte d = t.DefenseLineups(slot, position, platoon);
+    if (d == 0) continue;
+    const PlayerBioRecord& bio = t.PlayerBio(d, slot);
+    in[position] = {d, bio.DefPositionCode, bio.RunDefense, bio.PassDefense, bio.PassRush};
   }
   return in;
 }
@@ -772,7 +780,7 @@ UnitInputs GatherUnitInputs(Long slot) {
 // it was (most platoons of most refills) is not rated again.
 struct RatedSlot {
   bool rated = false;
-  UnitInputs inputs;
+  PlatoonInputs offence[8], defence[8];
   UnitRatings ratings;
 };
 
@@ -876,26 +884,30 @@ void CheckSlotPosition() {
 
 void RateLineupUnits() {
   const Long slot = State().sel.TeamSlot;
-  const UnitInputs inputs = GatherUnitInputs(slot);
   // Only the two team slots are rated through the cache; another slot number is rated as
   // asked, into whatever of the unit tables it reaches.
   if (slot != 1 && slot != 2) {
     UnitRatings ratings;
     for (Long platoon = 1; platoon <= 7; ++platoon) {
-      ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
-      ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+      ratings.offence[platoon] = RateOffence(OffenceInputs(slot, platoon));
+      ratings.defence[platoon] = RateDefence(DefenceInputs(slot, platoon), platoon);
     }
     StoreRatings(slot, ratings);
     return;
   }
   RatedSlot& last = LastRating(slot);
   for (Long platoon = 1; platoon <= 7; ++platoon) {
-    if (!last.rated || !std::ranges::equal(inputs.offence[platoon], last.inputs.offence[platoon]))
-      last.ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
-    if (!last.rated || !std::ranges::equal(inputs.defence[platoon], last.inputs.defence[platoon]))
-      last.ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+    const PlatoonInputs offence = OffenceInputs(slot, platoon);
+    if (!last.rated || !SameInputs(offence, last.offence[platoon])) {
+      last.ratings.offence[platoon] = RateOffence(offence);
+      last.offence[platoon] = offence;
+    }
+    const PlatoonInputs defence = DefenceInputs(slot, platoon);
+    if (!last.rated || !SameInputs(defence, last.defence[platoon])) {
+      last.ratings.defence[platoon] = RateDefence(defence, platoon);
+      last.defence[platoon] = defence;
+    }
   }
-  last.inputs = inputs;
   last.rated = true;
   StoreRatings(slot, last.ratings);
 }
