@@ -1,6 +1,7 @@
 #include "engine/record_book.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -103,18 +104,24 @@ void SetEntry(const EntryTexts& texts, long figure) {
   e.RecordDate = texts.date;
 }
 
-void CheckPlayer(const EntryTexts& texts, long player, long slot, long set, long entry_offset) {
+// Who took an entry last in this check, with his side's texts: a figure still at 0 is taken by
+// every player in turn, so the entry's texts are written once, for the last of them.
+struct Taker {
+  const EntryTexts* texts = nullptr;
+  long player = 0, slot = 0;
+};
+using Takers = std::array<Taker, kSeasonRecordOffset + kRecordBookFigures + 1>;
+
+void CheckPlayer(const EntryTexts& texts, long player, long slot, long set, long entry_offset, Takers& takers) {
   auto& st = State();
   const PlayerStatsRecord& s = st.slots.PlayerStats(player, slot, set);
   for (long n = 1; n <= kRecordBookFigures; ++n) {
     const long figure = RecordBookFigure(s, n);
-    const long record = st.tables.LeagueRecords[entry_offset + n].RecordValue;
+    Integer& record = st.tables.LeagueRecords[entry_offset + n].RecordValue;
     const bool takes = EqualTakesRecord(n) ? figure >= record : figure > record;
     if (!takes) continue;
-    st.sel.LoopIndex = player;
-    st.sel.TeamSlot = slot;
-    st.sel.LoopIndex8 = entry_offset + n;
-    SetEntry(texts, figure);
+    record = ClampInteger(figure);
+    takers[static_cast<std::size_t>(entry_offset + n)] = {&texts, player, slot};
   }
 }
 
@@ -277,9 +284,11 @@ void CheckRecordBook() {
   const Long kept_player = st.sel.LoopIndex, kept_slot = st.sel.TeamSlot, kept_entry = st.sel.LoopIndex8;
 
   const std::string today = TodayDateText();
+  const EntryTexts game_texts[] = {TextsOf(1, 3, today), TextsOf(2, 3, today)};
+  const EntryTexts season_texts[] = {TextsOf(1, 2, today), TextsOf(2, 2, today)};
+  Takers takers{};
   st.sel.StatSet = 3;
   for (long slot = 1; slot <= 2; ++slot) {
-    const EntryTexts texts = TextsOf(slot, 3, today);
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
       if (!BelongsToSide(p, slot)) continue;
       PlayerStatsRecord& game = st.slots.PlayerStats(p, slot, 3);
@@ -287,16 +296,23 @@ void CheckRecordBook() {
       PlayerStatsRecord& season = st.slots.PlayerStats(p, slot, 2);
       if (game.KickReturnYardsTotal > 500) game.KickReturnYardsTotal = 500;
       if (season.KickReturnYardsTotal > 2500) season.KickReturnYardsTotal = 2500;
-      CheckPlayer(texts, p, slot, 3, 0);
+      CheckPlayer(game_texts[slot - 1], p, slot, 3, 0, takers);
     }
   }
 
   st.sel.StatSet = 2;
   for (long slot = 1; slot <= 2; ++slot) {
-    const EntryTexts texts = TextsOf(slot, 2, today);
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
-      if (BelongsToSide(p, slot)) CheckPlayer(texts, p, slot, 2, kSeasonRecordOffset);
+      if (BelongsToSide(p, slot)) CheckPlayer(season_texts[slot - 1], p, slot, 2, kSeasonRecordOffset, takers);
     }
+  }
+  for (long entry = 1; entry < static_cast<long>(takers.size()); ++entry) {
+    const Taker& taker = takers[static_cast<std::size_t>(entry)];
+    if (!taker.texts) continue;
+    st.sel.LoopIndex = taker.player;
+    st.sel.TeamSlot = taker.slot;
+    st.sel.LoopIndex8 = entry;
+    SetEntry(*taker.texts, st.tables.LeagueRecords[entry].RecordValue);
   }
 
   st.sel.LoopIndex = kept_player;
