@@ -127,11 +127,17 @@ Long PaletteColour(Byte index, bool text) {
 
 // --- damaged files ---------------------------------------------------------------------------
 
-// A record that the file holds only in part: what is there loads, the rest reads as zeros.
-void CheckRecordWhole(const fs::path& path, std::size_t length, std::size_t used, long n) {
-  const std::uint64_t size = FileSize(path);
-  const std::uint64_t start = static_cast<std::uint64_t>(n - 1) * length;
-  if (n < 1 || size <= start || size >= start + used) return;
+// Reads record n of a league file. A record that the file holds only in part loads what is
+// there, the rest as zeros, and is reported; the read itself tells how much was there.
+template <class R>
+void ReadTeamRecord(std::string_view name, std::size_t length, std::size_t used, long n, R& rec) {
+  const fs::path path = LeagueFile(name);
+  RecordFile file(path, length);
+  std::size_t present = 0;
+  const std::vector<std::uint8_t> bytes = file.ReadBytes(n, present);
+  rec = R{};
+  Unpack(bytes, rec);
+  if (n < 1 || present == 0 || present >= used) return;
   ReportFileProblem("The league file " + path.filename().string() + " is damaged: record " +
                     std::to_string(n) +
                     " is cut short. What it holds was loaded and the rest read as empty.");
@@ -404,11 +410,10 @@ bool ProgramIsValid(const CoachRecord& coach) {
 
 // The bytes of record n (from 1) of a whole file image of 100-byte records; missing bytes
 // read as zeros through the codec.
-std::span<const std::uint8_t> RecordOf(const std::vector<std::uint8_t>& image, long n) {
+std::span<const std::uint8_t> RecordOf(std::span<const std::uint8_t> image, long n) {
   const std::size_t start = static_cast<std::size_t>(n - 1) * kPlayerRecordLength;
   if (n < 1 || start >= image.size()) return {};
-  return std::span<const std::uint8_t>(image).subspan(start,
-                                                      std::min(kPlayerRecordLength, image.size() - start));
+  return image.subspan(start, std::min(kPlayerRecordLength, image.size() - start));
 }
 
 }  // namespace
@@ -434,7 +439,10 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   const fs::path path = PlayerFilePath(team);
   // Only the first 75 players are read, however long the file.
   std::uint64_t size = 0;
-  const std::vector<std::uint8_t> image = ReadFileStart(path, kMaxPlayers * block_bytes, &size);
+  // Two teams are read every game: the buffer is kept from one to the next.
+  static std::vector<std::uint8_t> buffer;
+  const std::span<const std::uint8_t> image =
+      ReadFileStartInto(path, kMaxPlayers * block_bytes, buffer, &size);
   // A missing player file is created, empty (an empty one is all a look for it would find).
   if (size == 0) {
     RecordFile create(path, kPlayerRecordLength);
@@ -803,12 +811,7 @@ void LoadTeam() {
   ClearSlotPlaces(slots, slot);
 
   TeamMiscRecord& misc = slots.TeamMiscRec[slot];
-  {
-    const fs::path path = LeagueFile(kTeamMiscFile);
-    RecordFile file(path, kTeamMiscRecordLength);
-    file.Read(team, misc);
-    CheckRecordWhole(path, kTeamMiscRecordLength, kTeamMiscRecordLength, team);
-  }
+  ReadTeamRecord(kTeamMiscFile, kTeamMiscRecordLength, kTeamMiscRecordLength, team, misc);
   ClearTeamGameCounters();
   if (misc.ImagesInitialised != 1) {
     for (long i = 1; i <= 3; ++i) misc.FieldImages[i] = "";
@@ -827,19 +830,10 @@ void LoadTeam() {
   }
   RepairPictureNames(misc);
 
-  {
-    const fs::path path = LeagueFile(kCoachFile);
-    RecordFile file(path, kCoachRecordLength);
-    file.Read(team, slots.CoachRec[slot]);
-    CheckRecordWhole(path, kCoachRecordLength, codec::PackedSize<CoachRecord>(), team);
-  }
+  ReadTeamRecord(kCoachFile, kCoachRecordLength, codec::PackedSize<CoachRecord>(), team,
+                 slots.CoachRec[slot]);
   TeamRecord& rec = slots.TeamRec[slot];
-  {
-    const fs::path path = LeagueFile(kTeamsFile);
-    RecordFile file(path, kTeamRecordLength);
-    file.Read(team, rec);
-    CheckRecordWhole(path, kTeamRecordLength, kTeamRecordLength, team);
-  }
+  ReadTeamRecord(kTeamsFile, kTeamRecordLength, kTeamRecordLength, team, rec);
   RepairTeamRecord();
   if (misc.HomeParkConverted != 99) {
     misc.HomeParkConverted = 99;
