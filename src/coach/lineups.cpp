@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,15 +44,24 @@ struct Fill {
   bool started = false, very_start = false, season_usage = false, late_era = false;
   Long quarter = 0, clock = 0, quarter_seconds = 0, games_played = 0, schedule_games = 0;
   double real_life_scale = 0;
+  // Whether scoring a candidate clears the marks: in a tight game, an exhibition or outside a
+  // game every candidate's score does.
+  bool clears_rest = false, clears_fatigue = false;
   // Players who may be placed (still on the team, active, not hurt), by number. This and the
   // codes hold only the roster's numbers: nothing reads past them.
   std::array<bool, 256> available;
+  // What a back's carries or a receiver's catches say about resting him for over-use.
+  struct Usage {
+    Long today;
+    bool over_season, over_pace;
+  };
   // Their record and offensive and defensive position codes, read once: every empty lineup
-  // place scores the whole roster by them, and nothing in a fill changes a code.
+  // place scores the whole roster by them, and nothing in a fill changes a code or a count.
   struct Codes {
     const PlayerBioRecord* bio;
     CodeKey off, def;
-    bool runner, receiver;  // by the offensive code
+    bool runner, receiver;     // by the offensive code
+    Usage rushing, receiving;  // of a runner, of a receiver
   };
   std::array<Codes, 256> codes;
   // The roster is read at the first empty place: many refills find none and only rate the
@@ -73,6 +84,8 @@ struct Fill {
     quarter_seconds = s.settings.RulesRec.MinutesPerQuarter * 60L;
     very_start = quarter == 1 && clock == quarter_seconds;
     season_usage = s.settings.SeasonUsageRule == "YES";
+    clears_rest = (in_game && tight) || !in_game || exhibition;
+    clears_fatigue = !in_game || (exhibition && !started);
     if (slot < 1 || slot > 2) return;  // nothing is placed for another slot
     games_played = s.slots.TeamGamesPlayed[slot];
     schedule_games = s.slots.TeamScheduleGames[slot];
@@ -90,9 +103,28 @@ struct Fill {
       const PlayerBioRecord& bio = t.PlayerBio(n, slot);
       available[n] = Available(bio, n, slot, in_game);
       const CodeKey off = bio.OffPositionCode.key();
-      codes[n] = {&bio, off, bio.DefPositionCode.key(), In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code}),
-                  In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code})};
+      Codes& c = codes[n];
+      c = {&bio,
+           off,
+           bio.DefPositionCode.key(),
+           In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code}),
+           In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code}),
+           {},
+           {}};
+      if (c.runner) c.rushing = UsageOf(n, slot, true);
+      if (c.receiver) c.receiving = UsageOf(n, slot, false);
     }
+  }
+
+  Usage UsageOf(Long n, Long slot, bool rushing) const {
+    const TeamSlots& t = State().slots;
+    const PlayerStatsRecord &real = t.PlayerStats(n, slot, 1), &season = t.PlayerStats(n, slot, 2),
+                            &today = t.PlayerStats(n, slot, 3);
+    auto count = [rushing](const PlayerStatsRecord& st) -> double {
+      return rushing ? st.RushAttempts : st.Receptions;
+    };
+    return {static_cast<Long>(count(today)), count(season) > count(real) * real_life_scale,
+            count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed)};
   }
 
   void ClearRestMarks() {
@@ -113,6 +145,10 @@ struct Fill {
     t.PlayerFatigue3.clear();
     fatigue_clear = true;
   }
+  void ClearMarksOfACandidate() {
+    if (clears_rest) ClearRestMarks();
+    if (clears_fatigue) ClearFatigueMarks();
+  }
 };
 
 // Everything the routine reads about one player of the slot.
@@ -120,6 +156,7 @@ struct Player {
   Long number = 0;
   Long slot = 0;
   Fill* fill = nullptr;
+  const Fill::Codes& codes() const { return fill->codes[number]; }
   const PlayerBioRecord& bio() const { return *fill->codes[number].bio; }
   const PlayerStatsRecord& stats(Long set) const { return State().slots.PlayerStats(number, slot, set); }
   CodeKey off() const { return fill->codes[number].off; }
@@ -152,9 +189,8 @@ Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, bool lastWins
   Long best = 0, chosen = 0;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
-    Player p{n, slot, &fill};
-    if (!eligible(p)) continue;
-    const Long s = score(p);
+    if (!eligible(n)) continue;
+    const Long s = score(Player{n, slot, &fill});
     if (s > best || (lastWins && s == best && s > 0)) {
       best = s;
       chosen = n;
@@ -189,18 +225,15 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
 // Rest for over-use this season: a back by his carries, a receiver by his catches.
 void UsageRest(const Player& p, bool runner) {
   const Fill& f = *p.fill;
-  const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
+  const Fill::Usage& use = runner ? p.codes().rushing : p.codes().receiving;
   const Long gamesDraw = RandomNumber(2);
+  const Long busyDraw = RandomNumber(runner ? 5 : 2);
+  const Long seasonDraw = RandomNumber(5);
   const bool enoughGames = f.games_played > 2 + gamesDraw;
   const bool regulation = f.quarter <= 4;
-  auto count = [runner](const PlayerStatsRecord& st) -> double {
-    return runner ? st.RushAttempts : st.Receptions;
-  };
-  const bool busyToday = count(today) > RandomNumber(runner ? 5 : 2);
-  const bool overSeason = count(season) > count(real) * f.real_life_scale;
-  const bool overSeasonDraw = RandomNumber(5) < 5;
-  const bool overPace = count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed);
-  if (enoughGames && regulation && busyToday && ((overSeason && overSeasonDraw) || overPace)) p.Rest();
+  const bool busyToday = use.today > busyDraw;
+  if (enoughGames && regulation && busyToday && ((use.over_season && seasonDraw < 5) || use.over_pace))
+    p.Rest();
 }
 
 // The workload value of a real-life count, scaled for a short real season and paced against
@@ -299,15 +332,14 @@ Long LineScore(const Player& p, CodeKey off, Long position) {
   return RandomNumber(2);
 }
 
-Long OffensiveScore(const Player& p, Long position, Long platoon) {
-  Fill& f = *p.fill;
-  const Fill::Codes& codes = f.codes[p.number];
-  const CodeKey off = codes.off;
-  const bool runner = codes.runner, receiver = codes.receiver;
-
-  if (position >= 1 && position <= 5) {
-    if (runner) UsageRest(p, true);
-    if (receiver) UsageRest(p, false);
+// The rest a backfield candidate may get before he is scored: a back or receiver at 1..5 for
+// his use or in a blowout, anyone at 6 for his passing or in a blowout.
+void RestBeforeScoring(const Player& p, Long position) {
+  const Fill& f = *p.fill;
+  const CodeKey off = p.off();
+  if (position <= 5) {
+    if (p.codes().runner) UsageRest(p, true);
+    if (p.codes().receiver) UsageRest(p, false);
     if (f.blowout) {
       if ((off == "RB"_code && (p.grade(kRunningBack) == 10 || p.grade(kBlockingBack) == 10)) ||
           (off == "WR"_code && p.grade(kWideReceiver) >= 9) || (off == "TE"_code && p.grade(kTightEnd) == 10))
@@ -320,15 +352,13 @@ Long OffensiveScore(const Player& p, Long position, Long platoon) {
       p.Rest();
     if (f.blowout && p.grade(kQuarterback) == 10) p.Rest();
   }
-  if (f.in_game && f.tight) f.ClearRestMarks();
-  if (!f.in_game) {
-    f.ClearRestMarks();
-    f.ClearFatigueMarks();
-  }
-  if (f.exhibition) {
-    f.ClearRestMarks();
-    if (!f.started) f.ClearFatigueMarks();
-  }
+}
+
+// The score of a candidate for a place, after his rest.
+Long PlaceScore(const Player& p, Long position, Long platoon) {
+  const Fill& f = *p.fill;
+  const CodeKey off = p.off();
+  const bool runner = p.codes().runner, receiver = p.codes().receiver;
   // Worked out only for the places that use them: most candidates never get that far.
   auto rushing_load = [&p] { return static_cast<Long>(RoundHalfEven(Workload(p, true))); };
   auto receiving_load = [&p] { return static_cast<Long>(RoundHalfEven(Workload(p, false))); };
@@ -382,6 +412,19 @@ Long OffensiveScore(const Player& p, Long position, Long platoon) {
   }
 }
 
+// At 1..5 only backs and receivers are rested and scored on their merits: the others, most of
+// the roster, draw 1..3 there. At 6 anyone may be rested before he is scored. Linemen and those
+// others are scored here, the rest through the whole table.
+Long OffensiveScore(const Player& p, Long position, Long platoon) {
+  const bool line = position >= 7;
+  const bool backfield = position == 6 || (!line && (p.codes().runner || p.codes().receiver));
+  if (backfield) RestBeforeScoring(p, position);
+  p.fill->ClearMarksOfACandidate();
+  if (line) return LineScore(p, p.off(), position);
+  if (!backfield) return RandomNumber(3);
+  return PlaceScore(p, position, platoon);
+}
+
 // --- lineup positions ---
 
 void FillPosition(Fill& fill, bool offence, Long slot, Long position, Long platoon) {
@@ -393,11 +436,13 @@ void FillPosition(Fill& fill, bool offence, Long slot, Long position, Long plato
   // Who already has a place in the platoon.
   std::array<bool, 256> placed{};
   for (Long q = 1; q <= 11; ++q) placed[lineups(slot, q, platoon)] = true;
+  // The platoon's places of the slot's players lie together.
+  const Byte* places = &flags(0, slot, platoon);
+  constexpr Long kLastPlaced = 75;
+  static_assert(std::remove_reference_t<decltype(flags)>::size() == (kLastPlaced + 1) * 2 * 7);
+  auto free = [&](Long n) { return (n <= kLastPlaced ? places[n] : flags(n, slot, platoon)) == 0; };
   const Long chosen = Choose(
-      fill, slot,
-      [&](const Player& p) {
-        return fill.available[p.number] && flags(p.number, p.slot, platoon) == 0 && !placed[p.number];
-      },
+      fill, slot, [&](Long n) { return fill.available[n] && free(n) && !placed[n]; },
       [&](const Player& p) {
         return offence ? OffensiveScore(p, position, platoon) : DefensiveScore(p, position, platoon);
       });
@@ -501,9 +546,7 @@ void FillSpecialPlace(Fill& fill, Long slot, Long& place, std::initializer_list<
   fill.ReadRoster(slot);
   const Long chosen = Choose(
       fill, slot,
-      [&](const Player& p) {
-        return fill.available[p.number] && std::find(taken.begin(), taken.end(), p.number) == taken.end();
-      },
+      [&](Long n) { return fill.available[n] && std::find(taken.begin(), taken.end(), n) == taken.end(); },
       score, lastWins);
   if (chosen == 0) return;
   place = chosen;
@@ -607,12 +650,20 @@ bool DefenceWeights(Long position, Long platoon, CodeKey code, DirectionWeights&
 }
 
 // What the rating of one place reads: the player there, his code and three ratings (blocking
-// for the offence, run defence, pass defence and pass rush for the defence).
+// for the offence, run defence, pass defence and pass rush for the defence). The code is kept
+// as it stands in the record: its key is worked out only when the platoon is rated again.
 struct PlaceInputs {
-  CodeKey code = 0;
-  Byte player = 0, a = 0, b = 0, c = 0;
-  bool operator==(const PlaceInputs&) const = default;
+  Byte player;
+  FixedText<5> code;
+  Byte a, b, c;
 };
+// A platoon's places 1..11; its inputs are compared byte for byte.
+using PlatoonInputs = std::array<PlaceInputs, 12>;
+static_assert(std::has_unique_object_representations_v<PlatoonInputs>);
+
+bool SameInputs(const PlatoonInputs& x, const PlatoonInputs& y) {
+  return std::memcmp(x.data(), y.data(), sizeof x) == 0;
+}
 
 // The unit strengths of one platoon of a slot.
 struct OffenceUnits {
@@ -622,13 +673,13 @@ struct DefenceUnits {
   Long run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, cover = 0, medium = 0;
 };
 
-OffenceUnits RateOffence(const PlaceInputs (&places)[12]) {
+OffenceUnits RateOffence(const PlatoonInputs& places) {
   Long runBlock = 0, passBlock = 0, left = 0, right = 0;
   static constexpr double kLeft[] = {0, 0, 0, 0, 0, 0, 0, 1.01, 0.5, -0.3, -0.5, -0.8};
   static constexpr double kRight[] = {0, 0, 0, 0, 0, 0, 0, -0.8, -0.5, -0.3, 0.5, 1.01};
   for (Long position = 7; position <= 11; ++position) {
     const PlaceInputs& at = places[position];
-    const CodeKey code = at.code;
+    const CodeKey code = at.code.key();
     bool natural = false;
     if (position == 7 || position == 11) natural = In(code, {"T"_code, "G-T"_code, "C-T"_code, "OL"_code});
     if (position == 8 || position == 10) natural = In(code, {"G"_code, "G-T"_code, "C-G"_code, "OL"_code});
@@ -646,20 +697,21 @@ OffenceUnits RateOffence(const PlaceInputs (&places)[12]) {
   Long backs = 0;
   for (Long position = 1; position <= 5; ++position) {
     const PlaceInputs& at = places[position];
+    const CodeKey code = at.code.key();
     Long rb = at.a;
-    if (In(at.code, {"C"_code, "G"_code, "T"_code, "C-G"_code, "OL"_code, "C-T"_code, "G-T"_code}))
+    if (In(code, {"C"_code, "G"_code, "T"_code, "C-G"_code, "OL"_code, "C-T"_code, "G-T"_code}))
       rb = std::max<Long>(1, rb - 2);
     runBlock += rb;
-    if (at.code == "RB"_code) ++backs;
+    if (code == "RB"_code) ++backs;
   }
   return {runBlock, passBlock, left, right, backs};
 }
 
-DefenceUnits RateDefence(const PlaceInputs (&places)[12], Long platoon) {
+DefenceUnits RateDefence(const PlatoonInputs& places, Long platoon) {
   Long run = 0, pass = 0, rush = 0, left = 0, middle = 0, right = 0, cover = 0, medium = 0;
   for (Long position = 1; position <= 11; ++position) {
     const PlaceInputs& at = places[position];
-    const CodeKey code = at.code;
+    const CodeKey code = at.code.key();
     const Byte rdef = at.a, pdef = at.b, prush = at.c;
     double rd = 0;
     if (CodeFits(code, position, platoon)) {
@@ -694,34 +746,32 @@ DefenceUnits RateDefence(const PlaceInputs (&places)[12], Long platoon) {
   return {run, pass, rush, left, middle, right, cover, medium};
 }
 
-// Everything the units of a slot are rated from, place by place.
-struct UnitInputs {
-  PlaceInputs offence[8][12], defence[8][12];
-};
-
 struct UnitRatings {
   OffenceUnits offence[8];
   DefenceUnits defence[8];
 };
 
-UnitInputs GatherUnitInputs(Long slot) {
+PlatoonInputs OffenceInputs(Long slot, Long platoon) {
   const TeamSlots& t = State().slots;
-  UnitInputs in{};
-  for (Long platoon = 1; platoon <= 7; ++platoon) {
-    for (Long position = 1; position <= 11; ++position) {
-      // The quarterback's place adds nothing to the offence's units.
-      const Byte o = position == 6 ? 0 : t.OffenseLineups(slot, position, platoon);
-      if (o != 0) {
-        const PlayerBioRecord& bio = t.PlayerBio(o, slot);
-        in.offence[platoon][position] = {bio.OffPositionCode.key(), o, bio.RunBlock, bio.PassBlock, 0};
-      }
-      const Byte d = t.DefenseLineups(slot, position, platoon);
-      if (d != 0) {
-        const PlayerBioRecord& bio = t.PlayerBio(d, slot);
-        in.defence[platoon][position] = {bio.DefPositionCode.key(), d, bio.RunDefense, bio.PassDefense,
-                                         bio.PassRush};
-      }
-    }
+  PlatoonInputs in{};
+  for (Long position = 1; position <= 11; ++position) {
+    // The quarterback's place adds nothing to the offence's units.
+    const Byte o = position == 6 ? 0 : t.OffenseLineups(slot, position, platoon);
+    if (o == 0) continue;
+    const PlayerBioRecord& bio = t.PlayerBio(o, slot);
+    in[position] = {o, bio.OffPositionCode, bio.RunBlock, bio.PassBlock, 0};
+  }
+  return in;
+}
+
+PlatoonInputs DefenceInputs(Long slot, Long platoon) {
+  const TeamSlots& t = State().slots;
+  PlatoonInputs in{};
+  for (Long position = 1; position <= 11; ++position) {
+    const Byte d = t.DefenseLineups(slot, position, platoon);
+    if (d == 0) continue;
+    const PlayerBioRecord& bio = t.PlayerBio(d, slot);
+    in[position] = {d, bio.DefPositionCode, bio.RunDefense, bio.PassDefense, bio.PassRush};
   }
   return in;
 }
@@ -730,7 +780,7 @@ UnitInputs GatherUnitInputs(Long slot) {
 // it was (most platoons of most refills) is not rated again.
 struct RatedSlot {
   bool rated = false;
-  UnitInputs inputs;
+  PlatoonInputs offence[8], defence[8];
   UnitRatings ratings;
 };
 
@@ -834,26 +884,30 @@ void CheckSlotPosition() {
 
 void RateLineupUnits() {
   const Long slot = State().sel.TeamSlot;
-  const UnitInputs inputs = GatherUnitInputs(slot);
   // Only the two team slots are rated through the cache; another slot number is rated as
   // asked, into whatever of the unit tables it reaches.
   if (slot != 1 && slot != 2) {
     UnitRatings ratings;
     for (Long platoon = 1; platoon <= 7; ++platoon) {
-      ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
-      ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+      ratings.offence[platoon] = RateOffence(OffenceInputs(slot, platoon));
+      ratings.defence[platoon] = RateDefence(DefenceInputs(slot, platoon), platoon);
     }
     StoreRatings(slot, ratings);
     return;
   }
   RatedSlot& last = LastRating(slot);
   for (Long platoon = 1; platoon <= 7; ++platoon) {
-    if (!last.rated || !std::ranges::equal(inputs.offence[platoon], last.inputs.offence[platoon]))
-      last.ratings.offence[platoon] = RateOffence(inputs.offence[platoon]);
-    if (!last.rated || !std::ranges::equal(inputs.defence[platoon], last.inputs.defence[platoon]))
-      last.ratings.defence[platoon] = RateDefence(inputs.defence[platoon], platoon);
+    const PlatoonInputs offence = OffenceInputs(slot, platoon);
+    if (!last.rated || !SameInputs(offence, last.offence[platoon])) {
+      last.ratings.offence[platoon] = RateOffence(offence);
+      last.offence[platoon] = offence;
+    }
+    const PlatoonInputs defence = DefenceInputs(slot, platoon);
+    if (!last.rated || !SameInputs(defence, last.defence[platoon])) {
+      last.ratings.defence[platoon] = RateDefence(defence, platoon);
+      last.defence[platoon] = defence;
+    }
   }
-  last.inputs = inputs;
   last.rated = true;
   StoreRatings(slot, last.ratings);
 }

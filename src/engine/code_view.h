@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace zentor {
@@ -11,6 +12,16 @@ namespace zentor {
 template <std::size_t N>
 constexpr std::string_view CodeView(const char (&code)[N]) {
   return std::string_view(code, N - 1);
+}
+
+// Sets a one-letter mark ("Y", "N" ...) of the play. One that is a letter already is overwritten
+// in place: assigning a literal goes through the string's general replace, and a play sets
+// dozens of marks.
+inline void SetMark(std::string& mark, char letter) {
+  if (mark.size() == 1)
+    mark[0] = letter;
+  else
+    mark.assign(1, letter);
 }
 
 }  // namespace zentor

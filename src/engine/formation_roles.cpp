@@ -1,5 +1,6 @@
 #include "engine/formation_roles.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -371,11 +372,20 @@ void AddMilestoneComment() {
   if (kind == 2) PassMilestones();
 }
 
+// The highest player number of PlayerGameInjury, whose marks of one side lie together.
+constexpr long kLastMarkedPlayer = 100;
+static_assert(decltype(TeamSlots::PlayerGameInjury)::size() == (kLastMarkedPlayer + 1) * 3);
+
 void RecoverTiredPlayers() {
   auto& s = State();
   if (s.play.InjuryOnPlay == "Y"sv || s.play.KeepFormationFlag == "Y"sv) return;
   AddPlayTextLine("");
   for (long side = 1; side <= 2; ++side) {
+    // Most plays find nobody sitting out: one pass over the side's marks, which lie together,
+    // skips the side.
+    const long roster = std::min<long>(s.slots.RosterSize[side], kLastMarkedPlayer);
+    const Long* marks = &s.slots.PlayerGameInjury(1, side);
+    if (std::count(marks, marks + roster, 1) == 0) continue;
     for (long player = 1; player <= s.slots.RosterSize[side]; ++player) {
       if (s.slots.PlayerGameInjury(player, side) != 1) continue;
       const bool ready = RandomNumber(100) <= ReturnChance(BioOf(player, side).Durability);

@@ -41,17 +41,23 @@ inline long DiceDifference(long n) {
   return up - D(n);
 }
 
-// A record code compared as the system compares it: trailing blanks removed. No allocation.
+// A record code as the system compares it: trailing blanks removed. No allocation.
 template <std::size_t N>
-bool IsCode(const FixedText<N>& field, std::string_view code) {
+std::string_view CodeText(const FixedText<N>& field) {
   std::size_t n = N;
   while (n > 0 && (field.bytes[n - 1] == ' ' || field.bytes[n - 1] == '\0')) --n;
-  return std::string_view(field.bytes, n) == code;
+  return std::string_view(field.bytes, n);
 }
 template <std::size_t N>
+bool IsCode(const FixedText<N>& field, std::string_view code) {
+  return CodeText(field) == code;
+}
+// The field is trimmed once for the whole list.
+template <std::size_t N>
 bool IsAnyCode(const FixedText<N>& field, std::initializer_list<std::string_view> codes) {
+  const std::string_view text = CodeText(field);
   for (std::string_view c : codes)
-    if (IsCode(field, c)) return true;
+    if (text == c) return true;
   return false;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/game_clock.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "engine/game_notices.h"
 #include "engine/periods.h"
 #include "exchange/net_services.h"
@@ -26,8 +28,8 @@ Long OtherSide(Long side) {
 }
 
 // Pass depth 1..5 of a play type, 0 for any other play.
-long DepthIndex(const std::string& type) {
-  static const char* const kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
+long DepthIndex(std::string_view type) {
+  static constexpr std::string_view kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
   for (long i = 0; i < 5; ++i) {
     if (type == kDepths[i]) return i + 1;
   }
@@ -81,8 +83,8 @@ bool BothComputer() {
 
 void WithdrawTimeouts() {
   PlayState& p = State().play;
-  p.TimeoutCalled[1] = "N";
-  p.TimeoutCalled[2] = "N";
+  SetMark(p.TimeoutCalled[1], 'N');
+  SetMark(p.TimeoutCalled[2], 'N');
 }
 
 // Seconds the play itself took with the clock stopped afterwards.
@@ -153,7 +155,7 @@ void Spike() {
   PlayState& p = s.play;
   GameState& g = s.game;
   g.GameClock -= 5 + RandomNumber(4);
-  p.ClockStopped = "Y";
+  SetMark(p.ClockStopped, 'Y');
   g.Down += 1;
   const Long side = g.OffenseTeam;
   const Long passer = s.slots.OffenseLineups(side, 6, g.OffPlatoon);
@@ -186,12 +188,12 @@ void ApplyChoice() {
   const std::string& c = p.ClockChoice;
   if (c == "1"sv || c == "8"sv || c == "2"sv || c == "9"sv) {
     const Long side = (c == "1"sv || c == "8"sv) ? 1 : 2;
-    p.TimeoutCalled[side] = "Y";
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.TimeoutCalled[side], 'Y');
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
     if (c == "8"sv || c == "9"sv) g.GameClock = 3;
   } else if (c == "3"sv) {
-    p.KeepFormationFlag = "Y";
+    SetMark(p.KeepFormationFlag, 'Y');
     g.GameClock -= 12 + RandomNumber(6);
     RefreshWhenShown();
   } else if (c == "4"sv) {
@@ -217,7 +219,7 @@ void TimeUntilSnap() {
   const Long offense = g.OffenseTeam;
   if (p.ClockChoice == "N"sv) {
     const Long pace = p.SidePace[offense];
-    if (pace == 2) p.KeepFormationFlag = "Y";
+    if (pace == 2) SetMark(p.KeepFormationFlag, 'Y');
     double seconds = PaceSeconds(pace) * PaceEraFactor(s.slots.TeamRec[offense].BaseYear);
     if (seconds < 3) seconds = 3;
     g.GameClock = RoundHalfEven(g.GameClock - seconds - RandomNumber(9));
@@ -239,8 +241,8 @@ void TimeUntilSnap() {
   p.ClockManagementShown = 1;
   GameScreen().ShowClockManagement();
   RefreshWhenShown();
-  p.KeepFormationFlag = "N";
-  p.SubstitutionLocked = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
   ApplyChoice();
 }
 
@@ -260,8 +262,8 @@ void EndZoom() {
   g.CoachTypes[1] = g.SavedCoachTypes[1];
   g.CoachTypes[2] = g.SavedCoachTypes[2];
   s.play.PlayPace = s.settings.GameSpeed;
-  g.NoShowFlag = "N";
-  s.play.ZoomTarget = "N";
+  SetMark(g.NoShowFlag, 'N');
+  SetMark(s.play.ZoomTarget, 'N');
   GameScreen().MessageBox("Zoom complete!", "Zoom complete!");
   GameScreen().DrawOffenseFormation();
   GameScreen().DrawDefenseFormation();
@@ -298,15 +300,15 @@ void BookTime(Long start_clock) {
       GameScreen().RefreshGameDisplay();
     }
   }
-  if (p.KeepFormationFlag == "Y"sv) p.SubstitutionLocked = "Y";
+  if (p.KeepFormationFlag == "Y"sv) SetMark(p.SubstitutionLocked, 'Y');
   p.SecondsLeftInGame = QuarterSeconds() * (4 - g.Quarter) + g.GameClock;
   if (g.Quarter >= 4) p.SecondsLeftInGame = g.GameClock;
   Long zoom_at = 0;
   if (p.ZoomTarget != "N"sv && ZoomSeconds(p.ZoomTarget, zoom_at) && p.SecondsLeftInGame <= zoom_at)
     EndZoom();
   if (p.TimeoutCalled[1] == "Y"sv || p.TimeoutCalled[2] == "Y"sv) {
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
   }
   g.OffenseTeam = OtherSide(g.DefenseTeam);
   if (s.net.NetGameFlag == "Y"sv) {
@@ -337,11 +339,24 @@ double PaceEraFactor(Long year) {
 }
 
 std::string DownTextOf(Long down, Long yards_to_go) {
-  return NumText(down) + (yards_to_go < 10 ? "  " : " ") + NumText(yards_to_go);
+  // Written in place: every play's log line carries it.
+  char text[32];
+  char* end = std::to_chars(text, text + 12, down).ptr;
+  *end++ = ' ';
+  if (yards_to_go < 10) *end++ = ' ';
+  end = std::to_chars(end, text + sizeof text, yards_to_go).ptr;
+  return std::string(text, end);
 }
 
 std::string ClockTextOf(Long seconds) {
-  std::string text = Trim(ClockStamp(seconds));
+  std::string text = ClockStamp(seconds);
+  if (seconds >= 0) {
+    // The stamp is " m:ss": trimmed, a four-character text gets its blank back, so only a stamp
+    // of ten minutes or more loses it.
+    if (text.size() > 5) text.erase(0, 1);
+    return text;
+  }
+  text = Trim(text);
   if (text.size() == 4) text = " " + text;
   return text;
 }
@@ -353,8 +368,8 @@ void RunGameClock() {
   const RulesRecord& rules = s.settings.RulesRec;
 
   if (p.ClockStopped == "Y"sv) {
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
     WithdrawTimeouts();
   }
   Tally(p.SnapPlayType, p.SnapDepthPlays, p.SnapDepthYards, p.SnapDepthAttempts, p.SnapDepthCompletions,
@@ -373,26 +388,26 @@ void RunGameClock() {
     const Long both = possessions[1] + possessions[2];
     if ((possessions[1] > 5 && both > 1) || both > 14) possessions[1] = possessions[2] = 1;
   }
-  p.ClockChoice = "N";
-  if (p.SafetyFlag == "Y"sv) p.ClockStopped = "Y";
+  SetMark(p.ClockChoice, 'N');
+  if (p.SafetyFlag == "Y"sv) SetMark(p.ClockStopped, 'Y');
 
   // College overtime is untimed: possessions decide it.
   if (CollegeOvertimeRules() && g.Quarter > 4) {
     const Long margin = std::labs(g.Score[1] - g.Score[2]);
     const Long both = possessions[1] + possessions[2];
-    if (possessions[1] == possessions[2] && both >= 2 && margin != 0) p.GameOver = "Y";
-    if (g.PlayPhase == "EXTRAPOINT"sv || margin == 6 || margin == 1) p.GameOver = "N";
+    if (possessions[1] == possessions[2] && both >= 2 && margin != 0) SetMark(p.GameOver, 'Y');
+    if (g.PlayPhase == "EXTRAPOINT"sv || margin == 6 || margin == 1) SetMark(p.GameOver, 'N');
     g.GameClock = 300;
     RefreshWhenShown();
     return;
   }
 
-  p.ClockChoice = "N";
+  SetMark(p.ClockChoice, 'N');
   const Long offense = g.OffenseTeam = OtherSide(g.DefenseTeam);
   const Long defense = g.DefenseTeam;
-  if (p.TouchdownFlag == "Y"sv) p.ClockStopped = "Y";
+  if (p.TouchdownFlag == "Y"sv) SetMark(p.ClockStopped, 'Y');
   const Long start_clock = g.GameClock;
-  p.OvertimeStartFlag = "N";
+  SetMark(p.OvertimeStartFlag, 'N');
   p.HalfClockLeft = 999;
   p.SecondsLeftInGame = 999;
   if (g.Quarter == 2 || g.Quarter >= 4) p.HalfClockLeft = g.GameClock;
@@ -402,20 +417,20 @@ void RunGameClock() {
   const Long margin = p.ScoreDifference;
   if (g.CoachTypes[offense] == "C"sv) {
     if (p.HalfClockLeft >= 60 && p.HalfClockLeft <= 119) {
-      p.KeepFormationFlag = "Y";
+      SetMark(p.KeepFormationFlag, 'Y');
       if (g.PlayKind <= 2 && p.WentOutOfBounds != "Y"sv && g.TimeoutsLeft[offense] > 0)
-        p.TimeoutCalled[offense] = "Y";
+        SetMark(p.TimeoutCalled[offense], 'Y');
     } else if (p.HalfClockLeft >= 0 && p.HalfClockLeft <= 59) {
-      if (g.TimeoutsLeft[offense] > 0) p.TimeoutCalled[offense] = "Y";
-      p.KeepFormationFlag = "Y";
+      if (g.TimeoutsLeft[offense] > 0) SetMark(p.TimeoutCalled[offense], 'Y');
+      SetMark(p.KeepFormationFlag, 'Y');
     }
-    if (p.TimeoutCalled[offense] == "Y"sv && g.TimeoutsLeft[offense] > 0) p.KeepFormationFlag = "N";
+    if (p.TimeoutCalled[offense] == "Y"sv && g.TimeoutsLeft[offense] > 0) SetMark(p.KeepFormationFlag, 'N');
     const bool q2 = g.Quarter == 2;
     if ((q2 && g.BallSpot > 85) || (q2 && g.Down == 4 && g.BallSpot > 50) || (g.Quarter >= 4 && margin > 0) ||
         (g.Quarter == 4 && margin < -14) || (g.Quarter == 4 && std::labs(margin) > 21) ||
         (q2 && p.HalfClockLeft < 60 && g.BallSpot > 70) ||
         (q2 && p.HalfClockLeft < 90 && g.Down >= 3 && g.YardsToGo >= 8 && g.BallSpot > 65)) {
-      p.TimeoutCalled[offense] = "N";
+      SetMark(p.TimeoutCalled[offense], 'N');
     }
   }
   if (g.CoachTypes[defense] == "C"sv) {
@@ -423,42 +438,42 @@ void RunGameClock() {
       const bool offense_quiet = p.TimeoutCalled[offense] != "Y"sv;
       if ((p.SecondsLeftInGame < 90 && offense_quiet && g.TimeoutsLeft[defense] >= 1) ||
           (p.SecondsLeftInGame < 150 && offense_quiet && g.TimeoutsLeft[defense] >= 2)) {
-        p.TimeoutCalled[defense] = "Y";
+        SetMark(p.TimeoutCalled[defense], 'Y');
       }
     }
-    if ((g.Quarter >= 4 && margin < 0) || std::labs(margin) >= 14) p.TimeoutCalled[defense] = "N";
+    if ((g.Quarter >= 4 && margin < 0) || std::labs(margin) >= 14) SetMark(p.TimeoutCalled[defense], 'N');
   }
-  if (p.TimeoutCalled[offense] == "Y"sv) p.TimeoutCalled[defense] = "N";
+  if (p.TimeoutCalled[offense] == "Y"sv) SetMark(p.TimeoutCalled[defense], 'N');
 
-  p.ClockChoice = "N";
-  p.SubstitutionLocked = "N";
-  if (s.settings.RulesLevel == "COLLEGE"sv && p.FirstDownMade == "Y"sv) p.ClockStopped = "Y";
-  if (g.Down == 4 && g.Quarter == 2 && p.PassResult == "K"sv) p.TimeoutCalled[offense] = "N";
+  SetMark(p.ClockChoice, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
+  if (s.settings.RulesLevel == "COLLEGE"sv && p.FirstDownMade == "Y"sv) SetMark(p.ClockStopped, 'Y');
+  if (g.Down == 4 && g.Quarter == 2 && p.PassResult == "K"sv) SetMark(p.TimeoutCalled[offense], 'N');
   if (p.ClockStopped == "Y"sv || p.TouchdownFlag == "Y"sv || p.FumbleResult == "O"sv ||
       p.FumbleResult == "D"sv) {
     WithdrawTimeouts();
   }
   const bool out_of_bounds = p.WentOutOfBounds == "Y"sv;
   if (out_of_bounds && ((g.Quarter == 2 && g.GameClock < 120) || (g.Quarter >= 4 && g.GameClock < 300))) {
-    p.ClockStopped = "Y";
+    SetMark(p.ClockStopped, 'Y');
   }
-  if (p.FumbleResult == "D"sv) p.ClockStopped = "Y";
-  if (s.settings.RulesYear < 1990 && out_of_bounds) p.ClockStopped = "Y";
+  if (p.FumbleResult == "D"sv) SetMark(p.ClockStopped, 'Y');
+  if (s.settings.RulesYear < 1990 && out_of_bounds) SetMark(p.ClockStopped, 'Y');
   if (!BothComputer() && GameShown() && g.GameClock <= 180 && (g.Quarter == 2 || g.Quarter >= 4)) {
     p.ClockChoice = "T";
   }
   if (p.ClockStopped == "Y"sv) {
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
     WithdrawTimeouts();
   }
   for (Long side = 1; side <= 2; ++side) {
-    if (g.TimeoutsLeft[side] <= 0) p.TimeoutCalled[side] = "N";
-    if (p.TimeoutCalled[side] == "Y"sv) p.ClockChoice = "N";
+    if (g.TimeoutsLeft[side] <= 0) SetMark(p.TimeoutCalled[side], 'N');
+    if (p.TimeoutCalled[side] == "Y"sv) SetMark(p.ClockChoice, 'N');
   }
   for (Long side = 1; side <= 2; ++side) {
-    if (g.TimeoutsLeft[side] < 1) p.TimeoutCalled[side] = "N";
-    if (p.TimeoutCalled[side] == "Y"sv) p.ClockStopped = "Y";
+    if (g.TimeoutsLeft[side] < 1) SetMark(p.TimeoutCalled[side], 'N');
+    if (p.TimeoutCalled[side] == "Y"sv) SetMark(p.ClockStopped, 'Y');
   }
   PlayLogRecord& entry = g.PlayLog[g.PlayNumber];
   if (p.TimeoutCalled[offense] == "Y"sv) entry.OffenseCallText = Trim(entry.OffenseCallText.str()) + "/to";
@@ -475,7 +490,7 @@ void RunGameClock() {
       p.ShowClock[2] == "Y"sv) {
     p.ClockChoice = "T";
   }
-  p.KeepFormationFlag = "N";
+  SetMark(p.KeepFormationFlag, 'N');
   {
     const bool spike_timeouts = g.TimeoutsLeft[offense] == RandomNumber(2) - 1;
     const bool trailing = margin < 0;

@@ -1,5 +1,6 @@
 #include "engine/game_notices.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "exchange/net_services.h"
@@ -40,7 +41,14 @@ void AddTo(Integer& counter, long amount) {
 std::string ClockStamp(Long seconds) {
   const Long minutes = seconds / 60;
   const Long rest = seconds % 60;
-  return Str(static_cast<long>(minutes)) + ":" + (rest < 10 ? "0" : "") + NumText(rest);
+  if (seconds < 0) return Str(static_cast<long>(minutes)) + ":" + (rest < 10 ? "0" : "") + NumText(rest);
+  // Written in place: the play log and the statistics stamp every play with it.
+  char text[16] = {' '};
+  char* end = std::to_chars(text + 1, text + sizeof text, minutes).ptr;
+  *end++ = ':';
+  *end++ = static_cast<char>('0' + rest / 10);
+  *end++ = static_cast<char>('0' + rest % 10);
+  return std::string(text, end);
 }
 
 }  // namespace zentor

@@ -22,7 +22,6 @@ using formula::Bio;
 using formula::D;
 using formula::Game;
 using formula::IsAny;
-using formula::IsAnyCode;
 using formula::IsCode;
 using formula::Real;
 using formula::Season;
@@ -378,7 +377,8 @@ void Pass::outcomePool() {
   // Rushers who stay home still hurry the passer.
   for (long pos = 4; pos <= 11; ++pos) {
     const long d = formula::DefensePlayerAt(pos);
-    if (IsAnyCode(Bio(d, def).DefPositionCode, {"DT", "DE", "DL"}) || formula::Blitzes(d)) continue;
+    if (IsKeyIn(Bio(d, def).DefPositionCode.key(), {"DT"_code, "DE"_code, "DL"_code}) || formula::Blitzes(d))
+      continue;
     const long rush = Bio(d, def).PassRush;
     if (rush <= 0) continue;
     const double kept = rush == 1 ? 0.75 : rush == 2 ? 0.65 : rush == 3 ? 0.55 : 0.45;
@@ -452,11 +452,12 @@ void Pass::completionAndInterception() {
     C *= 0.8;
     I = std::max(I, 0.15 * A);
   }
-  if (!IsAnyCode(targetCode(), {"RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB"}))
+  if (!IsKeyIn(targetCode().key(), {"RB"_code, "WR"_code, "TE"_code, "TE-WR"_code, "RB-WR"_code, "QB-WR"_code,
+                                    "QB-RB"_code, "HB"_code}))
     C -= 0.3 * T, I *= 1.1;
 
   const bool deep = IsAny(type, {"LONG", "BOMB", "HAILMARY", FleaFlickerCode});
-  if (IsAnyCode(targetCode(), {"WR", "RB-WR", "TE-WR"})) {
+  if (IsKeyIn(targetCode().key(), {"WR"_code, "RB-WR"_code, "TE-WR"_code})) {
   } else if (IsCode(targetCode(), "TE")) {
     if (IsAny(type, {"BOMB", "HAILMARY"}))
       C -= 0.14 * A;
@@ -739,7 +740,8 @@ void Pass::blitzAgainstCoverage() {
     for (long row = 1; row <= 8; ++row) {
       const long p = play.BlitzListPlayers(row);
       const auto& code = Bio(p, def).DefPositionCode;
-      if (!formula::Blitzes(p) || !IsAnyCode(code, {"DE-LB", "LB", "ILB", "OLB"})) continue;
+      if (!formula::Blitzes(p) || !IsKeyIn(code.key(), {"DE-LB"_code, "LB"_code, "ILB"_code, "OLB"_code}))
+        continue;
       linebacker = true;
       if (IsCode(code, "ILB"))
         inside += 1;

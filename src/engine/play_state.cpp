@@ -1,7 +1,9 @@
 #include "engine/play_state.h"
 
 #include <array>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -107,6 +109,12 @@ constexpr std::array<std::string_view, 8> kDefenceAbbreviations = {"",    "Bs1",
 
 constexpr char kFreeBacksLead[] = "Free: ";
 
+// A platoon's abbreviation, none outside 1..7. The abbreviations hold no blanks.
+std::string_view PlatoonAbbreviation(const std::array<std::string_view, 8>& names, Long platoon) {
+  if (platoon < 1 || platoon > 7) return {};
+  return names[static_cast<std::size_t>(platoon)];
+}
+
 }  // namespace
 
 std::string OffensiveRoleBySlot(const std::string& code, Long slot) {
@@ -124,13 +132,11 @@ std::string DefensiveRoleBySlot(const std::string& code, Long position) {
 }
 
 std::string OffensePlatoonAbbreviation(Long platoon) {
-  if (platoon < 1 || platoon > 7) return {};
-  return std::string(kOffenceAbbreviations[static_cast<std::size_t>(platoon)]);
+  return std::string(PlatoonAbbreviation(kOffenceAbbreviations, platoon));
 }
 
 std::string DefensePlatoonAbbreviation(Long platoon) {
-  if (platoon < 1 || platoon > 7) return {};
-  return std::string(kDefenceAbbreviations[static_cast<std::size_t>(platoon)]);
+  return std::string(PlatoonAbbreviation(kDefenceAbbreviations, platoon));
 }
 
 void ResetPlayState() {
@@ -143,10 +149,10 @@ void ResetPlayState() {
   const bool blowout = (game.Quarter >= 3 && margin > 35) || (game.Quarter >= 4 && margin > 28) ||
                        (game.Quarter >= 4 && game.GameClock < 300 && margin > 21) ||
                        (game.Quarter >= 4 && game.GameClock < 120 && margin > 16);
-  play.BlowoutFlag = blowout ? "Y" : "N";
+  SetMark(play.BlowoutFlag, blowout ? 'Y' : 'N');
 
-  play.PrevPlayStoppage = play.ClockStopped == "Y"sv ? "Y" : "N";
-  if (play.ClockStopped == "Y"sv) play.KeepFormationFlag = "N";
+  SetMark(play.PrevPlayStoppage, play.ClockStopped == "Y"sv ? 'Y' : 'N');
+  if (play.ClockStopped == "Y"sv) SetMark(play.KeepFormationFlag, 'N');
   if (call.StrongSide.empty()) call.StrongSide = "R";
 
   // The call's options.
@@ -156,7 +162,7 @@ void ResetPlayState() {
         &call.CoachOptionB, &call.CoachOptionC, &call.CoachOptionD, &call.QBRunPlay, &call.StayInBoundsOption,
         &play.HeadOutOfBoundsOption, &call.MaxProtect, &play.AudibleCalled, &call.NoScramble,
         &play.BattedPass, &play.BadPitchFumble})
-    *option = "N";
+    SetMark(*option, 'N');
   call.CoverSpread = call.DefenseOption = call.DefenderPickCode = call.CoverageDepth = "NORMAL";
   call.BlitzCount = 0;
   call.RbWide.clear();
@@ -169,7 +175,7 @@ void ResetPlayState() {
        {&play.TouchdownFlag, &play.FumbleResult, &play.WentOutOfBounds, &play.FirstDownMade,
         &play.PasserPressured, &play.HurryCredited, &play.DroppedPass, &play.PositionMismatch,
         &play.InjuryOnPlay, &play.LooseBallChangedHands})
-    *mark = "N";
+    SetMark(*mark, 'N');
   play.PassResult.clear();
   game.PlayKind = 0;
   play.FumbleReturnYards = play.PuntYardage = play.PuntReturnYardage = play.KickoffYards = 0;
@@ -191,30 +197,31 @@ void ResetPlayState() {
   for (std::string* mark : {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown,
                             &play.PenaltyLossOfDown, &play.PenaltyEnforced, &play.PenaltyAutoDecline,
                             &play.DeclineBlocked, &play.PenaltyCategory, &play.ReturnFoulFlag})
-    *mark = "N";
+    SetMark(*mark, 'N');
   play.PenaltyYards = play.KickoffPenaltyYards = 0;
   play.PenaltyName.clear();
   play.PenaltyCode.clear();
   play.PenaltyDecision.clear();
 
   // The clock.
-  play.ClockStopped = play.ClockChoice = play.DriveStartedFlag = "N";
-  play.TimeoutCalled[1] = play.TimeoutCalled[2] = "N";
+  for (std::string* mark : {&play.ClockStopped, &play.ClockChoice, &play.DriveStartedFlag,
+                            &play.TimeoutCalled[1], &play.TimeoutCalled[2]})
+    SetMark(*mark, 'N');
 
   play.MeasurementResult = "SHORT";
-  play.PlayStands = "Y";
+  SetMark(play.PlayStands, 'Y');
   play.ChallengeKind.clear();
 
   // The narrative's marks.
   NetState& net = s.net;
-  net.CarrierDowned = "N";
-  net.DefenderRemarkShown = "N";
+  SetMark(net.CarrierDowned, 'N');
+  SetMark(net.DefenderRemarkShown, 'N');
   net.PenaltyFragmentShown = 0;
   net.Phrase157Text.clear();
   net.Phrase160Text.clear();
   net.PasserName.clear();
   net.ThrowerName.clear();
-  play.BigRunLineShown = "N";
+  SetMark(play.BigRunLineShown, 'N');
   play.DeepPassFragmentShown = play.ShortOutcomeFragmentShown = 0;
 }
 
@@ -420,26 +427,43 @@ void BuildSituationText() {
   entry.DownText = DownTextOf(game.Down, game.YardsToGo);
   entry.ClockText = ClockTextOf(game.GameClock);
 
+  // The texts are put together in place: the log takes a line every play.
   s.play.YardLine = game.BallSpot > 50 ? 100 - game.BallSpot : game.BallSpot;
-  if (game.BallSpot == 50)
+  if (game.BallSpot == 50) {
     entry.SpotText = "   50";
-  else
-    entry.SpotText = PadLeft((game.BallSpot < 50 ? "opp" : "own") + std::to_string(s.play.YardLine), 5);
+  } else {
+    char spot[24];
+    std::memcpy(spot, game.BallSpot < 50 ? "opp" : "own", 3);
+    const char* end = std::to_chars(spot + 3, spot + sizeof spot, s.play.YardLine).ptr;
+    const std::string_view text(spot, static_cast<std::size_t>(end - spot));
+    if (text.size() < 5) {
+      char padded[5] = {' ', ' ', ' ', ' ', ' '};
+      std::memcpy(padded + 5 - text.size(), text.data(), text.size());
+      entry.SpotText = std::string_view(padded, 5);
+    } else {
+      entry.SpotText = text;
+    }
+  }
 
-  entry.OffensePlatoonText = OffensePlatoonAbbreviation(game.OffPlatoon);
+  entry.OffensePlatoonText = PlatoonAbbreviation(kOffenceAbbreviations, game.OffPlatoon);
 
   const PlayCall& call = s.call;
-  auto initial = [](const std::string& text, bool lower) {
-    if (text.empty()) return std::string();
+  // The first letter of a call text, lowered when asked; none for an empty text.
+  auto initial = [](std::string& set, const std::string& text, bool lower) {
+    if (text.empty()) return;
     const char c = text[0];
-    return std::string(1, lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    set += lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
-  std::string set = Trim(DefensePlatoonAbbreviation(game.DefPlatoon));
-  if (call.CoverageDepth == "NORMAL"sv)
-    set += "  " + initial(call.CoverageScheme, false);
-  else
-    set += " " + initial(call.CoverageDepth, true) + initial(call.CoverageScheme, false);
-  if (call.CoverSpread != "NORMAL"sv) set += initial(call.CoverSpread, true);
+  std::string set(PlatoonAbbreviation(kDefenceAbbreviations, game.DefPlatoon));
+  if (call.CoverageDepth == "NORMAL"sv) {
+    set += "  ";
+    initial(set, call.CoverageScheme, false);
+  } else {
+    set += ' ';
+    initial(set, call.CoverageDepth, true);
+    initial(set, call.CoverageScheme, false);
+  }
+  if (call.CoverSpread != "NORMAL"sv) initial(set, call.CoverSpread, true);
   entry.DefenseSetText = set;
 }
 

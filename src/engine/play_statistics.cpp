@@ -1,6 +1,7 @@
 #include "engine/play_statistics.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -475,6 +476,22 @@ void BookPass() {
   }
 }
 
+// A player's short name trimmed at both ends (as ShortName gives it), read in place.
+std::string_view ShortNameText(Long player, Long side) {
+  if (player == 0) return {};
+  std::string_view name = State().slots.PlayerShortNames(player, side);
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
+  return name;
+}
+
+void AppendNumber(std::string& text, long value) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+// The play log's line, put together in one text: every play writes one.
 std::string PlayLogText() {
   const LeagueState& s = State();
   const PlayState& p = s.play;
@@ -482,19 +499,34 @@ std::string PlayLogText() {
   const Long offense = g.OffenseTeam;
   std::string text;
   if (g.PlayKind == 1) {
-    text = Abbreviation(offense) + " " + ShortName(p.BallCarrier, offense) + " " + NumText(p.PlayYards);
+    text = Abbreviation(offense);
+    text += ' ';
+    text += ShortNameText(p.BallCarrier, offense);
+    text += ' ';
+    AppendNumber(text, p.PlayYards);
   } else if (g.PlayKind == 2) {
-    text = Abbreviation(offense) + " ";
-    const std::string passer = ShortName(p.Passer, offense).substr(0, 7);
+    text = Abbreviation(offense);
+    text += ' ';
+    const std::string_view passer = ShortNameText(p.Passer, offense).substr(0, 7);
     if (p.PassResult == "K"sv) {
-      const std::string sign = p.PlayYards < 0 ? "" : "+";
-      text += kSackedBy + ShortName(p.PickedDefender, g.DefenseTeam) + " " + sign + NumText(p.PlayYards);
+      text += kSackedBy;
+      text += ShortNameText(p.PickedDefender, g.DefenseTeam);
+      text += ' ';
+      if (p.PlayYards >= 0) text += '+';
+      AppendNumber(text, p.PlayYards);
     } else if (p.PassResult == "I"sv) {
-      text += passer + kIntercepted + ShortName(p.PassDefender, g.DefenseTeam);
+      text += passer;
+      text += kIntercepted;
+      text += ShortNameText(p.PassDefender, g.DefenseTeam);
     } else {
-      text += passer + "-" + ShortName(p.BallCarrier, offense).substr(0, 8);
+      text += passer;
+      text += '-';
+      text += ShortNameText(p.BallCarrier, offense).substr(0, 8);
       if (p.PassResult == "X"sv) text += kIncomplete;
-      if (p.PassResult == "C"sv) text += " " + NumText(p.PlayYards);
+      if (p.PassResult == "C"sv) {
+        text += ' ';
+        AppendNumber(text, p.PlayYards);
+      }
     }
   } else {
     return g.PlayLog[g.PlayNumber].PlayText.str();

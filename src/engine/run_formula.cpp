@@ -12,6 +12,7 @@
 #include "engine/formula_terms.h"
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/position_codes.h"
 #include "model/random.h"
 
 namespace zentor {
@@ -24,7 +25,6 @@ using formula::D;
 using formula::DiceDifference;
 using formula::Game;
 using formula::IsAny;
-using formula::IsAnyCode;
 using formula::IsCode;
 using formula::Real;
 using formula::Scatter;
@@ -162,7 +162,9 @@ void Run::baseMean(double averageGain) {
   // Out-of-position skill players hurt the run.
   for (long pos = 1; pos <= 6; ++pos) {
     const auto& code = Bio(formula::OffensePlayerAt(pos), off).OffPositionCode;
-    if (!IsAnyCode(code, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) mean -= 0.5;
+    if (!IsKeyIn(code.key(), {"RB"_code, "HB"_code, "WR"_code, "TE"_code, "TE-WR"_code, "RB-WR"_code,
+                              "QB"_code, "QB-RB"_code, "QB-WR"_code}))
+      mean -= 0.5;
   }
 
   if (call.SpecialPlayFlag != 1 && carrierIs("QB") && carrier != quarterback) mean *= 0.5;
@@ -180,7 +182,7 @@ void Run::baseMean(double averageGain) {
       mean -= 0.2;
   }
 
-  if (IsAnyCode(carrierBio().OffPositionCode, {"WR", "TE", "TE-WR"})) mean += 2.5;
+  if (IsKeyIn(carrierBio().OffPositionCode.key(), {"WR"_code, "TE"_code, "TE-WR"_code})) mean += 2.5;
   if (carrierIs("QB")) {
     mean -= 0.8;
     if (real().RushAttempts > 50) {
@@ -486,7 +488,8 @@ void Run::chances() {
     lossDepth -= 0.25 * weight;
     for (long pos = 4; pos <= 11; ++pos) {
       const long d = formula::DefensePlayerAt(pos);
-      if (formula::Blitzes(d) && IsAnyCode(Bio(d, def).DefPositionCode, {"DB", "S", "CB"})) breakaway *= 1.5;
+      if (formula::Blitzes(d) && IsKeyIn(Bio(d, def).DefPositionCode.key(), {"DB"_code, "S"_code, "CB"_code}))
+        breakaway *= 1.5;
     }
     if (IsAny(type, {DrawCode, DelayedDrawCode, DirectSnapPlayCode})) {
       mean += 1.95 * weight;
@@ -604,7 +607,8 @@ void Run::keysStyleAndLimits() {
     double share = 1;
     for (long pos = 1; pos <= 5; ++pos) {
       const long p = formula::OffensePlayerAt(pos);
-      if (IsAnyCode(Bio(p, off).OffPositionCode, {"RB", "RB-WR", "QB"})) share += Real(p, off).RushAttempts;
+      if (IsKeyIn(Bio(p, off).OffPositionCode.key(), {"RB"_code, "RB-WR"_code, "QB"_code}))
+        share += Real(p, off).RushAttempts;
     }
     const double s = carries / share;
     if (s > 0.96)
@@ -646,7 +650,7 @@ void Run::keysStyleAndLimits() {
       if (D(10) < 10) lng = mean;
     }
     if (Game(carrier, off).RushAttempts > 30) mean *= 0.7;
-    if (!IsAnyCode(carrierBio().OffPositionCode, {"RB", "RB-WR"})) {
+    if (!IsKeyIn(carrierBio().OffPositionCode.key(), {"RB"_code, "RB-WR"_code})) {
       mean = std::min(mean * 0.5, 1.0);
       loss *= 2;
     }
@@ -1025,7 +1029,7 @@ void Run::shortYardageDuel(double& yards) {
   if (D(2) == 1) b = left ? 6 + D(3) : 8 + D(3);
   const long j = D(5);
   const long back = formula::OffensePlayerAt(j);
-  if (back != carrier && IsAnyCode(Bio(back, off).OffPositionCode, {"TE", "RB"})) b = j;
+  if (back != carrier && IsKeyIn(Bio(back, off).OffPositionCode.key(), {"TE"_code, "RB"_code})) b = j;
   double blocker = Bio(formula::OffensePlayerAt(b), off).RunBlock;
   if (b <= 5) blocker *= 3;
 

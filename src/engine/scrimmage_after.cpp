@@ -166,7 +166,7 @@ void DrawPenaltyChance() {
   }
   p.OffensePenaltyShare = share;
   p.PenaltyChance = total;
-  if (RandomNumber(1000) < total) p.PenaltyOnPlay = "Y";
+  if (RandomNumber(1000) < total) SetMark(p.PenaltyOnPlay, 'Y');
 }
 
 void FirstSuppression() {
@@ -174,7 +174,7 @@ void FirstSuppression() {
   GameState& g = s.game;
   PlayState& p = s.play;
   const std::string& play = s.call.OffensePlayType;
-  auto clear = [&] { p.PenaltyOnPlay = "N"; };
+  auto clear = [&] { SetMark(p.PenaltyOnPlay, 'N'); };
   const long q = g.Quarter;
 
   const bool countCheck = OneIn(3);
@@ -193,10 +193,10 @@ void FirstSuppression() {
     if (chance && (Touchdown() || big)) clear();
   }
   if (CollegeOvertime()) clear();
-  p.OffsettingFlag = "N";
+  SetMark(p.OffsettingFlag, 'N');
   if (Safety()) {
     clear();
-    p.OffsettingFlag = "N";
+    SetMark(p.OffsettingFlag, 'N');
   }
   if (play == CodeView(FakeFieldGoalPassCode)) clear();
   if (g.YardsToGo == 0) clear();
@@ -205,12 +205,12 @@ void FirstSuppression() {
     const bool chance = OneIn(50);
     if (p.PenaltyOnPlay == "Y"sv && chance && !Touchdown() && p.PassResult != "I"sv &&
         p.FumbleResult == "N"sv)
-      p.OffsettingFlag = "Y";
+      SetMark(p.OffsettingFlag, 'Y');
   }
   if (play == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(q, g.GameClock)) clear();
   if (s.call.TryType == "TRYTWO"sv) clear();
-  if (p.PenaltyOnPlay != "Y"sv) p.OffsettingFlag = "N";
+  if (p.PenaltyOnPlay != "Y"sv) SetMark(p.OffsettingFlag, 'N');
   if (p.PuntResult == "BK"sv) clear();
   if (q >= 5 && BothComputer()) clear();
   if (p.PenaltyOnPlay != "Y"sv) p.PenaltyYards = 0;
@@ -245,47 +245,47 @@ void DecideOutOfBounds() {
   const bool headOut = p.HeadOutOfBoundsOption == "Y"sv;
   const bool complete = p.PassResult == "C"sv;
   auto headOutRule = [&] {
-    if (OneIn(2) && headOut) p.WentOutOfBounds = "Y";
+    if (OneIn(2) && headOut) SetMark(p.WentOutOfBounds, 'Y');
   };
 
   const long r = RandomNumber(100);
   if (complete && route == "OUT"sv) {
-    if (r < 85) p.WentOutOfBounds = "Y";
+    if (r < 85) SetMark(p.WentOutOfBounds, 'Y');
     headOutRule();
   } else if (complete && IsOneOf(route, {FlyRoute, FlatRoute})) {
-    if (r < 35) p.WentOutOfBounds = "Y";
+    if (r < 35) SetMark(p.WentOutOfBounds, 'Y');
     headOutRule();
   } else if (IsOneOf(play,
                      {"PITCH", ReverseCode, DoubleReverseCode, "SWEEP", StretchCode, kFurtherOutsideRun})) {
-    if (r < 35) p.WentOutOfBounds = "Y";
+    if (r < 35) SetMark(p.WentOutOfBounds, 'Y');
     headOutRule();
   }
   {
     const bool long_ = p.PlayYards > 30 + RandomNumber(20);
     const bool chance = OneIn(3);
-    if (long_ && chance) p.WentOutOfBounds = "Y";
+    if (long_ && chance) SetMark(p.WentOutOfBounds, 'Y');
   }
   {
     const bool gain = p.PlayYards > 10 + RandomNumber(10);
     const bool chance = RandomNumber(3) <= 2;
-    if (gain && headOut && chance) p.WentOutOfBounds = "Y";
+    if (gain && headOut && chance) SetMark(p.WentOutOfBounds, 'Y');
   }
 
-  if (play == CodeView(DiveCode)) p.WentOutOfBounds = "N";
-  if (RandomNumber(3) <= 2 && play == "TRAP"sv) p.WentOutOfBounds = "N";
-  if (RandomNumber(3) <= 2 && s.call.StayInBoundsOption == "Y"sv) p.WentOutOfBounds = "N";
+  if (play == CodeView(DiveCode)) SetMark(p.WentOutOfBounds, 'N');
+  if (RandomNumber(3) <= 2 && play == "TRAP"sv) SetMark(p.WentOutOfBounds, 'N');
+  if (RandomNumber(3) <= 2 && s.call.StayInBoundsOption == "Y"sv) SetMark(p.WentOutOfBounds, 'N');
   if (Safety()) {
-    p.WentOutOfBounds = "N";
-    p.FumbleResult = "N";
+    SetMark(p.WentOutOfBounds, 'N');
+    SetMark(p.FumbleResult, 'N');
   }
   if (play == CodeView(QbKneelCode)) {
-    p.WentOutOfBounds = "N";
-    p.FumbleResult = "N";
+    SetMark(p.WentOutOfBounds, 'N');
+    SetMark(p.FumbleResult, 'N');
   }
-  if (p.FumbleResult == "Y"sv) p.WentOutOfBounds = "N";
+  if (p.FumbleResult == "Y"sv) SetMark(p.WentOutOfBounds, 'N');
   if (Touchdown()) {
-    p.WentOutOfBounds = "N";
-    p.FumbleResult = "N";
+    SetMark(p.WentOutOfBounds, 'N');
+    SetMark(p.FumbleResult, 'N');
   }
 }
 
@@ -295,7 +295,7 @@ void NarrateAndSettleLooseBall() {
   LeagueState& s = State();
   PlayState& p = s.play;
   if (Shown()) Presentation().BuildPlayText();
-  if (Touchdown() || p.PlayYards >= s.game.BallSpot || Safety()) p.FumbleResult = "N";
+  if (Touchdown() || p.PlayYards >= s.game.BallSpot || Safety()) SetMark(p.FumbleResult, 'N');
   if (p.FumbleResult == "Y"sv || p.PuntResult == "BK"sv || p.KickResult == "BK"sv) HandleFumble();
 }
 
@@ -368,12 +368,12 @@ void DrawInjury() {
   p.InjuryLength = 0;
   if (OneIn(odds) && s.settings.InjuryRule != "NO"sv && s.settings.InjuryRule != "N"sv) {
     p.InjuredSide = 0;
-    p.InjuryOnPlay = "N";
+    SetMark(p.InjuryOnPlay, 'N');
     if (RandomNumber(10) <= 6) p.InjuryFocus = 1;
     CheckInjuryAndFatigue();
     if (p.InjuryOnPlay == "Y"sv) {
-      p.KeepFormationFlag = "N";
-      p.SubstitutionLocked = "N";
+      SetMark(p.KeepFormationFlag, 'N');
+      SetMark(p.SubstitutionLocked, 'N');
       s.sel.TeamSlot = p.InjuredSide;
       RedrawAfterLeaving();
     }
@@ -488,17 +488,17 @@ void SecondSuppression() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  auto clear = [&] { p.PenaltyOnPlay = "N"; };
+  auto clear = [&] { SetMark(p.PenaltyOnPlay, 'N'); };
   {
     const bool chance = RandomNumber(3) <= 2;
     const bool gain = p.PlayYards > RandomNumber(59);
     if (chance && (Touchdown() || gain)) clear();
   }
   if (CollegeOvertime()) clear();
-  p.OffsettingFlag = "N";
+  SetMark(p.OffsettingFlag, 'N');
   if (Safety()) {
     clear();
-    p.OffsettingFlag = "N";
+    SetMark(p.OffsettingFlag, 'N');
   }
   if (g.YardsToGo == 0) clear();
   if (p.PlayYards == g.YardsToGo && !Touchdown()) clear();
@@ -506,12 +506,12 @@ void SecondSuppression() {
     const bool chance = OneIn(50);
     if (p.PenaltyOnPlay == "Y"sv && chance && !Touchdown() && p.PassResult != "I"sv &&
         p.FumbleResult == "N"sv)
-      p.OffsettingFlag = "Y";
+      SetMark(p.OffsettingFlag, 'Y');
   }
   if (s.call.OffensePlayType == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(g.Quarter, g.GameClock)) clear();
   if (s.call.TryType == "TRYTWO"sv) clear();
-  if (p.PenaltyOnPlay != "Y"sv) p.OffsettingFlag = "N";
+  if (p.PenaltyOnPlay != "Y"sv) SetMark(p.OffsettingFlag, 'N');
   if (p.PuntResult == "BK"sv) clear();
   if (p.PuntResult == "BK"sv || s.call.TryType == "TRYTWO"sv) p.PenaltyTextLine = 0;
   if (!p.MeasurementResult.empty()) clear();
@@ -531,10 +531,10 @@ void ChooseSideOfFoul() {
   for (long k = 0; k <= 3; ++k) {
     const bool chance = OneIn(2);
     const long limit = theirs + k + RandomNumber(2);
-    if (chance && mine >= limit) p.PenaltyOnPlay = "N";
+    if (chance && mine >= limit) SetMark(p.PenaltyOnPlay, 'N');
   }
   if (p.PenaltyOnPlay != "Y"sv && OneIn(3)) {
-    p.PenaltyOnPlay = "Y";
+    SetMark(p.PenaltyOnPlay, 'Y');
     p.PenaltyCategory = offence ? "DEF" : "OFF";
   }
 }
@@ -544,7 +544,7 @@ void CallThePenalty() {
   PlayState& p = s.play;
   p.RestReturnCheck = p.InjuryOccurred == "Y"sv ? "Y" : "N";
   if (Touchdown() || p.FumbleResult != "N"sv || Safety() || p.PassResult == "I"sv || s.game.PlayKind >= 3)
-    p.RestReturnCheck = "N";
+    SetMark(p.RestReturnCheck, 'N');
   if (p.RestReturnCheck == "Y"sv) RecoverTiredPlayers();
 
   if (p.DefenseJumped == 1) {
@@ -556,16 +556,16 @@ void CallThePenalty() {
 
   if (IsOneOf(p.PenaltyCode, {"DEF-INTERFERENCE", "DEF-HOLDING", "DEF-LATEHIT", "DEF-ENCROACHMENT"})) {
     p.PenaltyCategory = "DEF";
-    p.PenaltyOnPlay = "Y";
+    SetMark(p.PenaltyOnPlay, 'Y');
   }
   if (IsOneOf(p.PenaltyCode, {"OFF-INTERFERENCE", kFurtherOffensiveFoul})) {
     p.PenaltyCategory = "OFF";
-    p.PenaltyOnPlay = "Y";
+    SetMark(p.PenaltyOnPlay, 'Y');
   }
   if (p.DefenseJumped == 1) {
     p.PenaltyCode = "DEF-ENCROACHMENT";
     p.PenaltyCategory = "DEF";
-    p.PenaltyOnPlay = "Y";
+    SetMark(p.PenaltyOnPlay, 'Y');
   }
   if (p.PenaltyOnPlay != "Y"sv) {
     p.PenaltyCode.clear();
@@ -587,11 +587,11 @@ void ShowAndEnforce() {
   LeagueState& s = State();
   PlayState& p = s.play;
   if (NetGame()) Net().IntSendPlayByPlay();
-  s.net.PbpReviewMode = "N";
+  SetMark(s.net.PbpReviewMode, 'N');
   if (Shown()) Presentation().ShowPlayByPlay();
 
   if (p.PenaltyOnPlay == "Y"sv) {
-    p.ClockStopped = "Y";
+    SetMark(p.ClockStopped, 'Y');
     if (NetGame()) BusyPointerPause();
     CheckPenalty();
   }
@@ -721,7 +721,7 @@ void ReplaceInjuredPlayer() {
     }
     if (NetGame()) Net().IntSendStats();
   }
-  p.InjuryOnPlay = "N";
+  SetMark(p.InjuryOnPlay, 'N');
   p.InjuredPlayer = 0;
   p.InjuredSide = 0;
 }
@@ -755,7 +755,7 @@ void ChooseNextPhaseAndExit() {
   const std::string& play = s.call.OffensePlayType;
 
   if (Safety() && g.Quarter >= 5) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return;
   }
   if (Safety()) {
@@ -775,8 +775,8 @@ void ChooseNextPhaseAndExit() {
     CheckEndOfPeriod();
   if (p.OvertimeStartFlag == "Y"sv && s.settings.RulesLevel != "COLLEGE"sv && g.Quarter < 6) {
     g.PlayPhase = "KICKOFF";
-    p.OvertimeStartFlag = "N";
-    p.NewSeriesFlag = "Y";
+    SetMark(p.OvertimeStartFlag, 'N');
+    SetMark(p.NewSeriesFlag, 'Y');
   }
   LeaveScrimmagePlay();
 }
@@ -792,7 +792,7 @@ void FinishScrimmagePlay() {
   Measure();
 
   if (Shown() && p.FumbleResult == "N"sv && s.game.PlayKind < 3) AddMilestoneComment();
-  p.InjuryOnPlay = "N";
+  SetMark(p.InjuryOnPlay, 'N');
 
   if (!InjuryStepsSkipped()) {
     DrawInjury();

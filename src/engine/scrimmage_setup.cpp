@@ -50,11 +50,22 @@ const PlayerStatsRecord& GameOf(long player) {
   return StatsOf(player, Offence(), 3);
 }
 
+// Appends the text with its capitals lowered.
+void AppendLower(std::string& out, std::string_view text) {
+  for (char c : text) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string out;
+  AppendLower(out, text);
   return out;
+}
+
+// A short name without its trailing blanks, read in place.
+std::string_view ShortNameText(long player, long side) {
+  std::string_view name = State().slots.PlayerShortNames(player, side);
+  while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.remove_suffix(1);
+  return name;
 }
 
 PlayLogRecord& LogEntry() {
@@ -87,14 +98,14 @@ constexpr char kPreSnapFoulText[] = " penalty ";
 
 // The film names the three pass-defence platoons plainly; the others share the offensive
 // platoon's label of the same number.
-std::string FilmDefensePlatoonLabel(long platoon) {
+std::string_view FilmDefensePlatoonLabel(long platoon) {
   if (platoon == 3) return "Nickel";
   if (platoon == 4) return "Dime";
   if (platoon == 5) return "Quarter";
-  return std::string(OffensePlatoonName(platoon));
+  return OffensePlatoonName(platoon);
 }
 
-std::string DepthLabel(std::string_view depth) {
+std::string_view DepthLabel(std::string_view depth) {
   if (depth == CodeView(TightCoverageCode)) return "Tight ";
   if (depth == "SHORT"sv) return "Short ";
   if (depth == "DEEP"sv) return "Deep ";
@@ -114,12 +125,12 @@ void SetUpSnap() {
   p.ChallengeKind.clear();
   p.DefenseJumped = 0;
   p.EncroachmentTextLine = 1;
-  p.WrongPlayCalled = "N";
-  p.InjuryOnPlay = "N";
-  g.GameInProgress = "Y";
+  SetMark(p.WrongPlayCalled, 'N');
+  SetMark(p.InjuryOnPlay, 'N');
+  SetMark(g.GameInProgress, 'Y');
   p.QbMishapOdds = g.PlayKind < 3 ? 600 : 0;
-  p.AudibleCalled = "N";
-  p.BlockedKickFumble = "N";
+  SetMark(p.AudibleCalled, 'N');
+  SetMark(p.BlockedKickFumble, 'N');
   p.KickResult.clear();
   p.PuntResult.clear();
   p.FumbleResult.clear();
@@ -141,9 +152,9 @@ void SetUpSnap() {
   p.SnapPassModifier = call.PassModifier;
   p.SnapBallCarrier = p.BallCarrier;
   p.PlayYards = 0;
-  p.TouchdownFlag = "N";
-  p.FumbleResult = "N";
-  p.PenaltyOnPlay = "N";
+  SetMark(p.TouchdownFlag, 'N');
+  SetMark(p.FumbleResult, 'N');
+  SetMark(p.PenaltyOnPlay, 'N');
   p.PassResult.clear();
   p.FumbleReturnYards = p.PuntYardage = p.PuntReturnYardage = 0;
   p.PuntResult.clear();
@@ -155,12 +166,12 @@ void SetUpSnap() {
     p.TextLineBallSpot[line] = 999;
     p.TextLineSpotFlags[line] = 0;
   }
-  p.ClockStopped = "N";
+  SetMark(p.ClockStopped, 'N');
   p.PenaltyYards = 0;
   p.KickoffPenaltyYards = 0;
-  p.PenaltyCategory = "N";
-  p.InjuryOnPlay = "N";
-  p.PenaltyEnforced = "N";
+  SetMark(p.PenaltyCategory, 'N');
+  SetMark(p.InjuryOnPlay, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
 }
 
 // --- B. a computer offence reads the human defence ---
@@ -239,7 +250,7 @@ void DrawRarePlays() {
     const bool shortPass = IsOneOf(call.OffensePlayType, {"SHORT", "SCREEN", "MEDIUM"});
     const bool any = RandomNumber(10) == 1;
     if (chance && (shortPass || any)) {
-      p.BattedPass = "Y";
+      SetMark(p.BattedPass, 'Y');
       if (OneIn(5)) {
         call.OffensePlayType = BattedPassQbCode;
         p.BallCarrier = OffensePlayerAt(6);
@@ -255,8 +266,8 @@ void DrawRarePlays() {
 
 void SendAndShowTimeout() {
   PlayState& p = State().play;
-  p.KeepFormationFlag = "N";
-  p.SubstitutionLocked = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
   if (State().net.NetGameFlag == "Y"sv) Net().IntSendGameMessage();
   GameScreen().ShowMessage();
   GameScreen().RefreshGameDisplay();
@@ -275,7 +286,7 @@ bool DrawTimeouts() {
   GameState& g = s.game;
   PlayState& p = s.play;
   PlayCall& call = s.call;
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   p.MeasurementResult.clear();
   p.PreSnapOdds = 100;
 
@@ -289,7 +300,7 @@ bool DrawTimeouts() {
     const bool blocked = !Shown() || g.TimeoutsLeft[Offence()] < 1 || g.Down == 4 || late || thirdQuarterOn ||
                          earlyFirst || netGame || call.OffensePlayType == CodeView(QbKneelCode);
     if (chance && !blocked) {
-      p.KeepFormationFlag = "N";
+      SetMark(p.KeepFormationFlag, 'N');
       g.TimeoutsLeft[Offence()] -= 1;
       p.MessageText = ShortNameOf(OffensePlayerAt(6), Offence()) + TimeoutEnding();
       if (p.TimeoutCalled[Offence()] == "Y"sv) AppendTo(LogEntry().OffenseCallText, "/to");
@@ -303,7 +314,7 @@ bool DrawTimeouts() {
     const bool blocked =
         !Shown() || g.TimeoutsLeft[Defence()] < 1 || g.Down == 4 || late || thirdQuarterOn || netGame;
     if (chance && !blocked) {
-      p.KeepFormationFlag = "N";
+      SetMark(p.KeepFormationFlag, 'N');
       g.TimeoutsLeft[Defence()] -= 1;
       p.MessageText = std::string(kDefenceTimeoutText) + TimeoutEnding();
       if (p.TimeoutCalled[Defence()] == "Y"sv) AppendTo(LogEntry().DefenseCallText, "/to");
@@ -459,11 +470,11 @@ void DrawAudibles() {
   GameState& g = s.game;
   PlayState& p = s.play;
   PlayCall& call = s.call;
-  p.AudibleCalled = "N";
+  SetMark(p.AudibleCalled, 'N');
   long kind = 0;
   if (call.OffensePlayType == CodeView(QbKneelCode) || s.settings.RulesRec.AllowAudibles == 0) return;
   if (g.Quarter >= 4 && g.GameClock < 300) {
-    p.AudibleCalled = "N";
+    SetMark(p.AudibleCalled, 'N');
     return;
   }
 
@@ -474,7 +485,7 @@ void DrawAudibles() {
     if (g.DefPlatoon >= 3 && g.DefPlatoon <= 7) {
       const long v = p.CoachBiases(g.DefPlatoon - 2, off);
       if (v != 0) {
-        p.AudibleCalled = "Y";
+        SetMark(p.AudibleCalled, 'Y');
         kind = v;
       }
     }
@@ -482,32 +493,32 @@ void DrawAudibles() {
       const bool coin = OneIn(2);
       if ((call.CoverageDepth == "SHORT"sv && coin) || call.CoverageDepth == CodeView(TightCoverageCode))
         kind = p.CoachBiases(7, off);
-      if (kind > 0) p.AudibleCalled = "Y";
+      if (kind > 0) SetMark(p.AudibleCalled, 'Y');
     }
     if (p.CoachBiases(8, off) > 0) {
       const bool coin = OneIn(2);
       if ((call.CoverageDepth == "DEEP"sv && coin) || call.CoverageDepth == CodeView(VeryDeepCoverageCode))
         kind = p.CoachBiases(8, off);
-      if (kind > 0) p.AudibleCalled = "Y";
+      if (kind > 0) SetMark(p.AudibleCalled, 'Y');
     }
     const bool blitz = call.BlitzCount >= RandomNumber(2);
     if (blitz && p.CoachBiases(6, off) > 0) {
       kind = p.CoachBiases(6, off);
-      p.AudibleCalled = "Y";
+      SetMark(p.AudibleCalled, 'Y');
     }
   }
 
-  p.WrongPlayCalled = "N";
-  if (OneIn(3000)) p.WrongPlayCalled = "Y";
+  SetMark(p.WrongPlayCalled, 'N');
+  if (OneIn(3000)) SetMark(p.WrongPlayCalled, 'Y');
   {
     const bool chance = OneIn(1500);
     const long age = BioOf(OffensePlayerAt(6), off).Age;
     const bool young = age < 20 + RandomNumber(20) && age > 20;
-    if (chance && young) p.WrongPlayCalled = "Y";
+    if (chance && young) SetMark(p.WrongPlayCalled, 'Y');
   }
-  if (call.OffensePlayType == CodeView(QbKneelCode)) p.WrongPlayCalled = "N";
+  if (call.OffensePlayType == CodeView(QbKneelCode)) SetMark(p.WrongPlayCalled, 'N');
   if (p.WrongPlayCalled == "Y"sv) {
-    p.AudibleCalled = "Y";
+    SetMark(p.AudibleCalled, 'Y');
     const long v = g.Down * g.YardsToGo;
     if (v < RandomNumber(5)) {
       kind = 1 + RandomNumber(3);
@@ -519,7 +530,7 @@ void DrawAudibles() {
   }
 
   if (kind == AudibleClassOf(call.OffensePlayType)) kind = 0;
-  if (kind == 0) p.AudibleCalled = "N";
+  if (kind == 0) SetMark(p.AudibleCalled, 'N');
   if (p.AudibleCalled == "N"sv) kind = 0;
   ApplyAudible(kind);
 }
@@ -543,46 +554,64 @@ void WriteFilmSummary() {
     p.PlaySummaryOffenseCall(k, 4) = labels;
   }
   p.PlaySummaryKind[k] = g.PlayKind;
-  p.PlaySummaryOffenseCall(k, 1) = std::string(OffensePlatoonName(g.OffPlatoon));
+  p.PlaySummaryOffenseCall(k, 1).assign(OffensePlatoonName(g.OffPlatoon));
 
-  std::string callText = play;
+  // The texts are written into their places: the film takes a line every play.
+  std::string& callText = p.PlaySummaryOffenseCall(k, 2);
+  callText = play;
   if (g.PlayKind == 1) {
     if (!IsOneOf(play,
                  {DrawCode, DiveCode, OverTheTopCode, DirectSnapPlayCode, ReverseCode, DoubleReverseCode,
-                  EndAroundCode, QbKneelCode, ScrambleCode, "BADSNAP", WrongWayRunCode}))
-      callText += "-" + call.RunDirection;
+                  EndAroundCode, QbKneelCode, ScrambleCode, "BADSNAP", WrongWayRunCode})) {
+      callText += '-';
+      callText += call.RunDirection;
+    }
   } else if (g.PlayKind == 2) {
     if (play == CodeView(DumpOffCode)) {
       callText += kDumpOffSuffix;
     } else if (!IsOneOf(play, {"SCREEN", "HAILMARY", HalfbackPassCode, ReceiverPassCode, FleaFlickerCode,
                                FakeFieldGoalPassCode})) {
-      callText += "-" + call.PassModifier;
+      callText += '-';
+      callText += call.PassModifier;
     }
   }
-  p.PlaySummaryOffenseCall(k, 2) = callText;
-  p.PlaySummaryOffenseCall(k, 3) = ShortNameOf(p.BallCarrier, Offence());
+  p.PlaySummaryOffenseCall(k, 3).assign(ShortNameText(p.BallCarrier, Offence()));
 
-  p.PlaySummaryDefenseCall(k, 1) = FilmDefensePlatoonLabel(g.DefPlatoon);
-  p.PlaySummaryDefenseCall(k, 2) =
-      IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}) ? std::string("Basic")
-                                                                                    : call.DefenseAlignment;
-  p.PlaySummaryDefenseCall(k, 3) = DepthLabel(call.CoverageDepth) + Lower(call.CoverageScheme);
+  p.PlaySummaryDefenseCall(k, 1).assign(FilmDefensePlatoonLabel(g.DefPlatoon));
+  if (IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}))
+    p.PlaySummaryDefenseCall(k, 2).assign("Basic");
+  else
+    p.PlaySummaryDefenseCall(k, 2) = call.DefenseAlignment;
+  {
+    std::string& coverage = p.PlaySummaryDefenseCall(k, 3);
+    coverage.assign(DepthLabel(call.CoverageDepth));
+    AppendLower(coverage, call.CoverageScheme);
+  }
   if (call.DefenseOption.empty() || call.DefenseOption[0] == 'N') {
     p.PlaySummaryDefenseCall(k, 4).clear();
   } else {
-    p.PlaySummaryDefenseCall(k, 4) = kDefenceOptionLabel + Lower(call.DefenseOption);
+    std::string& option = p.PlaySummaryDefenseCall(k, 4);
+    option.assign(kDefenceOptionLabel);
+    AppendLower(option, call.DefenseOption);
   }
   if (call.BlitzCount > 0) p.PlaySummaryDefenseCall(k, 5) = NumText(call.BlitzCount) + kBlitzLabel;
-  p.PlaySummaryDefenseCall(k, 6) = ShortNameOf(p.KeyedPlayer, Offence()) + kKeyedLabel;
+  std::string& marked = p.PlaySummaryDefenseCall(k, 6);
+  marked.assign(ShortNameText(p.KeyedPlayer, Offence()));
+  marked += kKeyedLabel;
   if (p.DefenderPicks[1] > 0) {
-    std::string picks = ShortNameOf(p.DefenderPicks[1], Offence());
-    if (p.DefenderPicks[2] > 0) picks += "/" + ShortNameOf(p.DefenderPicks[2], Offence());
-    p.PlaySummaryDefenseCall(k, 6) = picks + kPickedLabel;
+    marked.assign(ShortNameText(p.DefenderPicks[1], Offence()));
+    if (p.DefenderPicks[2] > 0) {
+      marked += '/';
+      marked += ShortNameText(p.DefenderPicks[2], Offence());
+    }
+    marked += kPickedLabel;
   }
-  if (call.DoubledReceiver > 0)
-    p.PlaySummaryDefenseCall(k, 6) = ShortNameOf(call.DoubledReceiver, Offence()) + kDoubledLabel;
+  if (call.DoubledReceiver > 0) {
+    marked.assign(ShortNameText(call.DoubledReceiver, Offence()));
+    marked += kDoubledLabel;
+  }
 
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   BuildSituationText();
 }
 
@@ -758,66 +787,81 @@ void CountTallies() {
   const std::string& play = call.OffensePlayType;
   const long down = g.Down >= 4 ? 3 : g.Down;
   const long distance = DistanceClassOf(g.YardsToGo);
+
+  // The call is read once; sets 2 and 3 count the same things.
+  const bool run = g.PlayKind == 1, pass = g.PlayKind == 2;
+  const long runKind = run ? RunKindOf(play) : 0;
+  long runSide = 0;
+  if (run && IsOneOf(play, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", StretchCode})) {
+    if (call.RunDirection == "L"sv) runSide = 1;
+    if (call.RunDirection == "R"sv) runSide = 2;
+  }
+  const long passDepth = pass ? PassDepthOf(play) : 0;
+  const long passRoute = pass ? PassRouteOf(call.PassModifier) : 0;
+  // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
+  const bool lineOption = call.DefenseOption != "NORMAL"sv;
+  const bool aggressive = call.DefenderPickCode == CodeView(AggressiveStyleCode);
+  const bool conservative = call.DefenderPickCode == CodeView(ConservativeStyleCode);
+  const std::string& set_ = call.DefenseAlignment;
+  const bool runDefence = set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode);
+  const bool passDefence = !runDefence && set_ == CodeView(PassDefenseCode);
+  const bool runDefenceProper = set_ == CodeView(RunDefenseCode);
+  PerSet<Integer>* alignment = &def.OtherAlignmentTally;
+  if (runDefence) {
+    alignment = &def.RunDefenseTally;
+  } else if (passDefence) {
+    alignment = &def.PassDefenseTally;
+  } else if (set_ == "PREVENT"sv) {
+    alignment = &def.PreventTally;
+  } else if (set_ == "GOALLINE"sv) {
+    alignment = &def.GoalLineTally;
+  }
+  PerSet<Integer>* coverage =
+      call.CoverageScheme == CodeView(ManCoverageCode) ? &def.ManCoverageTally : &def.ZoneCoverageTally;
+  const std::string& depth = call.CoverageDepth;
+  PerSet<Integer>* depthTally = &def.NormalCoverageTally;
+  if (depth == CodeView(TightCoverageCode)) {
+    depthTally = &def.TightCoverageTally;
+  } else if (depth == "SHORT"sv) {
+    depthTally = &def.ShortCoverageTally;
+  } else if (depth == "DEEP"sv) {
+    depthTally = &def.DeepCoverageTally;
+  } else if (depth == CodeView(VeryDeepCoverageCode)) {
+    depthTally = &def.VeryDeepCoverageTally;
+  }
+  PerSet<Integer>* blitz = nullptr;
+  if (call.BlitzCount > 0) {
+    if (passDefence) {
+      blitz = &def.PassBlitzTally;
+    } else if (runDefenceProper) {
+      blitz = &def.RunBlitzTally;
+    } else {
+      blitz = &def.OtherBlitzTally;
+    }
+  }
+
   for (long set = 2; set <= 3; ++set) {
     Tally(off.OffPlatoonTally(g.OffPlatoon, set));
-    if (g.PlayKind == 1) {
+    if (run) {
       Tally(off.RunPlayTally[set]);
-      Tally(off.RunKindTally(RunKindOf(play), set));
-      if (IsOneOf(play, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", StretchCode})) {
-        if (call.RunDirection == "L"sv) Tally(off.RunSideTally(1, set));
-        if (call.RunDirection == "R"sv) Tally(off.RunSideTally(2, set));
-      }
+      Tally(off.RunKindTally(runKind, set));
+      if (runSide != 0) Tally(off.RunSideTally(runSide, set));
       Tally(off.RunDownTally(down, distance, set));
-    } else if (g.PlayKind == 2) {
+    } else if (pass) {
       Tally(off.PassPlayTally[set]);
-      Tally(off.PassDepthTally(PassDepthOf(play), set));
-      Tally(off.PassRouteTally(PassRouteOf(call.PassModifier), set));
+      Tally(off.PassDepthTally(passDepth, set));
+      Tally(off.PassRouteTally(passRoute, set));
       Tally(off.PassDownTally(down, distance, set));
     }
 
-    // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
-    if (call.DefenseOption != "NORMAL"sv) Tally(def.DefOptionTally(1, set));
-    if (call.DefenderPickCode == CodeView(AggressiveStyleCode)) Tally(def.DefOptionTally(2, set));
-    if (call.DefenderPickCode == CodeView(ConservativeStyleCode)) Tally(def.DefOptionTally(3, set));
+    if (lineOption) Tally(def.DefOptionTally(1, set));
+    if (aggressive) Tally(def.DefOptionTally(2, set));
+    if (conservative) Tally(def.DefOptionTally(3, set));
     Tally(def.DefPlatoonTally(g.DefPlatoon, set));
-    const std::string& set_ = call.DefenseAlignment;
-    if (set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode)) {
-      Tally(def.RunDefenseTally[set]);
-    } else if (set_ == CodeView(PassDefenseCode)) {
-      Tally(def.PassDefenseTally[set]);
-    } else if (set_ == "PREVENT"sv) {
-      Tally(def.PreventTally[set]);
-    } else if (set_ == "GOALLINE"sv) {
-      Tally(def.GoalLineTally[set]);
-    } else {
-      Tally(def.OtherAlignmentTally[set]);
-    }
-    if (call.CoverageScheme == CodeView(ManCoverageCode)) {
-      Tally(def.ManCoverageTally[set]);
-    } else {
-      Tally(def.ZoneCoverageTally[set]);
-    }
-    const std::string& depth = call.CoverageDepth;
-    if (depth == CodeView(TightCoverageCode)) {
-      Tally(def.TightCoverageTally[set]);
-    } else if (depth == "SHORT"sv) {
-      Tally(def.ShortCoverageTally[set]);
-    } else if (depth == "DEEP"sv) {
-      Tally(def.DeepCoverageTally[set]);
-    } else if (depth == CodeView(VeryDeepCoverageCode)) {
-      Tally(def.VeryDeepCoverageTally[set]);
-    } else {
-      Tally(def.NormalCoverageTally[set]);
-    }
-    if (call.BlitzCount > 0) {
-      if (set_ == CodeView(PassDefenseCode)) {
-        Tally(def.PassBlitzTally[set]);
-      } else if (set_ == CodeView(RunDefenseCode)) {
-        Tally(def.RunBlitzTally[set]);
-      } else {
-        Tally(def.OtherBlitzTally[set]);
-      }
-    }
+    Tally((*alignment)[set]);
+    Tally((*coverage)[set]);
+    Tally((*depthTally)[set]);
+    if (blitz != nullptr) Tally((*blitz)[set]);
   }
 }
 
@@ -839,7 +883,7 @@ PreSnap DrawPreSnapFoul() {
   PlayState& p = s.play;
   PlayCall& call = s.call;
 
-  p.SafetyFlag = "N";
+  SetMark(p.SafetyFlag, 'N');
   p.ScoreDifference = g.Score[Offence()] - g.Score[Defence()];
   s.text.PlayTextCount = 0;
   p.SoundKinds.clear();
@@ -858,7 +902,7 @@ PreSnap DrawPreSnapFoul() {
     return PreSnap::Foul;
   }
 
-  p.PenaltyCategory = "N";
+  SetMark(p.PenaltyCategory, 'N');
   if (call.TryType == "TRYTWO"sv) return PreSnap::None;
   const long r = RandomNumber(656);
   const long pace = p.SidePace[Offence()];
@@ -918,7 +962,7 @@ void DrawBadSnap() {
   if (call.CoachOptionA == "Y"sv) {
     p.FumbleOdds = 200 + 10 * (centreBlock - 6) - (w < 0 ? 10 : 0);
     if (OneIn(p.FumbleOdds)) {
-      p.FumbleResult = "Y";
+      SetMark(p.FumbleResult, 'Y');
       call.OffensePlayType = "BADSNAP";
       p.BallCarrier = OffensePlayerAt(6);
       g.PlayKind = 1;
@@ -933,7 +977,7 @@ void DrawBadSnap() {
         p.BallCarrier = OffensePlayerAt(6);
       }
       g.PlayKind = 1;
-      p.FumbleResult = "Y";
+      SetMark(p.FumbleResult, 'Y');
     }
   }
   if (!IsOneOf(call.OffensePlayType, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", StretchCode}))

@@ -176,6 +176,31 @@ TEST_F(FormationRolesTest, RestedPlayerReturnsToHisPlaces) {
   EXPECT_EQ(s.text.PlayTextCount, lines);
 }
 
+// Only a mark of 1 within the roster brings a player back: the last man of the second side
+// is found, a mark past the roster or of another value is left alone.
+TEST_F(FormationRolesTest, SittingPlayersAreFoundToTheEndOfTheRoster) {
+  auto& s = State();
+  auto& sl = s.slots;
+  const long last = sl.RosterSize[2];
+  sl.PlayerBio(last, 2).Durability = 5;
+  sl.PlayerBio(last + 1, 2).Durability = 5;
+  sl.PlayerBio(3, 1).Durability = 5;
+  sl.PlayerStats(last, 2, 1).RushAttempts = 50;  // a regular, never held back
+  long returned = 0;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    sl.PlayerGameInjury(last, 2) = 1;
+    sl.PlayerGameInjury(last + 1, 2) = 1;
+    sl.PlayerGameInjury(3, 1) = 2;
+    s.text.PlayTextCount = 0;
+    testing_random::Seed(seed);
+    RecoverTiredPlayers();
+    if (sl.PlayerGameInjury(last, 2) == 0) ++returned;
+    EXPECT_EQ(sl.PlayerGameInjury(last + 1, 2), 1);
+    EXPECT_EQ(sl.PlayerGameInjury(3, 1), 2);
+  }
+  EXPECT_GT(returned, 30);
+}
+
 TEST_F(FormationRolesTest, PenaltyFlagLine) {
   auto& s = State();
   auto& p = s.play;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/game_notices.h"
 #include "engine/periods.h"
 #include "game_test_support.h"
 #include "game_watchers.h"
@@ -248,6 +249,29 @@ TEST_F(GameClockTest, CollegeOvertimeIsUntimed) {
     EXPECT_EQ(s.play.GameOver, c.over) << c.visitor << "-" << c.home;
     EXPECT_DOUBLE_EQ(s.slots.TeamMiscRec[1].TimeOfPossession[3], 0);
   }
+}
+
+// The texts of the play log and the statistics: the stamp keeps its leading blank, the log's
+// clock text is five wide unless the minutes need more, and a negative clock is written as the
+// number texts make it.
+TEST(GameClockTexts, StampsClockAndDownTexts) {
+  struct Case {
+    long seconds;
+    const char* stamp;
+    const char* clock;
+  } cases[] = {{0, " 0:00", " 0:00"},     {9, " 0:09", " 0:09"},       {59, " 0:59", " 0:59"},
+               {60, " 1:00", " 1:00"},    {599, " 9:59", " 9:59"},     {600, " 10:00", "10:00"},
+               {905, " 15:05", "15:05"},  {6000, " 100:00", "100:00"}, {-5, " 0:0-5", "0:0-5"},
+               {-65, "-1:0-5", "-1:0-5"}, {-600, "-10:00", "-10:00"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClockStamp(c.seconds), c.stamp) << c.seconds;
+    EXPECT_EQ(ClockTextOf(c.seconds), c.clock) << c.seconds;
+  }
+  struct Down {
+    long down, yards;
+    const char* text;
+  } downs[] = {{1, 10, "1 10"}, {3, 9, "3  9"}, {4, 0, "4  0"}, {2, 25, "2 25"}, {1, -3, "1  -3"}};
+  for (const Down& d : downs) EXPECT_EQ(DownTextOf(d.down, d.yards), d.text) << d.down << " " << d.yards;
 }
 
 }  // namespace
