@@ -734,19 +734,22 @@ void SplitPlayerNames() {
   const long slot = st.sel.TeamSlot;
   auto& slots = st.slots;
   for (long p = 1; p <= slots.RosterSize[slot]; ++p) {
-    // Every comma is dropped; the first one switches to the first name.
-    std::string short_name;
-    std::string first_name;
-    bool after_comma = false;
-    for (char c : Trim(slots.PlayerBio(p, slot).FullName.str())) {
-      if (c == ',') {
-        after_comma = true;
-      } else {
-        (after_comma ? first_name : short_name) += c;
-      }
+    // Every comma is dropped; the first one switches to the first name. The names are put into
+    // the strings the slot holds, which keep their room from one team to the next.
+    const auto& full_name = slots.PlayerBio(p, slot).FullName.bytes;
+    const std::string_view full = TrimmedView(std::string_view(full_name, sizeof full_name));
+    const std::size_t comma = full.find(',');
+    std::string& short_name = slots.PlayerShortNames(p, slot);
+    std::string& first_name = slots.PlayerFirstNames(p, slot);
+    short_name.assign(full.substr(0, comma));
+    first_name.clear();
+    if (comma != std::string_view::npos) {
+      first_name.assign(full.substr(comma + 1));
+      std::erase(first_name, ',');
     }
-    slots.PlayerShortNames(p, slot) = short_name;
-    slots.PlayerFirstNames(p, slot) = first_name;
+    // A zero byte inside the name reads as a blank, as FixedText::str has it.
+    std::replace(short_name.begin(), short_name.end(), '\0', ' ');
+    std::replace(first_name.begin(), first_name.end(), '\0', ' ');
   }
 }
 
@@ -956,11 +959,17 @@ void SaveTeam() {
   const bool in_game = IsYes(st.game.GameInProgress);
   const bool league_game = in_game && st.game.GameKind == "L";
 
-  std::vector<std::uint8_t> image(static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength,
-                                  0);
+  // The image is kept from one save to the next (two teams a game). Each record's place is
+  // filled whole, the part past the record with zeros, as in a new image.
+  static std::vector<std::uint8_t> image;
+  image.resize(static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength);
   auto put = [&](long n, const auto& record) {
-    PackInto(std::span<std::uint8_t>(image).subspan(static_cast<std::size_t>(n - 1) * kPlayerRecordLength),
-             record);
+    constexpr std::size_t kUsed = codec::PackedSize<std::decay_t<decltype(record)>>();
+    static_assert(kUsed <= kPlayerRecordLength);
+    const auto place = std::span<std::uint8_t>(image).subspan(
+        static_cast<std::size_t>(n - 1) * kPlayerRecordLength, kPlayerRecordLength);
+    PackInto(place, record);
+    std::fill(place.begin() + kUsed, place.end(), std::uint8_t{0});
   };
   for (long p = 1; p <= roster; ++p) {
     PlayerBioRecord& bio = slots.PlayerBio(p, slot);
