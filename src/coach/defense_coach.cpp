@@ -54,35 +54,52 @@ constexpr long kManCoverage = 1, kBlitz1 = 2, kBlitz2 = 3, kBlitz3 = 4, kLineSla
                kKeyRunners = 7, kDoubleReceivers = 8;
 
 // --- the alignment ---
-std::string& Alignment() {
-  return S().call.DefenseAlignment;
-}
-bool Is(std::string_view code) {
-  return Alignment() == code;
+// The alignment and the coverage depth change many times in a call, so they are kept as numbers
+// while the call is made; their codes are written to the play call once, at its end.
+enum class Align { Basic, BasicKey, BasicDouble, Run, RunVariant, Pass, Prevent, GoalLine };
+constexpr const char* kAlignCodes[] = {BasicDefenseCode,
+                                       BasicKeyDefenseCode,
+                                       BasicDoubleDefenseCode,
+                                       RunDefenseCode,
+                                       RunDefenseVariantCode,
+                                       PassDefenseCode,
+                                       "PREVENT",
+                                       "GOALLINE"};
+enum class Depth { Normal, Short, Deep, Tight, VeryDeep };
+constexpr const char* kDepthCodes[] = {"NORMAL", "SHORT", "DEEP", TightCoverageCode, VeryDeepCoverageCode};
+
+struct CallInProgress {
+  Align alignment = Align::Basic;
+  Depth depth = Depth::Normal;
+};
+CallInProgress g_call;
+
+bool Is(Align a) {
+  return g_call.alignment == a;
 }
 bool IsRun() {
-  return Is(RunDefenseCode);
+  return Is(Align::Run);
 }
 bool IsPass() {
-  return Is(PassDefenseCode);
+  return Is(Align::Pass);
 }
 bool IsPrevent() {
-  return Is("PREVENT");
+  return Is(Align::Prevent);
 }
 bool IsGoalLine() {
-  return Is("GOALLINE");
+  return Is(Align::GoalLine);
 }
-void SetAlignment(const char* code) {
-  Alignment() = code;
+void SetAlignment(Align a) {
+  g_call.alignment = a;
 }
 void Basic() {
-  SetAlignment(BasicDefenseCode);
+  SetAlignment(Align::Basic);
 }
 void Run() {
-  SetAlignment(RunDefenseCode);
+  SetAlignment(Align::Run);
 }
 void Pass() {
-  SetAlignment(PassDefenseCode);
+  SetAlignment(Align::Pass);
 }
 
 Long& Platoon() {
@@ -264,17 +281,17 @@ void KeyedOrDoubledBasic(const Situation& sit) {
   const auto& g = S().game;
   const long m = sit.margin;
   const long by_d3 = D(3);
-  if (by_d3 == 1) SetAlignment(BasicDoubleDefenseCode);
-  if (by_d3 == 2) SetAlignment(BasicKeyDefenseCode);
-  if (OptionPct(sit, kKeyRunners) > D(100)) SetAlignment(BasicKeyDefenseCode);
-  if (OptionPct(sit, kDoubleReceivers) > D(100)) SetAlignment(BasicDoubleDefenseCode);
-  if (Is(BasicDoubleDefenseCode) && m < 0 && SecondsLeft() < 240) Basic();
-  if (Is(BasicKeyDefenseCode)) {
+  if (by_d3 == 1) SetAlignment(Align::BasicDouble);
+  if (by_d3 == 2) SetAlignment(Align::BasicKey);
+  if (OptionPct(sit, kKeyRunners) > D(100)) SetAlignment(Align::BasicKey);
+  if (OptionPct(sit, kDoubleReceivers) > D(100)) SetAlignment(Align::BasicDouble);
+  if (Is(Align::BasicDouble) && m < 0 && SecondsLeft() < 240) Basic();
+  if (Is(Align::BasicKey)) {
     const bool long_yardage = (g.Down >= 3 && g.YardsToGo >= 7) || (g.Down == 2 && g.YardsToGo >= 11) ||
                               (g.Down == 1 && g.YardsToGo >= 14);
     if (long_yardage) Basic();
   }
-  if (Is(BasicKeyDefenseCode) && g.Quarter == 4 && m < -8) Basic();
+  if (Is(Align::BasicKey) && g.Quarter == 4 && m < -8) Basic();
 }
 
 void ChooseCall(const Situation& sit, const CallWeights& w) {
@@ -292,12 +309,12 @@ void ChooseCall(const Situation& sit, const CallWeights& w) {
     Pass();
     if (m < 0 && SecondsLeft() < 120) Basic();
   } else if (x <= w.basic + w.run + w.pass + w.prevent) {
-    SetAlignment("PREVENT");
+    SetAlignment(Align::Prevent);
     S().call.CoverageScheme = "ZONE";
     if (g.YardsToGo < 11) Pass();
     if (m < 0 && SecondsLeft() < 120) Basic();
   } else {
-    SetAlignment("GOALLINE");
+    SetAlignment(Align::GoalLine);
   }
 }
 
@@ -383,13 +400,13 @@ void ReadTheOffence(const Situation& sit) {
       Run();
       platoon = 1;
     }
-    if (g.BallSpot > 60 && g.GameClock < 60 && m > 0) SetAlignment("PREVENT");
+    if (g.BallSpot > 60 && g.GameClock < 60 && m > 0) SetAlignment(Align::Prevent);
     if ((IsPass() || IsPrevent()) && m < 0 && SecondsLeft() < 120) Basic();
   }
 
-  if (All({g.BallSpot <= D(3), D(3) == 1, g.Down <= D(4)})) SetAlignment("GOALLINE");
-  if (All({g.BallSpot < D(10), g.Down <= D(3), D(3) == 1})) SetAlignment("GOALLINE");
-  if (All({g.YardsToGo <= 1, g.BallSpot<D(10), D(3) == 1, SecondsLeft()> 360})) SetAlignment("GOALLINE");
+  if (All({g.BallSpot <= D(3), D(3) == 1, g.Down <= D(4)})) SetAlignment(Align::GoalLine);
+  if (All({g.BallSpot < D(10), g.Down <= D(3), D(3) == 1})) SetAlignment(Align::GoalLine);
+  if (All({g.YardsToGo <= 1, g.BallSpot<D(10), D(3) == 1, SecondsLeft()> 360})) SetAlignment(Align::GoalLine);
 
   if (IsPrevent() && m < -14 && g.YardsToGo < 20) Pass();
   if (IsPrevent() && g.Quarter == 4 && m < -8) Pass();
@@ -402,7 +419,7 @@ void ReadTheOffence(const Situation& sit) {
     Basic();
     if (D(10) == 1) Run();
   }
-  if (platoon >= 2 && platoon <= 4 && (IsRun() || IsGoalLine() || Is(RunDefenseVariantCode))) {
+  if (platoon >= 2 && platoon <= 4 && (IsRun() || IsGoalLine() || Is(Align::RunVariant))) {
     Basic();
     if (D(10) == 1) Pass();
   }
@@ -494,7 +511,7 @@ void KeyRunner(const Situation& sit) {
   if (All({OptionPct(sit, kKeyRunners) < D(100), keyed < 75})) {
     if (coaching::OffenceStats(keyed, 3).RushAttempts < 4.5 * g.Quarter + D(3)) {
       keyed = 0;
-      if (Is(BasicKeyDefenseCode)) Basic();
+      if (Is(Align::BasicKey)) Basic();
     }
   }
 
@@ -519,7 +536,7 @@ void KeyRunner(const Situation& sit) {
     Basic();
   }
   if (All({g.YardsToGo <= D(2), g.BallSpot < 20 + D(80), D(10) == 1})) {
-    SetAlignment(RunDefenseVariantCode);
+    SetAlignment(Align::RunVariant);
     keyed = 0;
   }
 }
@@ -584,7 +601,7 @@ void DoubleReceiver(const Situation& sit) {
   };
   auto clear_and_undouble = [&] {
     clear();
-    if (Is(BasicDoubleDefenseCode)) Basic();
+    if (Is(Align::BasicDouble)) Basic();
   };
 
   if (s.call.CoverageScheme == "ZONE"sv) {
@@ -617,91 +634,91 @@ void DoubleReceiver(const Situation& sit) {
       ++receivers;
   }
   if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
-  if (picks[1] == 0 && picks[2] == 0 && Is(BasicDoubleDefenseCode)) Basic();
+  if (picks[1] == 0 && picks[2] == 0 && Is(Align::BasicDouble)) Basic();
 }
 
 void DepthFromPassMix() {
   LeagueState& s = S();
-  auto& depth = s.call.CoverageDepth;
+  Depth& depth = g_call.depth;
   const auto& misc = s.slots.TeamMiscRec[Off()];
   const double passes = misc.PassPlayTally[3];
   if (passes <= 3) return;
   const double f = (misc.PassDepthTally(1, 3) + misc.PassDepthTally(2, 3)) / passes;
   if (f > 0.75) {
-    depth = "SHORT";
-    if (D(2) == 1) depth = TightCoverageCode;
+    depth = Depth::Short;
+    if (D(2) == 1) depth = Depth::Tight;
   } else if (f > 0.69) {
-    depth = "SHORT";
-    if (D(4) == 1) depth = TightCoverageCode;
+    depth = Depth::Short;
+    if (D(4) == 1) depth = Depth::Tight;
   } else if (f > 0.63) {
-    depth = "SHORT";
-    if (D(6) == 1) depth = TightCoverageCode;
+    depth = Depth::Short;
+    if (D(6) == 1) depth = Depth::Tight;
   } else if (f > 0.57) {
-    if (D(2) == 1) depth = "SHORT";
+    if (D(2) == 1) depth = Depth::Short;
   } else if (f > 0.51) {
-    if (D(4) == 1) depth = "SHORT";
+    if (D(4) == 1) depth = Depth::Short;
   } else if (f > 0.45) {
   } else if (f > 0.39) {
-    if (D(2) == 1) depth = "DEEP";
+    if (D(2) == 1) depth = Depth::Deep;
   } else if (f > 0.33) {
-    depth = "DEEP";
-    if (D(2) == 1) depth = VeryDeepCoverageCode;
+    depth = Depth::Deep;
+    if (D(2) == 1) depth = Depth::VeryDeep;
   } else if (f > 0.27) {
-    depth = "DEEP";
-    if (D(4) == 1) depth = VeryDeepCoverageCode;
+    depth = Depth::Deep;
+    if (D(4) == 1) depth = Depth::VeryDeep;
   } else if (f > 0.21) {
-    depth = "DEEP";
-    if (D(6) == 1) depth = VeryDeepCoverageCode;
+    depth = Depth::Deep;
+    if (D(6) == 1) depth = Depth::VeryDeep;
   } else {
-    depth = "DEEP";
-    if (D(2) == 1) depth = VeryDeepCoverageCode;
+    depth = Depth::Deep;
+    if (D(2) == 1) depth = Depth::VeryDeep;
   }
-  if (misc.PassDepthTally(5, 3) / passes > 0.7) depth = VeryDeepCoverageCode;
-  if (misc.PassDepthTally(1, 3) / passes > 0.7) depth = TightCoverageCode;
+  if (misc.PassDepthTally(5, 3) / passes > 0.7) depth = Depth::VeryDeep;
+  if (misc.PassDepthTally(1, 3) / passes > 0.7) depth = Depth::Tight;
 }
 
 void CoverageDepth(const Situation& sit) {
   LeagueState& s = S();
   const auto& g = s.game;
-  auto& depth = s.call.CoverageDepth;
+  Depth& depth = g_call.depth;
   const long togo = g.YardsToGo;
-  depth = "NORMAL";
+  depth = Depth::Normal;
   if (!(D(100) <= OptionPct(sit, kVaryDepth))) return;
 
-  depth = "SHORT";
-  if (D(2) == 1) depth = "DEEP";
-  if (D(20) == 1) depth = TightCoverageCode;
-  if (D(20) == 2) depth = VeryDeepCoverageCode;
+  depth = Depth::Short;
+  if (D(2) == 1) depth = Depth::Deep;
+  if (D(20) == 1) depth = Depth::Tight;
+  if (D(20) == 2) depth = Depth::VeryDeep;
 
   DepthFromPassMix();
 
-  if (depth == TightCoverageCode) {
-    if (togo > 10) depth = "DEEP";
-    if (togo > 13) depth = VeryDeepCoverageCode;
-  } else if (depth == "SHORT"sv) {
-    if (togo > 12) depth = "DEEP";
-    if (togo > 15) depth = VeryDeepCoverageCode;
-  } else if (depth == "DEEP"sv) {
-    if (togo < 9) depth = "SHORT";
-    if (togo < 7) depth = TightCoverageCode;
-  } else if (depth == VeryDeepCoverageCode) {
-    if (togo < 11) depth = "DEEP";
-    if (togo < 9) depth = "SHORT";
+  if (depth == Depth::Tight) {
+    if (togo > 10) depth = Depth::Deep;
+    if (togo > 13) depth = Depth::VeryDeep;
+  } else if (depth == Depth::Short) {
+    if (togo > 12) depth = Depth::Deep;
+    if (togo > 15) depth = Depth::VeryDeep;
+  } else if (depth == Depth::Deep) {
+    if (togo < 9) depth = Depth::Short;
+    if (togo < 7) depth = Depth::Tight;
+  } else if (depth == Depth::VeryDeep) {
+    if (togo < 11) depth = Depth::Deep;
+    if (togo < 9) depth = Depth::Short;
   }
 
-  if (All({depth == TightCoverageCode, togo >= 7 + D(3)})) depth = "SHORT";
-  if (togo < 3 + D(5)) depth = "SHORT";
-  if (All({togo < 1 + D(3), D(3) == 1})) depth = TightCoverageCode;
-  if (togo >= 10 + D(5)) depth = "DEEP";
-  if (All({togo > 12 + D(5), D(3) == 1})) depth = VeryDeepCoverageCode;
-  if (All({togo < D(3), g.BallSpot < D(20)})) depth = "SHORT";
-  if (All({togo < D(3), g.BallSpot < D(10), D(3) == 1})) depth = TightCoverageCode;
-  if (All({depth == "DEEP"sv, togo <= 8 + D(3)})) depth = "NORMAL";
+  if (All({depth == Depth::Tight, togo >= 7 + D(3)})) depth = Depth::Short;
+  if (togo < 3 + D(5)) depth = Depth::Short;
+  if (All({togo < 1 + D(3), D(3) == 1})) depth = Depth::Tight;
+  if (togo >= 10 + D(5)) depth = Depth::Deep;
+  if (All({togo > 12 + D(5), D(3) == 1})) depth = Depth::VeryDeep;
+  if (All({togo < D(3), g.BallSpot < D(20)})) depth = Depth::Short;
+  if (All({togo < D(3), g.BallSpot < D(10), D(3) == 1})) depth = Depth::Tight;
+  if (All({depth == Depth::Deep, togo <= 8 + D(3)})) depth = Depth::Normal;
 
   if (sit.margin < 0 && SecondsLeft() < 120) {
-    depth = "SHORT";
-    if (D(3) == 1) depth = TightCoverageCode;
-    if (togo > 10) depth = "NORMAL";
+    depth = Depth::Short;
+    if (D(3) == 1) depth = Depth::Tight;
+    if (togo > 10) depth = Depth::Normal;
   }
 }
 
@@ -709,7 +726,7 @@ void SpreadAndDepthFixes(const Situation& sit) {
   LeagueState& s = S();
   const auto& g = s.game;
   auto& call = s.call;
-  auto& depth = call.CoverageDepth;
+  Depth& depth = g_call.depth;
 
   if (SecondsLeft() < 60 + D(120)) {
     if (All({sit.margin > 0, D(3) == 1})) call.CoverSpread = "OUT";
@@ -717,14 +734,14 @@ void SpreadAndDepthFixes(const Situation& sit) {
   }
 
   if (g.YardsToGo * g.Down > 35) {
-    if (depth == "SHORT"sv) depth = VeryDeepCoverageCode;
+    if (depth == Depth::Short) depth = Depth::VeryDeep;
     // Long yardage mostly plays deep, whatever the depth so far.
-    if (D(4) < 4) depth = "DEEP";
+    if (D(4) < 4) depth = Depth::Deep;
   }
-  if (All({g.BallSpot < D(10), D(2) == 1})) depth = "SHORT";
-  if (IsGoalLine()) depth = TightCoverageCode;
+  if (All({g.BallSpot < D(10), D(2) == 1})) depth = Depth::Short;
+  if (IsGoalLine()) depth = Depth::Tight;
   if (IsPrevent()) {
-    depth = VeryDeepCoverageCode;
+    depth = Depth::VeryDeep;
     call.CoverageScheme = "ZONE";
   }
 }
@@ -832,8 +849,9 @@ void NearTheGoal() {
   LeagueState& s = S();
   auto& call = s.call;
   const long spot = s.game.BallSpot;
-  if (call.CoverageDepth == "DEEP"sv && spot < 11) call.CoverageDepth = "NORMAL";
-  if (call.CoverageDepth == VeryDeepCoverageCode && spot < 21) call.CoverageDepth = "DEEP";
+  Depth& depth = g_call.depth;
+  if (depth == Depth::Deep && spot < 11) depth = Depth::Normal;
+  if (depth == Depth::VeryDeep && spot < 21) depth = Depth::Deep;
   if (IsPrevent() || IsGoalLine()) {
     call.BlitzCount = 0;
     call.PlayerDefenderPick.clear();
@@ -846,7 +864,7 @@ void NoBackToFear() {
   LeagueState& s = S();
   Long& platoon = Platoon();
   if (!(s.call.SpecialPlayFlag == 2 || BacksInBackfield() <= 0)) return;
-  if (IsRun() || Is(RunDefenseVariantCode)) {
+  if (IsRun() || Is(Align::RunVariant)) {
     Basic();
     if (D(2) == 1) {
       Pass();
@@ -854,7 +872,7 @@ void NoBackToFear() {
     }
   }
   // A run call just turned basic gets this second chance at the pass as well.
-  if (Is(BasicDefenseCode) || Is(BasicKeyDefenseCode) || Is(BasicDoubleDefenseCode)) {
+  if (Is(Align::Basic) || Is(Align::BasicKey) || Is(Align::BasicDouble)) {
     if (D(2) == 1) {
       Pass();
       if (platoon >= 6) platoon = 3;
@@ -881,6 +899,7 @@ void CallDefensivePlay(Long& /*unused*/) {
   auto& g = s.game;
   auto& call = s.call;
   Situation sit;
+  g_call = {};
 
   SetUp(sit);
   ChoosePlatoon(sit);
@@ -893,8 +912,8 @@ void CallDefensivePlay(Long& /*unused*/) {
   ByDown(sit);
   ReadTheOffence(sit);
 
-  if (IsRun() || Is(BasicKeyDefenseCode)) KeyRunner(sit);
-  if (IsPass() || Is(BasicDoubleDefenseCode)) DoubleReceiver(sit);
+  if (IsRun() || Is(Align::BasicKey)) KeyRunner(sit);
+  if (IsPass() || Is(Align::BasicDouble)) DoubleReceiver(sit);
 
   CoverageDepth(sit);
   SpreadAndDepthFixes(sit);
@@ -919,9 +938,11 @@ void CallDefensivePlay(Long& /*unused*/) {
   NoBackToFear();
 
   if (m > 0 && g.Quarter == 4 && g.BallSpot > 40 && g.GameClock < 10) {
-    SetAlignment("PREVENT");
-    call.CoverageDepth = VeryDeepCoverageCode;
+    SetAlignment(Align::Prevent);
+    g_call.depth = Depth::VeryDeep;
   }
+  call.DefenseAlignment = kAlignCodes[static_cast<int>(g_call.alignment)];
+  call.CoverageDepth = kDepthCodes[static_cast<int>(g_call.depth)];
   SetBlowoutFlag();
 
   if (g.NoShowFlag != "Y") GameScreen().SelectCoverageOption(call.CoverageScheme == ManCoverageCode ? 2 : 1);

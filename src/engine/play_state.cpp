@@ -91,17 +91,6 @@ bool AnyPositionNotHolding(Long first, Long last, Long player) {
   return false;
 }
 
-// Exchange sort over places 1..n, highest key first; equal keys are never swapped.
-template <std::size_t N>
-void SortHighestFirst(Long n, std::array<Long, N>& keys, std::array<Long, N>& players) {
-  for (Long i = 1; i <= n; ++i)
-    for (Long j = 1; j <= n; ++j)
-      if (keys[i] > keys[j]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(players[i], players[j]);
-      }
-}
-
 constexpr std::array<std::string_view, 8> kOffenceAbbreviations = {"",    "Bs1", "Bs2", "Bs3",
                                                                    "Ps1", "Ps2", "Rn1", "Rn2"};
 constexpr std::array<std::string_view, 8> kDefenceAbbreviations = {"",    "Bs1", "Bs2", "Nkl",

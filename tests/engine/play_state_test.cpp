@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,42 @@ TEST_F(PlayStateTest, DefendersConsideredStayBetweenEightAndTen) {
   EXPECT_EQ(State().play.FormationWRCount, 4);
   for (Long receiver = 1; receiver <= 6; ++receiver)
     EXPECT_NE(State().play.CoveringDefender[receiver], 31) << receiver;
+}
+
+// The coverage sort must leave keys and players exactly as the plain exchange sort over all
+// pairs does, ties included (tied players end in an order of their own): every array of up to
+// seven keys from 0..2, and a few of eleven.
+TEST(SortHighestFirstTest, MatchesTheExchangeSortOverAllPairs) {
+  auto reference = [](Long n, std::array<Long, 12>& keys, std::array<Long, 12>& players) {
+    for (Long i = 1; i <= n; ++i)
+      for (Long j = 1; j <= n; ++j)
+        if (keys[i] > keys[j]) {
+          std::swap(keys[i], keys[j]);
+          std::swap(players[i], players[j]);
+        }
+  };
+  auto check = [&](Long n, const std::array<Long, 12>& keys) {
+    std::array<Long, 12> players{};
+    for (Long k = 0; k < 12; ++k) players[k] = 100 + k;
+    std::array<Long, 12> keysA = keys, playersA = players, keysB = keys, playersB = players;
+    reference(n, keysA, playersA);
+    SortHighestFirst(n, keysB, playersB);
+    EXPECT_EQ(keysB, keysA) << n;
+    EXPECT_EQ(playersB, playersA) << n;
+  };
+  for (Long n = 0; n <= 7; ++n) {
+    long count = 1;
+    for (Long k = 0; k < n; ++k) count *= 3;
+    for (long code = 0; code < count; ++code) {
+      std::array<Long, 12> keys{};
+      long c = code;
+      for (Long k = 1; k <= n; ++k, c /= 3) keys[k] = c % 3;
+      check(n, keys);
+    }
+  }
+  check(11, {0, 420, 20, 400, 405, 108, 8, 420, 300, 7, 420, 400});
+  check(11, {0, 0, 0, 0, 400, 400, 400, 0, 0, 400, 400, 400});
+  check(11, {0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1});
 }
 
 TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
