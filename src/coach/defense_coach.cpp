@@ -820,18 +820,31 @@ void Blitzers(const Situation& sit) {
   if (IsPrevent() || IsGoalLine()) call.BlitzCount = 0;
   if (call.BlitzCount <= 0) return;
 
-  // Who stands in places 4..11, read once: the draw below may take many tries.
+  // Who stands in places 4..11 and how his code lets him blitz, read once: the draw below may
+  // take many tries.
+  enum class Rusher { Lineman, Linebacker, Back, Other };
   struct Place {
     Long player = 0;
-    CodeKey code = 0;
+    Rusher kind = Rusher::Other;
+    bool often = false;  // a linebacker, back or safety blitzes 1 time in 100, others 1 in 1,000
     long rush = 0;
   };
   Place places[12];
   bool anyone = false;
   for (long k = 4; k <= 11; ++k) {
     const Long p = player_at(k);
-    places[k] = {p, code_of(p), s.slots.PlayerBio(p, def).PassRush};
-    anyone = anyone || !IsLineman(places[k].code);
+    const CodeKey code = code_of(p);
+    Rusher kind = Rusher::Other;
+    if (IsLineman(code)) {
+      kind = Rusher::Lineman;
+    } else if (IsKeyIn(code, {"DE-LB"_code, "LB"_code, "OLB"_code, "ILB"_code})) {
+      kind = Rusher::Linebacker;
+    } else if (IsKeyIn(code, {"DB"_code, "S"_code, "CB"_code, kLbDbKey})) {
+      kind = Rusher::Back;
+    }
+    places[k] = {p, kind, IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code}),
+                 s.slots.PlayerBio(p, def).PassRush};
+    anyone = anyone || kind != Rusher::Lineman;
   }
   if (!anyone) {
     call.BlitzCount = 0;
@@ -844,14 +857,14 @@ void Blitzers(const Situation& sit) {
     ++picks;
   };
   while (picks < call.BlitzCount) {
-    const auto& [p, code, rush] = places[3 + D(8)];
-    if (IsLineman(code)) continue;
-    if (IsKeyIn(code, {"DE-LB"_code, "LB"_code, "OLB"_code, "ILB"_code})) {
+    const auto& [p, kind, often, rush] = places[3 + D(8)];
+    if (kind == Rusher::Lineman) continue;
+    if (kind == Rusher::Linebacker) {
       if (D(33) <= 3 * rush + 1) pick(p);
-    } else if (IsKeyIn(code, {"DB"_code, "S"_code, "CB"_code, kLbDbKey})) {
+    } else if (kind == Rusher::Back) {
       if (All({D(3) == 1, D(10) <= rush})) pick(p);
     }
-    if (IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code})) {
+    if (often) {
       if (Any({D(100) == 1, All({old, D(3) == 1})})) pick(p);
     } else if (Any({D(1000) == 1, All({old, D(3) == 1})})) {
       pick(p);
