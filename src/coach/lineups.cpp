@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -62,6 +63,8 @@ struct Fill {
     CodeKey off, def;
     bool runner, receiver;     // by the offensive code
     Usage rushing, receiving;  // of a runner, of a receiver
+    // His workload values, once a place has asked for them.
+    std::optional<Long> rushing_load, receiving_load;
   };
   std::array<Codes, 256> codes;
   // The roster is read at the first empty place: many refills find none and only rate the
@@ -69,7 +72,9 @@ struct Fill {
   bool roster_read = false;
   // Set once a clear in this fill has left the whole arrays at zero.
   bool rest_clear = false, fatigue_clear = false;
-  std::vector<std::pair<Long, Long>> rested;  // (player, slot) marked since the last clear
+  // (player, slot) marked since the last clear. Only kept where candidates clear the marks:
+  // nothing else in a fill clears them.
+  std::vector<std::pair<Long, Long>> rested;
 
   explicit Fill(Long slot) {
     const LeagueState& s = State();
@@ -104,13 +109,12 @@ struct Fill {
       available[n] = Available(bio, n, slot, in_game);
       const CodeKey off = bio.OffPositionCode.key();
       Codes& c = codes[n];
-      c = {&bio,
-           off,
-           bio.DefPositionCode.key(),
-           In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code}),
-           In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code}),
-           {},
-           {}};
+      c = {};
+      c.bio = &bio;
+      c.off = off;
+      c.def = bio.DefPositionCode.key();
+      c.runner = In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
+      c.receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
     }
@@ -178,7 +182,7 @@ struct Player {
   bool resting() const { return State().slots.PlayerResting(number, slot) != 0; }
   void Rest() const {
     State().slots.PlayerResting(number, slot) = 1;
-    fill->rested.emplace_back(number, slot);
+    if (fill->clears_rest) fill->rested.emplace_back(number, slot);
   }
 };
 
@@ -359,9 +363,15 @@ Long PlaceScore(const Player& p, Long position, Long platoon) {
   const Fill& f = *p.fill;
   const CodeKey off = p.off();
   const bool runner = p.codes().runner, receiver = p.codes().receiver;
-  // Worked out only for the places that use them: most candidates never get that far.
-  auto rushing_load = [&p] { return static_cast<Long>(RoundHalfEven(Workload(p, true))); };
-  auto receiving_load = [&p] { return static_cast<Long>(RoundHalfEven(Workload(p, false))); };
+  // Worked out only for the places that use them, once a fill: most candidates never get that
+  // far, the others are asked again for every platoon.
+  auto load = [&p](std::optional<Long>& known, bool rushing) {
+    if (!known) known = static_cast<Long>(RoundHalfEven(Workload(p, rushing)));
+    return *known;
+  };
+  Fill::Codes& codes = p.fill->codes[p.number];
+  auto rushing_load = [&] { return load(codes.rushing_load, true); };
+  auto receiving_load = [&] { return load(codes.receiving_load, false); };
   const PlayerBioRecord& bio = p.bio();
 
   switch (position) {
@@ -870,6 +880,15 @@ bool CodeFits(CodeKey code, Long position, Long platoon) {
   }
 }
 
+// Most refills find most platoons full: their places are looked at together before any is
+// filled.
+template <class Lineups>
+bool HasEmptyPlace(const Lineups& lineups, Long slot, Long platoon) {
+  for (Long position = 1; position <= 11; ++position)
+    if (lineups(slot, position, platoon) == 0) return true;
+  return false;
+}
+
 }  // namespace
 
 bool DefensiveCodeFits(const std::string& code, Long position, Long platoon) {
@@ -925,12 +944,15 @@ void FillTeamLineups() {
   if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
     s.play.LineupChanged = "Y";
     for (Long platoon = 1; platoon <= 7; ++platoon) {
+      if (!HasEmptyPlace(s.slots.DefenseLineups, slot, platoon)) continue;
       const bool basic = platoon <= 2;
       const Long order[] = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
       for (Long position : order) FillPosition(fill, false, slot, position, platoon);
     }
-    for (Long platoon = 1; platoon <= 7; ++platoon)
+    for (Long platoon = 1; platoon <= 7; ++platoon) {
+      if (!HasEmptyPlace(s.slots.OffenseLineups, slot, platoon)) continue;
       for (Long position = 1; position <= 11; ++position) FillPosition(fill, true, slot, position, platoon);
+    }
     FillSpecialTeams(fill, slot);
   }
   RateLineupUnits();
