@@ -1,6 +1,7 @@
 #include "engine/record_book.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -103,18 +104,98 @@ void SetEntry(const EntryTexts& texts, long figure) {
   e.RecordDate = texts.date;
 }
 
-void CheckPlayer(const EntryTexts& texts, long player, long slot, long set, long entry_offset) {
+using Figures = std::array<long, kRecordBookFigures + 1>;
+
+// Every figure of a player line at once: the check reads all of them for every player.
+Figures FiguresOf(const PlayerStatsRecord& s) {
+  return {
+      0,
+      s.RushAttempts,                                         // 1
+      s.RushYards,                                            // 2
+      s.RushTouchdowns,                                       // 3
+      s.LongestRun,                                           // 4
+      s.Runs10Plus,                                           // 5
+      s.RushFirstDowns,                                       // 6
+      s.Fumbles,                                              // 7
+      s.FumblesRecovered,                                     // 8
+      s.FumbleTouchdowns,                                     // 9
+      long{s.RushYards} + s.ReceivingYards,                   // 10
+      long{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal,  // 11
+      long{s.RushTouchdowns} + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
+          s.InterceptionTouchdowns + s.PuntReturnTouchdowns,  // 12
+      long{s.ExtraPointsMade} + 3L * s.FieldGoalsMade,        // 13
+      s.Receptions,                                           // 14
+      s.ReceivingYards,                                       // 15
+      s.LongestReception,                                     // 16
+      s.ReceivingTouchdowns,                                  // 17
+      s.Receptions25Plus,                                     // 18
+      s.ReceivingFirstDowns,                                  // 19
+      s.Drops,                                                // 20
+      s.PassTargets,                                          // 21
+      s.YardsAfterCatch,                                      // 22
+      long{s.Fumbles} + s.InterceptionsThrown,                // 23
+      s.PassAttempts,                                         // 24
+      s.PassCompletions,                                      // 25
+      s.PassingYards,                                         // 26
+      s.InterceptionsThrown,                                  // 27
+      s.LongestPass,                                          // 28
+      s.PassingTouchdowns,                                    // 29
+      s.TimesSacked,                                          // 30
+      s.OutOfPositionThrows,                                  // 31
+      s.PuntReturns,                                          // 32
+      s.PuntReturnYardsTotal,                                 // 33
+      s.FairCatches,                                          // 34
+      s.LongestPuntReturn,                                    // 35
+      s.PuntReturnTouchdowns,                                 // 36
+      s.KickReturns,                                          // 37
+      s.KickReturnYardsTotal,                                 // 38
+      s.LongestKickReturn,                                    // 39
+      s.KickReturnTouchdowns,                                 // 40
+      s.ExtraPointAttempts,                                   // 41
+      s.ExtraPointsMade,                                      // 42
+      s.FieldGoalAttempts,                                    // 43
+      s.FieldGoalsMade,                                       // 44
+      s.LongestFieldGoal,                                     // 45
+      s.FieldGoalBands[1],                                    // 46
+      s.FieldGoalBands[3],                                    // 47
+      s.Interceptions,                                        // 48
+      s.InterceptionReturnYardsTotal,                         // 49
+      s.LongestInterceptionReturn,                            // 50
+      s.InterceptionTouchdowns,                               // 51
+      s.Tackles,                                              // 52
+      s.Sacks,                                                // 53
+      s.SackYardsTotal,                                       // 54
+      s.TacklesForLoss,                                       // 55
+      s.TackleForLossYards,                                   // 56
+      s.PassesDefensed,                                       // 57
+      s.Hurries,                                              // 58
+      s.Safeties,                                             // 59
+      s.Punts,                                                // 60
+      s.PuntYards,                                            // 61
+      s.PuntsBlocked,                                         // 62
+      s.LongestPunt,                                          // 63
+  };
+}
+
+// Who took an entry last in this check, with his side's texts: a figure still at 0 is taken by
+// every player in turn, so the entry's texts are written once, for the last of them.
+struct Taker {
+  const EntryTexts* texts = nullptr;
+  long player = 0, slot = 0;
+};
+using Takers = std::array<Taker, kSeasonRecordOffset + kRecordBookFigures + 1>;
+
+void CheckPlayer(const EntryTexts& texts, long player, long slot, long set, long entry_offset,
+                 Takers& takers) {
   auto& st = State();
-  const PlayerStatsRecord& s = st.slots.PlayerStats(player, slot, set);
+  const Figures figures = FiguresOf(st.slots.PlayerStats(player, slot, set));
   for (long n = 1; n <= kRecordBookFigures; ++n) {
-    const long figure = RecordBookFigure(s, n);
-    const long record = st.tables.LeagueRecords[entry_offset + n].RecordValue;
+    const long figure = figures[static_cast<std::size_t>(n)];
+    Integer& record = st.tables.LeagueRecords[entry_offset + n].RecordValue;
     const bool takes = EqualTakesRecord(n) ? figure >= record : figure > record;
     if (!takes) continue;
-    st.sel.LoopIndex = player;
-    st.sel.TeamSlot = slot;
-    st.sel.LoopIndex8 = entry_offset + n;
-    SetEntry(texts, figure);
+    record = ClampInteger(figure);
+    takers[static_cast<std::size_t>(entry_offset + n)] = {&texts, player, slot};
   }
 }
 
@@ -129,137 +210,8 @@ std::string_view BigGameCategoryWord(long category) {
 }
 
 long RecordBookFigure(const PlayerStatsRecord& s, long n) {
-  switch (n) {
-    case 1:
-      return s.RushAttempts;
-    case 2:
-      return s.RushYards;
-    case 3:
-      return s.RushTouchdowns;
-    case 4:
-      return s.LongestRun;
-    case 5:
-      return s.Runs10Plus;
-    case 6:
-      return s.RushFirstDowns;
-    case 7:
-      return s.Fumbles;
-    case 8:
-      return s.FumblesRecovered;
-    case 9:
-      return s.FumbleTouchdowns;
-    case 10:
-      return long{s.RushYards} + s.ReceivingYards;
-    case 11:
-      return long{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal;
-    case 12:
-      return long{s.RushTouchdowns} + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
-             s.InterceptionTouchdowns + s.PuntReturnTouchdowns;
-    case 13:
-      return long{s.ExtraPointsMade} + 3L * s.FieldGoalsMade;
-    case 14:
-      return s.Receptions;
-    case 15:
-      return s.ReceivingYards;
-    case 16:
-      return s.LongestReception;
-    case 17:
-      return s.ReceivingTouchdowns;
-    case 18:
-      return s.Receptions25Plus;
-    case 19:
-      return s.ReceivingFirstDowns;
-    case 20:
-      return s.Drops;
-    case 21:
-      return s.PassTargets;
-    case 22:
-      return s.YardsAfterCatch;
-    case 23:
-      return long{s.Fumbles} + s.InterceptionsThrown;
-    case 24:
-      return s.PassAttempts;
-    case 25:
-      return s.PassCompletions;
-    case 26:
-      return s.PassingYards;
-    case 27:
-      return s.InterceptionsThrown;
-    case 28:
-      return s.LongestPass;
-    case 29:
-      return s.PassingTouchdowns;
-    case 30:
-      return s.TimesSacked;
-    case 31:
-      return s.OutOfPositionThrows;
-    case 32:
-      return s.PuntReturns;
-    case 33:
-      return s.PuntReturnYardsTotal;
-    case 34:
-      return s.FairCatches;
-    case 35:
-      return s.LongestPuntReturn;
-    case 36:
-      return s.PuntReturnTouchdowns;
-    case 37:
-      return s.KickReturns;
-    case 38:
-      return s.KickReturnYardsTotal;
-    case 39:
-      return s.LongestKickReturn;
-    case 40:
-      return s.KickReturnTouchdowns;
-    case 41:
-      return s.ExtraPointAttempts;
-    case 42:
-      return s.ExtraPointsMade;
-    case 43:
-      return s.FieldGoalAttempts;
-    case 44:
-      return s.FieldGoalsMade;
-    case 45:
-      return s.LongestFieldGoal;
-    case 46:
-      return s.FieldGoalBands[1];
-    case 47:
-      return s.FieldGoalBands[3];
-    case 48:
-      return s.Interceptions;
-    case 49:
-      return s.InterceptionReturnYardsTotal;
-    case 50:
-      return s.LongestInterceptionReturn;
-    case 51:
-      return s.InterceptionTouchdowns;
-    case 52:
-      return s.Tackles;
-    case 53:
-      return s.Sacks;
-    case 54:
-      return s.SackYardsTotal;
-    case 55:
-      return s.TacklesForLoss;
-    case 56:
-      return s.TackleForLossYards;
-    case 57:
-      return s.PassesDefensed;
-    case 58:
-      return s.Hurries;
-    case 59:
-      return s.Safeties;
-    case 60:
-      return s.Punts;
-    case 61:
-      return s.PuntYards;
-    case 62:
-      return s.PuntsBlocked;
-    case 63:
-      return s.LongestPunt;
-    default:
-      return 0;
-  }
+  if (n < 1 || n > kRecordBookFigures) return 0;
+  return FiguresOf(s)[static_cast<std::size_t>(n)];
 }
 
 bool EqualTakesRecord(long n) {
@@ -277,9 +229,11 @@ void CheckRecordBook() {
   const Long kept_player = st.sel.LoopIndex, kept_slot = st.sel.TeamSlot, kept_entry = st.sel.LoopIndex8;
 
   const std::string today = TodayDateText();
+  const EntryTexts game_texts[] = {TextsOf(1, 3, today), TextsOf(2, 3, today)};
+  const EntryTexts season_texts[] = {TextsOf(1, 2, today), TextsOf(2, 2, today)};
+  Takers takers{};
   st.sel.StatSet = 3;
   for (long slot = 1; slot <= 2; ++slot) {
-    const EntryTexts texts = TextsOf(slot, 3, today);
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
       if (!BelongsToSide(p, slot)) continue;
       PlayerStatsRecord& game = st.slots.PlayerStats(p, slot, 3);
@@ -287,16 +241,24 @@ void CheckRecordBook() {
       PlayerStatsRecord& season = st.slots.PlayerStats(p, slot, 2);
       if (game.KickReturnYardsTotal > 500) game.KickReturnYardsTotal = 500;
       if (season.KickReturnYardsTotal > 2500) season.KickReturnYardsTotal = 2500;
-      CheckPlayer(texts, p, slot, 3, 0);
+      CheckPlayer(game_texts[slot - 1], p, slot, 3, 0, takers);
     }
   }
 
   st.sel.StatSet = 2;
   for (long slot = 1; slot <= 2; ++slot) {
-    const EntryTexts texts = TextsOf(slot, 2, today);
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
-      if (BelongsToSide(p, slot)) CheckPlayer(texts, p, slot, 2, kSeasonRecordOffset);
+      if (BelongsToSide(p, slot))
+        CheckPlayer(season_texts[slot - 1], p, slot, 2, kSeasonRecordOffset, takers);
     }
+  }
+  for (long entry = 1; entry < static_cast<long>(takers.size()); ++entry) {
+    const Taker& taker = takers[static_cast<std::size_t>(entry)];
+    if (!taker.texts) continue;
+    st.sel.LoopIndex = taker.player;
+    st.sel.TeamSlot = taker.slot;
+    st.sel.LoopIndex8 = entry;
+    SetEntry(*taker.texts, st.tables.LeagueRecords[entry].RecordValue);
   }
 
   st.sel.LoopIndex = kept_player;

@@ -203,11 +203,16 @@ void AsPrinted(FixedText<N>& field, std::size_t kept = N) {
   }
 }
 
-std::vector<std::string> PlayLogBlock() {
+// The play log as record images, one a line, put straight into the image.
+void PutPlayLog(std::vector<std::uint8_t>& image) {
   const auto& g = State().game;
-  std::vector<std::string> lines;
+  long line = 0;
+  auto put = [&](std::string_view text) {
+    if (line < kPlayLogLines)
+      PutText(image, kCurrent.log_at + static_cast<std::size_t>(line) * kLine, text, kLine);
+    ++line;
+  };
   const long entries = std::min<long>({g.PlayNumber, kMostSavedPlays, decltype(g.PlayLog)::Hi()});
-  lines.reserve(static_cast<std::size_t>(kPlayLogLines));
   for (long n = 1; n <= entries; ++n) {
     PlayLogRecord copy = g.PlayLog[n];
     // Never-written fields go to the file as blanks, as a printed line would.
@@ -223,17 +228,18 @@ std::vector<std::string> PlayLogBlock() {
     AsPrinted(copy.DefenseSetText);
     AsPrinted(copy.DefenseCallText, 20);
     AsPrinted(copy.ScoreAfterPlay);
-    const auto bytes = Pack(copy);
-    lines.emplace_back(bytes.begin(), bytes.end());
+    std::array<std::uint8_t, codec::PackedSize<PlayLogRecord>()> bytes{};
+    PackInto(std::span<std::uint8_t>(bytes), copy);
+    put(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   // The printed log of a finished game ends with its own closing line.
-  if (State().play.GameOver == "Y") lines.emplace_back(kFinishedGameLogLine);
-  lines.emplace_back(kGameLogClosingLine);
-  lines.emplace_back(kPlayLogEndMark);
-  lines.resize(kPlayLogLines);
+  if (State().play.GameOver == "Y") put(kFinishedGameLogLine);
+  put(kGameLogClosingLine);
+  put(kPlayLogEndMark);
+  while (line < kPlayLogLines) put({});
   // Readers of the older layout end the log here: a longer log gives up this one entry.
-  lines[kPlayLogEndLine - 1] = std::string(kPlayLogEndMark);
-  return lines;
+  line = kPlayLogEndLine - 1;
+  put(kPlayLogEndMark);
 }
 
 TeamMiscRecord MiscWithInjuries(long side) {
@@ -622,15 +628,16 @@ std::vector<std::uint8_t> BuildGameFileImage() {
   }
   const std::vector<std::string> box = BoxTextBlock();
   for (long i = 0; i < kBoxTextLines; ++i) PutText(image, (34 + i) * kLine, box[i], kLine);
-  const std::vector<std::string> log = PlayLogBlock();
-  for (long i = 0; i < kPlayLogLines; ++i) PutText(image, kCurrent.log_at + i * kLine, log[i], kLine);
+  PutPlayLog(image);
 
   for (long side = 1; side <= 2; ++side) {
-    Put(image, kCurrent.misc_at + (side - 1) * kMiscLength, Pack(MiscWithInjuries(side)));
+    // Packed in place: this part of the image is still zeros, as a packed copy would have its gaps.
+    PackInto(std::span<std::uint8_t>(image).subspan(kCurrent.misc_at + (side - 1) * kMiscLength),
+             MiscWithInjuries(side));
     for (long p = 1; p <= 75; ++p) {
       const std::size_t at =
           kCurrent.stats_at + static_cast<std::size_t>((side - 1) * 75 + (p - 1)) * kStatsLength;
-      Put(image, at, Pack(st.slots.PlayerStats(p, side, 3)));
+      PackInto(std::span<std::uint8_t>(image).subspan(at), st.slots.PlayerStats(p, side, 3));
     }
   }
 

@@ -117,6 +117,83 @@ class Reader {
   std::size_t pos_ = 0;
 };
 
+// Readers and writers over a buffer that holds the whole record: no bound check per field.
+// Unpack and PackInto take them whenever the bytes are there, which is nearly always.
+template <std::size_t N>
+std::uint64_t LoadLe(const std::uint8_t* at) {
+  std::uint64_t v = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, at, N);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) v |= static_cast<std::uint64_t>(at[i]) << (8 * i);
+  }
+  return v;
+}
+
+template <std::size_t N>
+void StoreLe(std::uint8_t* at, std::uint64_t v) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &v, N);
+  } else {
+    for (std::size_t i = 0; i < N; ++i) at[i] = static_cast<std::uint8_t>(v >> (8 * i));
+  }
+}
+
+class WholeReader {
+ public:
+  explicit WholeReader(const std::uint8_t* in) : at_(in) {}
+  void operator()(Byte& v) { v = static_cast<Byte>(Get<1>()); }
+  void operator()(Integer& v) { v = static_cast<Integer>(static_cast<std::uint16_t>(Get<2>())); }
+  void operator()(Long& v) { v = static_cast<Long>(static_cast<std::uint32_t>(Get<4>())); }
+  void operator()(double& v) { v = std::bit_cast<double>(Get<8>()); }
+  template <std::size_t N>
+  void operator()(FixedText<N>& t) {
+    std::memcpy(t.bytes, at_, N);
+    at_ += N;
+  }
+  template <class T, class... D>
+  void operator()(VbArray<T, D...>& a) {
+    for (T& e : a) (*this)(e);
+  }
+  void operator()(Gap g) { at_ += g.n; }
+
+ private:
+  template <std::size_t N>
+  std::uint64_t Get() {
+    const std::uint64_t v = LoadLe<N>(at_);
+    at_ += N;
+    return v;
+  }
+  const std::uint8_t* at_;
+};
+
+class WholeWriter {
+ public:
+  explicit WholeWriter(std::uint8_t* out) : at_(out) {}
+  void operator()(const Byte& v) { Put<1>(v); }
+  void operator()(const Integer& v) { Put<2>(static_cast<std::uint16_t>(v)); }
+  void operator()(const Long& v) { Put<4>(static_cast<std::uint32_t>(v)); }
+  void operator()(const double& v) { Put<8>(std::bit_cast<std::uint64_t>(v)); }
+  template <std::size_t N>
+  void operator()(const FixedText<N>& t) {
+    std::memcpy(at_, t.bytes, N);
+    at_ += N;
+  }
+  template <class T, class... D>
+  void operator()(const VbArray<T, D...>& a) {
+    for (const T& e : a) (*this)(e);
+  }
+  void operator()(Gap g) { at_ += g.n; }
+
+ private:
+  template <std::size_t N>
+  void Put(std::uint64_t v) {
+    StoreLe<N>(at_, v);
+    at_ += N;
+  }
+  std::uint8_t* at_;
+};
+
 // Packed size of a record type: the used length on file.
 template <class R>
 constexpr std::size_t PackedSize() {
@@ -134,7 +211,7 @@ namespace zentor {
 template <class R>
 std::vector<std::uint8_t> Pack(const R& rec) {
   std::vector<std::uint8_t> out(codec::PackedSize<R>(), 0);
-  codec::Writer w(out);
+  codec::WholeWriter w(out.data());
   R::Fields(w, rec);
   return out;
 }
@@ -143,15 +220,27 @@ std::vector<std::uint8_t> Pack(const R& rec) {
 // record does not write (its gaps) are left as they are.
 template <class R>
 void PackInto(std::span<std::uint8_t> out, const R& rec) {
-  codec::Writer w(out);
-  R::Fields(w, rec);
+  constexpr std::size_t kSize = codec::PackedSize<R>();
+  if (out.size() >= kSize) {
+    codec::WholeWriter w(out.data());
+    R::Fields(w, rec);
+  } else {
+    codec::Writer w(out);
+    R::Fields(w, rec);
+  }
 }
 
 // Unpacks from bytes; a short input leaves the missing fields zero.
 template <class R>
 void Unpack(std::span<const std::uint8_t> in, R& rec) {
-  codec::Reader r(in);
-  R::Fields(r, rec);
+  constexpr std::size_t kSize = codec::PackedSize<R>();
+  if (in.size() >= kSize) {
+    codec::WholeReader r(in.data());
+    R::Fields(r, rec);
+  } else {
+    codec::Reader r(in);
+    R::Fields(r, rec);
+  }
 }
 
 template <class R>

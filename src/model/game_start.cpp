@@ -113,17 +113,16 @@ std::unordered_map<std::string, SampledFile>& SampledFiles() {
 }
 
 // The bytes of record n (from 1) of a whole player file; what lies past the end is missing.
-std::span<const std::uint8_t> RecordOf(const std::vector<std::uint8_t>& image, long n) {
+std::span<const std::uint8_t> RecordOf(std::span<const std::uint8_t> image, long n) {
   const std::size_t start = static_cast<std::size_t>(n - 1) * kPlayerRecordLength;
   if (start >= image.size()) return {};
-  return std::span<const std::uint8_t>(image).subspan(start,
-                                                      std::min(kPlayerRecordLength, image.size() - start));
+  return image.subspan(start, std::min(kPlayerRecordLength, image.size() - start));
 }
 
 // Statistics sets 1 and 2 of each player of a whole player file. The players are counted as the
 // team loader counts them (the file ends after the used part of its last block) and records
 // past the end read as zeros.
-void FillLines(const std::vector<std::uint8_t>& image, SampledLines& lines) {
+void FillLines(std::span<const std::uint8_t> image, SampledLines& lines) {
   const long players = std::min<long>(75, PlayersInPlayerFile(image.size(), true));
   lines.players.clear();
   for (long p = 1; p <= players; ++p) {
@@ -133,6 +132,12 @@ void FillLines(const std::vector<std::uint8_t>& image, SampledLines& lines) {
   }
 }
 
+// The bytes of the sampled files, kept from one read to the next.
+std::vector<std::uint8_t>& SampleBuffer() {
+  static std::vector<std::uint8_t> buffer;
+  return buffer;
+}
+
 const SampledLines* LinesOf(long team) {
   const fs::path path = PlayerFilePath(team);
   if (journal_files::Holds(path)) {
@@ -140,7 +145,7 @@ const SampledLines* LinesOf(long team) {
     // dropped: the file is read through it and nothing is kept.
     static SampledLines through_change;
     if (!journal_files::Exists(path)) return nullptr;
-    FillLines(ReadWholeFile(path), through_change);
+    FillLines(ReadWholeFileInto(path, SampleBuffer()), through_change);
     return &through_change;
   }
   FileStamp stamp;
@@ -149,7 +154,7 @@ const SampledLines* LinesOf(long team) {
   SampledFile& kept = SampledFiles()[path.string()];
   if (kept.trusted && kept.stamp == stamp) return &kept.lines;
   // Read whole in one call.
-  FillLines(ReadWholeFile(path), kept.lines);
+  FillLines(ReadWholeFileInto(path, SampleBuffer()), kept.lines);
   kept.stamp = stamp;
   kept.trusted = std::max(stamp.modified_ns, stamp.changed_ns) < NowNs() - kTimeTickNs;
   return &kept.lines;

@@ -170,7 +170,9 @@ void SaveSchedule() {
   // kept copy only spares the read when the bytes differ from the last save; the file decides.
   static std::vector<std::uint8_t> last_saved;
   const fs::path path = LeagueFile(kScheduleFile);
-  if (!image.empty() && image == last_saved && ReadWholeFile(path) == image) return;
+  static std::vector<std::uint8_t> on_disk;
+  if (!image.empty() && image == last_saved && std::ranges::equal(ReadWholeFileInto(path, on_disk), image))
+    return;
   Rewrite(path, image);
   last_saved = image;
 }

@@ -114,11 +114,19 @@ long RecordFile::RecordCount() {
 }
 
 std::vector<std::uint8_t> RecordFile::ReadBytes(long n) {
+  std::size_t present = 0;
+  return ReadBytes(n, present);
+}
+
+std::vector<std::uint8_t> RecordFile::ReadBytes(long n, std::size_t& present) {
+  present = 0;
   std::vector<std::uint8_t> out(length_, 0);
   if (!ok_ || n < 1) return out;
   const std::uint64_t offset = static_cast<std::uint64_t>(n - 1) * length_;
   if (journal_files::Holds(path_)) {
     journal_files::Read(path_, offset, out);
+    const std::uint64_t size = journal_files::Length(path_);
+    present = size > offset ? static_cast<std::size_t>(std::min<std::uint64_t>(size - offset, length_)) : 0;
     return out;
   }
   if (!EnsureOpen()) return out;
@@ -129,6 +137,7 @@ std::vector<std::uint8_t> RecordFile::ReadBytes(long n) {
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
+  present = done;
   return out;
 }
 
@@ -158,66 +167,80 @@ std::uint64_t FileSize(const fs::path& path) {
 
 namespace {
 
-// Reads up to `count` bytes from the start of a file; `length` gets its length.
-std::vector<std::uint8_t> ReadStart(const fs::path& path, std::size_t count, std::uint64_t& length) {
+// Reads up to `count` bytes from the start of a file into the start of `buffer`, which grows as
+// needed and is never shrunk; returns how many were read. `length` gets the file's length.
+std::size_t ReadStartInto(const fs::path& path, std::size_t count, std::vector<std::uint8_t>& buffer,
+                          std::uint64_t& length) {
   length = 0;
   if (journal_files::Holds(path)) {
     length = journal_files::Length(path);
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(std::min<std::uint64_t>(count, length)));
-    journal_files::Read(path, 0, out);
-    return out;
+    const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(count, length));
+    if (buffer.size() < n) buffer.resize(n);
+    journal_files::Read(path, 0, std::span<std::uint8_t>(buffer.data(), n));
+    return n;
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {};
+  if (fd < 0) return 0;
   // A folder where a file should be is as unreadable as a missing file.
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
     ::close(fd);
-    return {};
+    return 0;
   }
   // One read of the whole length; a file that cannot tell its length is read as a stream, one
   // byte past `count` at most so its length tells whether more was there.
   const bool sized = S_ISREG(info.st_mode);
   const std::uint64_t want = sized ? std::min<std::uint64_t>(count, static_cast<std::uint64_t>(info.st_size))
                                    : (count == SIZE_MAX ? count : count + 1);
-  std::vector<std::uint8_t> out;
   std::size_t done = 0;
   while (done < want) {
     const std::size_t step =
         static_cast<std::size_t>(std::min<std::uint64_t>(want - done, sized ? want : 65536));
-    if (out.size() < done + step) out.resize(done + step);
-    const ssize_t n = sized ? ::pread(fd, out.data() + done, step, static_cast<off_t>(done))
-                            : ::read(fd, out.data() + done, step);
+    if (buffer.size() < done + step) buffer.resize(done + step);
+    const ssize_t n = sized ? ::pread(fd, buffer.data() + done, step, static_cast<off_t>(done))
+                            : ::read(fd, buffer.data() + done, step);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
   ::close(fd);
-  out.resize(done);
   length = sized ? static_cast<std::uint64_t>(info.st_size) : done;
-  if (out.size() > count) out.resize(count);
-  return out;
+  return std::min(done, count);
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::size_t limit, bool* refused) {
+std::span<const std::uint8_t> ReadWholeFileInto(const fs::path& path, std::vector<std::uint8_t>& buffer,
+                                                std::size_t limit, bool* refused) {
   if (refused) *refused = false;
   std::uint64_t length = 0;
   // One byte more than the limit tells a file that is too long from one that just fits.
-  std::vector<std::uint8_t> out = ReadStart(path, limit == SIZE_MAX ? limit : limit + 1, length);
+  const std::size_t read = ReadStartInto(path, limit == SIZE_MAX ? limit : limit + 1, buffer, length);
   if (length > limit) {
     ReportRefused(path, length, limit);
     if (refused) *refused = true;
     return {};
   }
+  return {buffer.data(), read};
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const fs::path& path, std::size_t limit, bool* refused) {
+  std::vector<std::uint8_t> out;
+  out.resize(ReadWholeFileInto(path, out, limit, refused).size());
   return out;
 }
 
-std::vector<std::uint8_t> ReadFileStart(const fs::path& path, std::size_t count, std::uint64_t* length) {
+std::span<const std::uint8_t> ReadFileStartInto(const fs::path& path, std::size_t count,
+                                                std::vector<std::uint8_t>& buffer, std::uint64_t* length) {
   std::uint64_t whole = 0;
-  std::vector<std::uint8_t> out = ReadStart(path, count, whole);
+  const std::size_t read = ReadStartInto(path, count, buffer, whole);
   if (length) *length = whole;
+  return {buffer.data(), read};
+}
+
+std::vector<std::uint8_t> ReadFileStart(const fs::path& path, std::size_t count, std::uint64_t* length) {
+  std::vector<std::uint8_t> out;
+  out.resize(ReadFileStartInto(path, count, out, length).size());
   return out;
 }
 

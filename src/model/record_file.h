@@ -32,6 +32,8 @@ class RecordFile {
 
   // The record's L bytes; the part beyond the end of the file reads as zeros.
   std::vector<std::uint8_t> ReadBytes(long n);
+  // As ReadBytes; `present` gets how many of the record's bytes the file holds.
+  std::vector<std::uint8_t> ReadBytes(long n, std::size_t& present);
   // Writes the bytes at record n's place; fewer than L bytes leave the rest of the slot as is.
   bool WriteBytes(long n, std::span<const std::uint8_t> bytes);
 
@@ -81,6 +83,15 @@ std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path,
 // The first `count` bytes of a file (all of a shorter one); `length` receives the file's length.
 std::vector<std::uint8_t> ReadFileStart(const std::filesystem::path& path, std::size_t count,
                                         std::uint64_t* length = nullptr);
+// As ReadWholeFile and ReadFileStart, into a buffer the caller keeps from one read to the next:
+// it grows when a file needs more and is never shrunk or cleared, so a read that fits costs no
+// allocation and no filling with zeros. The bytes read are the start of the buffer.
+std::span<const std::uint8_t> ReadWholeFileInto(const std::filesystem::path& path,
+                                                std::vector<std::uint8_t>& buffer,
+                                                std::size_t limit = kWholeFileLimit, bool* refused = nullptr);
+std::span<const std::uint8_t> ReadFileStartInto(const std::filesystem::path& path, std::size_t count,
+                                                std::vector<std::uint8_t>& buffer,
+                                                std::uint64_t* length = nullptr);
 // The length of a file, 0 when it is missing.
 std::uint64_t FileSize(const std::filesystem::path& path);
 

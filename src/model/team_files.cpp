@@ -127,11 +127,17 @@ Long PaletteColour(Byte index, bool text) {
 
 // --- damaged files ---------------------------------------------------------------------------
 
-// A record that the file holds only in part: what is there loads, the rest reads as zeros.
-void CheckRecordWhole(const fs::path& path, std::size_t length, std::size_t used, long n) {
-  const std::uint64_t size = FileSize(path);
-  const std::uint64_t start = static_cast<std::uint64_t>(n - 1) * length;
-  if (n < 1 || size <= start || size >= start + used) return;
+// Reads record n of a league file. A record that the file holds only in part loads what is
+// there, the rest as zeros, and is reported; the read itself tells how much was there.
+template <class R>
+void ReadTeamRecord(std::string_view name, std::size_t length, std::size_t used, long n, R& rec) {
+  const fs::path path = LeagueFile(name);
+  RecordFile file(path, length);
+  std::size_t present = 0;
+  const std::vector<std::uint8_t> bytes = file.ReadBytes(n, present);
+  rec = R{};
+  Unpack(bytes, rec);
+  if (n < 1 || present == 0 || present >= used) return;
   ReportFileProblem("The league file " + path.filename().string() + " is damaged: record " +
                     std::to_string(n) +
                     " is cut short. What it holds was loaded and the rest read as empty.");
@@ -404,11 +410,10 @@ bool ProgramIsValid(const CoachRecord& coach) {
 
 // The bytes of record n (from 1) of a whole file image of 100-byte records; missing bytes
 // read as zeros through the codec.
-std::span<const std::uint8_t> RecordOf(const std::vector<std::uint8_t>& image, long n) {
+std::span<const std::uint8_t> RecordOf(std::span<const std::uint8_t> image, long n) {
   const std::size_t start = static_cast<std::size_t>(n - 1) * kPlayerRecordLength;
   if (n < 1 || start >= image.size()) return {};
-  return std::span<const std::uint8_t>(image).subspan(start,
-                                                      std::min(kPlayerRecordLength, image.size() - start));
+  return image.subspan(start, std::min(kPlayerRecordLength, image.size() - start));
 }
 
 }  // namespace
@@ -434,7 +439,10 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   const fs::path path = PlayerFilePath(team);
   // Only the first 75 players are read, however long the file.
   std::uint64_t size = 0;
-  const std::vector<std::uint8_t> image = ReadFileStart(path, kMaxPlayers * block_bytes, &size);
+  // Two teams are read every game: the buffer is kept from one to the next.
+  static std::vector<std::uint8_t> buffer;
+  const std::span<const std::uint8_t> image =
+      ReadFileStartInto(path, kMaxPlayers * block_bytes, buffer, &size);
   // A missing player file is created, empty (an empty one is all a look for it would find).
   if (size == 0) {
     RecordFile create(path, kPlayerRecordLength);
@@ -726,19 +734,22 @@ void SplitPlayerNames() {
   const long slot = st.sel.TeamSlot;
   auto& slots = st.slots;
   for (long p = 1; p <= slots.RosterSize[slot]; ++p) {
-    // Every comma is dropped; the first one switches to the first name.
-    std::string short_name;
-    std::string first_name;
-    bool after_comma = false;
-    for (char c : Trim(slots.PlayerBio(p, slot).FullName.str())) {
-      if (c == ',') {
-        after_comma = true;
-      } else {
-        (after_comma ? first_name : short_name) += c;
-      }
+    // Every comma is dropped; the first one switches to the first name. The names are put into
+    // the strings the slot holds, which keep their room from one team to the next.
+    const auto& full_name = slots.PlayerBio(p, slot).FullName.bytes;
+    const std::string_view full = TrimmedView(std::string_view(full_name, sizeof full_name));
+    const std::size_t comma = full.find(',');
+    std::string& short_name = slots.PlayerShortNames(p, slot);
+    std::string& first_name = slots.PlayerFirstNames(p, slot);
+    short_name.assign(full.substr(0, comma));
+    first_name.clear();
+    if (comma != std::string_view::npos) {
+      first_name.assign(full.substr(comma + 1));
+      std::erase(first_name, ',');
     }
-    slots.PlayerShortNames(p, slot) = short_name;
-    slots.PlayerFirstNames(p, slot) = first_name;
+    // A zero byte inside the name reads as a blank, as FixedText::str has it.
+    std::replace(short_name.begin(), short_name.end(), '\0', ' ');
+    std::replace(first_name.begin(), first_name.end(), '\0', ' ');
   }
 }
 
@@ -803,12 +814,7 @@ void LoadTeam() {
   ClearSlotPlaces(slots, slot);
 
   TeamMiscRecord& misc = slots.TeamMiscRec[slot];
-  {
-    const fs::path path = LeagueFile(kTeamMiscFile);
-    RecordFile file(path, kTeamMiscRecordLength);
-    file.Read(team, misc);
-    CheckRecordWhole(path, kTeamMiscRecordLength, kTeamMiscRecordLength, team);
-  }
+  ReadTeamRecord(kTeamMiscFile, kTeamMiscRecordLength, kTeamMiscRecordLength, team, misc);
   ClearTeamGameCounters();
   if (misc.ImagesInitialised != 1) {
     for (long i = 1; i <= 3; ++i) misc.FieldImages[i] = "";
@@ -827,19 +833,10 @@ void LoadTeam() {
   }
   RepairPictureNames(misc);
 
-  {
-    const fs::path path = LeagueFile(kCoachFile);
-    RecordFile file(path, kCoachRecordLength);
-    file.Read(team, slots.CoachRec[slot]);
-    CheckRecordWhole(path, kCoachRecordLength, codec::PackedSize<CoachRecord>(), team);
-  }
+  ReadTeamRecord(kCoachFile, kCoachRecordLength, codec::PackedSize<CoachRecord>(), team,
+                 slots.CoachRec[slot]);
   TeamRecord& rec = slots.TeamRec[slot];
-  {
-    const fs::path path = LeagueFile(kTeamsFile);
-    RecordFile file(path, kTeamRecordLength);
-    file.Read(team, rec);
-    CheckRecordWhole(path, kTeamRecordLength, kTeamRecordLength, team);
-  }
+  ReadTeamRecord(kTeamsFile, kTeamRecordLength, kTeamRecordLength, team, rec);
   RepairTeamRecord();
   if (misc.HomeParkConverted != 99) {
     misc.HomeParkConverted = 99;
@@ -962,11 +959,17 @@ void SaveTeam() {
   const bool in_game = IsYes(st.game.GameInProgress);
   const bool league_game = in_game && st.game.GameKind == "L";
 
-  std::vector<std::uint8_t> image(static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength,
-                                  0);
+  // The image is kept from one save to the next (two teams a game). Each record's place is
+  // filled whole, the part past the record with zeros, as in a new image.
+  static std::vector<std::uint8_t> image;
+  image.resize(static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength);
   auto put = [&](long n, const auto& record) {
-    PackInto(std::span<std::uint8_t>(image).subspan(static_cast<std::size_t>(n - 1) * kPlayerRecordLength),
-             record);
+    constexpr std::size_t kUsed = codec::PackedSize<std::decay_t<decltype(record)>>();
+    static_assert(kUsed <= kPlayerRecordLength);
+    const auto place = std::span<std::uint8_t>(image).subspan(
+        static_cast<std::size_t>(n - 1) * kPlayerRecordLength, kPlayerRecordLength);
+    PackInto(place, record);
+    std::fill(place.begin() + kUsed, place.end(), std::uint8_t{0});
   };
   for (long p = 1; p <= roster; ++p) {
     PlayerBioRecord& bio = slots.PlayerBio(p, slot);

@@ -229,6 +229,37 @@ TEST(Records, EveryTypeRoundTrips) {
   ExpectRoundTrip(f);
 }
 
+// A record read from fewer bytes than it packs to (the end of a short file) keeps what is
+// there, a number cut in two keeps its low bytes, and the rest reads as zeros; a whole one
+// reads every field.
+TEST(Records, AShortRecordReadsWhatIsThereAndZerosBeyond) {
+  TeamRecord t;
+  t.City = "Chicago";
+  t.BaseYear = 1985;        // bytes 56-57
+  t.SeasonTotals[80] = -2;  // bytes 221-222
+  t.HomePark = 312;         // bytes 418-419
+  const std::vector<std::uint8_t> whole = Pack(t);
+  ASSERT_EQ(whole.size(), 420u);
+  struct Case {
+    std::size_t kept;
+    std::string city;
+    long base_year, total, home_park;
+  };
+  for (const Case& c : {Case{420, "Chicago", 1985, -2, 312}, Case{500, "Chicago", 1985, -2, 312},
+                        Case{419, "Chicago", 1985, -2, 312 & 0xFF}, Case{418, "Chicago", 1985, -2, 0},
+                        Case{222, "Chicago", 1985, 0xFE, 0}, Case{57, "Chicago", 1985 & 0xFF, 0, 0},
+                        Case{3, "Chi", 0, 0, 0}, Case{0, "", 0, 0, 0}}) {
+    SCOPED_TRACE(c.kept);
+    std::vector<std::uint8_t> bytes = whole;
+    bytes.resize(c.kept, 0);
+    const auto back = Unpacked<TeamRecord>(bytes);
+    EXPECT_EQ(back.City.str(), c.city);
+    EXPECT_EQ(back.BaseYear, c.base_year);
+    EXPECT_EQ(back.SeasonTotals[80], c.total);
+    EXPECT_EQ(back.HomePark, c.home_park);
+  }
+}
+
 // A game's analysis added into a season holds each entry at its field's limits: a byte counter
 // near 255 or yards near the 16-bit limits must not wrap round.
 TEST(Records, GameAnalysisAddsIntoTheSeasonWithoutWrapping) {

@@ -681,4 +681,40 @@ TEST(PictureNames, OnlyPicturesInsideTheirFolderAreKept) {
 }
 
 }  // namespace
+// A full name splits at its first comma into short and first name; every comma is dropped, the
+// ends are trimmed of blanks and zero bytes, and a zero byte inside reads as a blank. The names
+// of a slot are put into the strings it already holds, so a shorter or missing name must not
+// keep any of the last one.
+TEST_F(TeamFilesTest, FullNamesSplitIntoShortAndFirstNames) {
+  struct Case {
+    std::string full;
+    std::string short_name, first_name;
+  };
+  const std::vector<Case> cases = {
+      {"Runner, Rick", "Runner", " Rick"},
+      {"Solo", "Solo", ""},
+      {"A,B,C", "A", "BC"},
+      {"  Lee,  ", "Lee", ""},
+      {",Pat", "", "Pat"},
+      {std::string("Mc\0Kay, Al", 10), "Mc Kay", " Al"},
+      {std::string(20, '\0'), "", ""},
+      {"Longername, Firstname", "Longername", " Firstnam"},
+  };
+  auto& s = State();
+  s.sel.TeamSlot = 1;
+  s.slots.RosterSize[1] = 1;
+  // Each case follows a long name in the same place.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.full);
+    s.slots.PlayerBio(1, 1).FullName = "Aaaaaaaaa, Bbbbbbbbb";
+    SplitPlayerNames();
+    PlayerBioRecord& bio = s.slots.PlayerBio(1, 1);
+    std::fill(std::begin(bio.FullName.bytes), std::end(bio.FullName.bytes), ' ');
+    std::copy_n(c.full.begin(), std::min(c.full.size(), sizeof bio.FullName.bytes), bio.FullName.bytes);
+    SplitPlayerNames();
+    EXPECT_EQ(s.slots.PlayerShortNames(1, 1), c.short_name);
+    EXPECT_EQ(s.slots.PlayerFirstNames(1, 1), c.first_name);
+  }
+}
+
 }  // namespace zentor
