@@ -425,54 +425,88 @@ void ReadTheOffence(const Situation& sit) {
   }
 }
 
+// An offensive player as the key search reads him: his carries of the three sets and his code.
+struct Runner {
+  Long player = 0;
+  const PlayerStatsRecord* real = nullptr;
+  const PlayerStatsRecord* season = nullptr;
+  const PlayerStatsRecord* game = nullptr;
+  CodeKey code = 0;
+};
+
+Runner RunnerOf(Long p) {
+  return {p, &coaching::OffenceStats(p, 1), &coaching::OffenceStats(p, 2), &coaching::OffenceStats(p, 3),
+          coaching::OffenceKey(p)};
+}
+
+// What every round of the key search reads, looked up once a call: a search takes ten rounds on
+// average and nothing it reads changes meanwhile (the count of runners after it reads it too).
+struct KeySearch {
+  Runner at[7];  // lineup positions 1..6; 0 is nobody
+  Runner carrier;
+  long backs = 0;
+  bool first_keyed = false;  // a special play keys the back in position 1
+  bool old = false;
+
+  KeySearch() {
+    const LeagueState& s = S();
+    for (long k = 1; k <= 6; ++k) at[k] = RunnerOf(coaching::OffensePlayerAt(k));
+    at[0] = RunnerOf(0);
+    backs = s.play.FormationRBCount;
+    // Without a back the carrier is never a candidate, only compared with one.
+    carrier = backs >= 1 ? RunnerOf(s.play.BallCarrier) : Runner{s.play.BallCarrier};
+    first_keyed = s.call.SpecialPlayFlag == 1 && at[1].real->RushAttempts > 100;
+    old = s.slots.TeamRec[Off()].BaseYear < 1940;
+  }
+};
+
 // One round of the key search: draws a candidate and keys him when his running says so; a
 // round gives up (99) with chance 1 in 100.
-void KeyRound() {
+void KeyRound(const KeySearch& search) {
   LeagueState& s = S();
   const auto& g = s.game;
   Long& keyed = s.play.KeyedPlayer;
-  const Long carrier = s.play.BallCarrier;
-  const long backs = s.play.FormationRBCount;
+  const Runner& carrier = search.carrier;
+  const long backs = search.backs;
 
   long k = D(5);
   if (D(100) == 1) k = 6;
-  Long c = coaching::OffensePlayerAt(k);
+  const Runner* c = &search.at[k];
 
   if (backs >= 1) {
-    const auto& real = coaching::OffenceStats(carrier, 1);
-    const auto& game = coaching::OffenceStats(carrier, 3);
-    if (All({D(backs) == 1, real.RushAttempts > 100 + D(100)})) c = carrier;
-    if (All({D(2) == 1, real.RushAttempts > 100 + D(100)})) c = carrier;
-    if (All({D(2) == 1, game.RushAttempts > 10 + D(40)})) c = carrier;
-    if (All({D(2) == 1, game.RushAttempts > 20 + D(20)})) c = carrier;
-    if (All({D(2) == 1, game.RushYards > 100 + D(100)})) c = carrier;
-    if (All({D(2) == 1, game.RushYards > 200})) c = carrier;
-    if (All({backs == 1, real.RushAttempts > 50 + D(100)})) c = carrier;
+    const auto& real = *carrier.real;
+    const auto& game = *carrier.game;
+    if (All({D(backs) == 1, real.RushAttempts > 100 + D(100)})) c = &carrier;
+    if (All({D(2) == 1, real.RushAttempts > 100 + D(100)})) c = &carrier;
+    if (All({D(2) == 1, game.RushAttempts > 10 + D(40)})) c = &carrier;
+    if (All({D(2) == 1, game.RushAttempts > 20 + D(20)})) c = &carrier;
+    if (All({D(2) == 1, game.RushYards > 100 + D(100)})) c = &carrier;
+    if (All({D(2) == 1, game.RushYards > 200})) c = &carrier;
+    if (All({backs == 1, real.RushAttempts > 50 + D(100)})) c = &carrier;
   }
 
-  const Long first = coaching::OffensePlayerAt(1);
-  if (s.call.SpecialPlayFlag == 1 && coaching::OffenceStats(first, 1).RushAttempts > 100) keyed = first;
+  if (search.first_keyed) keyed = search.at[1].player;
 
   auto key = [&](bool holds) {
-    if (holds) keyed = c;
+    if (holds) keyed = c->player;
   };
   // The candidate's carries: real life, this season, this game; read again when he changes.
   double a1 = 0, a2 = 0, a3 = 0;
   auto read_carries = [&] {
-    a1 = coaching::OffenceStats(c, 1).RushAttempts;
-    a2 = coaching::OffenceStats(c, 2).RushAttempts;
-    a3 = coaching::OffenceStats(c, 3).RushAttempts;
+    a1 = c->real->RushAttempts;
+    a2 = c->season->RushAttempts;
+    a3 = c->game->RushAttempts;
   };
   read_carries();
 
   key(a3 > 15 + D(25));
-  const bool listed_back = ListedBack(coaching::OffenceKey(c));
+  const bool listed_back = ListedBack(c->code);
   key(All({listed_back, Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})})}));
   if (All({!listed_back, D(10) <= 9})) {
-    c = 0;
+    c = &search.at[0];
     read_carries();
   }
-  if (All({D(10) <= 6, g.PlayKind == 1, c == carrier})) {
+  if (All({D(10) <= 6, g.PlayKind == 1, c->player == carrier.player})) {
     key(a1 > 50 + D(200));
     key(a2 > 50 + D(200));
     key(All({g.Quarter == 1, a3 > 3 + D(3)}));
@@ -487,15 +521,15 @@ void KeyRound() {
   }
   {
     const bool busy = a1 > 50 + D(50);
-    const double ypc = a1 > 25 + D(25) ? YardsPerCarry(coaching::OffenceStats(c, 1)) : 0.0;
+    const double ypc = a1 > 25 + D(25) ? YardsPerCarry(*c->real) : 0.0;
     const double u = UniformDraw();
     key(busy && ypc > 5 + 3 * u);
   }
   key(All({D(5) == 1, a1 > 50 + D(50)}));
   key(All({D(5) == 1, a2 > 50 + D(50)}));
-  key(All({D(10000) == 1, a1 > D(10), k<3, c> 0}));
-  key(All({coaching::OffenceKey(c) == "RB"_code, D(10000) == 1}));
-  key(All({s.slots.TeamRec[Off()].BaseYear < 1940, D(50) == 1, k<3, c> 0}));
+  key(All({D(10000) == 1, a1 > D(10), k<3, c->player> 0}));
+  key(All({c->code == "RB"_code, D(10000) == 1}));
+  key(All({search.old, D(50) == 1, k<3, c->player> 0}));
 
   if (D(100) == 1) keyed = 99;
 }
@@ -506,7 +540,8 @@ void KeyRunner(const Situation& sit) {
   Long& keyed = s.play.KeyedPlayer;
   const auto& call = s.call;
 
-  while (keyed == 0) KeyRound();
+  const KeySearch search;
+  while (keyed == 0) KeyRound(search);
 
   if (All({OptionPct(sit, kKeyRunners) < D(100), keyed < 75})) {
     if (coaching::OffenceStats(keyed, 3).RushAttempts < 4.5 * g.Quarter + D(3)) {
@@ -517,8 +552,8 @@ void KeyRunner(const Situation& sit) {
 
   long runners = 0;
   for (long k = 1; k <= 6; ++k) {
-    const auto& real = coaching::OffenceStats(coaching::OffensePlayerAt(k), 1);
-    const auto& game = coaching::OffenceStats(coaching::OffensePlayerAt(k), 3);
+    const auto& real = *search.at[k].real;
+    const auto& game = *search.at[k].game;
     const bool heavy = real.RushAttempts > 100 + D(100);
     const bool busy = game.RushAttempts > 10 + D(10);
     const bool steady = real.RushAttempts > 50 + D(50);

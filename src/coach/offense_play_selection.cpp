@@ -71,16 +71,49 @@ double Rate(double total, double games) {
   return games > 0 ? total / games : 0.0;
 }
 
+// An offensive lineup slot as the selection reads it.
+struct Slot {
+  Long player = 0;
+  const PlayerBioRecord* bio = nullptr;
+  const PlayerStatsRecord* real = nullptr;
+  const PlayerStatsRecord* season = nullptr;
+  const PlayerStatsRecord* game = nullptr;
+  CodeKey code = 0;       // his offensive position code
+  CodeKey role = 0;       // his role in the slot, slot 6 being the quarterback's
+  CodeKey as_listed = 0;  // the same, taking slot 6 by his code as well
+};
+
+// Slots 1..6 of the offence's platoon, looked up once a call: the run share, the carrier's and
+// the targets' weights all read every slot, and the lineup does not change meanwhile.
+struct Lineup {
+  Slot slot[7];
+
+  Lineup() {
+    for (long k = 1; k <= 6; ++k) {
+      Slot& at = slot[k];
+      at.player = OffensePlayerAt(k);
+      at.bio = &Bio(at.player);
+      at.real = &OffenceStats(at.player, 1);
+      at.season = &OffenceStats(at.player, 2);
+      at.game = &OffenceStats(at.player, 3);
+      at.code = at.bio->OffPositionCode.trimmed_key();
+      at.role = SlotRoleKey(k, at.bio->OffPositionCode);
+      at.as_listed = k == 6 ? SlotRoleKey(k, at.bio->OffPositionCode, false) : at.role;
+    }
+  }
+};
+
 // --- run share ---
 
-void UsageOfLineup(double& p) {
+void UsageOfLineup(double& p, const Lineup& line) {
   const auto& g = S().game;
   for (long slot = 1; slot <= 6; ++slot) {
-    const Long player = OffensePlayerAt(slot);
-    const CodeKey role = SlotRoleKey(slot, Bio(player).OffPositionCode, false);
-    const auto& real = OffenceStats(player, 1);
-    const auto& season = OffenceStats(player, 2);
-    const auto& game = OffenceStats(player, 3);
+    const Slot& at = line.slot[slot];
+    const Long player = at.player;
+    const CodeKey role = at.as_listed;
+    const auto& real = *at.real;
+    const auto& season = *at.season;
+    const auto& game = *at.game;
     const bool both_played = real.GamesPlayed > 0 && season.GamesPlayed > 0;
     if (role == "RB"_code) {
       if (All({real.RushAttempts > 10 + D(25), both_played})) {
@@ -194,13 +227,14 @@ void ChooseRunKind(const OffenseSituation& sit) {
 }
 
 // The carrier weight of the player in slot k for the run called.
-double CarrierWeight(long slot, const OffenseSituation& sit) {
+double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
   const auto& g = S().game;
   const auto& call = S().call;
-  const Long p = OffensePlayerAt(slot);
-  const auto& real = OffenceStats(p, 1);
-  const auto& season = OffenceStats(p, 2);
-  const auto& game = OffenceStats(p, 3);
+  const Long p = at.player;
+  const auto& bio = *at.bio;
+  const auto& real = *at.real;
+  const auto& season = *at.season;
+  const auto& game = *at.game;
   const double a1 = real.RushAttempts, a2 = season.RushAttempts, a3 = game.RushAttempts;
   const double r1 = Rate(a1, real.GamesPlayed);
   const double r2 = Rate(a2, season.GamesPlayed);
@@ -226,7 +260,7 @@ double CarrierWeight(long slot, const OffenseSituation& sit) {
 
   const bool inside_call = IsInsideKind(type, sit);
   const bool outside_call = type == sit.outside_kind;
-  const std::string style = Bio(p).RunnerStyle.str();
+  const auto& style = bio.RunnerStyle;
   if (style == "I") {
     if (outside_call) w *= 0.001;
     if (inside_call) w *= 1.5;
@@ -243,13 +277,13 @@ double CarrierWeight(long slot, const OffenseSituation& sit) {
     }
   }
 
-  const CodeKey role = SlotRoleKey(slot, Bio(p).OffPositionCode);
+  const CodeKey role = at.role;
   if (role == "QB"_code) w *= 0.5;
   if (role == "WR"_code) {
     w *= 3.5;
     if (g.BallSpot < 15) w *= 0.01;
   }
-  w = w * Bio(p).RushingUsage / 3.0 * 10.0;
+  w = w * bio.RushingUsage / 3.0 * 10.0;
 
   if (role == "QB"_code) {
     if (type == std::string_view(DrawCode)) w *= 1.5;
@@ -268,13 +302,13 @@ double CarrierWeight(long slot, const OffenseSituation& sit) {
   return w;
 }
 
-void ChooseCarrier(const OffenseSituation& sit) {
-  const Long first = OffensePlayerAt(1);
+void ChooseCarrier(const OffenseSituation& sit, const Lineup& line) {
+  const Slot& first = line.slot[1];
   for (int round = 0; round <= kCarrierRedraws; ++round) {
     double weights[7] = {};
     double sum = 0;
     for (long slot = 1; slot <= 6; ++slot) {
-      weights[slot] = CarrierWeight(slot, sit);
+      weights[slot] = CarrierWeight(line.slot[slot], slot, sit);
       sum += weights[slot];
     }
     const double x = DrawOverWeights(1 + sum);
@@ -282,24 +316,24 @@ void ChooseCarrier(const OffenseSituation& sit) {
     for (long slot = 1; slot <= 6; ++slot) {
       running += weights[slot];
       if (running >= x) {
-        S().play.BallCarrier = OffensePlayerAt(slot);
+        S().play.BallCarrier = line.slot[slot].player;
         return;
       }
     }
-    if (IsKeyIn(OffenceKey(first), {"RB"_code, "RB-WR"_code, "QB-RB"_code})) break;
+    if (IsKeyIn(first.code, {"RB"_code, "RB-WR"_code, "QB-RB"_code})) break;
     if (!(D(100) < 100)) break;
   }
-  S().play.BallCarrier = first;
+  S().play.BallCarrier = first.player;
 }
 
-void RunPlay(const OffenseSituation& sit) {
+void RunPlay(const OffenseSituation& sit, const Lineup& line) {
   auto& call = S().call;
   const auto& g = S().game;
   ChooseRunKind(sit);
-  ChooseCarrier(sit);
+  ChooseCarrier(sit, line);
 
   const Long carrier = S().play.BallCarrier;
-  const CodeKey code = carrier == OffensePlayerAt(6) ? "QB"_code : OffenceKey(carrier);
+  const CodeKey code = carrier == line.slot[6].player ? "QB"_code : OffenceKey(carrier);
   if (code == "QB"_code) {
     if (D(3) == 1) call.OffensePlayType = QbBootlegCode;
   } else if (IsKeyIn(code, {"WR"_code, "TE"_code, "TE-WR"_code})) {
@@ -530,19 +564,19 @@ void AdjustDepth() {
   }
 }
 
-double TargetWeight(long slot, Long passer) {
+double TargetWeight(const Slot& at, Long passer) {
   const auto& g = S().game;
   const auto& call = S().call;
-  const Long p = OffensePlayerAt(slot);
-  const auto& bio = Bio(p);
-  const auto& real = OffenceStats(p, 1);
-  const auto& season = OffenceStats(p, 2);
-  const auto& game = OffenceStats(p, 3);
+  const Long p = at.player;
+  const auto& bio = *at.bio;
+  const auto& real = *at.real;
+  const auto& season = *at.season;
+  const auto& game = *at.game;
   const double R1 = real.Receptions, R2 = season.Receptions, R3 = game.Receptions;
   const double r1 = R1 / (1.0 + real.GamesPlayed);
   const double c = R1 > 0 ? real.ReceivingYards / R1 : 7.0;
   const Byte tired = S().slots.PlayerFatigue1(p, Off());
-  const CodeKey role = SlotRoleKey(slot, Bio(p).OffPositionCode);
+  const CodeKey role = at.role;
   const long year = S().slots.TeamRec[Off()].BaseYear;
 
   double w = S().slots.RealLifeScale[Off()] * R1 - R2 - R3;
@@ -623,15 +657,15 @@ double TargetWeight(long slot, Long passer) {
   return w;
 }
 
-void ChooseThrowerAndTarget() {
+void ChooseThrowerAndTarget(const Lineup& line) {
   auto& call = S().call;
   const auto& g = S().game;
   const long year = S().slots.TeamRec[Off()].BaseYear;
 
-  S().play.Passer = OffensePlayerAt(6);
+  S().play.Passer = line.slot[6].player;
   for (long slot = 1; slot <= 5; ++slot) {
-    const Long p = OffensePlayerAt(slot);
-    if (All({D(3) == 1, S().slots.PlayerFatigue3(p, Off()) == 0, OffenceStats(p, 1).PassAttempts > D(100),
+    const Long p = line.slot[slot].player;
+    if (All({D(3) == 1, S().slots.PlayerFatigue3(p, Off()) == 0, line.slot[slot].real->PassAttempts > D(100),
              year > 1940})) {
       S().play.Passer = p;
       call.OffensePlayType = HalfbackPassCode;
@@ -642,7 +676,7 @@ void ChooseThrowerAndTarget() {
   double weights[6] = {};
   double sum = 0;
   for (long slot = 1; slot <= 5; ++slot) {
-    weights[slot] = TargetWeight(slot, S().play.Passer);
+    weights[slot] = TargetWeight(line.slot[slot], S().play.Passer);
     sum += weights[slot];
   }
   const double x = DrawOverWeights(std::max(sum, 1.0));
@@ -651,14 +685,14 @@ void ChooseThrowerAndTarget() {
   for (long slot = 1; slot <= 5 && !found; ++slot) {
     running += weights[slot];
     if (running >= x) {
-      S().play.BallCarrier = OffensePlayerAt(slot);
+      S().play.BallCarrier = line.slot[slot].player;
       found = true;
     }
   }
   while (!found) {
-    const Long p = OffensePlayerAt(D(5));
-    const bool taken =
-        Any({OffenceStats(p, 1).Receptions >= D(10) - 1, D(100) == 1, All({year < 1949, D(10) == 1})});
+    const Slot& at = line.slot[D(5)];
+    const Long p = at.player;
+    const bool taken = Any({at.real->Receptions >= D(10) - 1, D(100) == 1, All({year < 1949, D(10) == 1})});
     // The thrower of a halfback pass is never his own target; an empty place is no thrower,
     // so a lineup without players still ends the search.
     const Long passer = S().play.Passer;
@@ -784,7 +818,9 @@ void FinishCall(const OffenseSituation& sit) {
 
 }  // namespace
 
-double RunShare(const OffenseSituation& sit) {
+namespace {
+
+double RunShareOf(const OffenseSituation& sit, const Lineup& line) {
   const auto& g = S().game;
   const CoachRecord& coach = Coach();
   const long m = sit.margin;
@@ -822,7 +858,7 @@ double RunShare(const OffenseSituation& sit) {
     p *= 1.03;
   }
 
-  UsageOfLineup(p);
+  UsageOfLineup(p, line);
   ApplyRunShareCode(coach.OffenseScoreTimeTable(sit.time_class, sit.score_class, 1), p);
   AgainstHumanDefence(p);
 
@@ -830,8 +866,7 @@ double RunShare(const OffenseSituation& sit) {
   if (All({g.Down >= 3, g.YardsToGo >= 5 + D(3)})) p *= 0.8;
   if (g.Down <= 2 && g.YardsToGo >= 11) p *= 0.8;
 
-  const Long qb = OffensePlayerAt(6);
-  const auto& qb_real = OffenceStats(qb, 1);
+  const auto& qb_real = *line.slot[6].real;
   if (All({qb_real.PassAttempts<30 + D(30), qb_real.GamesPlayed> 2})) p *= 1.25;
   if (All({qb_real.PassAttempts<D(30), qb_real.GamesPlayed> 2})) p *= 1.5;
   if (g.YardsToGo <= 1) p *= 1.05;
@@ -855,16 +890,23 @@ double RunShare(const OffenseSituation& sit) {
   return p;
 }
 
+}  // namespace
+
+double RunShare(const OffenseSituation& sit) {
+  return RunShareOf(sit, Lineup());
+}
+
 void SelectOffensivePlay(const OffenseSituation& sit) {
-  const double p = RunShare(sit);
+  const Lineup line;
+  const double p = RunShareOf(sit, line);
   if (D(100) <= p) {
-    RunPlay(sit);
+    RunPlay(sit, line);
   } else {
     ChoosePassKind(sit);
     SidelineRoutes();
     EndOfHalfAndGamePasses();
     AdjustDepth();
-    ChooseThrowerAndTarget();
+    ChooseThrowerAndTarget(line);
   }
   FinishCall(sit);
 }

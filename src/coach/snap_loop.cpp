@@ -87,6 +87,12 @@ LeagueState& S() {
   return State();
 }
 
+// Sets a code of the game state. The loop sets the same codes on every pass and most are set
+// already: comparing costs far less than assigning a text again.
+void SetCode(std::string& text, std::string_view code) {
+  if (text != code) text.assign(code);
+}
+
 bool Shown() {
   return S().game.NoShowFlag != "Y";
 }
@@ -161,14 +167,22 @@ bool EntrySteps() {
 
 // --- steps 8 to 18 of every pass ---
 
+// The button is set on every pass of the loop, so its captions are kept: the out-of-range one is
+// built again only when the kicker's range changes.
 void FieldGoalButton() {
+  static const std::string in_range(kFieldGoalCaption);
+  static Long caption_range = -1;
+  static std::string out_of_range;
   const PlayState& p = S().play;
   SetFieldGoalRange();
   if (p.FieldGoalDistance > p.KickerMaxRange) {
-    GameScreen().SetFieldGoalButton(
-        false, std::string(kOutOfRangeBefore) + NumText(p.KickerMaxRange) + std::string(kOutOfRangeAfter));
+    if (caption_range != p.KickerMaxRange) {
+      caption_range = p.KickerMaxRange;
+      out_of_range = std::string(kOutOfRangeBefore) + NumText(caption_range) + std::string(kOutOfRangeAfter);
+    }
+    GameScreen().SetFieldGoalButton(false, out_of_range);
   } else {
-    GameScreen().SetFieldGoalButton(true, std::string(kFieldGoalCaption));
+    GameScreen().SetFieldGoalButton(true, in_range);
   }
 }
 
@@ -230,7 +244,7 @@ void TopOfLoop() {
     p.ZoomTarget = "N";
     DrawBothAndRefresh();
   }
-  if (UnseenMode()) g.NoShowFlag = "Y";  // 16
+  if (UnseenMode()) SetCode(g.NoShowFlag, "Y");  // 16
   // 17. The end of the game, booked once.
   if (p.GameOver == "Y" && p.GameDoneRun != "Y") {
     g.PlayPhase.clear();
@@ -239,14 +253,20 @@ void TopOfLoop() {
     g.NoShowFlag = "N";
     screen.HideGameForm();
   }
-  p.GameStarted = "Y";  // 18
+  SetCode(p.GameStarted, "Y");  // 18
 }
 
 // --- steps 19 to 23 ---
 
+// Handed to the screen on every pass to blank a label, so made once.
+const std::string& NoText() {
+  static const std::string empty;
+  return empty;
+}
+
 void PaceLabels() {
   const GameState& g = S().game;
-  GameScreen().SetPaceLabels("", "");
+  GameScreen().SetPaceLabels(NoText(), NoText());
   if (Shown()) GameScreen().SetPaceLabels(PaceLabelText(g.DefenseTeam), PaceLabelText(g.OffenseTeam));
 }
 
@@ -256,15 +276,14 @@ void PlayClock() {
   const std::string& phase = s.game.PlayPhase;
   const PrefsRecord& prefs = s.settings.PrefsRec;
   if (!InternetClient()) {
-    p.PlayClockOn = "N";
-    if (prefs.UsePlayClock == 1) p.PlayClockOn = "Y";
+    SetCode(p.PlayClockOn, prefs.UsePlayClock == 1 ? "Y" : "N");
   }
   const bool clock_phase =
       phase == "OFFENSE"sv || phase == "DEFENSE"sv || phase == std::string_view(OffenseCalledPhase);
   const bool runs = p.PlayClockOn == "Y" && Shown() && clock_phase;
   if (!clock_phase) p.PlayClockSeconds = 999;
   if (!runs) {
-    GameScreen().SetPlayClockLabel(false, "");
+    GameScreen().SetPlayClockLabel(false, NoText());
     return;
   }
   if (phase == "OFFENSE"sv) {
@@ -540,9 +559,11 @@ Pass OffensePhase() {
     QuarterbackPhoto();
   }
   call.OffensePlayType.clear();
-  call.CoachOptionD = call.RolloutOption = call.CoachOptionA = call.QBRunPlay = "N";
-  call.NoScramble = call.CoachOptionC = call.StayInBoundsOption = "N";
-  s.play.HeadOutOfBoundsOption = "N";
+  for (std::string* option :
+       {&call.CoachOptionD, &call.RolloutOption, &call.CoachOptionA, &call.QBRunPlay, &call.NoScramble,
+        &call.CoachOptionC, &call.StayInBoundsOption, &s.play.HeadOutOfBoundsOption}) {
+    SetCode(*option, "N");
+  }
 
   if (!Computer(g.OffenseTeam) && s.play.ComputerCallsOffense != "Y") {
     GameScreen().SetSpecialFormationList(kSpecialFormations, static_cast<int>(call.SpecialPlayFlag));
@@ -591,7 +612,8 @@ Pass DefensePhase() {
   GameState& g = s.game;
   PlayCall& call = s.call;
   PlayState& p = s.play;
-  call.DefenderPickCode = call.CoverageDepth = call.CoverSpread = "NORMAL";
+  for (std::string* option : {&call.DefenderPickCode, &call.CoverageDepth, &call.CoverSpread})
+    SetCode(*option, "NORMAL");
 
   if (!Computer(g.DefenseTeam) && p.ComputerCallsDefense != "Y") {
     p.TopBlitzer = BestBlitzer(0);
@@ -618,7 +640,7 @@ Pass DefensePhase() {
   } else {
     RunScrimmagePlay();
   }
-  p.LineupChanged = "N";
+  SetCode(p.LineupChanged, "N");
   return Pass::Again;
 }
 
@@ -677,9 +699,9 @@ void RunLoop() {
     // 21. The internet peer's view.
     if (S().net.NetGameFlag == "Y") Net().IntSendPlaybox();
     if (InternetGame()) Net().IntSetCallTurn();
-    if (UnseenMode()) S().game.NoShowFlag = "Y";  // 22
-    if (Shown()) ShowCallControls();              // 23
-    if (Dispatch() == Pass::Leave) break;         // 24
+    if (UnseenMode()) SetCode(S().game.NoShowFlag, "Y");  // 22
+    if (Shown()) ShowCallControls();                      // 23
+    if (Dispatch() == Pass::Leave) break;                 // 24
     // A call of the loop made meanwhile continues from its entry steps.
     if (g_loop.noted) {
       g_loop.noted = false;

@@ -296,7 +296,7 @@ bool StagedIsNew(const fs::path& staged, const Op& op) {
 }
 
 // The league files written in place while a journal is applied, each opened once: a booking
-// writes a dozen records into half a dozen files.
+// writes a dozen records into half a dozen files. Files are known by their names in the folder.
 class InPlaceFiles {
  public:
   InPlaceFiles() = default;
@@ -304,19 +304,20 @@ class InPlaceFiles {
   InPlaceFiles& operator=(const InPlaceFiles&) = delete;
   ~InPlaceFiles() { CloseAll(); }
 
-  bool WriteAt(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  bool WriteAt(const std::string& name, const fs::path& path, std::uint64_t offset,
+               std::span<const std::uint8_t> bytes) {
     PassWritePoint();
-    auto it = open_.find(path);
+    auto it = open_.find(name);
     if (it == open_.end()) {
       const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
       if (fd < 0) return false;
-      it = open_.emplace(path, fd).first;
+      it = open_.emplace(name, fd).first;
     }
     return WriteAll(it->second, bytes, offset);
   }
   // Before the name is given to another file or removed.
-  bool Close(const fs::path& path) {
-    const auto it = open_.find(path);
+  bool Close(const std::string& name) {
+    const auto it = open_.find(name);
     if (it == open_.end()) return true;
     const bool ok = ::close(it->second) == 0;
     open_.erase(it);
@@ -324,13 +325,13 @@ class InPlaceFiles {
   }
   bool CloseAll() {
     bool ok = true;
-    for (const auto& [path, fd] : open_) ok = ::close(fd) == 0 && ok;
+    for (const auto& [name, fd] : open_) ok = ::close(fd) == 0 && ok;
     open_.clear();
     return ok;
   }
 
  private:
-  std::map<fs::path, int> open_;
+  std::map<std::string, int, std::less<>> open_;
 };
 
 // Applies the operations in order. A replay (of a journal found on opening) passes over a
@@ -338,27 +339,42 @@ class InPlaceFiles {
 // operations can be made again.
 bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path>& touched, bool replay) {
   InPlaceFiles files;
+  // Each file's path is made once, and goes into `touched` once: a booking makes some twenty
+  // operations on half as many files.
+  struct File {
+    fs::path path;
+    bool touched = false;
+  };
+  std::map<std::string_view, File> known;
+  auto touch = [&](File& file) {
+    if (file.touched) return;
+    touched.insert(file.path);
+    file.touched = true;
+  };
   for (const Op& op : ops) {
-    const fs::path path = folder / op.name;
+    auto [at, added] = known.try_emplace(op.name);
+    File& file = at->second;
+    if (added) file.path = folder / op.name;
+    const fs::path& path = file.path;
     bool ok = true;
     switch (op.kind) {
       case OpKind::kWrite:
-        ok = files.WriteAt(path, op.offset, op.bytes);
+        ok = files.WriteAt(op.name, path, op.offset, op.bytes);
         break;
       case OpKind::kCreate:
         ok = CreateOnDisk(path);
         break;
       case OpKind::kRemove:
-        ok = files.Close(path) && RemoveOnDisk(path);
+        ok = files.Close(op.name) && RemoveOnDisk(path);
         break;
       case OpKind::kReplace: {
-        if (!files.Close(path)) return false;
+        if (!files.Close(op.name)) return false;
         const fs::path staged = Staged(folder, op.name);
         if (replay) {
           if (!ExistsOnDisk(staged)) continue;
           if (!StagedIsNew(staged, op)) {
             if (!RemoveOnDisk(staged)) return false;
-            touched.insert(path);
+            touch(file);
             continue;
           }
         }
@@ -367,7 +383,7 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path
       }
     }
     if (!ok) return false;
-    if (op.kind != OpKind::kRemove) touched.insert(path);
+    if (op.kind != OpKind::kRemove) touch(file);
   }
   return files.CloseAll();
 }

@@ -239,10 +239,9 @@ void SaveRecords() {
   constexpr std::size_t kUsed = codec::PackedSize<RecordBookEntry>();
   RecordFile file(LeagueFile(kRecordsFile), kBookLength);
   std::vector<std::uint8_t> book = file.ReadBytes(1);
-  for (long n = 1; n <= kRecordBookEntries; ++n) {
-    const auto bytes = Pack(t.LeagueRecords[n]);
-    std::copy(bytes.begin(), bytes.end(), book.begin() + (n - 1) * kRecordBookRecordLength);
-  }
+  for (long n = 1; n <= kRecordBookEntries; ++n)
+    PackInto(std::span<std::uint8_t>(book).subspan((n - 1) * kRecordBookRecordLength, kUsed),
+             t.LeagueRecords[n]);
   book.resize(kBookLength - kRecordBookRecordLength + kUsed);
   if (!file.WriteBytes(1, book))
     ReportFileProblem("The record book " + std::string(kRecordsFile) + " could not be written.");
