@@ -437,11 +437,11 @@ Long OffensiveScore(const Player& p, Long position, Long platoon) {
 
 // --- lineup positions ---
 
-void FillPosition(Fill& fill, bool offence, Long slot, Long position, Long platoon) {
+// Puts the best candidate into an empty place.
+void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long platoon) {
   TeamSlots& t = State().slots;
   auto& lineups = offence ? t.OffenseLineups : t.DefenseLineups;
   auto& flags = offence ? t.OffensePlatoonFlags : t.DefensePlatoonFlags;
-  if (lineups(slot, position, platoon) != 0) return;
   fill.ReadRoster(slot);
   // Who already has a place in the platoon.
   std::array<bool, 256> placed{};
@@ -880,15 +880,6 @@ bool CodeFits(CodeKey code, Long position, Long platoon) {
   }
 }
 
-// Most refills find most platoons full: their places are looked at together before any is
-// filled.
-template <class Lineups>
-bool HasEmptyPlace(const Lineups& lineups, Long slot, Long platoon) {
-  for (Long position = 1; position <= 11; ++position)
-    if (lineups(slot, position, platoon) == 0) return true;
-  return false;
-}
-
 }  // namespace
 
 bool DefensiveCodeFits(const std::string& code, Long position, Long platoon) {
@@ -943,16 +934,19 @@ void FillTeamLineups() {
   }
   if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
     s.play.LineupChanged = "Y";
+    // Most refills find most places taken: they are looked at here, before any work a fill does.
+    const TeamSlots& t = s.slots;
     for (Long platoon = 1; platoon <= 7; ++platoon) {
-      if (!HasEmptyPlace(s.slots.DefenseLineups, slot, platoon)) continue;
       const bool basic = platoon <= 2;
       const Long order[] = {2, 1, 3, 5, 4, basic ? 7 : 6, basic ? 6 : 7, 8, 9, 10, 11};
-      for (Long position : order) FillPosition(fill, false, slot, position, platoon);
+      for (Long position : order)
+        if (t.DefenseLineups(slot, position, platoon) == 0)
+          FillEmptyPosition(fill, false, slot, position, platoon);
     }
-    for (Long platoon = 1; platoon <= 7; ++platoon) {
-      if (!HasEmptyPlace(s.slots.OffenseLineups, slot, platoon)) continue;
-      for (Long position = 1; position <= 11; ++position) FillPosition(fill, true, slot, position, platoon);
-    }
+    for (Long platoon = 1; platoon <= 7; ++platoon)
+      for (Long position = 1; position <= 11; ++position)
+        if (t.OffenseLineups(slot, position, platoon) == 0)
+          FillEmptyPosition(fill, true, slot, position, platoon);
     FillSpecialTeams(fill, slot);
   }
   RateLineupUnits();

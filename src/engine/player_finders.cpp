@@ -447,28 +447,30 @@ class KickTackleSearch {
           IsKeyIn(bio.SpecPositionCode.key(), {"K"_code, "P"_code, "K-P"_code}))
         c = 0;
     }
-    // Starters seldom cover kicks in the modern game.
+    // Starters seldom cover kicks in the modern game. Every lineup place takes its three draws;
+    // once the candidate is ruled out they decide nothing, so they are only skipped over.
     const bool coverage_man = c == cover1_ || c == cover2_;
     if (!coverage_man && modern_) {
       const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
-      for (long plat = 1; plat <= 7; ++plat) {
-        for (long pos = 1; pos <= 11; ++pos) {
-          {
-            const bool starter = defence_[plat][pos] == c;
-            const bool drawn = RandomNumber(5) <= 4;
-            if (starter && drawn) c = 0;
-          }
-          {
-            const bool starter = offence_[plat][pos] == c;
-            const bool drawn = RandomNumber(7) <= 6;
-            if (starter && drawn) c = 0;
-          }
-          {
-            const bool drawn = RandomNumber(5) <= 4;
-            if (has_off_code && drawn) c = 0;
-          }
+      long place = 0;
+      for (; place < kPlaces && c != 0; ++place) {
+        const long plat = 1 + place / 11, pos = 1 + place % 11;
+        {
+          const bool starter = defence_[plat][pos] == c;
+          const bool drawn = RandomNumber(5) <= 4;
+          if (starter && drawn) c = 0;
+        }
+        {
+          const bool starter = offence_[plat][pos] == c;
+          const bool drawn = RandomNumber(7) <= 6;
+          if (starter && drawn) c = 0;
+        }
+        {
+          const bool drawn = RandomNumber(5) <= 4;
+          if (has_off_code && drawn) c = 0;
         }
       }
+      SkipDraws(3 * (kPlaces - place));
     }
     if (postwar_) {
       const auto& real = StatsOf(c, side_, 1);
@@ -479,6 +481,8 @@ class KickTackleSearch {
     return found;
   }
 
+  // The lineup places of the seven platoons, 11 each.
+  static constexpr long kPlaces = 7 * 11;
   long side_, def_ = 0;
   Long defence_[8][12] = {}, offence_[8][12] = {};
   bool modern_ = false, postwar_ = false;

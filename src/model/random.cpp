@@ -1,5 +1,6 @@
 #include "model/random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <stdexcept>
@@ -119,6 +120,20 @@ long SlowRandomNumber(long n) {
 using random_detail::generator;
 using random_detail::TheScript;
 using random_detail::UpdateSlow;
+
+void SkipDraws(long n) {
+  // A script or the first draw goes the slow way, one draw at a time.
+  for (; n > 0 && generator.slow; --n) random_detail::SlowDraw();
+  if (n <= 0) return;
+  generator.draws += static_cast<std::uint64_t>(n);
+  random_detail::Twister& t = generator.engine;
+  while (n > 0) {
+    if (t.next >= random_detail::Twister::kN) t.Twist();
+    const long take = std::min<long>(n, random_detail::Twister::kN - t.next);
+    t.next += static_cast<int>(take);
+    n -= take;
+  }
+}
 
 void RandomizeFromClock() {
   if (TheScript().pinned) return;

@@ -75,6 +75,11 @@ inline long RandomNumber(long n) {
   return static_cast<long>(static_cast<double>(g.engine.Next()) * scale) + 1;
 }
 
+// Takes n draws whose numbers are not needed: the generator and the draw count end as after n
+// draws, without working the numbers out (a search that has ruled out its candidate still takes
+// the draws of the checks left).
+void SkipDraws(long n);
+
 // Reseeds from the clock, where the system reseeds (main menu, coin toss, kickoff ...).
 void RandomizeFromClock();
 

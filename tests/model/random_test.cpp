@@ -123,6 +123,35 @@ TEST_F(RandomTest, ScriptChoosesABranch) {
   EXPECT_EQ(rare_then_gain(), 7);
 }
 
+// Skipped draws leave the generator and the draw count as the draws themselves would: from
+// several places in the twister's batch, across one and several twists, with none, and through
+// a script, which is used up draw by draw before the generator takes over.
+TEST_F(RandomTest, SkippedDrawsLeaveTheGeneratorAsTakenDrawsWould) {
+  for (long before : {0L, 1L, 300L, 623L, 624L}) {
+    for (long skipped : {0L, 1L, 2L, 323L, 324L, 625L, 1248L, 2000L}) {
+      testing_random::Seed(11);
+      for (long k = 0; k < before + skipped; ++k) UniformDraw();
+      std::vector<double> taken;
+      for (int k = 0; k < 5; ++k) taken.push_back(UniformDraw());
+      const auto count = testing_random::DrawCount();
+
+      testing_random::Seed(11);
+      for (long k = 0; k < before; ++k) UniformDraw();
+      SkipDraws(skipped);
+      for (int k = 0; k < 5; ++k) ASSERT_EQ(UniformDraw(), taken[k]) << before << " " << skipped;
+      EXPECT_EQ(testing_random::DrawCount(), count) << before << " " << skipped;
+    }
+  }
+  testing_random::Seed(3);
+  std::mt19937 standard(3);
+  standard.discard(1);
+  testing_random::Script({0.5, 0.25, 0.75});
+  SkipDraws(4);
+  EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+  EXPECT_EQ(UniformDraw(), static_cast<double>(standard()) / 4294967296.0);
+  EXPECT_EQ(testing_random::DrawCount(), 5u);
+}
+
 struct RatingCase {
   int att, comp, yards, td, ints;
   double expected;
