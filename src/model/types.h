@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -51,12 +52,22 @@ struct FixedText {
   // blank or zero byte as 0, so that two fields have the same key exactly when their str() is
   // the same. Codes are compared in the innermost loops of a game (see position_codes.h).
   std::uint64_t key() const requires(N <= 8) {
-    std::uint64_t k = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-      const auto c = static_cast<unsigned char>(bytes[i]);
-      if (c != ' ') k |= std::uint64_t{c} << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+      // All bytes at once: load them, then zero each byte that is a blank.
+      std::uint64_t k = 0;
+      std::memcpy(&k, bytes, N);
+      constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7fULL, kBlanks = 0x2020202020202020ULL;
+      const std::uint64_t t = k ^ kBlanks;  // a zero byte where k has a blank
+      const std::uint64_t nonzero = (((t & kLow7) + kLow7) | t) & ~kLow7;
+      return k & ((nonzero >> 7) * 0xff);
+    } else {
+      std::uint64_t k = 0;
+      for (std::size_t i = 0; i < N; ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c != ' ') k |= std::uint64_t{c} << (8 * i);
+      }
+      return k;
     }
-    return k;
   }
   // The key of the text with blanks at both ends removed (as Trim(str()) would have it).
   std::uint64_t trimmed_key() const requires(N <= 8) {

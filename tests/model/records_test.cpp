@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "model/game_analysis.h"
+#include "model/position_codes.h"
 #include "model/record_file.h"
 #include "model/team_records.h"
 
@@ -301,6 +303,34 @@ TEST(FixedText, CutsPadsAndReadsZerosAsEmpty) {
   EXPECT_EQ(t.padded(), "QB   ");
   EXPECT_TRUE(t == "QB");
   EXPECT_TRUE(t == "QB  ");
+}
+
+// A field's key is the same number as its text's, whatever pads it or sits between its letters.
+TEST(FixedText, KeyIsTheKeyOfItsTextWithBlanksAndZerosDropped) {
+  struct Case {
+    std::string_view bytes;  // the field's 8 bytes
+    CodeKey key;
+  };
+  const Case cases[] = {
+      {std::string_view("QB      ", 8), "QB"_code},
+      {std::string_view("QB\0\0\0\0\0\0", 8), "QB"_code},
+      {std::string_view("K-P     ", 8), "K-P"_code},
+      {std::string_view("ABCDEFGH", 8), "ABCDEFGH"_code},
+      {std::string_view("        ", 8), 0},
+      {std::string_view("\0\0\0\0\0\0\0\0", 8), 0},
+      {std::string_view("  QB    ", 8), KeyOfCode("QB") << 16},
+      {std::string_view("Q B\xa0\xff!\x7f\x80", 8), 0x807f21ffa0420051ULL},
+  };
+  for (const Case& c : cases) {
+    FixedText<8> t;
+    std::memcpy(t.bytes, c.bytes.data(), 8);
+    EXPECT_EQ(t.key(), c.key) << c.bytes;
+  }
+  FixedText<3> short_field;
+  short_field = "DE";
+  EXPECT_EQ(short_field.key(), "DE"_code);
+  short_field = "  T";
+  EXPECT_EQ(short_field.trimmed_key(), "T"_code);
 }
 
 TEST(RecordFile, ReadsPastEndAsZerosAndSizesFiles) {
