@@ -28,8 +28,6 @@ double Games(const PlayerStatsRecord& s) {
   return std::max<double>(s.GamesPlayed, 8);
 }
 
-constexpr CodeKey kLbDb = KeyOfCode(LbDbPositionCode);
-
 }  // namespace
 
 CodeKey ResolveOffenseCode(CodeKey code) {
