@@ -331,21 +331,25 @@ TEST_F(LineupsTest, SlotPositionTable) {
   }
 }
 
-TEST_F(LineupsTest, UnitStrengthsOfAHandBuiltPlatoon) {
+// Offence, platoon 1: T 13 (8/8) at 7, G 15 (8/6) at 8, a tight end out of place at 9
+// (RunBlock 6 -> 4, PassBlock 4 -> 2), nobody at 10, T 14 (7/8) at 11. Defence, platoon 1:
+// DE 21 at 1 (fits), CB 31 at 2 (out of place), S 35 at 10 (fits).
+void PlaceHandBuiltPlatoons() {
   TeamSlots& t = State().slots;
-  // Offence, platoon 1: T 13 (8/8) at 7, G 15 (8/6) at 8, a tight end out of place at 9
-  // (RunBlock 6 -> 4, PassBlock 4 -> 2), nobody at 10, T 14 (7/8) at 11; back 3 (RunBlock 3)
-  // at 1 and tackle 18 (RunBlock 5 -> 3 as a lineman) at 2.
   t.OffenseLineups(1, 7, 1) = 13;
   t.OffenseLineups(1, 8, 1) = 15;
   t.OffenseLineups(1, 9, 1) = 11;
   t.OffenseLineups(1, 11, 1) = 14;
-  t.OffenseLineups(1, 1, 1) = 3;
-  t.OffenseLineups(1, 2, 1) = 18;
-  // Defence, platoon 1: DE 21 at 1 (fits), CB 31 at 2 (out of place), S 35 at 10 (fits).
   t.DefenseLineups(1, 1, 1) = 21;
   t.DefenseLineups(1, 2, 1) = 31;
   t.DefenseLineups(1, 10, 1) = 35;
+}
+
+TEST_F(LineupsTest, UnitStrengthsOfAHandBuiltPlatoon) {
+  PlaceHandBuiltPlatoons();
+  // Back 3 (RunBlock 3) at 1 and tackle 18 (RunBlock 5 -> 3 as a lineman) at 2.
+  State().slots.OffenseLineups(1, 1, 1) = 3;
+  State().slots.OffenseLineups(1, 2, 1) = 18;
   RateLineupUnits();
   const PlayState& u = State().play;
   EXPECT_EQ(u.PlatoonRunBlock(1, 1), 8 + 8 + 4 + 7 + 3 + 3);
@@ -375,14 +379,8 @@ TEST_F(LineupsTest, UnitStrengthsOfAHandBuiltPlatoon) {
 // The last rating is kept and only changed platoons are rated again: a code changed in a
 // player's record, with his place and ratings as they were, is a change.
 TEST_F(LineupsTest, ACodeChangedInPlaceIsRatedAgain) {
+  PlaceHandBuiltPlatoons();
   TeamSlots& t = State().slots;
-  t.OffenseLineups(1, 7, 1) = 13;
-  t.OffenseLineups(1, 8, 1) = 15;
-  t.OffenseLineups(1, 9, 1) = 11;
-  t.OffenseLineups(1, 11, 1) = 14;
-  t.DefenseLineups(1, 1, 1) = 21;
-  t.DefenseLineups(1, 2, 1) = 31;
-  t.DefenseLineups(1, 10, 1) = 35;
   RateLineupUnits();
   const PlayState& u = State().play;
   EXPECT_EQ(u.PlatoonRunBlock(1, 1), 8 + 8 + 4 + 7);
