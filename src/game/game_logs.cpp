@@ -82,7 +82,10 @@ std::string GameLogHeader(long tab) {
     case 1:
       return H("Rec", 4) + H("Drp", 4) + H("Yds", 5) + H("Avg", 6) + H("Lg", 4) + H("TD", 4);
     case 2:
-      return H("Att", 4) + H("Cmp", 4) + H("Yds", 5) + H("Int", 3) + " " + H("TD", 3) + " " + H("Sk", 3) +
+      // The interceptions' figures take three places right after the yards: their heading stands
+      // one place to the right, over the figures and the blank after them, or it would run into
+      // "Yds".
+      return H("Att", 4) + H("Cmp", 4) + H("Yds", 5) + H("Int", 4) + H("TD", 3) + " " + H("Sk", 3) +
              H("Rate", 6);
     case 3:
       return H("Tkl", 4) + " " + H("Stf", 4) + " " + H("Sck", 4) + " " + H("Int", 4) + " " + H("Def", 4);

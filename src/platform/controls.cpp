@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -62,13 +63,123 @@ Label::Label(Form& form, ControlDef def, Control* container) : Control(form, std
   label_->setMargin(0);
   label_->setIndent(0);
   if (Bordered(false)) label_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label_->setText(ToQString(caption_));
   Attach(label_);
+  ShowCaption();
 }
 
 void Label::SetCaption(const std::string& caption) {
   caption_ = caption;
-  label_->setText(ToQString(caption));
+  ShowCaption();
+}
+
+namespace {
+
+// Breaks a word wider than the label after its path separators, and a part still too wide
+// anywhere, by zero-width spaces: places a line may break.
+QString BreakLongWords(const QString& caption, const QFontMetrics& metrics, int width) {
+  if (metrics.horizontalAdvance(caption) <= width) return caption;
+  constexpr QChar kBreak(0x200B);
+  const auto anywhere = [&](const QString& piece) {
+    if (metrics.horizontalAdvance(piece) <= width) return piece;
+    QString out;
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+      if (i > 0 && !piece[i].isLowSurrogate()) out += kBreak;
+      out += piece[i];
+    }
+    return out;
+  };
+  QString shown, word, part;
+  const auto endWord = [&] {
+    if (metrics.horizontalAdvance(word) <= width) {
+      shown += word;
+    } else {
+      for (const QChar c : word) {
+        part += c;
+        if (c == u'/' || c == u'\\') {
+          shown += anywhere(part) + kBreak;
+          part.clear();
+        }
+      }
+      shown += anywhere(part);
+      part.clear();
+    }
+    word.clear();
+  };
+  for (const QChar c : caption) {
+    if (c.isSpace()) {
+      endWord();
+      shown += c;
+    } else {
+      word += c;
+    }
+  }
+  endWord();
+  return shown;
+}
+
+// The lines a text wraps into at the width, as the label lays them out.
+QStringList WrappedLines(const QString& text, const QFont& font, int width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(u'\n')) {
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      lines << paragraph.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (paragraph.isEmpty()) lines << QString();
+  }
+  return lines;
+}
+
+}  // namespace
+
+ShownText ShownCaption(const QString& caption, const QFont& font, QSize room, bool wordWrap) {
+  const QFontMetrics metrics(font);
+  const int width = std::max(1, room.width());
+  // A line counts as shown when no more than its last quarter (its descenders) is cut off.
+  const int spacing = std::max(1, metrics.lineSpacing());
+  const int fit = std::max(1, (room.height() + spacing / 4) / spacing);
+  if (!wordWrap) {
+    const QStringList lines = caption.split(u'\n');
+    bool whole = static_cast<int>(lines.size()) <= fit;
+    for (const QString& line : lines) whole = whole && metrics.horizontalAdvance(line) <= width;
+    return {caption, whole};
+  }
+  const QString broken = BreakLongWords(caption, metrics, width);
+  const QStringList lines = WrappedLines(broken, font, width);
+  if (static_cast<int>(lines.size()) <= fit) return {broken, true};
+  // The lines that fit but the last, then the rest on the last line with its middle left out.
+  QStringList shown;
+  for (int k = 0; k < fit - 1; ++k) shown << lines[k].trimmed();
+  QString rest;
+  for (qsizetype k = fit - 1; k < lines.size(); ++k) rest += lines[k];
+  rest.remove(QChar(0x200B));
+  shown << metrics.elidedText(rest.simplified(), Qt::ElideMiddle, width);
+  return {shown.join(u'\n'), false};
+}
+
+void Label::ShowCaption() {
+  const QString caption = ToQString(caption_);
+  const ShownText shown = ShownCaption(caption, label_->font(), label_->contentsRect().size(), def_.wordWrap);
+  label_->setText(shown.text);
+  fits_ = shown.whole;
+  // What the label cannot show whole can be read in its tooltip, unless it has one of its own.
+  if (ToolTipText().empty()) label_->setToolTip(fits_ ? QString() : caption);
+}
+
+void Label::ApplyFont() {
+  Control::ApplyFont();
+  ShowCaption();
+}
+
+void Label::ApplyGeometry() {
+  Control::ApplyGeometry();
+  ShowCaption();
 }
 
 void Label::SetAlignment(Align a) {

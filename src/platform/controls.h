@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QSize>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,15 +40,33 @@ class Label : public Control {
   bool Windowed() const override { return false; }
   void CopyStateFrom(const Control& other) override;
   bool FilterEvent(QObject* watched, QEvent* event) override;
+  // Whether the caption shows whole in the label's place.
+  bool CaptionFits() const { return fits_; }
 
  protected:
   void ApplyColors() override;
+  void ApplyFont() override;
+  void ApplyGeometry() override;
 
  private:
+  // Shows the caption; see ShownCaption.
+  void ShowCaption();
+
   QLabel* label_;
   std::string caption_;
   bool pressed_ = false;
+  bool fits_ = true;
 };
+
+// What a label shows of its caption in the room inside it, and whether that is all of it. A
+// word-wrapped label breaks a word wider than itself (a long folder name) after its path
+// separators, and anywhere when a part is still too wide; when the lines are more than the
+// label holds, the last one it holds takes the rest with its middle left out.
+struct ShownText {
+  QString text;
+  bool whole = true;
+};
+ShownText ShownCaption(const QString& caption, const QFont& font, QSize room, bool wordWrap);
 
 class CommandButton : public Control {
  public:

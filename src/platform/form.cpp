@@ -721,6 +721,8 @@ void Form::PopupMenu(MenuItem& menu) {
 }
 
 QImage Form::Grab(bool wholeWindow) const {
+  for (Control* c : order_)
+    if (auto* grid = dynamic_cast<Grid*>(c)) grid->SettleScrollBars();
   QWidget* source = wholeWindow ? static_cast<QWidget*>(window_.get()) : client_;
   return source->grab().toImage();
 }

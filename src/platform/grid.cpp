@@ -164,6 +164,8 @@ void Grid::Changed() {
 
 void Grid::SetRows(int rows) {
   if (rows < 0) return;
+  if (rows < Rows()) needStale_ = true;
+  fitStale_ = true;
   cells_.resize(static_cast<std::size_t>(rows), RowCells(static_cast<std::size_t>(cols_)));
   rowHeight_.resize(static_cast<std::size_t>(rows), -1);
   if (fixedRows_ > rows) fixedRows_ = rows;
@@ -179,6 +181,8 @@ void Grid::SetCols(int cols) {
   colWidth_.resize(static_cast<std::size_t>(cols), -1);
   colAlign_.resize(static_cast<std::size_t>(cols), kAlignGeneral);
   if (fixedCols_ > cols) fixedCols_ = cols;
+  needStale_ = true;
+  fitStale_ = true;
   ClampCurrent();
   UpdateScrollBars();
   Changed();
@@ -218,6 +222,7 @@ std::string Grid::TextMatrix(int row, int col) const {
 
 void Grid::SetTextMatrix(int row, int col, const std::string& text) {
   if (Cell* c = At(row, col)) {
+    NoteText(col, c->text, c->bold, text, c->bold);
     c->text = text;
     Changed();
   }
@@ -233,6 +238,7 @@ void Grid::AddItem(const std::string& tabbed, int index) {
     if (tab == std::string::npos) break;
     start = tab + 1;
   }
+  for (int c = 0; c < cols_; ++c) NoteText(c, {}, false, row[static_cast<std::size_t>(c)].text, false);
   if (index < 0 || index > Rows()) index = Rows();
   cells_.insert(cells_.begin() + index, std::move(row));
   rowHeight_.insert(rowHeight_.begin() + index, -1);
@@ -243,6 +249,10 @@ void Grid::AddItem(const std::string& tabbed, int index) {
 void Grid::RemoveItem(int row) {
   // The last scrollable row stays, as the grid of the system keeps it.
   if (row < 0 || row >= Rows() || (row >= fixedRows_ && Rows() - fixedRows_ <= 1)) return;
+  for (int c = 0; c < cols_; ++c) {
+    const Cell& cell = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)];
+    NoteText(c, cell.text, cell.bold, {}, false);
+  }
   cells_.erase(cells_.begin() + row);
   rowHeight_.erase(rowHeight_.begin() + row);
   if (row < fixedRows_) --fixedRows_;
@@ -255,6 +265,10 @@ void Grid::Clear() {
   for (RowCells& r : cells_) {
     for (Cell& c : r) c = Cell{};
   }
+  textNeed_.assign(static_cast<std::size_t>(cols_), 0);
+  needStale_ = false;
+  fitStale_ = true;
+  ScrollBarsLater();
   Changed();
 }
 
@@ -298,6 +312,7 @@ int Grid::ColWidth(int col) const {
 void Grid::SetColWidth(int col, int twips) {
   if (col < 0 || col >= cols_) return;
   colWidth_[static_cast<std::size_t>(col)] = twips < 0 ? -1 : twips;
+  fitStale_ = true;
   UpdateScrollBars();
   Changed();
 }
@@ -319,8 +334,18 @@ void Grid::SetRowHeight(int row, int twips) {
   Changed();
 }
 
-int Grid::ColPixels(int col) const {
+int Grid::SetColPixels(int col) const {
   return static_cast<int>(std::lround(static_cast<double>(ColWidth(col)) / kTwipsPerPixel));
+}
+
+int Grid::ColPixels(int col) const {
+  FitCols();
+  return shown_[static_cast<std::size_t>(col)];
+}
+
+int Grid::ShownColWidth(int col) const {
+  if (col < 0 || col >= cols_) return 0;
+  return ColPixels(col) * kTwipsPerPixel;
 }
 
 int Grid::RowPixels(int row) const {
@@ -335,30 +360,101 @@ int Grid::TextTwips(const std::string& text, bool bold) const {
   return pixels * kTwipsPerPixel;
 }
 
-void Grid::FitColsToText() {
-  const QFont base = ScaledFont();
-  QFont bold = base;
-  bold.setBold(true);
-  const QFontMetrics plainMetrics(base), boldMetrics(bold);
-  bool widened = false;
-  for (int c = 0; c < cols_; ++c) {
-    if (ColWidth(c) <= 0) continue;
-    int pixels = 0;
+int Grid::TextPixels(const std::string& text, bool bold) const {
+  if (text.empty()) return 0;
+  const int weight = bold ? 1 : 0;
+  auto& known = measured_[weight];
+  if (const auto it = known.find(text); it != known.end()) return it->second;
+  if (!metrics_[weight]) {
+    QFont f = ScaledFont();
+    f.setBold(bold || f.bold());
+    metrics_[weight] = std::make_unique<QFontMetrics>(f);
+  }
+  const int pixels =
+      metrics_[weight]->horizontalAdvance(ToQString(text)) + kTextLeftMargin + kTextRightMargin;
+  known.emplace(text, pixels);
+  return pixels;
+}
+
+void Grid::NoteText(int col, const std::string& before, bool boldBefore, const std::string& after,
+                    bool boldAfter) {
+  fitStale_ = true;
+  if (needStale_) return;
+  int& widest = textNeed_[static_cast<std::size_t>(col)];
+  const int now = TextPixels(after, boldAfter);
+  if (now > widest) {
+    widest = now;
+    ScrollBarsLater();
+  } else if (now < widest && TextPixels(before, boldBefore) >= widest) {
+    // The widest text went; which one is widest now takes a look at the whole column.
+    needStale_ = true;
+    ScrollBarsLater();
+  }
+}
+
+void Grid::ScrollBarsLater() {
+  if (barsPending_ || Widget() == nullptr) return;
+  barsPending_ = true;
+  QMetaObject::invokeMethod(
+      Widget(), [this] { SettleScrollBars(); }, Qt::QueuedConnection);
+}
+
+void Grid::SettleScrollBars() {
+  if (barsPending_) UpdateScrollBars();
+}
+
+void Grid::FitCols() const {
+  if (needStale_) {
+    textNeed_.assign(static_cast<std::size_t>(cols_), 0);
     for (const RowCells& row : cells_) {
-      const Cell& cell = row[static_cast<std::size_t>(c)];
-      if (cell.text.empty()) continue;
-      const QFontMetrics& m = cell.bold ? boldMetrics : plainMetrics;
-      pixels = std::max(pixels, m.horizontalAdvance(ToQString(cell.text)));
+      for (int c = 0; c < cols_; ++c) {
+        const Cell& cell = row[static_cast<std::size_t>(c)];
+        int& widest = textNeed_[static_cast<std::size_t>(c)];
+        widest = std::max(widest, TextPixels(cell.text, cell.bold));
+      }
     }
-    const int twips = (pixels + kTextLeftMargin + kTextRightMargin) * kTwipsPerPixel;
-    if (pixels > 0 && twips > ColWidth(c)) {
-      colWidth_[static_cast<std::size_t>(c)] = twips;
-      widened = true;
+    needStale_ = false;
+    fitStale_ = true;
+  }
+  if (!fitStale_ && shown_.size() == static_cast<std::size_t>(cols_)) return;
+  fitStale_ = false;
+  shown_.assign(static_cast<std::size_t>(cols_), 0);
+  int short_of = 0, spare = 0, used = 0;
+  for (int c = 0; c < cols_; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const int set = SetColPixels(c);
+    shown_[i] = std::max(0, set);
+    if (set <= 0) continue;
+    used += set;
+    if (textNeed_[i] > set) short_of += textNeed_[i] - set;
+    // A column with no text yet keeps its width: it is there to be filled.
+    if (textNeed_[i] > 0 && textNeed_[i] < set) spare += set - textNeed_[i];
+  }
+  if (short_of == 0) return;
+  const QWidget* vp = Viewport();
+  const int unused = std::max(0, (vp != nullptr ? vp->width() : 0) - used);
+  const int taken = std::min(spare, std::max(0, short_of - unused));
+  int left = taken;
+  for (int c = 0; c < cols_; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const int set = shown_[i];
+    if (set <= 0) continue;
+    if (textNeed_[i] > set) {
+      shown_[i] = textNeed_[i];
+    } else if (textNeed_[i] > 0 && taken > 0) {
+      // Each column wider than its text gives up its share of what is taken.
+      const int share = static_cast<int>(static_cast<long long>(set - textNeed_[i]) * taken / spare);
+      shown_[i] -= share;
+      left -= share;
     }
   }
-  if (widened) {
-    UpdateScrollBars();
-    Changed();
+  // What the shares left over by rounding comes from the first columns that still have room.
+  for (int c = 0; c < cols_ && left > 0; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    if (textNeed_[i] <= 0 || shown_[i] <= textNeed_[i]) continue;
+    const int more = std::min(left, shown_[i] - textNeed_[i]);
+    shown_[i] -= more;
+    left -= more;
   }
 }
 
@@ -404,7 +500,10 @@ bool Grid::CellFontBold(int row, int col) const {
   return c != nullptr && c->bold;
 }
 void Grid::SetCellFontBold(int row, int col, bool bold) {
-  if (Cell* c = At(row, col)) c->bold = bold;
+  if (Cell* c = At(row, col)) {
+    NoteText(col, c->text, c->bold, c->text, bold);
+    c->bold = bold;
+  }
   Changed();
 }
 
@@ -515,6 +614,7 @@ int Grid::VisibleRowsFrom(int first) const {
 void Grid::UpdateScrollBars() {
   auto* area = static_cast<QAbstractScrollArea*>(Widget());
   if (area == nullptr) return;
+  barsPending_ = false;
   // The rows (columns) that fit at the end when the last one stands at the bottom (right).
   const auto rowsAtEnd = [this](int room) {
     for (int r = 0; r < fixedRows_; ++r) room -= RowPixels(r);
@@ -564,6 +664,8 @@ void Grid::Scrolled() {
 }
 
 void Grid::ViewportResized() {
+  // The unused width the columns may grow into changed.
+  fitStale_ = true;
   UpdateScrollBars();
 }
 
@@ -827,6 +929,8 @@ void Grid::CopyStateFrom(const Control& other) {
   colAlign_ = o.colAlign_;
   fixedBack_ = o.fixedBack_;
   fixedFore_ = o.fixedFore_;
+  needStale_ = true;
+  fitStale_ = true;
   ClampCurrent();
   UpdateScrollBars();
 }
@@ -834,6 +938,17 @@ void Grid::CopyStateFrom(const Control& other) {
 void Grid::Rescale() {
   Control::Rescale();
   UpdateScrollBars();
+}
+
+void Grid::ApplyFont() {
+  Control::ApplyFont();
+  // Texts measure again in the new font.
+  for (int weight = 0; weight < 2; ++weight) {
+    metrics_[weight].reset();
+    measured_[weight].clear();
+  }
+  needStale_ = true;
+  fitStale_ = true;
 }
 
 }  // namespace zentor::platform

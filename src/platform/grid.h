@@ -4,7 +4,10 @@
 // mouse-down events that report the cell. Row and column numbers count from 0, fixed ones first.
 #pragma once
 
+#include <QFontMetrics>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/control.h"
@@ -76,13 +79,15 @@ class Grid : public Control {
   // -1 gives the default width.
   int ColWidth(int col) const;
   void SetColWidth(int col, int twips);
+  // Width in twips the column is drawn at. Layouts were drawn for narrower faces than this
+  // platform's, so a shown column narrower than its widest text (headings and cells) is drawn as
+  // wide as that text needs; the room comes first from the grid's unused width, then from columns
+  // wider than their own text, and only then does the grid grow. Hidden columns stay hidden.
+  int ShownColWidth(int col) const;
   int RowHeight(int row) const;
   void SetRowHeight(int row, int twips);
   // Twips a column needs to show the text whole in the grid's font, margins included.
   int TextTwips(const std::string& text, bool bold = false) const;
-  // Widens each shown column narrower than its widest text (headings and cells) so that no
-  // text is cut; hidden columns stay hidden and wider ones keep their width.
-  void FitColsToText();
   int ColAlignment(int col) const;
   void SetColAlignment(int col, int align);
 
@@ -127,6 +132,9 @@ class Grid : public Control {
   void HitTest(int px, int py, int& row, int& col) const;
   // Scrolls so that the cell is shown.
   void ShowCell(int row, int col);
+  // Brings the scroll bars up to date with the texts set since they were last worked out (they
+  // follow by themselves at the next turn of the event loop).
+  void SettleScrollBars();
   void Paint(QWidget* viewport);
   // The widget scrolled or changed size.
   void Scrolled();
@@ -134,6 +142,9 @@ class Grid : public Control {
   bool FilterEvent(QObject* watched, QEvent* event) override;
   void CopyStateFrom(const Control& other) override;
   void Rescale() override;
+
+ protected:
+  void ApplyFont() override;
 
  private:
   struct Cell {
@@ -147,6 +158,16 @@ class Grid : public Control {
   const Cell* At(int row, int col) const;
   Cell* At(int row, int col);
   int ColPixels(int col) const;
+  int SetColPixels(int col) const;
+  // Pixels a text needs in a cell, margins included; 0 for no text.
+  int TextPixels(const std::string& text, bool bold) const;
+  // Keeps each column's widest text up to date as one cell's text or weight changes.
+  void NoteText(int col, const std::string& before, bool boldBefore, const std::string& after,
+                bool boldAfter);
+  void FitCols() const;
+  // Texts changed what the columns need: the scroll bars are worked out again once the caller
+  // is done setting texts.
+  void ScrollBarsLater();
   int RowPixels(int row) const;
   int DefaultRowPixels() const;
   // Pixel offset of a column or row from the grid's inner top left, taking scrolling into account.
@@ -179,6 +200,16 @@ class Grid : public Control {
   int selectionMode_ = 0;
   bool highlight_ = true;
   bool pressed_ = false;
+  // Widest text of each column in pixels (stale: to be measured again from every cell), and the
+  // widths the columns are drawn at (stale: to be worked out again).
+  mutable std::vector<int> textNeed_;
+  mutable bool needStale_ = true;
+  mutable std::vector<int> shown_;
+  mutable bool fitStale_ = true;
+  bool barsPending_ = false;
+  // Measured texts of the current font, plain and bold.
+  mutable std::unique_ptr<QFontMetrics> metrics_[2];
+  mutable std::unordered_map<std::string, int> measured_[2];
 };
 
 }  // namespace zentor::platform

@@ -433,7 +433,7 @@ void DoubleClickCell(Grid& grid, int row, int col) {
 std::vector<std::string> CutCells(const Grid& grid) {
   std::vector<std::string> cut;
   for (int c = 0; c < grid.Cols(); ++c) {
-    const int width = grid.ColWidth(c);
+    const int width = grid.ShownColWidth(c);
     if (width <= 0) continue;
     for (int r = 0; r < grid.Rows(); ++r) {
       const std::string text = grid.TextMatrix(r, c);

@@ -3,6 +3,8 @@
 // controls; menus, timers and keys reach their handlers.
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
 #include <string>
@@ -285,6 +287,45 @@ TEST_F(ControlsTest, APictureBoxKeepsWhatWasDrawnUntilCleared) {
   pic.Cls();
   EXPECT_TRUE(pic.Drawing().empty());
   EXPECT_EQ(pic.CurrentX(), 0);
+}
+
+// A long folder name in a word-wrapped label breaks after its separators, or anywhere when a
+// part is still too wide, instead of running out of the label; what the label cannot show whole
+// is in its tooltip, unless the label has a tooltip of its own.
+TEST_F(ControlsTest, ALabelWrapsALongFolderNameAndOtherwiseKeepsItInItsTooltip) {
+  const std::string path =
+      "/tmp/zentor_LeagueFolderFormsTest_ActiveSeasonSwitchesToTheChosenSeason/Seasons/1998";
+  Label& label = form->Label1(0);
+  label.Move(120, 3000, 2400, 1500);
+  label.SetCaption(path);
+  EXPECT_EQ(label.Caption(), path);
+  EXPECT_TRUE(label.CaptionFits());
+  EXPECT_EQ(label.Widget()->toolTip().toStdString(), "");
+  // The text is drawn on several lines: there is ink below the first two.
+  const QImage image = label.Widget()->grab().toImage();
+  const int line = label.Widget()->fontMetrics().height();
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < 100) lowest = y;
+  EXPECT_GT(lowest, 2 * line);
+
+  // One line: the end of the path shows, its middle is left out.
+  label.Move(120, 3000, 2400, 300);
+  EXPECT_FALSE(label.CaptionFits());
+  EXPECT_EQ(label.Widget()->toolTip().toStdString(), path);
+  const QString shown = qobject_cast<QLabel*>(label.Widget())->text();
+  EXPECT_TRUE(shown.startsWith("/tmp/")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("/1998")) << shown.toStdString();
+  EXPECT_LE(label.Widget()->fontMetrics().horizontalAdvance(shown), label.Widget()->width());
+  label.SetCaption("Seasons");
+  EXPECT_TRUE(label.CaptionFits());
+  EXPECT_EQ(label.Widget()->toolTip().toStdString(), "");
+
+  form->TitleLabel.SetCaption(path);
+  EXPECT_FALSE(form->TitleLabel.CaptionFits());
+  EXPECT_EQ(form->TitleLabel.Widget()->toolTip().toStdString(), "Click here.");
 }
 
 }  // namespace

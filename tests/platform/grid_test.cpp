@@ -1,7 +1,9 @@
 // The grid: sorting as numbers or as text, clicks that report their cell, heading clicks that
 // select a column, cell formatting that moves with its row, the colours painted in each kind of
-// cell, and an edit box laid over a cell.
+// cell, an edit box laid over a cell, and columns drawn wide enough for their texts.
+#include <QAbstractScrollArea>
 #include <QImage>
+#include <QScrollBar>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,88 @@ TEST_F(GridTest, RowsGrowByAddItemAndOutOfRangeCellsAreSkipped) {
   grid().Clear();
   EXPECT_EQ(grid().TextMatrix(2, 3), "");
   EXPECT_EQ(grid().Rows(), 3);
+}
+
+// Layouts were drawn for narrower faces: a column narrower than its text is drawn wider, with
+// room from the grid's unused width first, then from columns wider than their own text, and
+// the grid grows sideways only when neither has enough.
+TEST_F(GridTest, ColumnsAreDrawnAtLeastAsWideAsTheirTexts) {
+  const std::string wide = "Interceptions Thrown";
+  constexpr int kRest = -2;  // the column takes what the others leave of the grid's inside
+  const struct {
+    const char* what;
+    std::vector<int> widths;  // twips; 0 hides the column
+    std::vector<std::vector<std::string>> cells;
+    bool grows;            // the columns together end up wider than the grid
+    bool othersKeepWidth;  // columns whose texts fit keep their width
+  } cases[] = {
+      {"unused room", {600, 600, 600, 0}, {{"Q", wide, "TD", "key"}, {"1", "2", "3", "4"}}, false, true},
+      {"room from wider columns",
+       {kRest, 450, 450, 450},
+       {{"Name", "Int%", "Tm", "Rate"}, {"Harris", "137.5", "HAR", "96.0"}},
+       false,
+       false},
+      {"no room", {450, 450, 450, 450}, {{wide, wide, wide, wide}}, true, true},
+      {"an empty column keeps its width", {kRest, 300, 300, 300}, {{"", "Int%", "Rate", "Yds"}}, true, true},
+  };
+  auto* area = static_cast<QAbstractScrollArea*>(grid().Widget());
+  const int inside = area->viewport()->width() * kTwipsPerPixel;
+  for (const auto& c : cases) {
+    grid().Clear();
+    std::vector<int> widths = c.widths;
+    int others = 0;
+    for (int w : widths) others += std::max(0, w);
+    for (int& w : widths)
+      if (w == kRest) w = inside - others;
+    for (int col = 0; col < 4; ++col) grid().SetColWidth(col, widths[col]);
+    for (std::size_t r = 0; r < c.cells.size(); ++r)
+      for (std::size_t col = 0; col < c.cells[r].size(); ++col)
+        grid().SetTextMatrix(static_cast<int>(r), static_cast<int>(col), c.cells[r][col]);
+    form->Grab();
+    EXPECT_EQ(tp::CutCells(grid()), std::vector<std::string>{}) << c.what;
+    int shown = 0, set = 0;
+    for (int col = 0; col < 4; ++col) {
+      shown += grid().ShownColWidth(col);
+      set += grid().ColWidth(col);
+      EXPECT_EQ(grid().ColWidth(col), widths[col]) << c.what << ": the width set is kept";
+      if (widths[col] == 0) {
+        EXPECT_EQ(grid().ShownColWidth(col), 0) << c.what << " hidden " << col;
+      }
+      bool fits = true;
+      for (const auto& row : c.cells)
+        fits = fits && (row[col].empty() || grid().TextTwips(row[col]) <= widths[col]);
+      if (fits && c.othersKeepWidth) {
+        EXPECT_EQ(grid().ShownColWidth(col), widths[col]) << c.what << " column " << col;
+      }
+    }
+    EXPECT_LE(set, inside) << c.what;
+    EXPECT_EQ(shown > inside, c.grows) << c.what;
+    EXPECT_EQ(area->horizontalScrollBar()->maximum() > 0, c.grows) << c.what;
+  }
+  // Once the wide text is gone the column is drawn at its own width again; a bold text is
+  // measured bold.
+  for (int col = 0; col < 4; ++col) grid().SetColWidth(col, 450);
+  grid().Clear();
+  EXPECT_EQ(grid().ShownColWidth(1), 450);
+  grid().SetTextMatrix(2, 1, "Touchdowns");
+  const int plain = grid().ShownColWidth(1);
+  grid().SetCellFontBold(2, 1, true);
+  EXPECT_GE(grid().ShownColWidth(1), grid().TextTwips("Touchdowns", true));
+  EXPECT_GT(grid().ShownColWidth(1), plain);
+  grid().SetTextMatrix(2, 1, "TD");
+  EXPECT_EQ(grid().ShownColWidth(1), 450);
+}
+
+// The font grows with the window; so do the columns that hold texts too wide for them.
+TEST_F(GridTest, ColumnsFollowTheirTextsWhenTheWindowIsEnlarged) {
+  for (int col = 0; col < 4; ++col) grid().SetColWidth(col, 450);
+  grid().SetTextMatrix(0, 1, "Received");
+  grid().AddItem("1\t20:17:05\t4\t5");
+  form->Window()->resize(form->Window()->width() * 2, form->Window()->height() * 2);
+  form->Grab();
+  EXPECT_EQ(tp::CutCells(grid()), std::vector<std::string>{});
+  grid().RemoveItem(grid().Rows() - 1);
+  EXPECT_EQ(tp::CutCells(grid()), std::vector<std::string>{});
 }
 
 }  // namespace

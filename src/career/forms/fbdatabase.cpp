@@ -181,8 +181,6 @@ void FBDATABASE::FillGrid() {
       Grid.SetTextMatrix(static_cast<int>(r) + 1, c, row[static_cast<std::size_t>(c)]);
     }
   }
-  // A long name or a heading such as "Comp" needs more than the usual width.
-  Grid.FitColsToText();
 }
 
 void FBDATABASE::ReportList_Click() {

@@ -149,8 +149,6 @@ void FBENCYCLOPEDIA::FillGrid() {
       Grid.SetTextMatrix(static_cast<int>(r) + 1, c, rows_[r][static_cast<std::size_t>(c)]);
     }
   }
-  // A long name or a heading such as "Comp" needs more than the usual width.
-  Grid.FitColsToText();
 }
 
 void FBENCYCLOPEDIA::Grid_Click() {

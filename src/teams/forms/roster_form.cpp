@@ -336,9 +336,6 @@ void ROSTERFORM::DisplayRosterGrid() {
   for (std::size_t r = 0; r < table.rows.size(); ++r)
     for (std::size_t c = 0; c < table.rows[r].size(); ++c)
       Grid.SetTextMatrix(static_cast<int>(r) + 1, static_cast<int>(c), table.rows[r][c]);
-  // The narrowest widths cut a code such as "DE-LB" or a three-digit figure; those columns grow
-  // just enough, the grid scrolls sideways as it does for the wide pages.
-  Grid.FitColsToText();
   // The player card and the printed cards list the grid's rows; the card selection starts over.
   auto& work = s.teams;
   work.CardPlayers.clear();

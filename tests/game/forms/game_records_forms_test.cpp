@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/big_game_chart.h"
 #include "game/forms/big_game_form.h"
@@ -146,6 +148,35 @@ TEST_F(GameRecordsFormsTest, TheBigGameChartShowsTheSeasonsBestInTheViewer) {
   tp::Click(chart.Command1);
   tp::Click(chart.Command2);
   EXPECT_FALSE(chart.Visible());
+}
+
+// Each game-log heading stands apart from its neighbours, over the end of its figures (one
+// place either way), on every tab, for a game's line and the season's.
+TEST(GameLogHeadingsTest, EachHeadingStandsApartOverItsFigures) {
+  PlayerStatsRecord s;
+  s.RushAttempts = s.RushYards = s.LongestRun = s.RushTouchdowns = 88;
+  s.Receptions = s.Drops = s.ReceivingYards = s.LongestReception = s.ReceivingTouchdowns = 88;
+  s.PassAttempts = s.PassCompletions = s.PassingYards = s.InterceptionsThrown = 88;
+  s.PassingTouchdowns = s.TimesSacked = 88;
+  s.Tackles = s.TacklesForLoss = s.Sacks = s.Interceptions = s.PassesDefensed = 88;
+  // Where each blank-separated word of a line ends.
+  const auto ends = [](const std::string& line) {
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if (line[i] != ' ' && (i + 1 == line.size() || line[i + 1] == ' ')) out.push_back(i);
+    return out;
+  };
+  for (long tab = 0; tab < kGameLogTabs; ++tab) {
+    const std::vector<std::size_t> headings = ends(GameLogHeader(tab));
+    for (const bool season : {false, true}) {
+      const std::string figures = GameLogFigures(tab, s, season);
+      const std::vector<std::size_t> numbers = ends(figures);
+      ASSERT_EQ(headings.size(), numbers.size()) << GameLogHeader(tab) << " over " << figures;
+      for (std::size_t k = 0; k < headings.size(); ++k)
+        EXPECT_LE(std::max(headings[k], numbers[k]) - std::min(headings[k], numbers[k]), 1u)
+            << GameLogHeader(tab) << " over " << figures;
+    }
+  }
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "league/forms/main_menu.h"
 #include "platform/screenshot.h"
+#include "platform/testing_platform.h"
 #include "platform/ui_test.h"
 #include "reports/forms/report_scope_form.h"
 #include "reports/forms/statreport.h"
@@ -67,6 +70,8 @@ TEST_F(LeaderFormTest, TheGridsShowTheLeadersAndTheReportIsBuiltFromTheBoxes) {
       EXPECT_LE(columns, inside) << grid->Name();
       EXPECT_GE(columns, inside - platform::kTwipsPerPixel) << grid->Name();
       EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << grid->Name();
+      // Headings such as "Int%" and ratings such as "137.5" show whole.
+      EXPECT_EQ(platform::testing_platform::CutCells(*grid), std::vector<std::string>{}) << grid->Name();
     }
     // The longest division entry can be read whole by scrolling the list sideways.
     const auto* list = static_cast<const QListWidget*>(form.ConferenceList.Widget());
