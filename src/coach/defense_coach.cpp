@@ -631,22 +631,31 @@ void DoubleRound() {
   const auto& g = s.game;
   Long& pick = s.play.DefenderPicks[1];
   const Long carrier = s.play.BallCarrier;
+  const bool old = s.slots.TeamRec[Off()].BaseYear < 1940;
 
   const long k = D(5);
   Long c = coaching::OffensePlayerAt(k);
   {
     const auto& game = coaching::OffenceStats(carrier, 3);
-    if (All({D(2) == 1, game.Receptions > 5 + D(15)})) pick = carrier;
-    if (All({D(2) == 1, game.ReceivingYards > 100 + D(200)})) pick = carrier;
+    // Each of these picks the carrier.
+    FirstToHold to_carrier;
+    to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
+    to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(200)}); });
     if (g.Quarter <= 2) {
-      if (All({D(2) == 1, game.Receptions > 4 + D(10)})) pick = carrier;
-      if (All({D(2) == 1, game.ReceivingYards > 100 + D(100)})) pick = carrier;
+      to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 4 + D(10)}); });
+      to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(100)}); });
     }
+    to_carrier.PassOver();
+    if (to_carrier.held()) pick = carrier;
   }
 
+  bool picked_him = false;  // c has been picked
   auto r1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).Receptions); };
   if (coaching::OffenceKey(c) == "WR"_code) {
-    if (All({r1() > 10 + D(10), D(100) == 1})) pick = c;
+    if (All({r1() > 10 + D(10), D(100) == 1})) {
+      pick = c;
+      picked_him = true;
+    }
   } else if (r1() < D(40)) {
     c = 0;
   }
@@ -657,22 +666,26 @@ void DoubleRound() {
   const double R2 = coaching::OffenceStats(c, 2).Receptions;
   const double R3 = coaching::OffenceStats(c, 3).Receptions;
   const long late = std::clamp<long>(g.Quarter, 1, 4);
-  auto pick_c = [&](bool holds) {
-    if (holds) pick = c;
-  };
-  pick_c(All({R1 > 10 + D(20), w > 8 + D(5)}));
-  pick_c(All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}));
-  pick_c(All({D(2) == 1, R3 > D(4 * g.Quarter)}));
-  pick_c(All({R2 > 15 + D(80), w > 8 + D(5)}));
-  pick_c(R3 > late + D(3));
+  // c stays from here and every check left picks him: only the first to hold counts. Without a
+  // catch in any set only the old game's blind pick could.
+  FirstToHold checks;
+  if (picked_him || (R1 <= 0 && R2 <= 0 && R3 <= 0 && !old)) checks.Settle();
+  checks(2, [&] { return All({R1 > 10 + D(20), w > 8 + D(5)}); });
+  checks(2, [&] { return All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}); });
+  checks(2, [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
+  checks(2, [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
+  checks(1, [&] { return R3 > late + D(3); });
+  checks.PassOver();
   if (All({g.PlayKind == 2, D(3) == 1})) {
-    pick_c(R1 > 30 + D(100));
-    pick_c(All({c == carrier, R3 > late + D(2)}));
+    checks(1, [&] { return R1 > 30 + D(100); });
+    checks(1, [&] { return All({c == carrier, R3 > late + D(2)}); });
   }
-  pick_c(R1 > 25 + D(50));
-  pick_c(All({D(1000) == 1, R1 > 15 + D(100)}));
-  pick_c(All({D(1000) == 1, R1 > 13 + D(5)}));
-  pick_c(All({s.slots.TeamRec[Off()].BaseYear < 1940, D(50) == 1}));
+  checks(1, [&] { return R1 > 25 + D(50); });
+  checks(2, [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
+  checks(2, [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
+  checks(1, [&] { return All({old, D(50) == 1}); });
+  checks.PassOver();
+  if (checks.held()) pick = c;
 
   if (D(100) == 1) pick = 99;
 }

@@ -340,21 +340,30 @@ TEST_F(DefenseCoachTest, SearchesLeaveTheGeneratorWhereEveryDrawLeavesIt) {
   struct Case {
     const char* what;
     Integer year;
-    Long backs, carrier, play_kind, quarter, carrier_game_carries, special;
-    bool no_real_carries;
+    Long backs, carrier, play_kind, quarter, carrier_game_carries, carrier_game_catches, special;
+    bool no_real_carries, no_real_catches;
+    const char* second_back_code;  // nullptr: a running back
     std::uint64_t draws, digest;
   };
+  using coach_test::kFullback, coach_test::kQuarterback, coach_test::kTailback;
   const Case cases[] = {
-      {"two backs, run", 1995, 2, coach_test::kTailback, 1, 1, 0, 0, false, 17186, 886328878384573606u},
-      {"one back, pass, busy carrier", 1995, 1, coach_test::kTailback, 2, 3, 18, 0, false, 15555,
+      {"two backs, run", 1995, 2, kTailback, 1, 1, 0, 12, 0, false, false, nullptr, 17055,
+       2253765599594864002u},
+      {"one back, pass, busy carrier", 1995, 1, kTailback, 2, 3, 18, 3, 0, false, false, nullptr, 15555,
        17225292274450754292u},
-      {"no back", 1995, 0, coach_test::kTailback, 1, 2, 0, 0, false, 24115, 18317514116142787258u},
-      {"old teams", 1930, 2, coach_test::kFullback, 1, 2, 6, 0, false, 30045, 7527101422517910589u},
-      {"special play keys the first back", 1995, 2, coach_test::kTailback, 1, 4, 25, 1, false, 15298,
+      {"no back", 1995, 0, kTailback, 1, 2, 0, 0, 0, false, false, nullptr, 24115, 18317514116142787258u},
+      {"old teams, a catching fullback", 1930, 2, kFullback, 2, 2, 6, 8, 0, false, false, nullptr, 27848,
+       15416696841355161408u},
+      {"special play keys the first back", 1995, 2, kTailback, 1, 4, 25, 0, 1, false, false, nullptr, 15298,
        12281809331639647634u},
-      {"nobody has run", 1995, 2, coach_test::kTailback, 1, 1, 0, 0, true, 453699, 4920095916601135098u},
-      {"quarterback carries", 1938, 1, coach_test::kQuarterback, 2, 1, 3, 0, false, 28284,
+      {"nobody has run", 1995, 2, kTailback, 1, 1, 0, 0, 0, true, false, nullptr, 453699,
+       4920095916601135098u},
+      {"quarterback carries", 1938, 1, kQuarterback, 2, 1, 3, 0, 0, false, false, nullptr, 28284,
        588271902550863886u},
+      {"old teams, nobody has caught a pass", 1930, 2, kTailback, 2, 1, 0, 8, 0, false, true, nullptr, 16255,
+       9865290115763033508u},
+      {"old teams, nobody has run, a receiver second", 1930, 2, kTailback, 1, 1, 0, 0, 0, true, false, "WR",
+       294307, 7644037889299631815u},
   };
   for (const Case& c : cases) {
     coach_test::LoadTeams(c.year);
@@ -363,8 +372,14 @@ TEST_F(DefenseCoachTest, SearchesLeaveTheGeneratorWhereEveryDrawLeavesIt) {
     if (c.no_real_carries) {
       for (Long p = 1; p <= 6; ++p) slots.PlayerStats(p, 1, 1).RushAttempts = 0;
     }
+    if (c.no_real_catches) {
+      for (Long p = 1; p <= 6; ++p) slots.PlayerStats(p, 1, 1).Receptions = 0;
+    }
+    if (c.second_back_code != nullptr) slots.PlayerBio(kFullback, 1).OffPositionCode = c.second_back_code;
     slots.PlayerStats(c.carrier, 1, 3).RushAttempts = static_cast<Integer>(c.carrier_game_carries);
     slots.PlayerStats(c.carrier, 1, 3).RushYards = static_cast<Integer>(5 * c.carrier_game_carries);
+    slots.PlayerStats(c.carrier, 1, 3).Receptions = static_cast<Byte>(c.carrier_game_catches);
+    slots.PlayerStats(c.carrier, 1, 3).ReceivingYards = static_cast<Integer>(20 * c.carrier_game_catches);
     slots.PlayerStats(coach_test::kSplitEnd, 1, 3).Receptions = 4;
     std::uint64_t draws = 0, digest = 0;
     for (std::uint32_t seed = 1; seed <= 150; ++seed) {
