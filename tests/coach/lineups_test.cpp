@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -294,6 +295,58 @@ TEST_F(LineupsTest, FreshTopRunningBackOutscoresAResterAndExhibitionsIgnoreUsage
   FillTeamLineups();
   EXPECT_EQ(s.slots.PlayerResting(3, 1), 0);
   EXPECT_EQ(s.slots.OffenseLineups(1, 1, 1), 3);
+}
+
+// A back is rested for over-use only from his fourth game on, in regulation, after two carries
+// today and over his real-life use (here at the lowest draws that can do it); whichever case,
+// the refill takes the same draws.
+TEST_F(LineupsTest, OverUseRestsABackOnlyWhereSomeDrawCouldDoIt) {
+  struct Case {
+    const char* what;
+    Long games, quarter;
+    Integer today, season;
+    bool rested;
+  };
+  const Case cases[] = {
+      {"fourth game, two carries, over his use", 4, 4, 2, 400, true},
+      {"third game", 3, 4, 2, 400, false},
+      {"overtime", 4, 5, 2, 400, false},
+      {"one carry today", 4, 4, 1, 400, false},
+      {"within his use", 4, 4, 2, 10, false},
+  };
+  std::vector<std::uint64_t> draws;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetLeagueState();
+    SetUp();
+    testing_random::Seed(7);
+    FillTeamLineups();
+    LeagueState& s = State();
+    TeamSlots& t = s.slots;
+    ASSERT_EQ(t.OffenseLineups(1, 1, 1), 3);
+    t.OffenseLineups(1, 1, 1) = 0;
+    t.OffensePlatoonFlags(3, 1, 1) = 0;
+    s.game.GameInProgress = "Y";
+    s.game.GameKind = "L";
+    s.play.GameStarted = "Y";
+    s.play.TightGameFlag = "N";
+    s.game.Quarter = c.quarter;
+    s.game.GameClock = 400;
+    t.TeamGamesPlayed[1] = c.games;
+    t.PlayerStats(3, 1, 2).RushAttempts = c.season;
+    t.PlayerStats(3, 1, 2).GamesPlayed = 9;
+    t.PlayerStats(3, 1, 3).RushAttempts = c.today;
+    // The backup quarterback's score (the starter has his place), then the back's games,
+    // carries and season draws.
+    using testing_random::Face;
+    testing_random::Script({Face(1, 3), Face(1, 2), Face(1, 5), Face(1, 5)});
+    const std::uint64_t before = testing_random::DrawCount();
+    FillTeamLineups();
+    draws.push_back(testing_random::DrawCount() - before);
+    EXPECT_EQ(t.PlayerResting(3, 1), c.rested ? 1 : 0);
+    EXPECT_NE(t.OffenseLineups(1, 1, 1), 0);
+  }
+  for (std::uint64_t n : draws) EXPECT_EQ(n, draws.front());
 }
 
 TEST_F(LineupsTest, SlotPositionTable) {
