@@ -66,26 +66,6 @@ double DrawOverWeights(double total) {
   return static_cast<double>(RandomNumber(kLargest)) * total / kLargest;
 }
 
-std::string SlotRole(long slot, const std::string& position_code, bool force_quarterback) {
-  if (slot == 6 && force_quarterback) return "QB";
-  const std::string code = Trim(position_code);
-  if (code == "RB-WR"sv) return slot <= 2 ? "RB" : "WR";
-  if (code == "TE-WR"sv) return slot == 5 ? "TE" : "WR";
-  if (code == "QB-WR"sv) return "WR";
-  if (code == "QB-RB"sv) return "RB";
-  return code;
-}
-
-CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_quarterback) {
-  if (slot == 6 && force_quarterback) return "QB"_code;
-  const CodeKey code = position_code.trimmed_key();
-  if (code == "RB-WR"_code) return slot <= 2 ? "RB"_code : "WR"_code;
-  if (code == "TE-WR"_code) return slot == 5 ? "TE"_code : "WR"_code;
-  if (code == "QB-WR"_code) return "WR"_code;
-  if (code == "QB-RB"_code) return "RB"_code;
-  return code;
-}
-
 }  // namespace coaching
 
 namespace {

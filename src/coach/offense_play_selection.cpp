@@ -97,8 +97,8 @@ struct Lineup {
       at.season = &OffenceStats(at.player, 2);
       at.game = &OffenceStats(at.player, 3);
       at.code = at.bio->OffPositionCode.trimmed_key();
-      at.role = SlotRoleKey(k, at.bio->OffPositionCode);
-      at.as_listed = k == 6 ? SlotRoleKey(k, at.bio->OffPositionCode, false) : at.role;
+      at.role = SlotRoleOfKey(k, at.code);
+      at.as_listed = SlotRoleOfKey(k, at.code, false);
     }
   }
 };

@@ -16,7 +16,8 @@ namespace zentor {
 using namespace std::string_view_literals;
 namespace {
 
-// Set by tests: the searches take every draw of a try even when its candidate is ruled out.
+// Set by tests: the searches take every draw of a try, also those of checks that can no longer
+// change it.
 bool take_every_draw = false;
 
 // Who a run-or-pass tackle search is looking for.
@@ -288,7 +289,13 @@ class TackleSearch {
     // Runs: the side of the run decides who gets there.
     if (run_) w *= RunDirectionFactor(k);
 
-    // Drops by position and play.
+    // Drops by position and play. The draws of checks that cannot drop a standing candidate
+    // are passed over together before the next draw that can.
+    long passed_over = 0;
+    auto pass_over = [&passed_over] {
+      if (passed_over > 0) SkipDraws(passed_over);
+      passed_over = 0;
+    };
     last_looked_at_ = who_[c].player;
     const Drops drops = DropsOf(who_[c].code);
     if (RuledOut(c, DropDraws(drops) + TailDraws())) return Found(kNobody);
@@ -327,15 +334,20 @@ class TackleSearch {
     } else {
       const bool run = run_;
       if (tackler_role) {
-        {
-          const bool a = yards < RandomNumber(6);
-          const bool b = RandomNumber(10) <= 9;
-          if (run && a && b) c = kNobody;
-        }
-        {
-          const bool a = yards < RandomNumber(9);
-          const bool b = RandomNumber(10) <= 7;
-          if (run && a && b) c = kNobody;
+        // Only on a run can these two checks drop him.
+        if (run || take_every_draw) {
+          {
+            const bool a = yards < RandomNumber(6);
+            const bool b = RandomNumber(10) <= 9;
+            if (run && a && b) c = kNobody;
+          }
+          {
+            const bool a = yards < RandomNumber(9);
+            const bool b = RandomNumber(10) <= 7;
+            if (run && a && b) c = kNobody;
+          }
+        } else {
+          passed_over += kBackOnRunDraws;
         }
       } else {
         {
@@ -351,27 +363,35 @@ class TackleSearch {
         if (RandomNumber(3) < 3) c = kNobody;
       }
     }
-    if (RuledOut(c, TailDraws())) return Found(kNobody);
+    if (RuledOut(c, passed_over + TailDraws())) return Found(kNobody);
     if (tackler_role) {
-      {
-        const bool a = RandomNumber(10) <= 9;
-        const bool b = tackles_for_loss < RandomNumber(5);
-        if (yards < 0 && a && b) c = kNobody;
+      // Only a loss, a blitz or a spy on a pass lets the first four checks drop him.
+      const bool can_drop = yards < 0 || blitzer || (pass && who_[c].player == spy_);
+      if (can_drop || take_every_draw) {
+        pass_over();
+        {
+          const bool a = RandomNumber(10) <= 9;
+          const bool b = tackles_for_loss < RandomNumber(5);
+          if (yards < 0 && a && b) c = kNobody;
+        }
+        {
+          const bool a = yards > RandomNumber(2);
+          const bool b = RandomNumber(30000) < 30000;
+          if (a && blitzer && b) c = kNobody;
+        }
+        {
+          const bool b = RandomNumber(30000) < 30000;
+          if (complete && blitzer && b) c = kNobody;
+        }
+        {
+          const bool spy = who_[c].player == spy_;
+          const bool b = RandomNumber(30000) < 30000;
+          if (pass && spy && b) c = kNobody;
+        }
+      } else {
+        passed_over += kFirstTailDraws;
       }
-      {
-        const bool a = yards > RandomNumber(2);
-        const bool b = RandomNumber(30000) < 30000;
-        if (a && blitzer && b) c = kNobody;
-      }
-      {
-        const bool b = RandomNumber(30000) < 30000;
-        if (complete && blitzer && b) c = kNobody;
-      }
-      {
-        const bool spy = who_[c].player == spy_;
-        const bool b = RandomNumber(30000) < 30000;
-        if (pass && spy && b) c = kNobody;
-      }
+      pass_over();
       if (who_[c].inactive) c = kNobody;
       if (w < RandomNumber(100)) c = kNobody;
       if (RuledOut(c, kLastCheckDraws)) return Found(kNobody);
@@ -427,6 +447,9 @@ class TackleSearch {
   long TailDraws() const { return tackler_role_ ? 9 : 4; }
   // The tackler's last check, after his weight is tried.
   static constexpr long kLastCheckDraws = 2;
+  // The tackler's two drops of a back on a run, and the first four checks after the drops.
+  static constexpr long kBackOnRunDraws = 4;
+  static constexpr long kFirstTailDraws = 6;
 
   // Once the candidate is ruled out, the draws of the checks left decide nothing: they are
   // skipped over, and the try ends as it would with nobody standing.

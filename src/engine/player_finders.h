@@ -28,8 +28,8 @@ void FindPassRusher();
 void PickDefender();
 
 namespace testing_finders {
-// The tackle searches skip the draws a try has left once its candidate is ruled out; on, they
-// take every one, as the checks would.
+// The tackle searches skip the draws of checks that cannot change a try (its candidate is ruled
+// out already, or the check cannot drop him); on, they take every one, as the checks would.
 void TakeEveryDraw(bool on);
 }  // namespace testing_finders
 

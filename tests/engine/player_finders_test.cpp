@@ -141,9 +141,10 @@ TEST_F(PlayerFindersTest, InterceptorFitsTheDepthOfThePass) {
   EXPECT_GT(linebackers, 180);
 }
 
-// Once its candidate is ruled out, a try of a tackle search skips the draws its checks have
-// left. Taking every one of them instead names the same players and leaves the generator at
-// the same draw, for every kind of play, role and candidate.
+// A try of a tackle search skips the draws of checks that cannot change it: all that are left
+// once its candidate is ruled out, and those of checks that cannot drop him on this play.
+// Taking every one of them instead names the same players and leaves the generator at the same
+// draw, for every kind of play, role and candidate.
 TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
   struct Case {
     const char* what;
