@@ -7,6 +7,7 @@
 #include "coach/lineups.h"
 #include "coach/offense_play_selection.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -100,12 +101,12 @@ void SetUpCall(long& margin) {
   const Long off = g.OffenseTeam;
   const Long def = g.DefenseTeam;
 
-  play.TightGameFlag = "N";
-  play.BlowoutFlag = "N";
+  SetMark(play.TightGameFlag, 'N');
+  SetMark(play.BlowoutFlag, 'N');
   call.RunDirection = call.StrongSide;
   if (s.slots.CoachRec[off].OffenseOptions[6] > D(100)) call.RunDirection = OtherSide(call.StrongSide);
-  play.TimeoutCalled[1] = "N";
-  play.TimeoutCalled[2] = "N";
+  SetMark(play.TimeoutCalled[1], 'N');
+  SetMark(play.TimeoutCalled[2], 'N');
   play.ScoreDifference = g.Score[off] - g.Score[def];
   play.SecondsLeftInGame = g.Quarter < 4 ? 901 : g.GameClock;
   play.HalfClockLeft = g.Quarter == 2 ? g.GameClock : 901;
@@ -637,8 +638,8 @@ void CallOffensivePlay(Long& loop_counter) {
   SetAudibles(m);
   SetPace(m);
   sit.entry_platoon = s.game.OffPlatoon;
-  s.call.StrongSide = "R";
-  if (D(2) == 1) s.call.StrongSide = "L";
+  SetMark(s.call.StrongSide, 'R');
+  if (D(2) == 1) SetMark(s.call.StrongSide, 'L');
   ChooseRunKinds(sit);
   if (KickingDecision(m)) return;
 
