@@ -7,6 +7,7 @@
 
 #include "coach/offense_coach.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -57,16 +58,17 @@ constexpr long kManCoverage = 1, kBlitz1 = 2, kBlitz2 = 3, kBlitz3 = 4, kLineSla
 // The alignment and the coverage depth change many times in a call, so they are kept as numbers
 // while the call is made; their codes are written to the play call once, at its end.
 enum class Align { Basic, BasicKey, BasicDouble, Run, RunVariant, Pass, Prevent, GoalLine };
-constexpr const char* kAlignCodes[] = {BasicDefenseCode,
-                                       BasicKeyDefenseCode,
-                                       BasicDoubleDefenseCode,
-                                       RunDefenseCode,
-                                       RunDefenseVariantCode,
-                                       PassDefenseCode,
-                                       "PREVENT",
-                                       "GOALLINE"};
+constexpr std::string_view kAlignCodes[] = {BasicDefenseCode,
+                                            BasicKeyDefenseCode,
+                                            BasicDoubleDefenseCode,
+                                            RunDefenseCode,
+                                            RunDefenseVariantCode,
+                                            PassDefenseCode,
+                                            "PREVENT",
+                                            "GOALLINE"};
 enum class Depth { Normal, Short, Deep, Tight, VeryDeep };
-constexpr const char* kDepthCodes[] = {"NORMAL", "SHORT", "DEEP", TightCoverageCode, VeryDeepCoverageCode};
+constexpr std::string_view kDepthCodes[] = {"NORMAL", "SHORT", "DEEP", TightCoverageCode,
+                                            VeryDeepCoverageCode};
 
 struct CallInProgress {
   Align alignment = Align::Basic;
@@ -234,7 +236,7 @@ void ChoosePlatoon(const Situation& sit) {
     platoon = 3;
   }
   if (s.play.KeepFormationFlag == "Y") platoon = sit.entry_platoon;
-  if (platoon != sit.entry_platoon) s.play.LineupChanged = "Y";
+  if (platoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
 }
 
 // The five call weights of the cell after the score-time adjustment.
@@ -460,6 +462,41 @@ struct KeySearch {
   }
 };
 
+// A run of checks that all set the same thing: once one holds, those after it decide nothing, so
+// their draws are counted and passed over together (SkipDraws) rather than taken one by one. The
+// generator ends where taking them would leave it.
+class FirstToHold {
+ public:
+  // A check that takes `draws` draws, every one of them whatever its result.
+  template <class Check>
+  void operator()(long draws, Check holds) {
+    if (settled_) {
+      skipped_ += draws;
+    } else if (holds()) {
+      settled_ = held_ = true;
+    }
+  }
+  // Nothing the checks left could set would change anything.
+  void Settle() { settled_ = true; }
+  bool held() const { return held_; }
+  // Passes over the draws counted so far; due before the next draw that counts.
+  void PassOver() {
+    if (skipped_ > 0) SkipDraws(skipped_);
+    skipped_ = 0;
+  }
+
+ private:
+  bool settled_ = false;
+  bool held_ = false;
+  long skipped_ = 0;
+};
+
+// A candidate without a carry in any set, not coded as a back, can never be keyed by the late
+// checks of a round (the old game's blind key needs a player in places 1 and 2).
+bool NeverKeyed(const Runner& c, double a1, double a2, double a3, long k, bool old) {
+  return a1 <= 0 && a2 <= 0 && a3 <= 0 && c.code != "RB"_code && !(old && k < 3 && c.player > 0);
+}
+
 // One round of the key search: draws a candidate and keys him when his running says so; a
 // round gives up (99) with chance 1 in 100.
 void KeyRound(const KeySearch& search) {
@@ -476,19 +513,27 @@ void KeyRound(const KeySearch& search) {
   if (backs >= 1) {
     const auto& real = *carrier.real;
     const auto& game = *carrier.game;
-    if (All({D(backs) == 1, real.RushAttempts > 100 + D(100)})) c = &carrier;
-    if (All({D(2) == 1, real.RushAttempts > 100 + D(100)})) c = &carrier;
-    if (All({D(2) == 1, game.RushAttempts > 10 + D(40)})) c = &carrier;
-    if (All({D(2) == 1, game.RushAttempts > 20 + D(20)})) c = &carrier;
-    if (All({D(2) == 1, game.RushYards > 100 + D(100)})) c = &carrier;
-    if (All({D(2) == 1, game.RushYards > 200})) c = &carrier;
-    if (All({backs == 1, real.RushAttempts > 50 + D(100)})) c = &carrier;
+    // Each of these makes the carrier the candidate.
+    FirstToHold to_carrier;
+    to_carrier(2, [&] { return All({D(backs) == 1, real.RushAttempts > 100 + D(100)}); });
+    to_carrier(2, [&] { return All({D(2) == 1, real.RushAttempts > 100 + D(100)}); });
+    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 10 + D(40)}); });
+    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 20 + D(20)}); });
+    to_carrier(2, [&] { return All({D(2) == 1, game.RushYards > 100 + D(100)}); });
+    to_carrier(1, [&] { return All({D(2) == 1, game.RushYards > 200}); });
+    to_carrier(1, [&] { return All({backs == 1, real.RushAttempts > 50 + D(100)}); });
+    to_carrier.PassOver();
+    if (to_carrier.held()) c = &carrier;
   }
 
   if (search.first_keyed) keyed = search.at[1].player;
 
+  bool keyed_him = false;  // the candidate of the moment has been keyed
   auto key = [&](bool holds) {
-    if (holds) keyed = c->player;
+    if (holds) {
+      keyed = c->player;
+      keyed_him = true;
+    }
   };
   // The candidate's carries: real life, this season, this game; read again when he changes.
   double a1 = 0, a2 = 0, a3 = 0;
@@ -505,31 +550,38 @@ void KeyRound(const KeySearch& search) {
   if (All({!listed_back, D(10) <= 9})) {
     c = &search.at[0];
     read_carries();
+    keyed_him = false;
   }
+
+  // The candidate stays from here and every check left keys him: only the first to hold counts.
+  FirstToHold checks;
+  if (keyed_him || NeverKeyed(*c, a1, a2, a3, k, search.old)) checks.Settle();
   if (All({D(10) <= 6, g.PlayKind == 1, c->player == carrier.player})) {
-    key(a1 > 50 + D(200));
-    key(a2 > 50 + D(200));
-    key(All({g.Quarter == 1, a3 > 3 + D(3)}));
-    key(All({g.Quarter == 2, a3 > 5 + D(5)}));
-    key(All({g.Quarter == 3, a3 > 10 + D(5)}));
+    checks(1, [&] { return a1 > 50 + D(200); });
+    checks(1, [&] { return a2 > 50 + D(200); });
+    checks(1, [&] { return All({g.Quarter == 1, a3 > 3 + D(3)}); });
+    checks(1, [&] { return All({g.Quarter == 2, a3 > 5 + D(5)}); });
+    checks(1, [&] { return All({g.Quarter == 3, a3 > 10 + D(5)}); });
   }
-  key(a3 > 10 + D(10));
-  key(a3 > 20 + D(10));
+  checks(1, [&] { return a3 > 10 + D(10); });
+  checks(1, [&] { return a3 > 20 + D(10); });
   for (int twice = 0; twice < 2; ++twice) {
-    key(a1 > 100 + D(200));
-    key(a2 > 100 + D(200));
+    checks(1, [&] { return a1 > 100 + D(200); });
+    checks(1, [&] { return a2 > 100 + D(200); });
   }
-  {
+  checks(3, [&] {
     const bool busy = a1 > 50 + D(50);
     const double ypc = a1 > 25 + D(25) ? YardsPerCarry(*c->real) : 0.0;
     const double u = UniformDraw();
-    key(busy && ypc > 5 + 3 * u);
-  }
-  key(All({D(5) == 1, a1 > 50 + D(50)}));
-  key(All({D(5) == 1, a2 > 50 + D(50)}));
-  key(All({D(10000) == 1, a1 > D(10), k<3, c->player> 0}));
-  key(All({c->code == "RB"_code, D(10000) == 1}));
-  key(All({search.old, D(50) == 1, k<3, c->player> 0}));
+    return busy && ypc > 5 + 3 * u;
+  });
+  checks(2, [&] { return All({D(5) == 1, a1 > 50 + D(50)}); });
+  checks(2, [&] { return All({D(5) == 1, a2 > 50 + D(50)}); });
+  checks(2, [&] { return All({D(10000) == 1, a1 > D(10), k<3, c->player> 0}); });
+  checks(1, [&] { return All({c->code == "RB"_code, D(10000) == 1}); });
+  checks(1, [&] { return All({search.old, D(50) == 1, k<3, c->player> 0}); });
+  checks.PassOver();
+  if (checks.held()) keyed = c->player;
 
   if (D(100) == 1) keyed = 99;
 }
@@ -581,22 +633,31 @@ void DoubleRound() {
   const auto& g = s.game;
   Long& pick = s.play.DefenderPicks[1];
   const Long carrier = s.play.BallCarrier;
+  const bool old = s.slots.TeamRec[Off()].BaseYear < 1940;
 
   const long k = D(5);
   Long c = coaching::OffensePlayerAt(k);
   {
     const auto& game = coaching::OffenceStats(carrier, 3);
-    if (All({D(2) == 1, game.Receptions > 5 + D(15)})) pick = carrier;
-    if (All({D(2) == 1, game.ReceivingYards > 100 + D(200)})) pick = carrier;
+    // Each of these picks the carrier.
+    FirstToHold to_carrier;
+    to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
+    to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(200)}); });
     if (g.Quarter <= 2) {
-      if (All({D(2) == 1, game.Receptions > 4 + D(10)})) pick = carrier;
-      if (All({D(2) == 1, game.ReceivingYards > 100 + D(100)})) pick = carrier;
+      to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 4 + D(10)}); });
+      to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(100)}); });
     }
+    to_carrier.PassOver();
+    if (to_carrier.held()) pick = carrier;
   }
 
+  bool picked_him = false;  // c has been picked
   auto r1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).Receptions); };
   if (coaching::OffenceKey(c) == "WR"_code) {
-    if (All({r1() > 10 + D(10), D(100) == 1})) pick = c;
+    if (All({r1() > 10 + D(10), D(100) == 1})) {
+      pick = c;
+      picked_him = true;
+    }
   } else if (r1() < D(40)) {
     c = 0;
   }
@@ -607,22 +668,26 @@ void DoubleRound() {
   const double R2 = coaching::OffenceStats(c, 2).Receptions;
   const double R3 = coaching::OffenceStats(c, 3).Receptions;
   const long late = std::clamp<long>(g.Quarter, 1, 4);
-  auto pick_c = [&](bool holds) {
-    if (holds) pick = c;
-  };
-  pick_c(All({R1 > 10 + D(20), w > 8 + D(5)}));
-  pick_c(All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}));
-  pick_c(All({D(2) == 1, R3 > D(4 * g.Quarter)}));
-  pick_c(All({R2 > 15 + D(80), w > 8 + D(5)}));
-  pick_c(R3 > late + D(3));
+  // c stays from here and every check left picks him: only the first to hold counts. Without a
+  // catch in any set only the old game's blind pick could.
+  FirstToHold checks;
+  if (picked_him || (R1 <= 0 && R2 <= 0 && R3 <= 0 && !old)) checks.Settle();
+  checks(2, [&] { return All({R1 > 10 + D(20), w > 8 + D(5)}); });
+  checks(2, [&] { return All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}); });
+  checks(2, [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
+  checks(2, [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
+  checks(1, [&] { return R3 > late + D(3); });
+  checks.PassOver();
   if (All({g.PlayKind == 2, D(3) == 1})) {
-    pick_c(R1 > 30 + D(100));
-    pick_c(All({c == carrier, R3 > late + D(2)}));
+    checks(1, [&] { return R1 > 30 + D(100); });
+    checks(1, [&] { return All({c == carrier, R3 > late + D(2)}); });
   }
-  pick_c(R1 > 25 + D(50));
-  pick_c(All({D(1000) == 1, R1 > 15 + D(100)}));
-  pick_c(All({D(1000) == 1, R1 > 13 + D(5)}));
-  pick_c(All({s.slots.TeamRec[Off()].BaseYear < 1940, D(50) == 1}));
+  checks(1, [&] { return R1 > 25 + D(50); });
+  checks(2, [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
+  checks(2, [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
+  checks(1, [&] { return All({old, D(50) == 1}); });
+  checks.PassOver();
+  if (checks.held()) pick = c;
 
   if (D(100) == 1) pick = 99;
 }
@@ -641,10 +706,10 @@ void DoubleReceiver(const Situation& sit) {
 
   if (s.call.CoverageScheme == "ZONE"sv) {
     clear();
-    s.call.TwoReceiversDoubled = "N";
+    SetMark(s.call.TwoReceiversDoubled, 'N');
     return;
   }
-  if (s.call.CoverageScheme != ManCoverageCode) return;
+  if (s.call.CoverageScheme != CodeView(ManCoverageCode)) return;
 
   clear();
   while (picks[1] == 0) DoubleRound();
@@ -661,14 +726,20 @@ void DoubleReceiver(const Situation& sit) {
   if (s.play.FormationWRCount > 3) clear();
   if (D(2) == 1) clear();
   if (OptionPct(sit, kDoubleReceivers) < D(100)) clear();
-  long receivers = 0;
-  for (long k = 1; k <= 6; ++k) {
-    const Long p = coaching::OffensePlayerAt(k);
-    if (Any({coaching::OffenceStats(p, 1).Receptions > 30 + D(50),
-             coaching::OffenceStats(p, 3).Receptions > 3 + D(3)}))
-      ++receivers;
+  // The count of receivers can only clear the picks: once they are clear its draws (two a slot
+  // and one for the pick) decide nothing and are passed over.
+  if (picks[1] == 0 && picks[2] == 0) {
+    SkipDraws(2 * 6 + 1);
+  } else {
+    long receivers = 0;
+    for (long k = 1; k <= 6; ++k) {
+      const Long p = coaching::OffensePlayerAt(k);
+      if (Any({coaching::OffenceStats(p, 1).Receptions > 30 + D(50),
+               coaching::OffenceStats(p, 3).Receptions > 3 + D(3)}))
+        ++receivers;
+    }
+    if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
   }
-  if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
   if (picks[1] == 0 && picks[2] == 0 && Is(Align::BasicDouble)) Basic();
 }
 
@@ -932,11 +1003,11 @@ void SetBlowoutFlag() {
   LeagueState& s = S();
   const auto& g = s.game;
   const long margin = std::labs(g.Score[Def()] - g.Score[Off()]);
-  s.play.BlowoutFlag = "N";
+  SetMark(s.play.BlowoutFlag, 'N');
   if ((g.Quarter >= 3 && margin > 35) || (g.Quarter >= 4 && margin > 28) ||
       (g.Quarter >= 4 && g.GameClock < 300 && margin > 21) ||
       (g.Quarter >= 4 && g.GameClock < 120 && margin > 16)) {
-    s.play.BlowoutFlag = "Y";
+    SetMark(s.play.BlowoutFlag, 'Y');
   }
 }
 
@@ -969,11 +1040,11 @@ void CallDefensivePlay(Long& /*unused*/) {
 
   const long m = sit.margin;
   if (m < 0 && g.Quarter > 3 && SecondsLeft() < 130 && g.TimeoutsLeft[Def()] > 0)
-    s.play.TimeoutCalled[Def()] = "Y";
-  if (g.CoachTypes[Def()] != "C") s.play.TimeoutCalled[Def()] = "N";
+    SetMark(s.play.TimeoutCalled[Def()], 'Y');
+  if (g.CoachTypes[Def()] != "C") SetMark(s.play.TimeoutCalled[Def()], 'N');
 
   if (g.DefPlatoon < 1 || g.DefPlatoon > 7) g.DefPlatoon = 1;
-  if (g.DefPlatoon != sit.entry_platoon) s.play.LineupChanged = "Y";
+  if (g.DefPlatoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
   if (s.play.KeepFormationFlag == "Y") g.DefPlatoon = sit.entry_platoon;
 
   if (g.DefPlatoon >= 3 && g.DefPlatoon <= 5 && IsRun()) Basic();
@@ -993,7 +1064,8 @@ void CallDefensivePlay(Long& /*unused*/) {
   call.CoverageDepth = kDepthCodes[static_cast<int>(g_call.depth)];
   SetBlowoutFlag();
 
-  if (g.NoShowFlag != "Y") GameScreen().SelectCoverageOption(call.CoverageScheme == ManCoverageCode ? 2 : 1);
+  if (g.NoShowFlag != "Y")
+    GameScreen().SelectCoverageOption(call.CoverageScheme == CodeView(ManCoverageCode) ? 2 : 1);
 }
 
 }  // namespace zentor

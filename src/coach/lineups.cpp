@@ -23,6 +23,10 @@ enum Chart { kQuarterback = 1, kRunningBack = 2, kBlockingBack = 3, kWideReceive
 // Fatigue kinds: PlayerFatigue1 receivers, PlayerFatigue2 running backs, PlayerFatigue3 passers.
 enum Fatigue { kReceiverFatigue = 1, kRunnerFatigue = 2, kPasserFatigue = 3 };
 
+// A yes or no for each player number of a slot.
+using RosterMarks = std::array<bool, 256>;
+constexpr RosterMarks kNobody{};
+
 bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
 }
@@ -50,7 +54,7 @@ struct Fill {
   bool clears_rest = false, clears_fatigue = false;
   // Players who may be placed (still on the team, active, not hurt), by number. This and the
   // codes hold only the roster's numbers: nothing reads past them.
-  std::array<bool, 256> available;
+  RosterMarks available;
   // What a back's carries or a receiver's catches say about resting him for over-use.
   struct Usage {
     Long today;
@@ -67,6 +71,10 @@ struct Fill {
     std::optional<Long> rushing_load, receiving_load;
   };
   std::array<Codes, 256> codes;
+  // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
+  // back or receiver (unless candidates clear the marks), in the defence anyone without a
+  // defensive code.
+  RosterMarks chance_at_back, chance_in_defence;
   // The roster is read at the first empty place: many refills find none and only rate the
   // units.
   bool roster_read = false;
@@ -75,6 +83,11 @@ struct Fill {
   // (player, slot) marked since the last clear. Only kept where candidates clear the marks:
   // nothing else in a fill clears them.
   std::vector<std::pair<Long, Long>> rested;
+  // The least score the choice under way would take, and the draws owed by candidates whose
+  // score was chance alone and could not reach it: their numbers decide nothing, so they are
+  // skipped over just before the next draw is taken.
+  Long bar = 1;
+  long owed = 0;
 
   explicit Fill(Long slot) {
     const LeagueState& s = State();
@@ -117,6 +130,8 @@ struct Fill {
       c.receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
+      chance_at_back[n] = !c.runner && !c.receiver && !clears_rest && !clears_fatigue;
+      chance_in_defence[n] = c.def == 0;
     }
   }
 
@@ -129,6 +144,26 @@ struct Fill {
     };
     return {static_cast<Long>(count(today)), count(season) > count(real) * real_life_scale,
             count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed)};
+  }
+
+  // Every draw of a fill goes through here, after the draws owed before it.
+  long Draw(long faces) {
+    PayOwedDraws();
+    return RandomNumber(faces);
+  }
+  // A candidate's whole score when it is base + 1..faces: 0 when no outcome reaches the bar.
+  Long Chance(Long base, long faces) {
+    if (base + faces < bar) {
+      ++owed;
+      return 0;
+    }
+    return base + Draw(faces);
+  }
+  void OweDraws(long n) { owed += n; }
+  void PayOwedDraws() {
+    if (owed == 0) return;
+    SkipDraws(owed);
+    owed = 0;
   }
 
   void ClearRestMarks() {
@@ -179,6 +214,8 @@ struct Player {
     }
     return 0;
   }
+  long Draw(long faces) const { return fill->Draw(faces); }
+  Long Chance(Long base, long faces) const { return fill->Chance(base, faces); }
   bool resting() const { return State().slots.PlayerResting(number, slot) != 0; }
   void Rest() const {
     State().slots.PlayerResting(number, slot) = 1;
@@ -187,19 +224,30 @@ struct Player {
 };
 
 // The roster in order; the score of each eligible candidate; the first (or, with lastWins, the
-// last) of the highest scores above 0, or 0 when nobody qualifies.
+// last) of the highest scores above 0, or 0 when nobody qualifies. A candidate marked in
+// chanceOnly scores 1..3 by chance and nothing else: once 3 cannot be chosen, each eligible
+// one of a run of them only owes his draw.
 template <class Eligible, class Score>
-Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, bool lastWins = false) {
-  Long best = 0, chosen = 0;
+Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const RosterMarks& chanceOnly = kNobody,
+            bool lastWins = false) {
+  Long chosen = 0;
+  fill.bar = 1;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
+    if (chanceOnly[n] && fill.bar > 3) {
+      long owed = 0;
+      for (; n <= roster && chanceOnly[n]; ++n) owed += eligible(n);
+      fill.OweDraws(owed);
+      if (n > roster) break;
+    }
     if (!eligible(n)) continue;
-    const Long s = score(Player{n, slot, &fill});
-    if (s > best || (lastWins && s == best && s > 0)) {
-      best = s;
+    const Long s = chanceOnly[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
+    if (s >= fill.bar) {
+      fill.bar = lastWins ? s : s + 1;
       chosen = n;
     }
   }
+  fill.PayOwedDraws();
   return chosen;
 }
 
@@ -209,7 +257,7 @@ bool CodeFits(CodeKey code, Long position, Long platoon);
 
 Long DefensiveScore(const Player& p, Long position, Long platoon) {
   const CodeKey code = p.def();
-  if (code == 0) return RandomNumber(3);
+  if (code == 0) return p.Chance(0, 3);
   const PlayerBioRecord& bio = p.bio();
   const Long rd = bio.RunDefense, pd = bio.PassDefense, pr = bio.PassRush;
   Long score = 0;
@@ -228,11 +276,17 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
 
 // Rest for over-use this season: a back by his carries, a receiver by his catches.
 void UsageRest(const Player& p, bool runner) {
-  const Fill& f = *p.fill;
+  Fill& f = *p.fill;
   const Fill::Usage& use = runner ? p.codes().rushing : p.codes().receiving;
-  const Long gamesDraw = RandomNumber(2);
-  const Long busyDraw = RandomNumber(runner ? 5 : 2);
-  const Long seasonDraw = RandomNumber(5);
+  // Whatever is drawn, nobody is rested before his fourth game, in overtime, after one carry or
+  // catch today or within his use: the three draws decide nothing.
+  if (f.games_played <= 3 || f.quarter > 4 || use.today <= 1 || !(use.over_season || use.over_pace)) {
+    f.OweDraws(3);
+    return;
+  }
+  const Long gamesDraw = p.Draw(2);
+  const Long busyDraw = p.Draw(runner ? 5 : 2);
+  const Long seasonDraw = p.Draw(5);
   const bool enoughGames = f.games_played > 2 + gamesDraw;
   const bool regulation = f.quarter <= 4;
   const bool busyToday = use.today > busyDraw;
@@ -302,14 +356,14 @@ Long QuarterbackScore(const Player& p) {
   Long score = season >= real ? RoundHalfEven(real / 10 + 5) : RoundHalfEven(real - season + 5);
   if (f.exhibition || !f.in_game || (!f.started && !tired) || f.very_start) score = RoundHalfEven(real);
   if (tired && !f.tight) p.Rest();
-  score += 5 + RandomNumber(3);
-  if (score < 1) score = RandomNumber(5);
+  score += 5 + p.Draw(3);
+  if (score < 1) score = p.Draw(5);
   const bool fresh = !p.resting();
   if (fresh && real > 20) score += 1000;
   if (f.blowout && p.grade(kQuarterback) == 10) score = RoundHalfEven(score / 100.0);
   if (fresh && !f.blowout) score += p.grade(kQuarterback) * 1000;
   score += 10;
-  if (tired && f.very_start) score = 5 + RandomNumber(3);
+  if (tired && f.very_start) score = 5 + p.Draw(3);
   return score;
 }
 
@@ -327,13 +381,13 @@ Long LineScore(const Player& p, CodeKey off, Long position) {
     nearby = In(off, {"G"_code, "T"_code, "G-T"_code});
   }
   if (natural) return block + 1000;
-  if (nearby) return 10 + RandomNumber(5);
+  if (nearby) return p.Chance(10, 5);
   if (In(p.def(), {"DL"_code, "DE"_code, "DT"_code})) {
-    if (position == 7 || position == 11) return 3 + RandomNumber(2);
-    if (position == 9) return 1 + RandomNumber(3);
-    return 1 + RandomNumber(2);
+    if (position == 7 || position == 11) return p.Chance(3, 2);
+    if (position == 9) return p.Chance(1, 3);
+    return p.Chance(1, 2);
   }
-  return RandomNumber(2);
+  return p.Chance(0, 2);
 }
 
 // The rest a backfield candidate may get before he is scored: a back or receiver at 1..5 for
@@ -377,46 +431,46 @@ Long PlaceScore(const Player& p, Long position, Long platoon) {
   switch (position) {
     case 1:
       if (runner) return SkillScore(p, rushing_load() + 5, kRunnerFatigue, kRunningBack);
-      return RandomNumber(3);
+      return p.Chance(0, 3);
     case 2:
       if (platoon == 4 || platoon == 5) {
         if (In(off, {"RB-WR"_code, "TE-WR"_code, "WR"_code, "RB"_code}))
           return SkillScore(p, receiving_load() + 5, kReceiverFatigue, kWideReceiver);
-        return RandomNumber(3);
+        return p.Chance(0, 3);
       }
-      if (receiver) return 3 + RandomNumber(3);
+      if (receiver) return p.Chance(3, 3);
       if (runner) {
         Long base = rushing_load();
         if (platoon <= 2 && f.late_era)
           base = RoundHalfEven(rushing_load() + bio.RunBlock * 15.0 * bio.Durability);
         return SkillScore(p, base + 5, kRunnerFatigue, kBlockingBack);
       }
-      return RandomNumber(3);
+      return p.Chance(0, 3);
     case 3:
-      if (In(off, {"RB"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+      if (In(off, {"RB"_code, "RB-WR"_code})) return p.Chance(3, 3);
       if (In(off, {"WR"_code, "TE-WR"_code}))
         return SkillScore(p, receiving_load() + 10, kReceiverFatigue, kWideReceiver);
-      return RandomNumber(3);
+      return p.Chance(0, 3);
     case 4:
       if (platoon <= 5) {
-        if (In(off, {"RB"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+        if (In(off, {"RB"_code, "RB-WR"_code})) return p.Chance(3, 3);
         if (In(off, {"WR"_code, "TE-WR"_code}))
           return SkillScore(p, receiving_load() + 5, kReceiverFatigue, kWideReceiver);
-        return RandomNumber(3);
+        return p.Chance(0, 3);
       }
-      if (In(off, {"RB"_code, "WR"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+      if (In(off, {"RB"_code, "WR"_code, "RB-WR"_code})) return p.Chance(3, 3);
       if (In(off, {"TE"_code, "TE-WR"_code, "HB"_code}))
         return SkillScore(p, receiving_load() + 25 * bio.RunBlock, kReceiverFatigue, kTightEnd);
-      return RandomNumber(3);
+      return p.Chance(0, 3);
     case 5:
-      if (In(off, {"WR"_code, "RB"_code, "RB-WR"_code})) return 3 + RandomNumber(3);
+      if (In(off, {"WR"_code, "RB"_code, "RB-WR"_code})) return p.Chance(3, 3);
       if (In(off, {"TE"_code, "TE-WR"_code, "HB"_code}))
         return SkillScore(p, receiving_load() + 15 * bio.RunBlock + 10, kReceiverFatigue, kTightEnd);
-      return RandomNumber(3);
+      return p.Chance(0, 3);
     case 6:
       if (In(off, {"QB"_code, "QB-RB"_code, "QB-WR"_code})) return QuarterbackScore(p);
-      if (In(off, {"RB"_code, "RB-WR"_code, "WR"_code})) return 3 + RandomNumber(3);
-      return RandomNumber(3);
+      if (In(off, {"RB"_code, "RB-WR"_code, "WR"_code})) return p.Chance(3, 3);
+      return p.Chance(0, 3);
     default:
       return LineScore(p, off, position);
   }
@@ -431,7 +485,7 @@ Long OffensiveScore(const Player& p, Long position, Long platoon) {
   if (backfield) RestBeforeScoring(p, position);
   p.fill->ClearMarksOfACandidate();
   if (line) return LineScore(p, p.off(), position);
-  if (!backfield) return RandomNumber(3);
+  if (!backfield) return p.Chance(0, 3);
   return PlaceScore(p, position, platoon);
 }
 
@@ -444,18 +498,22 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   auto& flags = offence ? t.OffensePlatoonFlags : t.DefensePlatoonFlags;
   fill.ReadRoster(slot);
   // Who already has a place in the platoon.
-  std::array<bool, 256> placed{};
+  RosterMarks placed{};
   for (Long q = 1; q <= 11; ++q) placed[lineups(slot, q, platoon)] = true;
   // The platoon's places of the slot's players lie together.
   const Byte* places = &flags(0, slot, platoon);
   constexpr Long kLastPlaced = 75;
   static_assert(std::remove_reference_t<decltype(flags)>::size() == (kLastPlaced + 1) * 2 * 7);
   auto free = [&](Long n) { return (n <= kLastPlaced ? places[n] : flags(n, slot, platoon)) == 0; };
+  const RosterMarks& chanceOnly = !offence        ? fill.chance_in_defence
+                                  : position <= 5 ? fill.chance_at_back
+                                                  : kNobody;
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return fill.available[n] && free(n) && !placed[n]; },
       [&](const Player& p) {
         return offence ? OffensiveScore(p, position, platoon) : DefensiveScore(p, position, platoon);
-      });
+      },
+      chanceOnly);
   if (chosen == 0) return;
   lineups(slot, position, platoon) = static_cast<Byte>(chosen);
   flags(chosen, slot, platoon) = static_cast<Byte>(position);
@@ -475,7 +533,7 @@ Long ReturnerBase(const Fill& f, Long base, Long real, Long season) {
 }
 
 Long CoverageScore(const Player& p) {
-  Long score = RandomNumber(5);
+  Long score = p.Draw(5);
   if (In(p.off(), {"WR"_code, "RB-WR"_code})) score += p.stats(1).Receptions > 20 ? 5 : 10;
   if (In(p.def(), {"DB"_code, "S"_code, "CB"_code})) score += p.bio().PassDefense > 4 ? 5 : 10;
   if (p.bio().CoverageFlag == 1) score += 100;
@@ -483,24 +541,23 @@ Long CoverageScore(const Player& p) {
 }
 
 Long SnapperScore(const Player& p) {
-  Long score =
-      In(p.off(), {"C"_code, "C-G"_code, "C-T"_code, "OL"_code}) ? 10 + p.bio().RunBlock : RandomNumber(5);
+  Long score = In(p.off(), {"C"_code, "C-G"_code, "C-T"_code, "OL"_code}) ? 10 + p.bio().RunBlock : p.Draw(5);
   if (p.bio().SnapperFlag == 1) score += 100;
   return score;
 }
 
 Long HolderScore(const Player& p) {
-  Long score = RandomNumber(5);
+  Long score = p.Draw(5);
   if (In(p.off(), {"QB"_code, "QB-RB"_code})) {
     const Long attempts = p.stats(1).PassAttempts;
     if (attempts > 200)
-      score += 5 + RandomNumber(5);
+      score += 5 + p.Draw(5);
     else if (attempts > 100)
-      score += 3 + RandomNumber(5);
+      score += 3 + p.Draw(5);
     else
-      score += 10 + RandomNumber(5);
+      score += 10 + p.Draw(5);
   }
-  if (In(p.special(), {"P"_code, "K-P"_code})) score += 10 + RandomNumber(10);
+  if (In(p.special(), {"P"_code, "K-P"_code})) score += 10 + p.Draw(10);
   if (p.bio().HolderFlag == 1) score += 100;
   return score;
 }
@@ -508,34 +565,34 @@ Long HolderScore(const Player& p) {
 Long KickerScore(const Player& p) {
   const CodeKey sp = p.special();
   if (In(sp, {"K"_code, kSpecialistKey, "K-P"_code})) return 100 + p.stats(1).FieldGoalAttempts;
-  if (sp == "P"_code) return 20 + RandomNumber(5);
+  if (sp == "P"_code) return p.Chance(20, 5);
   const CodeKey off = p.off();
-  if (off == "QB"_code) return 10 + RandomNumber(3);
-  if (off == "RB"_code || off == 0) return 5 + RandomNumber(3);
-  return RandomNumber(3);
+  if (off == "QB"_code) return p.Chance(10, 3);
+  if (off == "RB"_code || off == 0) return p.Chance(5, 3);
+  return p.Chance(0, 3);
 }
 
 Long KickoffScore(const Player& p) {
   const CodeKey sp = p.special();
   if (In(sp, {"K"_code, kSpecialistKey, "K-P"_code})) return 100 + p.bio().KickoffAverage;
-  if (sp == "P"_code) return 20 + RandomNumber(5);
-  return RandomNumber(5);
+  if (sp == "P"_code) return p.Chance(20, 5);
+  return p.Chance(0, 5);
 }
 
 Long PunterScore(const Player& p) {
   const CodeKey sp = p.special();
   if (In(sp, {"P"_code, kSpecialistKey, "K-P"_code})) return 10 * p.stats(1).Punts;
-  if (sp == "K"_code) return 20 + RandomNumber(5);
-  if (p.off() == "QB"_code) return 10 + RandomNumber(3);
-  return RandomNumber(5);
+  if (sp == "K"_code) return p.Chance(20, 5);
+  if (p.off() == "QB"_code) return p.Chance(10, 3);
+  return p.Chance(0, 5);
 }
 
 Long PuntReturnerScore(const Player& p) {
   const CodeKey sp = p.special();
-  if (sp == "KR"_code) return 5 + RandomNumber(3);
+  if (sp == "KR"_code) return p.Chance(5, 3);
   if (OneOfReturnerCodes(sp, "PR"_code))
     return ReturnerBase(*p.fill, 100, p.stats(1).PuntReturns, p.stats(2).PuntReturns);
-  if (In(p.off(), {"RB"_code, "WR"_code, "RB-WR"_code})) return 1 + RandomNumber(3);
+  if (In(p.off(), {"RB"_code, "WR"_code, "RB-WR"_code})) return p.Chance(1, 3);
   return 1;
 }
 
@@ -543,8 +600,8 @@ Long KickReturnerScore(const Player& p) {
   const CodeKey sp = p.special();
   if (OneOfReturnerCodes(sp, "KR"_code))
     return ReturnerBase(*p.fill, 150, p.stats(1).KickReturns, p.stats(2).KickReturns);
-  if (sp == "PR"_code) return 2 + RandomNumber(5);
-  if (In(p.off(), {"RB"_code, "WR"_code, "RB-WR"_code})) return 1 + RandomNumber(3);
+  if (sp == "PR"_code) return p.Chance(2, 5);
+  if (In(p.off(), {"RB"_code, "WR"_code, "RB-WR"_code})) return p.Chance(1, 3);
   return 1;
 }
 
@@ -557,7 +614,7 @@ void FillSpecialPlace(Fill& fill, Long slot, Long& place, std::initializer_list<
   const Long chosen = Choose(
       fill, slot,
       [&](Long n) { return fill.available[n] && std::find(taken.begin(), taken.end(), n) == taken.end(); },
-      score, lastWins);
+      score, kNobody, lastWins);
   if (chosen == 0) return;
   place = chosen;
   if (markAlways || !fill.in_game) mark(State().slots.PlayerBio(chosen, slot));

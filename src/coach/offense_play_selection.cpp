@@ -6,6 +6,7 @@
 
 #include "coach/offense_coach.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/random.h"
@@ -84,11 +85,18 @@ struct Slot {
 };
 
 // Slots 1..6 of the offence's platoon, looked up once a call: the run share, the carrier's and
-// the targets' weights all read every slot, and the lineup does not change meanwhile.
+// the targets' weights all read every slot, and the lineup does not change meanwhile. With them
+// the figures of the offence that every slot's weight reads.
 struct Lineup {
   Slot slot[7];
+  double real_life_scale = 0;
+  bool exhibition = false;
+  long year = 0;
 
   Lineup() {
+    real_life_scale = S().slots.RealLifeScale[Off()];
+    exhibition = Exhibition();
+    year = S().slots.TeamRec[Off()].BaseYear;
     for (long k = 1; k <= 6; ++k) {
       Slot& at = slot[k];
       at.player = OffensePlayerAt(k);
@@ -97,8 +105,8 @@ struct Lineup {
       at.season = &OffenceStats(at.player, 2);
       at.game = &OffenceStats(at.player, 3);
       at.code = at.bio->OffPositionCode.trimmed_key();
-      at.role = SlotRoleKey(k, at.bio->OffPositionCode);
-      at.as_listed = k == 6 ? SlotRoleKey(k, at.bio->OffPositionCode, false) : at.role;
+      at.role = SlotRoleOfKey(k, at.code);
+      at.as_listed = SlotRoleOfKey(k, at.code, false);
     }
   }
 };
@@ -226,10 +234,30 @@ void ChooseRunKind(const OffenseSituation& sit) {
   if (All({D(2) == 1, g.YardsToGo > 15})) call.OffensePlayType = DrawCode;
 }
 
+// The run called as the carrier weights read it: the same for every slot and round of a choice.
+struct RunCalled {
+  bool inside = false;
+  bool outside = false;
+  bool draw = false;
+  bool pitch = false;
+  bool barred_to_receivers = false;  // a draw, delayed draw, direct snap or inside run
+};
+
+RunCalled RunCalledOf(const OffenseSituation& sit) {
+  const std::string& type = S().call.OffensePlayType;
+  RunCalled run;
+  run.inside = IsInsideKind(type, sit);
+  run.outside = type == sit.outside_kind;
+  run.draw = type == CodeView(DrawCode);
+  run.pitch = type == "PITCH"sv;
+  run.barred_to_receivers =
+      run.draw || type == CodeView(DelayedDrawCode) || type == CodeView(DirectSnapPlayCode) || run.inside;
+  return run;
+}
+
 // The carrier weight of the player in slot k for the run called.
-double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
+double CarrierWeight(const Slot& at, long slot, const Lineup& line, const RunCalled& run) {
   const auto& g = S().game;
-  const auto& call = S().call;
   const Long p = at.player;
   const auto& bio = *at.bio;
   const auto& real = *at.real;
@@ -238,11 +266,10 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
   const double a1 = real.RushAttempts, a2 = season.RushAttempts, a3 = game.RushAttempts;
   const double r1 = Rate(a1, real.GamesPlayed);
   const double r2 = Rate(a2, season.GamesPlayed);
-  const std::string& type = call.OffensePlayType;
 
-  double w = 1.1 * S().slots.RealLifeScale[Off()] * a1 - a2 - a3;
+  double w = 1.1 * line.real_life_scale * a1 - a2 - a3;
   w = std::max(w, 0.1 * a1);
-  if (Exhibition()) w = a1;
+  if (line.exhibition) w = a1;
 
   if (a3 > D(10 * g.Quarter)) w *= 0.25;
   if (a3 > 25 + D(15)) w *= 0.25;
@@ -258,8 +285,8 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
   if (game.RushYards > 150 + D(100)) w *= 0.25;
   if (S().slots.PlayerFatigue2(p, Off()) > 0) w *= 0.3;
 
-  const bool inside_call = IsInsideKind(type, sit);
-  const bool outside_call = type == sit.outside_kind;
+  const bool inside_call = run.inside;
+  const bool outside_call = run.outside;
   const auto& style = bio.RunnerStyle;
   if (style == "I") {
     if (outside_call) w *= 0.001;
@@ -286,10 +313,10 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
   w = w * bio.RushingUsage / 3.0 * 10.0;
 
   if (role == "QB"_code) {
-    if (type == std::string_view(DrawCode)) w *= 1.5;
-    if (type == "PITCH"sv) w = 0;
+    if (run.draw) w *= 1.5;
+    if (run.pitch) w = 0;
   } else if (role == "WR"_code || role == "TE"_code) {
-    if (type == DrawCode || type == DelayedDrawCode || type == DirectSnapPlayCode || inside_call) {
+    if (run.barred_to_receivers) {
       w = 0;
     } else if (D(3) == 1) {
       w = 0;
@@ -304,11 +331,12 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
 
 void ChooseCarrier(const OffenseSituation& sit, const Lineup& line) {
   const Slot& first = line.slot[1];
+  const RunCalled run = RunCalledOf(sit);
   for (int round = 0; round <= kCarrierRedraws; ++round) {
     double weights[7] = {};
     double sum = 0;
     for (long slot = 1; slot <= 6; ++slot) {
-      weights[slot] = CarrierWeight(line.slot[slot], slot, sit);
+      weights[slot] = CarrierWeight(line.slot[slot], slot, line, run);
       sum += weights[slot];
     }
     const double x = DrawOverWeights(1 + sum);
@@ -345,7 +373,8 @@ void RunPlay(const OffenseSituation& sit, const Lineup& line) {
   if (All({g.YardsToGo <= 1, D(3) == 1, IsInsideKind(call.OffensePlayType, sit)})) {
     call.OffensePlayType = OverTheTopCode;
   }
-  if (All({call.OffensePlayType == DrawCode, ShotgunPct() >= D(100)})) call.CoachOptionA = "Y";
+  if (All({call.OffensePlayType == CodeView(DrawCode), ShotgunPct() >= D(100)}))
+    SetMark(call.CoachOptionA, 'Y');
   if (call.SpecialPlayFlag == 2) {
     call.OffensePlayType = DrawCode;
     S().play.BallCarrier = OffensePlayerAt(6);
@@ -564,9 +593,19 @@ void AdjustDepth() {
   }
 }
 
-double TargetWeight(const Slot& at, Long passer) {
+// The depth of the pass called as the target weights read it, the same for every slot.
+enum class PassDepth { Screen, Short, Long, Bomb, Other };
+
+PassDepth PassDepthOf(const std::string& type) {
+  if (type == "SCREEN"sv) return PassDepth::Screen;
+  if (type == "SHORT"sv) return PassDepth::Short;
+  if (type == "LONG"sv) return PassDepth::Long;
+  if (type == "BOMB"sv) return PassDepth::Bomb;
+  return PassDepth::Other;
+}
+
+double TargetWeight(const Slot& at, Long passer, const Lineup& line, PassDepth depth) {
   const auto& g = S().game;
-  const auto& call = S().call;
   const Long p = at.player;
   const auto& bio = *at.bio;
   const auto& real = *at.real;
@@ -577,11 +616,11 @@ double TargetWeight(const Slot& at, Long passer) {
   const double c = R1 > 0 ? real.ReceivingYards / R1 : 7.0;
   const Byte tired = S().slots.PlayerFatigue1(p, Off());
   const CodeKey role = at.role;
-  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long year = line.year;
 
-  double w = S().slots.RealLifeScale[Off()] * R1 - R2 - R3;
+  double w = line.real_life_scale * R1 - R2 - R3;
   w = std::max(w, 0.1 * R1);
-  if (Exhibition()) w = R1;
+  if (line.exhibition) w = R1;
 
   if (tired >= 1) w *= 0.05;
   if (tired >= 2) w *= 0.05;
@@ -614,7 +653,7 @@ double TargetWeight(const Slot& at, Long passer) {
       limit = 4 + D(5);
     }
     if (R3 > limit) w = 1;
-    if (!Exhibition()) {
+    if (!line.exhibition) {
       if (R2 > R1) w = 1;
       const bool enough_games = S().slots.TeamGamesPlayed[Off()] > 3 + D(5);
       // A real-life season without games leaves nothing to compare against.
@@ -626,20 +665,19 @@ double TargetWeight(const Slot& at, Long passer) {
     if (w < 1) w = 1;
   }
 
-  const std::string& type = call.OffensePlayType;
-  if (type == "SCREEN"sv) {
+  if (depth == PassDepth::Screen) {
     if (role != "RB"_code) {
       w *= 0.25;
       if (c > 10 + D(10)) w *= 0.1;
     }
-  } else if (type == "SHORT"sv) {
+  } else if (depth == PassDepth::Short) {
     if (c > 10 + D(10)) {
       w *= 0.5;
     } else if (c < 3 + D(6)) {
       w *= 0.5;
     }
-  } else if (type == "LONG"sv || type == "BOMB"sv) {
-    const bool bomb = type == "BOMB"sv;
+  } else if (depth == PassDepth::Long || depth == PassDepth::Bomb) {
+    const bool bomb = depth == PassDepth::Bomb;
     if (c < (bomb ? 10 : 9)) {
       w *= 0.05;
     } else if (c < 9 + D(4)) {
@@ -660,7 +698,7 @@ double TargetWeight(const Slot& at, Long passer) {
 void ChooseThrowerAndTarget(const Lineup& line) {
   auto& call = S().call;
   const auto& g = S().game;
-  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long year = line.year;
 
   S().play.Passer = line.slot[6].player;
   for (long slot = 1; slot <= 5; ++slot) {
@@ -673,10 +711,11 @@ void ChooseThrowerAndTarget(const Lineup& line) {
     }
   }
 
+  const PassDepth depth = PassDepthOf(call.OffensePlayType);
   double weights[6] = {};
   double sum = 0;
   for (long slot = 1; slot <= 5; ++slot) {
-    weights[slot] = TargetWeight(line.slot[slot], S().play.Passer);
+    weights[slot] = TargetWeight(line.slot[slot], S().play.Passer, line, depth);
     sum += weights[slot];
   }
   const double x = DrawOverWeights(std::max(sum, 1.0));
@@ -702,10 +741,11 @@ void ChooseThrowerAndTarget(const Lineup& line) {
     }
   }
 
-  if (ShotgunPct() >= 1 + D(100)) call.CoachOptionA = "Y";
-  if (All({g.YardsToGo < D(4), FakeHandoffPct() >= D(100)})) call.CoachOptionC = "Y";
-  if (All({g.YardsToGo < D(3), D(10) == 1})) call.CoachOptionC = "Y";
-  if (call.CoachOptionA == "Y" || call.OffensePlayType == FleaFlickerCode) call.CoachOptionC = "N";
+  if (ShotgunPct() >= 1 + D(100)) SetMark(call.CoachOptionA, 'Y');
+  if (All({g.YardsToGo < D(4), FakeHandoffPct() >= D(100)})) SetMark(call.CoachOptionC, 'Y');
+  if (All({g.YardsToGo < D(3), D(10) == 1})) SetMark(call.CoachOptionC, 'Y');
+  if (call.CoachOptionA == "Y" || call.OffensePlayType == CodeView(FleaFlickerCode))
+    SetMark(call.CoachOptionC, 'N');
 }
 
 // --- options for every play ---
@@ -728,18 +768,18 @@ void FinishCall(const OffenseSituation& sit) {
   const long half = play.HalfClockLeft;
   const Long off = Off();
 
-  if (MotionPct() >= D(100)) call.CoachOptionB = "Y";
-  if (call.CoachOptionA == "Y") play.LineupChanged = "Y";
-  if (m > 0 && left < 120) call.CoachOptionA = "N";
-  if (g.Quarter == 4 && m > 13) call.CoachOptionA = "N";
-  if (g.Quarter == 4 && g.GameClock < 500 && m > 8) call.CoachOptionA = "N";
+  if (MotionPct() >= D(100)) SetMark(call.CoachOptionB, 'Y');
+  if (call.CoachOptionA == "Y") SetMark(play.LineupChanged, 'Y');
+  if (m > 0 && left < 120) SetMark(call.CoachOptionA, 'N');
+  if (g.Quarter == 4 && m > 13) SetMark(call.CoachOptionA, 'N');
+  if (g.Quarter == 4 && g.GameClock < 500 && m > 8) SetMark(call.CoachOptionA, 'N');
 
   if (m <= 0) {
-    if (half < 120 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
-    if (half < 180) play.KeepFormationFlag = "Y";
+    if (half < 120 && OffenceHasTimeouts()) SetMark(play.TimeoutCalled[off], 'Y');
+    if (half < 180) SetMark(play.KeepFormationFlag, 'Y');
   }
-  if (half < 110 && g.BallSpot < 80 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
-  play.CloseGameFlag = "N";
+  if (half < 110 && g.BallSpot < 80 && OffenceHasTimeouts()) SetMark(play.TimeoutCalled[off], 'Y');
+  SetMark(play.CloseGameFlag, 'N');
 
   if (IsCoachRun(call.OffensePlayType)) {
     g.PlayKind = 1;
@@ -754,52 +794,52 @@ void FinishCall(const OffenseSituation& sit) {
   if (All({left < 60 + D(60), m < 0})) {
     const std::string& type = call.OffensePlayType;
     if (type == "LONG"sv || type == "BOMB"sv || type == "HAILMARY"sv) {
-      call.NoDumpOffOption = "Y";
-      if (left < 60) call.NoScramble = "Y";
+      SetMark(call.NoDumpOffOption, 'Y');
+      if (left < 60) SetMark(call.NoScramble, 'Y');
     }
     if (All({type == "MEDIUM"sv, g.BallSpot > 20, D(2) == 1, left < 60})) {
-      call.NoDumpOffOption = "Y";
-      if (D(2) == 1) call.NoScramble = "Y";
+      SetMark(call.NoDumpOffOption, 'Y');
+      if (D(2) == 1) SetMark(call.NoScramble, 'Y');
     }
   }
 
   if (Any({All({g.PlayKind == 2, D(3) < 3, half < 150, g.BallSpot < 80}),
            All({g.PlayKind == 2, D(3) < 3, left < 240, m <= 0})})) {
     call.PassModifier = "OUT";
-    S().play.HeadOutOfBoundsOption = "Y";
+    SetMark(S().play.HeadOutOfBoundsOption, 'Y');
   }
 
   if (All({left<120 + D(120), m> 0})) {
-    call.StayInBoundsOption = call.OffensePlayType == QbKneelCode ? "N" : "Y";
+    SetMark(call.StayInBoundsOption, call.OffensePlayType == CodeView(QbKneelCode) ? 'N' : 'Y');
   }
-  if (m <= 0 && left < 120 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
+  if (m <= 0 && left < 120 && OffenceHasTimeouts()) SetMark(play.TimeoutCalled[off], 'Y');
 
-  if (play.DrivePlays == 0) play.KeepFormationFlag = "N";
+  if (play.DrivePlays == 0) SetMark(play.KeepFormationFlag, 'N');
   if (g.OffPlatoon < 1 || g.OffPlatoon > 7) g.OffPlatoon = 1;
-  if (g.OffPlatoon != sit.entry_platoon) play.LineupChanged = "Y";
-  if (play.PrevPlayStoppage == "Y") play.KeepFormationFlag = "N";
+  if (g.OffPlatoon != sit.entry_platoon) SetMark(play.LineupChanged, 'Y');
+  if (play.PrevPlayStoppage == "Y") SetMark(play.KeepFormationFlag, 'N');
   if (S().play.BallCarrier == 0) S().play.BallCarrier = OffensePlayerAt(1);
-  if (g.CoachTypes[off] != "C") play.TimeoutCalled[off] = "N";
+  if (g.CoachTypes[off] != "C") SetMark(play.TimeoutCalled[off], 'N');
 
-  if (MotionPct() == 0) call.CoachOptionB = "N";
-  if (ShotgunPct() == 0) call.CoachOptionA = "N";
-  if (call.SpecialPlayFlag == 1) call.CoachOptionA = "N";
-  call.CoachOptionD = "N";
+  if (MotionPct() == 0) SetMark(call.CoachOptionB, 'N');
+  if (ShotgunPct() == 0) SetMark(call.CoachOptionA, 'N');
+  if (call.SpecialPlayFlag == 1) SetMark(call.CoachOptionA, 'N');
+  SetMark(call.CoachOptionD, 'N');
   {
     const std::string& type = call.OffensePlayType;
     const bool counter_run =
         type == "TRAP"sv || type == "OFFTACKLE"sv || type == "SWEEP"sv || type == "PITCH"sv;
-    if (All({counter_run, CounterPct() > D(100)})) call.CoachOptionD = "Y";
+    if (All({counter_run, CounterPct() > D(100)})) SetMark(call.CoachOptionD, 'Y');
   }
 
   if (g.Quarter == 2 && g.GameClock < 20 && g.BallSpot > 70 && g.Down < 4 && !DefenceHasTimeouts()) {
     g.PlayKind = 1;
     S().play.BallCarrier = OffensePlayerAt(6);
     call.OffensePlayType = QbKneelCode;
-    S().play.HeadOutOfBoundsOption = "N";
-    call.StayInBoundsOption = "N";
-    call.CoachOptionA = "N";
-    call.CoachOptionB = "N";
+    SetMark(S().play.HeadOutOfBoundsOption, 'N');
+    SetMark(call.StayInBoundsOption, 'N');
+    SetMark(call.CoachOptionA, 'N');
+    SetMark(call.CoachOptionB, 'N');
   }
 
   if ((g.Quarter == 4 && m < 0 && g.GameClock < 10 && g.BallSpot > 40) ||
@@ -813,7 +853,7 @@ void FinishCall(const OffenseSituation& sit) {
   }
 
   if (call.RbWide[1] == 1 || call.RbWide[2] == 1) call.SpecialPlayFlag = 0;
-  if (call.SpecialPlayFlag != 0) play.LineupChanged = "Y";
+  if (call.SpecialPlayFlag != 0) SetMark(play.LineupChanged, 'Y');
 }
 
 }  // namespace
@@ -835,7 +875,7 @@ double RunShareOf(const OffenseSituation& sit, const Lineup& line) {
   }
   double p = static_cast<double>(Int(100.0 * wr / (wr + wp) + 0.5));
 
-  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long year = line.year;
   const long spot = g.BallSpot;
   p *= 0.985;
   if (spot <= D(7)) p *= 1.08;

@@ -16,6 +16,10 @@ namespace zentor {
 using namespace std::string_view_literals;
 namespace {
 
+// Set by tests: the searches take every draw of a try, also those of checks that can no longer
+// change it.
+bool take_every_draw = false;
+
 // Who a run-or-pass tackle search is looking for.
 enum class TackleRole { Tackler, Assist1, Assist2 };
 
@@ -285,12 +289,19 @@ class TackleSearch {
     // Runs: the side of the run decides who gets there.
     if (run_) w *= RunDirectionFactor(k);
 
-    // Drops by position and play.
+    // Drops by position and play. The draws of checks that cannot drop a standing candidate
+    // are passed over together before the next draw that can.
+    long passed_over = 0;
+    auto pass_over = [&passed_over] {
+      if (passed_over > 0) SkipDraws(passed_over);
+      passed_over = 0;
+    };
     last_looked_at_ = who_[c].player;
-    const CodeKey code = who_[c].code;
+    const Drops drops = DropsOf(who_[c].code);
+    if (RuledOut(c, DropDraws(drops) + TailDraws())) return Found(kNobody);
     const long tackles_for_loss = who_[c].tackles_for_loss;
     const bool blitzer = who_[c].blitzer;
-    if (IsLineman(code)) {
+    if (drops == Drops::Lineman) {
       if (tackler_role) {
         if (yards > 7 + RandomNumber(7)) c = kNobody;
         const bool far = yards > 3 + RandomNumber(3);
@@ -300,7 +311,7 @@ class TackleSearch {
         const bool drawn = RandomNumber(5) < 5;
         if (complete && drawn) c = kNobody;
       }
-    } else if (IsKeyIn(code, {"OLB"_code, "ILB"_code, "LB"_code, "DE-LB"_code})) {
+    } else if (drops == Drops::Linebacker) {
       if (tackler_role) {
         {
           const bool a = RandomNumber(10) <= 3;
@@ -323,15 +334,20 @@ class TackleSearch {
     } else {
       const bool run = run_;
       if (tackler_role) {
-        {
-          const bool a = yards < RandomNumber(6);
-          const bool b = RandomNumber(10) <= 9;
-          if (run && a && b) c = kNobody;
-        }
-        {
-          const bool a = yards < RandomNumber(9);
-          const bool b = RandomNumber(10) <= 7;
-          if (run && a && b) c = kNobody;
+        // Only on a run can these two checks drop him.
+        if (run || take_every_draw) {
+          {
+            const bool a = yards < RandomNumber(6);
+            const bool b = RandomNumber(10) <= 9;
+            if (run && a && b) c = kNobody;
+          }
+          {
+            const bool a = yards < RandomNumber(9);
+            const bool b = RandomNumber(10) <= 7;
+            if (run && a && b) c = kNobody;
+          }
+        } else {
+          passed_over += kBackOnRunDraws;
         }
       } else {
         {
@@ -347,28 +363,38 @@ class TackleSearch {
         if (RandomNumber(3) < 3) c = kNobody;
       }
     }
+    if (RuledOut(c, passed_over + TailDraws())) return Found(kNobody);
     if (tackler_role) {
-      {
-        const bool a = RandomNumber(10) <= 9;
-        const bool b = tackles_for_loss < RandomNumber(5);
-        if (yards < 0 && a && b) c = kNobody;
+      // Only a loss, a blitz or a spy on a pass lets the first four checks drop him.
+      const bool can_drop = yards < 0 || blitzer || (pass && who_[c].player == spy_);
+      if (can_drop || take_every_draw) {
+        pass_over();
+        {
+          const bool a = RandomNumber(10) <= 9;
+          const bool b = tackles_for_loss < RandomNumber(5);
+          if (yards < 0 && a && b) c = kNobody;
+        }
+        {
+          const bool a = yards > RandomNumber(2);
+          const bool b = RandomNumber(30000) < 30000;
+          if (a && blitzer && b) c = kNobody;
+        }
+        {
+          const bool b = RandomNumber(30000) < 30000;
+          if (complete && blitzer && b) c = kNobody;
+        }
+        {
+          const bool spy = who_[c].player == spy_;
+          const bool b = RandomNumber(30000) < 30000;
+          if (pass && spy && b) c = kNobody;
+        }
+      } else {
+        passed_over += kFirstTailDraws;
       }
-      {
-        const bool a = yards > RandomNumber(2);
-        const bool b = RandomNumber(30000) < 30000;
-        if (a && blitzer && b) c = kNobody;
-      }
-      {
-        const bool b = RandomNumber(30000) < 30000;
-        if (complete && blitzer && b) c = kNobody;
-      }
-      {
-        const bool spy = who_[c].player == spy_;
-        const bool b = RandomNumber(30000) < 30000;
-        if (pass && spy && b) c = kNobody;
-      }
+      pass_over();
       if (who_[c].inactive) c = kNobody;
       if (w < RandomNumber(100)) c = kNobody;
+      if (RuledOut(c, kLastCheckDraws)) return Found(kNobody);
       {
         const bool a = yards > RandomNumber(3);
         const bool b = RandomNumber(30000) < 30000;
@@ -387,10 +413,50 @@ class TackleSearch {
       if (RandomNumber(25) > w) c = kNobody;
     }
 
-    // A standing candidate is the man; a tiny chance names a deep back directly.
+    return Found(c);
+  }
+
+  // A standing candidate is the man; a tiny chance names a deep back directly.
+  Long Found(long c) const {
     Long found = who_[c].player;
-    if (OneIn(tackler_role ? 10000 : 30000)) found = who_[7 + RandomNumber(4)].player;
+    if (OneIn(tackler_role_ ? 10000 : 30000)) found = who_[7 + RandomNumber(4)].player;
     return found;
+  }
+
+  // The drops by position a candidate goes through, by his code.
+  enum class Drops { Lineman, Linebacker, Other };
+  static Drops DropsOf(CodeKey code) {
+    if (IsLineman(code)) return Drops::Lineman;
+    if (IsKeyIn(code, {"OLB"_code, "ILB"_code, "LB"_code, "DE-LB"_code})) return Drops::Linebacker;
+    return Drops::Other;
+  }
+  // The draws each part of a try takes from the drops by position on; the checks take them
+  // whatever their outcome.
+  long DropDraws(Drops drops) const {
+    switch (drops) {
+      case Drops::Lineman:
+        return 2;
+      case Drops::Linebacker:
+        return tackler_role_ ? 6 : 1;
+      case Drops::Other:
+        return tackler_role_ ? 4 : 5;
+    }
+    return 0;
+  }
+  // The checks after the drops by position.
+  long TailDraws() const { return tackler_role_ ? 9 : 4; }
+  // The tackler's last check, after his weight is tried.
+  static constexpr long kLastCheckDraws = 2;
+  // The tackler's two drops of a back on a run, and the first four checks after the drops.
+  static constexpr long kBackOnRunDraws = 4;
+  static constexpr long kFirstTailDraws = 6;
+
+  // Once the candidate is ruled out, the draws of the checks left decide nothing: they are
+  // skipped over, and the try ends as it would with nobody standing.
+  static bool RuledOut(long c, long draws_left) {
+    if (c != kNobody || take_every_draw) return false;
+    SkipDraws(draws_left);
+    return true;
   }
 
   TackleRole role_;
@@ -453,7 +519,7 @@ class KickTackleSearch {
     if (!coverage_man && modern_) {
       const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
       long place = 0;
-      for (; place < kPlaces && c != 0; ++place) {
+      for (; place < kPlaces && (c != 0 || take_every_draw); ++place) {
         const long plat = 1 + place / 11, pos = 1 + place % 11;
         {
           const bool starter = defence_[plat][pos] == c;
@@ -782,5 +848,11 @@ void PickDefender() {
   p.PickedDefenderName = ShortNameOf(p.PickedDefender, def);
   p.PassTextDefender = p.PickedDefenderName;
 }
+
+namespace testing_finders {
+void TakeEveryDraw(bool on) {
+  take_every_draw = on;
+}
+}  // namespace testing_finders
 
 }  // namespace zentor

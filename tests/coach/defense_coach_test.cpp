@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -322,6 +323,87 @@ TEST_F(DefenseCoachTest, BlowoutMargins) {
         Case{4, 400, 25, "N"}, Case{4, 250, -22, "Y"}, Case{2, 100, 50, "N"}}) {
     Call({1, 10, 50, c.quarter, c.clock, c.margin}, 3);
     EXPECT_EQ(State().play.BlowoutFlag, c.flag) << c.quarter << " " << c.clock << " " << c.margin;
+  }
+}
+
+std::uint64_t TextDigest(const std::string& text) {
+  std::uint64_t h = 14695981039346656037u;
+  for (const char ch : text) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211u;
+  return h;
+}
+
+// The key and double-coverage searches take many draws a round, and a round that has settled its
+// candidate passes over the draws of its remaining checks. Whatever the situation, each call must
+// leave the generator, the key and the picks exactly where taking every draw leaves them: these
+// totals over many calls were taken from the searches drawing one draw at a time.
+TEST_F(DefenseCoachTest, SearchesLeaveTheGeneratorWhereEveryDrawLeavesIt) {
+  struct Case {
+    const char* what;
+    Integer year;
+    Long backs, carrier, play_kind, quarter, carrier_game_carries, carrier_game_catches, special;
+    bool no_real_carries, no_real_catches;
+    const char* second_back_code;  // nullptr: a running back
+    std::uint64_t draws, digest;
+  };
+  using coach_test::kFullback, coach_test::kQuarterback, coach_test::kTailback;
+  const Case cases[] = {
+      {"two backs, run", 1995, 2, kTailback, 1, 1, 0, 12, 0, false, false, nullptr, 17055,
+       2253765599594864002u},
+      {"one back, pass, busy carrier", 1995, 1, kTailback, 2, 3, 18, 3, 0, false, false, nullptr, 15555,
+       17225292274450754292u},
+      {"no back", 1995, 0, kTailback, 1, 2, 0, 0, 0, false, false, nullptr, 24115, 18317514116142787258u},
+      {"old teams, a catching fullback", 1930, 2, kFullback, 2, 2, 6, 8, 0, false, false, nullptr, 27848,
+       15416696841355161408u},
+      {"special play keys the first back", 1995, 2, kTailback, 1, 4, 25, 0, 1, false, false, nullptr, 15298,
+       12281809331639647634u},
+      {"nobody has run", 1995, 2, kTailback, 1, 1, 0, 0, 0, true, false, nullptr, 453699,
+       4920095916601135098u},
+      {"quarterback carries", 1938, 1, kQuarterback, 2, 1, 3, 0, 0, false, false, nullptr, 28284,
+       588271902550863886u},
+      {"old teams, nobody has caught a pass", 1930, 2, kTailback, 2, 1, 0, 8, 0, false, true, nullptr, 16255,
+       9865290115763033508u},
+      {"old teams, nobody has run, a receiver second", 1930, 2, kTailback, 1, 1, 0, 0, 0, true, false, "WR",
+       294307, 7644037889299631815u},
+  };
+  for (const Case& c : cases) {
+    coach_test::LoadTeams(c.year);
+    coach_test::ProgramDefence({50, 50, 0, 0, 0}, {60, 10, 4, 1, 10, 20, 60, 40});
+    auto& slots = State().slots;
+    if (c.no_real_carries) {
+      for (Long p = 1; p <= 6; ++p) slots.PlayerStats(p, 1, 1).RushAttempts = 0;
+    }
+    if (c.no_real_catches) {
+      for (Long p = 1; p <= 6; ++p) slots.PlayerStats(p, 1, 1).Receptions = 0;
+    }
+    if (c.second_back_code != nullptr) slots.PlayerBio(kFullback, 1).OffPositionCode = c.second_back_code;
+    slots.PlayerStats(c.carrier, 1, 3).RushAttempts = static_cast<Integer>(c.carrier_game_carries);
+    slots.PlayerStats(c.carrier, 1, 3).RushYards = static_cast<Integer>(5 * c.carrier_game_carries);
+    slots.PlayerStats(c.carrier, 1, 3).Receptions = static_cast<Byte>(c.carrier_game_catches);
+    slots.PlayerStats(c.carrier, 1, 3).ReceivingYards = static_cast<Integer>(20 * c.carrier_game_catches);
+    slots.PlayerStats(coach_test::kSplitEnd, 1, 3).Receptions = 4;
+    std::uint64_t draws = 0, digest = 0;
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+      coach_test::SetSnap({2, 4, 40, c.quarter, 500});
+      auto& s = State();
+      s.game.PlayPhase = "DEFENSE";
+      s.game.PlayKind = c.play_kind;
+      s.play.BallCarrier = c.carrier;
+      s.play.FormationRBCount = c.backs;
+      s.call.SpecialPlayFlag = c.special;
+      testing_random::Seed(seed);
+      Long unused = 0;
+      CallDefensivePlay(unused);
+      draws += testing_random::DrawCount();
+      for (const std::uint64_t value :
+           {static_cast<std::uint64_t>(s.play.KeyedPlayer),
+            static_cast<std::uint64_t>(s.play.DefenderPicks[1]),
+            static_cast<std::uint64_t>(s.play.DefenderPicks[2]), TextDigest(s.call.DefenseAlignment),
+            static_cast<std::uint64_t>(UniformDraw() * 4294967296.0)}) {
+        digest = digest * 1000003u ^ value;
+      }
+    }
+    EXPECT_EQ(draws, c.draws) << c.what;
+    EXPECT_EQ(digest, c.digest) << c.what;
   }
 }
 

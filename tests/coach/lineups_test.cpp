@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,6 +106,32 @@ class LineupsTest : public ::testing::Test {
     }
   }
   void TearDown() override { testing_random::Release(); }
+
+  // A fresh roster's lineups, filled outside a game, then offensive place `position` of platoon 1
+  // emptied in a league game under way; returns who held the place.
+  Long OnePlaceOpenInALeagueGame(Long position) {
+    ResetLeagueState();
+    SetUp();
+    testing_random::Seed(7);
+    FillTeamLineups();
+    LeagueState& s = State();
+    const Long held = s.slots.OffenseLineups(1, position, 1);
+    s.slots.OffenseLineups(1, position, 1) = 0;
+    s.slots.OffensePlatoonFlags(held, 1, 1) = 0;
+    LeagueGameUnderWay();
+    return held;
+  }
+  // A league game in its second quarter, neither tight nor a blowout.
+  static void LeagueGameUnderWay() {
+    LeagueState& s = State();
+    s.game.GameInProgress = "Y";
+    s.game.GameKind = "L";
+    s.play.GameStarted = "Y";
+    s.play.TightGameFlag = "N";
+    s.play.BlowoutFlag = "N";
+    s.game.Quarter = 2;
+    s.game.GameClock = 400;
+  }
 
   static std::string Off(Long player) { return State().slots.PlayerBio(player, 1).OffPositionCode.str(); }
   static std::string Def(Long player) { return State().slots.PlayerBio(player, 1).DefPositionCode.str(); }
@@ -264,13 +291,7 @@ TEST_F(LineupsTest, SkipAutofillOnlyRatesTheUnits) {
 
 TEST_F(LineupsTest, FreshTopRunningBackOutscoresAResterAndExhibitionsIgnoreUsage) {
   LeagueState& s = State();
-  s.game.GameInProgress = "Y";
-  s.game.GameKind = "L";
-  s.play.GameStarted = "Y";
-  s.play.TightGameFlag = "N";
-  s.play.BlowoutFlag = "N";
-  s.game.Quarter = 2;
-  s.game.GameClock = 400;
+  LeagueGameUnderWay();
   s.slots.TeamGamesPlayed[1] = 10;
   // Player 3 has worn out his season; player 4 tops the running-back chart.
   s.slots.PlayerStats(3, 1, 2).RushAttempts = 400;
@@ -294,6 +315,70 @@ TEST_F(LineupsTest, FreshTopRunningBackOutscoresAResterAndExhibitionsIgnoreUsage
   FillTeamLineups();
   EXPECT_EQ(s.slots.PlayerResting(3, 1), 0);
   EXPECT_EQ(s.slots.OffenseLineups(1, 1, 1), 3);
+}
+
+// A back is rested for over-use only from his fourth game on, in regulation, after two carries
+// today and over his real-life use (here at the lowest draws that can do it); whichever case,
+// the refill takes the same draws.
+TEST_F(LineupsTest, OverUseRestsABackOnlyWhereSomeDrawCouldDoIt) {
+  struct Case {
+    const char* what;
+    Long games, quarter;
+    Integer today, season;
+    bool rested;
+  };
+  const Case cases[] = {
+      {"fourth game, two carries, over his use", 4, 4, 2, 400, true},
+      {"third game", 3, 4, 2, 400, false},
+      {"overtime", 4, 5, 2, 400, false},
+      {"one carry today", 4, 4, 1, 400, false},
+      {"within his use", 4, 4, 2, 10, false},
+  };
+  std::vector<std::uint64_t> draws;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(OnePlaceOpenInALeagueGame(1), 3);
+    LeagueState& s = State();
+    TeamSlots& t = s.slots;
+    s.game.Quarter = c.quarter;
+    t.TeamGamesPlayed[1] = c.games;
+    t.PlayerStats(3, 1, 2).RushAttempts = c.season;
+    t.PlayerStats(3, 1, 2).GamesPlayed = 9;
+    t.PlayerStats(3, 1, 3).RushAttempts = c.today;
+    // The backup quarterback's score (the starter has his place), then the back's games,
+    // carries and season draws.
+    using testing_random::Face;
+    testing_random::Script({Face(1, 3), Face(1, 2), Face(1, 5), Face(1, 5)});
+    const std::uint64_t before = testing_random::DrawCount();
+    FillTeamLineups();
+    draws.push_back(testing_random::DrawCount() - before);
+    EXPECT_EQ(t.PlayerResting(3, 1), c.rested ? 1 : 0);
+    EXPECT_NE(t.OffenseLineups(1, 1, 1), 0);
+  }
+  for (std::uint64_t n : draws) EXPECT_EQ(n, draws.front());
+}
+
+// Where candidates clear the rest marks (an exhibition here), the mark a tired tight end's score
+// leaves is cleared by the next candidate's, even one who only draws; in a league game it stays.
+TEST_F(LineupsTest, EveryLaterCandidateClearsARestMarkWhereCandidatesClearThem) {
+  struct Case {
+    const char* kind;
+    Byte resting;
+  };
+  for (const Case& c : {Case{"E", 0}, Case{"L", 1}}) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_NE(OnePlaceOpenInALeagueGame(5), 12);
+    LeagueState& s = State();
+    TeamSlots& t = s.slots;
+    s.game.GameKind = c.kind;
+    // The tight end at 12 is made the roster's last receiver (the two returners only return):
+    // linemen and defenders follow him.
+    t.PlayerBio(40, 1).OffPositionCode = "";
+    t.PlayerBio(41, 1).OffPositionCode = "";
+    t.PlayerFatigue1(12, 1) = 1;
+    FillTeamLineups();
+    EXPECT_EQ(t.PlayerResting(12, 1), c.resting);
+  }
 }
 
 TEST_F(LineupsTest, SlotPositionTable) {

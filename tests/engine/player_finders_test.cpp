@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/snap_fixture.h"
+#include "model/random.h"
 
 namespace zentor {
 namespace {
 
 using testing_game::DefencePlayer;
+using testing_game::OffencePlayer;
 using testing_game::SnapTest;
 
 class PlayerFindersTest : public SnapTest {
@@ -135,6 +139,92 @@ TEST_F(PlayerFindersTest, InterceptorFitsTheDepthOfThePass) {
   }
   const int linebackers = by_code["OLB"] + by_code["ILB"];
   EXPECT_GT(linebackers, 180);
+}
+
+// A try of a tackle search skips the draws of checks that cannot change it: all that are left
+// once its candidate is ruled out, and those of checks that cannot drop him on this play.
+// Taking every one of them instead names the same players and leaves the generator at the same
+// draw, for every kind of play, role and candidate.
+TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
+  struct Case {
+    const char* what;
+    long kind;  // 1 run, 2 pass, 3 punt, 5 kickoff
+    const char* result;
+    long yards;
+    long air;
+    const char* direction;
+    bool man;
+    long base_year;
+  };
+  const Case cases[] = {
+      {"run left", 1, "", 3, 0, "L", false, 2000},
+      {"run right, loss", 1, "", -2, 0, "R", false, 2000},
+      {"long run", 1, "", 25, 0, "", false, 2000},
+      {"breakaway", 1, "", 60, 0, "L", false, 1980},
+      {"short catch, man", 2, "C", 4, 2, "", true, 2000},
+      {"deep catch", 2, "C", 40, 30, "", false, 2000},
+      {"catch, old team", 2, "C", 12, 8, "", true, 1950},
+      {"incomplete", 2, "X", 0, 15, "", false, 2000},
+      {"sack", 2, "S", -7, 0, "", false, 2000},
+      {"punt", 3, "", 0, 0, "", false, 2000},
+      {"kickoff", 5, "", 0, 0, "", false, 2000},
+      {"kickoff, old teams", 5, "", 0, 0, "", false, 1950},
+  };
+  struct Outcome {
+    Long tackler, assist1, assist2, second;
+    std::string position;
+    std::uint64_t draws;
+    long next;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto& s = State();
+  // Two blitzers, a spy, an inactive lineman and a star tackler with many tackles for loss.
+  s.call.PlayerDefenderPick[DefencePlayer(5)] = 1;
+  s.call.PlayerDefenderPick[DefencePlayer(7)] = 1;
+  s.play.QBSpy[2] = DefencePlayer(6);
+  s.slots.PlayerBio(DefencePlayer(3), 2).InactiveMark = 1;
+  s.slots.PlayerStats(DefencePlayer(6), 2, 1).TacklesForLoss = 20;
+  s.play.DefenderPicks[1] = OffencePlayer(3);
+  auto play = [&](const Case& c, bool shown, std::uint32_t seed, bool every_draw) {
+    testing_random::Seed(seed);
+    s.game.NoShowFlag = shown ? "N" : "Y";
+    s.slots.TeamRec[1].BaseYear = s.slots.TeamRec[2].BaseYear = static_cast<Integer>(c.base_year);
+    s.call.RunDirection = c.direction;
+    s.call.CoverageScheme = c.man ? "MAN" : "ZONE";
+    if (c.kind == 1) {
+      SetRun(c.yards);
+    } else {
+      SetPass(c.result, c.yards, c.air);
+      s.game.PlayKind = c.kind;
+    }
+    testing_finders::TakeEveryDraw(every_draw);
+    FindTackler("");
+    testing_finders::TakeEveryDraw(false);
+    const auto& p = s.play;
+    return Outcome{p.Tackler,
+                   p.AssistTackler1,
+                   p.AssistTackler2,
+                   p.SecondDefender,
+                   p.DefPosition,
+                   testing_random::DrawCount(),
+                   RandomNumber(1000000)};
+  };
+  // A try that ends on nobody goes on through the drops of player 0's code.
+  for (const char* nobody : {"", "OLB", "DT"}) {
+    s.slots.PlayerBio(0, 2).DefPositionCode = nobody;
+    for (const Case& c : cases) {
+      for (bool shown : {false, true}) {
+        for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+          const Outcome skipped = play(c, shown, seed, false);
+          const Outcome every = play(c, shown, seed, true);
+          EXPECT_TRUE(skipped == every)
+              << c.what << (shown ? ", shown" : "") << ", player 0 '" << nobody << "', seed " << seed
+              << ": tackler " << skipped.tackler << " / " << every.tackler << ", draws " << skipped.draws
+              << " / " << every.draws;
+        }
+      }
+    }
+  }
 }
 
 // With nobody on the field a search gives up instead of running for ever.
