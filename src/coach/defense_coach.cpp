@@ -7,6 +7,7 @@
 
 #include "coach/offense_coach.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -57,16 +58,17 @@ constexpr long kManCoverage = 1, kBlitz1 = 2, kBlitz2 = 3, kBlitz3 = 4, kLineSla
 // The alignment and the coverage depth change many times in a call, so they are kept as numbers
 // while the call is made; their codes are written to the play call once, at its end.
 enum class Align { Basic, BasicKey, BasicDouble, Run, RunVariant, Pass, Prevent, GoalLine };
-constexpr const char* kAlignCodes[] = {BasicDefenseCode,
-                                       BasicKeyDefenseCode,
-                                       BasicDoubleDefenseCode,
-                                       RunDefenseCode,
-                                       RunDefenseVariantCode,
-                                       PassDefenseCode,
-                                       "PREVENT",
-                                       "GOALLINE"};
+constexpr std::string_view kAlignCodes[] = {BasicDefenseCode,
+                                            BasicKeyDefenseCode,
+                                            BasicDoubleDefenseCode,
+                                            RunDefenseCode,
+                                            RunDefenseVariantCode,
+                                            PassDefenseCode,
+                                            "PREVENT",
+                                            "GOALLINE"};
 enum class Depth { Normal, Short, Deep, Tight, VeryDeep };
-constexpr const char* kDepthCodes[] = {"NORMAL", "SHORT", "DEEP", TightCoverageCode, VeryDeepCoverageCode};
+constexpr std::string_view kDepthCodes[] = {"NORMAL", "SHORT", "DEEP", TightCoverageCode,
+                                            VeryDeepCoverageCode};
 
 struct CallInProgress {
   Align alignment = Align::Basic;
@@ -234,7 +236,7 @@ void ChoosePlatoon(const Situation& sit) {
     platoon = 3;
   }
   if (s.play.KeepFormationFlag == "Y") platoon = sit.entry_platoon;
-  if (platoon != sit.entry_platoon) s.play.LineupChanged = "Y";
+  if (platoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
 }
 
 // The five call weights of the cell after the score-time adjustment.
@@ -704,10 +706,10 @@ void DoubleReceiver(const Situation& sit) {
 
   if (s.call.CoverageScheme == "ZONE"sv) {
     clear();
-    s.call.TwoReceiversDoubled = "N";
+    SetMark(s.call.TwoReceiversDoubled, 'N');
     return;
   }
-  if (s.call.CoverageScheme != ManCoverageCode) return;
+  if (s.call.CoverageScheme != CodeView(ManCoverageCode)) return;
 
   clear();
   while (picks[1] == 0) DoubleRound();
@@ -995,11 +997,11 @@ void SetBlowoutFlag() {
   LeagueState& s = S();
   const auto& g = s.game;
   const long margin = std::labs(g.Score[Def()] - g.Score[Off()]);
-  s.play.BlowoutFlag = "N";
+  SetMark(s.play.BlowoutFlag, 'N');
   if ((g.Quarter >= 3 && margin > 35) || (g.Quarter >= 4 && margin > 28) ||
       (g.Quarter >= 4 && g.GameClock < 300 && margin > 21) ||
       (g.Quarter >= 4 && g.GameClock < 120 && margin > 16)) {
-    s.play.BlowoutFlag = "Y";
+    SetMark(s.play.BlowoutFlag, 'Y');
   }
 }
 
@@ -1032,11 +1034,11 @@ void CallDefensivePlay(Long& /*unused*/) {
 
   const long m = sit.margin;
   if (m < 0 && g.Quarter > 3 && SecondsLeft() < 130 && g.TimeoutsLeft[Def()] > 0)
-    s.play.TimeoutCalled[Def()] = "Y";
-  if (g.CoachTypes[Def()] != "C") s.play.TimeoutCalled[Def()] = "N";
+    SetMark(s.play.TimeoutCalled[Def()], 'Y');
+  if (g.CoachTypes[Def()] != "C") SetMark(s.play.TimeoutCalled[Def()], 'N');
 
   if (g.DefPlatoon < 1 || g.DefPlatoon > 7) g.DefPlatoon = 1;
-  if (g.DefPlatoon != sit.entry_platoon) s.play.LineupChanged = "Y";
+  if (g.DefPlatoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
   if (s.play.KeepFormationFlag == "Y") g.DefPlatoon = sit.entry_platoon;
 
   if (g.DefPlatoon >= 3 && g.DefPlatoon <= 5 && IsRun()) Basic();
@@ -1056,7 +1058,8 @@ void CallDefensivePlay(Long& /*unused*/) {
   call.CoverageDepth = kDepthCodes[static_cast<int>(g_call.depth)];
   SetBlowoutFlag();
 
-  if (g.NoShowFlag != "Y") GameScreen().SelectCoverageOption(call.CoverageScheme == ManCoverageCode ? 2 : 1);
+  if (g.NoShowFlag != "Y")
+    GameScreen().SelectCoverageOption(call.CoverageScheme == CodeView(ManCoverageCode) ? 2 : 1);
 }
 
 }  // namespace zentor

@@ -7,6 +7,7 @@
 #include "coach/lineups.h"
 #include "coach/offense_play_selection.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -66,26 +67,6 @@ double DrawOverWeights(double total) {
   return static_cast<double>(RandomNumber(kLargest)) * total / kLargest;
 }
 
-std::string SlotRole(long slot, const std::string& position_code, bool force_quarterback) {
-  if (slot == 6 && force_quarterback) return "QB";
-  const std::string code = Trim(position_code);
-  if (code == "RB-WR"sv) return slot <= 2 ? "RB" : "WR";
-  if (code == "TE-WR"sv) return slot == 5 ? "TE" : "WR";
-  if (code == "QB-WR"sv) return "WR";
-  if (code == "QB-RB"sv) return "RB";
-  return code;
-}
-
-CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_quarterback) {
-  if (slot == 6 && force_quarterback) return "QB"_code;
-  const CodeKey code = position_code.trimmed_key();
-  if (code == "RB-WR"_code) return slot <= 2 ? "RB"_code : "WR"_code;
-  if (code == "TE-WR"_code) return slot == 5 ? "TE"_code : "WR"_code;
-  if (code == "QB-WR"_code) return "WR"_code;
-  if (code == "QB-RB"_code) return "RB"_code;
-  return code;
-}
-
 }  // namespace coaching
 
 namespace {
@@ -120,12 +101,12 @@ void SetUpCall(long& margin) {
   const Long off = g.OffenseTeam;
   const Long def = g.DefenseTeam;
 
-  play.TightGameFlag = "N";
-  play.BlowoutFlag = "N";
+  SetMark(play.TightGameFlag, 'N');
+  SetMark(play.BlowoutFlag, 'N');
   call.RunDirection = call.StrongSide;
   if (s.slots.CoachRec[off].OffenseOptions[6] > D(100)) call.RunDirection = OtherSide(call.StrongSide);
-  play.TimeoutCalled[1] = "N";
-  play.TimeoutCalled[2] = "N";
+  SetMark(play.TimeoutCalled[1], 'N');
+  SetMark(play.TimeoutCalled[2], 'N');
   play.ScoreDifference = g.Score[off] - g.Score[def];
   play.SecondsLeftInGame = g.Quarter < 4 ? 901 : g.GameClock;
   play.HalfClockLeft = g.Quarter == 2 ? g.GameClock : 901;
@@ -657,8 +638,8 @@ void CallOffensivePlay(Long& loop_counter) {
   SetAudibles(m);
   SetPace(m);
   sit.entry_platoon = s.game.OffPlatoon;
-  s.call.StrongSide = "R";
-  if (D(2) == 1) s.call.StrongSide = "L";
+  SetMark(s.call.StrongSide, 'R');
+  if (D(2) == 1) SetMark(s.call.StrongSide, 'L');
   ChooseRunKinds(sit);
   if (KickingDecision(m)) return;
 

@@ -47,11 +47,22 @@ long TimeClass(long quarter, long game_clock);
 // given back in weight units. A slot is chosen when the running sum of weights reaches it.
 double DrawOverWeights(double total);
 
-// The role of an offensive lineup slot 1..6 from the player's position code: slot 6 is the
-// quarterback when force_quarterback is set; otherwise two-way codes settle by the slot.
-std::string SlotRole(long slot, const std::string& position_code, bool force_quarterback = true);
-// The same with codes as keys, from the player's code field (blanks at either end drop out).
-CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_quarterback = true);
+// The role of an offensive lineup slot 1..6 from the player's position code (as a key): slot 6
+// is the quarterback when force_quarterback is set; otherwise two-way codes settle by the slot.
+// Inline: every call reads the roles of the six slots, some of them twice.
+inline CodeKey SlotRoleOfKey(long slot, CodeKey code, bool force_quarterback = true) {
+  if (slot == 6 && force_quarterback) return "QB"_code;
+  if (code == "RB-WR"_code) return slot <= 2 ? "RB"_code : "WR"_code;
+  if (code == "TE-WR"_code) return slot == 5 ? "TE"_code : "WR"_code;
+  if (code == "QB-WR"_code) return "WR"_code;
+  if (code == "QB-RB"_code) return "RB"_code;
+  return code;
+}
+// The same from the player's code field (blanks at either end drop out).
+inline CodeKey SlotRoleKey(long slot, const FixedText<5>& position_code, bool force_quarterback = true) {
+  if (slot == 6 && force_quarterback) return "QB"_code;  // the code needs no trimming then
+  return SlotRoleOfKey(slot, position_code.trimmed_key(), force_quarterback);
+}
 
 // The player in offensive lineup position k of the offence's current platoon. These three are
 // read many times in every call, so they are inline.

@@ -6,6 +6,7 @@
 
 #include "coach/offense_coach.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/random.h"
@@ -97,8 +98,8 @@ struct Lineup {
       at.season = &OffenceStats(at.player, 2);
       at.game = &OffenceStats(at.player, 3);
       at.code = at.bio->OffPositionCode.trimmed_key();
-      at.role = SlotRoleKey(k, at.bio->OffPositionCode);
-      at.as_listed = k == 6 ? SlotRoleKey(k, at.bio->OffPositionCode, false) : at.role;
+      at.role = SlotRoleOfKey(k, at.code);
+      at.as_listed = SlotRoleOfKey(k, at.code, false);
     }
   }
 };
@@ -289,7 +290,8 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
     if (type == std::string_view(DrawCode)) w *= 1.5;
     if (type == "PITCH"sv) w = 0;
   } else if (role == "WR"_code || role == "TE"_code) {
-    if (type == DrawCode || type == DelayedDrawCode || type == DirectSnapPlayCode || inside_call) {
+    if (type == CodeView(DrawCode) || type == CodeView(DelayedDrawCode) ||
+        type == CodeView(DirectSnapPlayCode) || inside_call) {
       w = 0;
     } else if (D(3) == 1) {
       w = 0;
@@ -345,7 +347,8 @@ void RunPlay(const OffenseSituation& sit, const Lineup& line) {
   if (All({g.YardsToGo <= 1, D(3) == 1, IsInsideKind(call.OffensePlayType, sit)})) {
     call.OffensePlayType = OverTheTopCode;
   }
-  if (All({call.OffensePlayType == DrawCode, ShotgunPct() >= D(100)})) call.CoachOptionA = "Y";
+  if (All({call.OffensePlayType == CodeView(DrawCode), ShotgunPct() >= D(100)}))
+    SetMark(call.CoachOptionA, 'Y');
   if (call.SpecialPlayFlag == 2) {
     call.OffensePlayType = DrawCode;
     S().play.BallCarrier = OffensePlayerAt(6);
@@ -702,10 +705,11 @@ void ChooseThrowerAndTarget(const Lineup& line) {
     }
   }
 
-  if (ShotgunPct() >= 1 + D(100)) call.CoachOptionA = "Y";
-  if (All({g.YardsToGo < D(4), FakeHandoffPct() >= D(100)})) call.CoachOptionC = "Y";
-  if (All({g.YardsToGo < D(3), D(10) == 1})) call.CoachOptionC = "Y";
-  if (call.CoachOptionA == "Y" || call.OffensePlayType == FleaFlickerCode) call.CoachOptionC = "N";
+  if (ShotgunPct() >= 1 + D(100)) SetMark(call.CoachOptionA, 'Y');
+  if (All({g.YardsToGo < D(4), FakeHandoffPct() >= D(100)})) SetMark(call.CoachOptionC, 'Y');
+  if (All({g.YardsToGo < D(3), D(10) == 1})) SetMark(call.CoachOptionC, 'Y');
+  if (call.CoachOptionA == "Y" || call.OffensePlayType == CodeView(FleaFlickerCode))
+    SetMark(call.CoachOptionC, 'N');
 }
 
 // --- options for every play ---
@@ -728,18 +732,18 @@ void FinishCall(const OffenseSituation& sit) {
   const long half = play.HalfClockLeft;
   const Long off = Off();
 
-  if (MotionPct() >= D(100)) call.CoachOptionB = "Y";
-  if (call.CoachOptionA == "Y") play.LineupChanged = "Y";
-  if (m > 0 && left < 120) call.CoachOptionA = "N";
-  if (g.Quarter == 4 && m > 13) call.CoachOptionA = "N";
-  if (g.Quarter == 4 && g.GameClock < 500 && m > 8) call.CoachOptionA = "N";
+  if (MotionPct() >= D(100)) SetMark(call.CoachOptionB, 'Y');
+  if (call.CoachOptionA == "Y") SetMark(play.LineupChanged, 'Y');
+  if (m > 0 && left < 120) SetMark(call.CoachOptionA, 'N');
+  if (g.Quarter == 4 && m > 13) SetMark(call.CoachOptionA, 'N');
+  if (g.Quarter == 4 && g.GameClock < 500 && m > 8) SetMark(call.CoachOptionA, 'N');
 
   if (m <= 0) {
-    if (half < 120 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
-    if (half < 180) play.KeepFormationFlag = "Y";
+    if (half < 120 && OffenceHasTimeouts()) SetMark(play.TimeoutCalled[off], 'Y');
+    if (half < 180) SetMark(play.KeepFormationFlag, 'Y');
   }
-  if (half < 110 && g.BallSpot < 80 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
-  play.CloseGameFlag = "N";
+  if (half < 110 && g.BallSpot < 80 && OffenceHasTimeouts()) SetMark(play.TimeoutCalled[off], 'Y');
+  SetMark(play.CloseGameFlag, 'N');
 
   if (IsCoachRun(call.OffensePlayType)) {
     g.PlayKind = 1;
@@ -754,52 +758,52 @@ void FinishCall(const OffenseSituation& sit) {
   if (All({left < 60 + D(60), m < 0})) {
     const std::string& type = call.OffensePlayType;
     if (type == "LONG"sv || type == "BOMB"sv || type == "HAILMARY"sv) {
-      call.NoDumpOffOption = "Y";
-      if (left < 60) call.NoScramble = "Y";
+      SetMark(call.NoDumpOffOption, 'Y');
+      if (left < 60) SetMark(call.NoScramble, 'Y');
     }
     if (All({type == "MEDIUM"sv, g.BallSpot > 20, D(2) == 1, left < 60})) {
-      call.NoDumpOffOption = "Y";
-      if (D(2) == 1) call.NoScramble = "Y";
+      SetMark(call.NoDumpOffOption, 'Y');
+      if (D(2) == 1) SetMark(call.NoScramble, 'Y');
     }
   }
 
   if (Any({All({g.PlayKind == 2, D(3) < 3, half < 150, g.BallSpot < 80}),
            All({g.PlayKind == 2, D(3) < 3, left < 240, m <= 0})})) {
     call.PassModifier = "OUT";
-    S().play.HeadOutOfBoundsOption = "Y";
+    SetMark(S().play.HeadOutOfBoundsOption, 'Y');
   }
 
   if (All({left<120 + D(120), m> 0})) {
-    call.StayInBoundsOption = call.OffensePlayType == QbKneelCode ? "N" : "Y";
+    SetMark(call.StayInBoundsOption, call.OffensePlayType == CodeView(QbKneelCode) ? 'N' : 'Y');
   }
-  if (m <= 0 && left < 120 && OffenceHasTimeouts()) play.TimeoutCalled[off] = "Y";
+  if (m <= 0 && left < 120 && OffenceHasTimeouts()) SetMark(play.TimeoutCalled[off], 'Y');
 
-  if (play.DrivePlays == 0) play.KeepFormationFlag = "N";
+  if (play.DrivePlays == 0) SetMark(play.KeepFormationFlag, 'N');
   if (g.OffPlatoon < 1 || g.OffPlatoon > 7) g.OffPlatoon = 1;
-  if (g.OffPlatoon != sit.entry_platoon) play.LineupChanged = "Y";
-  if (play.PrevPlayStoppage == "Y") play.KeepFormationFlag = "N";
+  if (g.OffPlatoon != sit.entry_platoon) SetMark(play.LineupChanged, 'Y');
+  if (play.PrevPlayStoppage == "Y") SetMark(play.KeepFormationFlag, 'N');
   if (S().play.BallCarrier == 0) S().play.BallCarrier = OffensePlayerAt(1);
-  if (g.CoachTypes[off] != "C") play.TimeoutCalled[off] = "N";
+  if (g.CoachTypes[off] != "C") SetMark(play.TimeoutCalled[off], 'N');
 
-  if (MotionPct() == 0) call.CoachOptionB = "N";
-  if (ShotgunPct() == 0) call.CoachOptionA = "N";
-  if (call.SpecialPlayFlag == 1) call.CoachOptionA = "N";
-  call.CoachOptionD = "N";
+  if (MotionPct() == 0) SetMark(call.CoachOptionB, 'N');
+  if (ShotgunPct() == 0) SetMark(call.CoachOptionA, 'N');
+  if (call.SpecialPlayFlag == 1) SetMark(call.CoachOptionA, 'N');
+  SetMark(call.CoachOptionD, 'N');
   {
     const std::string& type = call.OffensePlayType;
     const bool counter_run =
         type == "TRAP"sv || type == "OFFTACKLE"sv || type == "SWEEP"sv || type == "PITCH"sv;
-    if (All({counter_run, CounterPct() > D(100)})) call.CoachOptionD = "Y";
+    if (All({counter_run, CounterPct() > D(100)})) SetMark(call.CoachOptionD, 'Y');
   }
 
   if (g.Quarter == 2 && g.GameClock < 20 && g.BallSpot > 70 && g.Down < 4 && !DefenceHasTimeouts()) {
     g.PlayKind = 1;
     S().play.BallCarrier = OffensePlayerAt(6);
     call.OffensePlayType = QbKneelCode;
-    S().play.HeadOutOfBoundsOption = "N";
-    call.StayInBoundsOption = "N";
-    call.CoachOptionA = "N";
-    call.CoachOptionB = "N";
+    SetMark(S().play.HeadOutOfBoundsOption, 'N');
+    SetMark(call.StayInBoundsOption, 'N');
+    SetMark(call.CoachOptionA, 'N');
+    SetMark(call.CoachOptionB, 'N');
   }
 
   if ((g.Quarter == 4 && m < 0 && g.GameClock < 10 && g.BallSpot > 40) ||
@@ -813,7 +817,7 @@ void FinishCall(const OffenseSituation& sit) {
   }
 
   if (call.RbWide[1] == 1 || call.RbWide[2] == 1) call.SpecialPlayFlag = 0;
-  if (call.SpecialPlayFlag != 0) play.LineupChanged = "Y";
+  if (call.SpecialPlayFlag != 0) SetMark(play.LineupChanged, 'Y');
 }
 
 }  // namespace

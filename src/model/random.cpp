@@ -36,16 +36,31 @@ Script& TheScript() {
   return s;
 }
 
+// Books the draws taken from the batch so far; the batch position is about to move otherwise
+// than by a draw (a twist or a new seed).
+void CountBatchDraws() {
+  generator.counted += static_cast<std::uint64_t>(generator.engine.next - generator.counted_at);
+}
+
 void SeedFromClock() {
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  CountBatchDraws();
   generator.engine.SeedSequence(static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32));
+  generator.counted_at = generator.engine.next;
   generator.seeded = true;
+}
+
+void Refill() {
+  CountBatchDraws();
+  generator.engine.Twist();
+  generator.counted_at = generator.engine.next;
 }
 
 // The fast path holds while the generator is seeded and no script is waiting.
 void UpdateSlow() {
   const Script& s = TheScript();
-  generator.slow = !generator.seeded || s.next < s.draws.size() || (s.strict && !s.draws.empty());
+  const bool slow = !generator.seeded || s.next < s.draws.size() || (s.strict && !s.draws.empty());
+  generator.fast_end = slow ? 0 : Twister::kN;
 }
 
 }  // namespace
@@ -75,11 +90,18 @@ std::uint32_t Temper(std::uint32_t y) {
   y ^= (y << 15) & 0xefc60000u;
   return y ^ (y >> 18);
 }
-}  // namespace
 
-void Twister::Twist() {
-  // The three runs of the standard twist, apart so that each is a plain loop; each new word is
-  // tempered while it is at hand.
+constexpr int kN = Twister::kN;
+
+// The three runs of the standard twist, apart so that each is a plain loop on whole vectors; each
+// new word is tempered while it is at hand. Where the processor has wider vectors, a build for
+// them is chosen when the program loads.
+#if defined(__x86_64__) && defined(__GNUC__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
+void TwistState(Twister& t) {
+  std::uint32_t* state = t.state;
+  std::uint32_t* out = t.out;
   for (int i = 0; i < kN - kM; ++i) {
     state[i] = Mix(state[i], state[i + 1], state[i + kM]);
     out[i] = Temper(state[i]);
@@ -90,21 +112,31 @@ void Twister::Twist() {
   }
   state[kN - 1] = Mix(state[kN - 1], state[0], state[kM - 1]);
   out[kN - 1] = Temper(state[kN - 1]);
+}
+}  // namespace
+
+void Twister::Twist() {
+  TwistState(*this);
   next = 0;
 }
 
 double SlowDraw() {
   if (!generator.seeded) SeedFromClock();
   Script& s = TheScript();
-  ++generator.draws;
   if (s.next < s.draws.size()) {
+    ++generator.counted;
     const double u = s.draws[s.next++];
     UpdateSlow();
     return u;
   }
-  if (s.strict && !s.draws.empty()) throw std::logic_error("scripted random draws exhausted");
+  if (s.strict && !s.draws.empty()) {
+    ++generator.counted;
+    throw std::logic_error("scripted random draws exhausted");
+  }
   UpdateSlow();
-  return static_cast<double>(generator.engine.Next()) / 4294967296.0;
+  Twister& t = generator.engine;
+  if (t.next >= Twister::kN) Refill();
+  return static_cast<double>(t.out[t.next++]) / 4294967296.0;
 }
 
 long SlowRandomNumber(long n) {
@@ -120,16 +152,15 @@ long SlowRandomNumber(long n) {
 using random_detail::generator;
 using random_detail::TheScript;
 using random_detail::UpdateSlow;
+using random_detail::Twister;
 
 void SkipDraws(long n) {
   // A script or the first draw goes the slow way, one draw at a time.
-  for (; n > 0 && generator.slow; --n) random_detail::SlowDraw();
-  if (n <= 0) return;
-  generator.draws += static_cast<std::uint64_t>(n);
-  random_detail::Twister& t = generator.engine;
+  for (; n > 0 && generator.fast_end == 0; --n) random_detail::SlowDraw();
+  Twister& t = generator.engine;
   while (n > 0) {
-    if (t.next >= random_detail::Twister::kN) t.Twist();
-    const long take = std::min<long>(n, random_detail::Twister::kN - t.next);
+    if (t.next >= Twister::kN) random_detail::Refill();
+    const long take = std::min<long>(n, Twister::kN - t.next);
     t.next += static_cast<int>(take);
     n -= take;
   }
@@ -145,12 +176,13 @@ namespace testing_random {
 void Seed(std::uint32_t seed) {
   auto& s = TheScript();
   generator.engine.Seed(seed);
+  generator.counted = 0;
+  generator.counted_at = generator.engine.next;
   generator.seeded = true;
   s.pinned = true;
   s.draws.clear();
   s.next = 0;
   s.strict = false;
-  generator.draws = 0;
   UpdateSlow();
 }
 void Script(std::vector<double> draws, bool strict) {
@@ -171,7 +203,7 @@ std::size_t ScriptRemaining() {
   return TheScript().draws.size() - TheScript().next;
 }
 std::uint64_t DrawCount() {
-  return generator.draws;
+  return generator.counted + static_cast<std::uint64_t>(generator.engine.next - generator.counted_at);
 }
 void Release() {
   auto& s = TheScript();

@@ -32,27 +32,30 @@ struct Twister {
 
 struct Generator {
   Twister engine;
-  // Set while draws must go the slow way: not seeded yet, or a script is being followed.
-  bool slow = true;
+  // Draws take the inline path while engine.next < fast_end: kN while the generator is seeded and
+  // no script waits, 0 otherwise, so that one test catches both a spent batch and the slow way.
+  int fast_end = 0;
   bool seeded = false;
-  std::uint64_t draws = 0;
+  // The draw count is `counted` plus the draws taken from the batch since position `counted_at`,
+  // so that the inline path moves nothing but engine.next.
+  int counted_at = Twister::kN;
+  std::uint64_t counted = 0;
 };
 
 extern constinit Generator generator;
 
-// A draw the slow way: seeds on first use and follows a script.
+// A draw the slow way: seeds on first use, follows a script and twists a spent batch.
 double SlowDraw();
 
 }  // namespace random_detail
 
 // A uniform draw u with 0 <= u < 1.
 inline double UniformDraw() {
-  random_detail::Generator& g = random_detail::generator;
-  if (g.slow) [[unlikely]]
+  random_detail::Twister& t = random_detail::generator.engine;
+  if (t.next >= random_detail::generator.fast_end) [[unlikely]]
     return random_detail::SlowDraw();
-  ++g.draws;
   // 32 random bits scaled into [0, 1).
-  return static_cast<double>(g.engine.Next()) / 4294967296.0;
+  return static_cast<double>(t.out[t.next++]) / 4294967296.0;
 }
 
 namespace random_detail {
@@ -65,14 +68,13 @@ long SlowRandomNumber(long n);
 
 // A whole number 1..N, each equally likely: Int(u * N) + 1. N of 0 or 1 gives 1.
 inline long RandomNumber(long n) {
-  random_detail::Generator& g = random_detail::generator;
-  if (g.slow || n <= 1 || n >= random_detail::kExactFaces) [[unlikely]]
+  random_detail::Twister& t = random_detail::generator.engine;
+  if (t.next >= random_detail::generator.fast_end || n <= 1 || n >= random_detail::kExactFaces) [[unlikely]]
     return random_detail::SlowRandomNumber(n);
-  ++g.draws;
   // (bits / 2^32) * N and bits * (N / 2^32) round the same exact product, and N / 2^32 is a
   // constant wherever N is: one multiplication a draw instead of two.
   const double scale = static_cast<double>(n) * 0x1p-32;
-  return static_cast<long>(static_cast<double>(g.engine.Next()) * scale) + 1;
+  return static_cast<long>(static_cast<double>(t.out[t.next++]) * scale) + 1;
 }
 
 // Takes n draws whose numbers are not needed: the generator and the draw count end as after n

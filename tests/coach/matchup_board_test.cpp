@@ -53,10 +53,10 @@ class MatchupBoardTest : public fixture::LeagueFolderTest {
 
 TEST_F(MatchupBoardTest, RunFiguresAreTheRunFormulasOwn) {
   Ready(1, 6);  // sweep left by the slot-1 back
-  const auto draws = random_detail::generator.draws;
+  const auto draws = testing_random::DrawCount();
   const BoardResult r = EvaluateBoard(Plain());
   ASSERT_TRUE(r.valid);
-  EXPECT_EQ(random_detail::generator.draws, draws);
+  EXPECT_EQ(testing_random::DrawCount(), draws);
   ASSERT_EQ(r.rows.size(), 6u);
 
   // The same inputs straight into the formulas.

@@ -390,6 +390,27 @@ TEST_F(OffenseCoachTest, SituationClasses) {
   for (const auto& c : times) EXPECT_EQ(TimeClass(c[0], c[1]), c[2]) << c[0] << " " << c[1];
 }
 
+// Two-way codes take the role their slot asks for; slot 6 is the quarterback's unless the code
+// is to speak for itself there; blanks around a code do not count.
+TEST_F(OffenseCoachTest, SlotRolesOfTwoWayCodes) {
+  struct Case {
+    long slot;
+    const char* code;
+    bool force_quarterback;
+    const char* role;
+  };
+  for (const Case& c :
+       {Case{1, "RB-WR", true, "RB"}, Case{2, "RB-WR", true, "RB"}, Case{3, "RB-WR", true, "WR"},
+        Case{5, "TE-WR", true, "TE"}, Case{4, "TE-WR", true, "WR"}, Case{1, "QB-WR", true, "WR"},
+        Case{2, "QB-RB", true, "RB"}, Case{6, "WR", true, "QB"}, Case{6, "WR", false, "WR"},
+        Case{6, "QB-RB", false, "RB"}, Case{4, " TE ", true, "TE"}, Case{3, "K", true, "K"}}) {
+    FixedText<5> field;
+    field = c.code;
+    EXPECT_EQ(coaching::SlotRoleKey(c.slot, field, c.force_quarterback), KeyOfCode(c.role))
+        << c.slot << " " << c.code << " " << c.force_quarterback;
+  }
+}
+
 // The audible table is rewritten one snap in five; a lopsided late game empties both sides'.
 TEST_F(OffenseCoachTest, AudibleTableEmptiedInALopsidedLateGame) {
   using testing_random::Face;
