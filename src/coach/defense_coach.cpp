@@ -726,14 +726,20 @@ void DoubleReceiver(const Situation& sit) {
   if (s.play.FormationWRCount > 3) clear();
   if (D(2) == 1) clear();
   if (OptionPct(sit, kDoubleReceivers) < D(100)) clear();
-  long receivers = 0;
-  for (long k = 1; k <= 6; ++k) {
-    const Long p = coaching::OffensePlayerAt(k);
-    if (Any({coaching::OffenceStats(p, 1).Receptions > 30 + D(50),
-             coaching::OffenceStats(p, 3).Receptions > 3 + D(3)}))
-      ++receivers;
+  // The count of receivers can only clear the picks: once they are clear its draws (two a slot
+  // and one for the pick) decide nothing and are passed over.
+  if (picks[1] == 0 && picks[2] == 0) {
+    SkipDraws(2 * 6 + 1);
+  } else {
+    long receivers = 0;
+    for (long k = 1; k <= 6; ++k) {
+      const Long p = coaching::OffensePlayerAt(k);
+      if (Any({coaching::OffenceStats(p, 1).Receptions > 30 + D(50),
+               coaching::OffenceStats(p, 3).Receptions > 3 + D(3)}))
+        ++receivers;
+    }
+    if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
   }
-  if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
   if (picks[1] == 0 && picks[2] == 0 && Is(Align::BasicDouble)) Basic();
 }
 

@@ -23,6 +23,10 @@ enum Chart { kQuarterback = 1, kRunningBack = 2, kBlockingBack = 3, kWideReceive
 // Fatigue kinds: PlayerFatigue1 receivers, PlayerFatigue2 running backs, PlayerFatigue3 passers.
 enum Fatigue { kReceiverFatigue = 1, kRunnerFatigue = 2, kPasserFatigue = 3 };
 
+// A yes or no for each player number of a slot.
+using RosterMarks = std::array<bool, 256>;
+constexpr RosterMarks kNobody{};
+
 bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
 }
@@ -50,7 +54,7 @@ struct Fill {
   bool clears_rest = false, clears_fatigue = false;
   // Players who may be placed (still on the team, active, not hurt), by number. This and the
   // codes hold only the roster's numbers: nothing reads past them.
-  std::array<bool, 256> available;
+  RosterMarks available;
   // What a back's carries or a receiver's catches say about resting him for over-use.
   struct Usage {
     Long today;
@@ -67,6 +71,10 @@ struct Fill {
     std::optional<Long> rushing_load, receiving_load;
   };
   std::array<Codes, 256> codes;
+  // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
+  // back or receiver (unless candidates clear the marks), in the defence anyone without a
+  // defensive code.
+  RosterMarks chance_at_back, chance_in_defence;
   // The roster is read at the first empty place: many refills find none and only rate the
   // units.
   bool roster_read = false;
@@ -122,6 +130,8 @@ struct Fill {
       c.receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
+      chance_at_back[n] = !c.runner && !c.receiver && !clears_rest && !clears_fatigue;
+      chance_in_defence[n] = c.def == 0;
     }
   }
 
@@ -214,15 +224,24 @@ struct Player {
 };
 
 // The roster in order; the score of each eligible candidate; the first (or, with lastWins, the
-// last) of the highest scores above 0, or 0 when nobody qualifies.
+// last) of the highest scores above 0, or 0 when nobody qualifies. A candidate marked in
+// chanceOnly scores 1..3 by chance and nothing else: once 3 cannot be chosen, each eligible
+// one of a run of them only owes his draw.
 template <class Eligible, class Score>
-Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, bool lastWins = false) {
+Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const RosterMarks& chanceOnly = kNobody,
+            bool lastWins = false) {
   Long chosen = 0;
   fill.bar = 1;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
+    if (chanceOnly[n] && fill.bar > 3) {
+      long owed = 0;
+      for (; n <= roster && chanceOnly[n]; ++n) owed += eligible(n);
+      fill.OweDraws(owed);
+      if (n > roster) break;
+    }
     if (!eligible(n)) continue;
-    const Long s = score(Player{n, slot, &fill});
+    const Long s = chanceOnly[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
     if (s >= fill.bar) {
       fill.bar = lastWins ? s : s + 1;
       chosen = n;
@@ -479,18 +498,22 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   auto& flags = offence ? t.OffensePlatoonFlags : t.DefensePlatoonFlags;
   fill.ReadRoster(slot);
   // Who already has a place in the platoon.
-  std::array<bool, 256> placed{};
+  RosterMarks placed{};
   for (Long q = 1; q <= 11; ++q) placed[lineups(slot, q, platoon)] = true;
   // The platoon's places of the slot's players lie together.
   const Byte* places = &flags(0, slot, platoon);
   constexpr Long kLastPlaced = 75;
   static_assert(std::remove_reference_t<decltype(flags)>::size() == (kLastPlaced + 1) * 2 * 7);
   auto free = [&](Long n) { return (n <= kLastPlaced ? places[n] : flags(n, slot, platoon)) == 0; };
+  const RosterMarks& chanceOnly = !offence        ? fill.chance_in_defence
+                                  : position <= 5 ? fill.chance_at_back
+                                                  : kNobody;
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return fill.available[n] && free(n) && !placed[n]; },
       [&](const Player& p) {
         return offence ? OffensiveScore(p, position, platoon) : DefensiveScore(p, position, platoon);
-      });
+      },
+      chanceOnly);
   if (chosen == 0) return;
   lineups(slot, position, platoon) = static_cast<Byte>(chosen);
   flags(chosen, slot, platoon) = static_cast<Byte>(position);
@@ -591,7 +614,7 @@ void FillSpecialPlace(Fill& fill, Long slot, Long& place, std::initializer_list<
   const Long chosen = Choose(
       fill, slot,
       [&](Long n) { return fill.available[n] && std::find(taken.begin(), taken.end(), n) == taken.end(); },
-      score, lastWins);
+      score, kNobody, lastWins);
   if (chosen == 0) return;
   place = chosen;
   if (markAlways || !fill.in_game) mark(State().slots.PlayerBio(chosen, slot));

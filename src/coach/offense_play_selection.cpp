@@ -85,11 +85,18 @@ struct Slot {
 };
 
 // Slots 1..6 of the offence's platoon, looked up once a call: the run share, the carrier's and
-// the targets' weights all read every slot, and the lineup does not change meanwhile.
+// the targets' weights all read every slot, and the lineup does not change meanwhile. With them
+// the figures of the offence that every slot's weight reads.
 struct Lineup {
   Slot slot[7];
+  double real_life_scale = 0;
+  bool exhibition = false;
+  long year = 0;
 
   Lineup() {
+    real_life_scale = S().slots.RealLifeScale[Off()];
+    exhibition = Exhibition();
+    year = S().slots.TeamRec[Off()].BaseYear;
     for (long k = 1; k <= 6; ++k) {
       Slot& at = slot[k];
       at.player = OffensePlayerAt(k);
@@ -227,10 +234,30 @@ void ChooseRunKind(const OffenseSituation& sit) {
   if (All({D(2) == 1, g.YardsToGo > 15})) call.OffensePlayType = DrawCode;
 }
 
+// The run called as the carrier weights read it: the same for every slot and round of a choice.
+struct RunCalled {
+  bool inside = false;
+  bool outside = false;
+  bool draw = false;
+  bool pitch = false;
+  bool barred_to_receivers = false;  // a draw, delayed draw, direct snap or inside run
+};
+
+RunCalled RunCalledOf(const OffenseSituation& sit) {
+  const std::string& type = S().call.OffensePlayType;
+  RunCalled run;
+  run.inside = IsInsideKind(type, sit);
+  run.outside = type == sit.outside_kind;
+  run.draw = type == CodeView(DrawCode);
+  run.pitch = type == "PITCH"sv;
+  run.barred_to_receivers =
+      run.draw || type == CodeView(DelayedDrawCode) || type == CodeView(DirectSnapPlayCode) || run.inside;
+  return run;
+}
+
 // The carrier weight of the player in slot k for the run called.
-double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
+double CarrierWeight(const Slot& at, long slot, const Lineup& line, const RunCalled& run) {
   const auto& g = S().game;
-  const auto& call = S().call;
   const Long p = at.player;
   const auto& bio = *at.bio;
   const auto& real = *at.real;
@@ -239,11 +266,10 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
   const double a1 = real.RushAttempts, a2 = season.RushAttempts, a3 = game.RushAttempts;
   const double r1 = Rate(a1, real.GamesPlayed);
   const double r2 = Rate(a2, season.GamesPlayed);
-  const std::string& type = call.OffensePlayType;
 
-  double w = 1.1 * S().slots.RealLifeScale[Off()] * a1 - a2 - a3;
+  double w = 1.1 * line.real_life_scale * a1 - a2 - a3;
   w = std::max(w, 0.1 * a1);
-  if (Exhibition()) w = a1;
+  if (line.exhibition) w = a1;
 
   if (a3 > D(10 * g.Quarter)) w *= 0.25;
   if (a3 > 25 + D(15)) w *= 0.25;
@@ -259,8 +285,8 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
   if (game.RushYards > 150 + D(100)) w *= 0.25;
   if (S().slots.PlayerFatigue2(p, Off()) > 0) w *= 0.3;
 
-  const bool inside_call = IsInsideKind(type, sit);
-  const bool outside_call = type == sit.outside_kind;
+  const bool inside_call = run.inside;
+  const bool outside_call = run.outside;
   const auto& style = bio.RunnerStyle;
   if (style == "I") {
     if (outside_call) w *= 0.001;
@@ -287,11 +313,10 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
   w = w * bio.RushingUsage / 3.0 * 10.0;
 
   if (role == "QB"_code) {
-    if (type == std::string_view(DrawCode)) w *= 1.5;
-    if (type == "PITCH"sv) w = 0;
+    if (run.draw) w *= 1.5;
+    if (run.pitch) w = 0;
   } else if (role == "WR"_code || role == "TE"_code) {
-    if (type == CodeView(DrawCode) || type == CodeView(DelayedDrawCode) ||
-        type == CodeView(DirectSnapPlayCode) || inside_call) {
+    if (run.barred_to_receivers) {
       w = 0;
     } else if (D(3) == 1) {
       w = 0;
@@ -306,11 +331,12 @@ double CarrierWeight(const Slot& at, long slot, const OffenseSituation& sit) {
 
 void ChooseCarrier(const OffenseSituation& sit, const Lineup& line) {
   const Slot& first = line.slot[1];
+  const RunCalled run = RunCalledOf(sit);
   for (int round = 0; round <= kCarrierRedraws; ++round) {
     double weights[7] = {};
     double sum = 0;
     for (long slot = 1; slot <= 6; ++slot) {
-      weights[slot] = CarrierWeight(line.slot[slot], slot, sit);
+      weights[slot] = CarrierWeight(line.slot[slot], slot, line, run);
       sum += weights[slot];
     }
     const double x = DrawOverWeights(1 + sum);
@@ -567,9 +593,19 @@ void AdjustDepth() {
   }
 }
 
-double TargetWeight(const Slot& at, Long passer) {
+// The depth of the pass called as the target weights read it, the same for every slot.
+enum class PassDepth { Screen, Short, Long, Bomb, Other };
+
+PassDepth PassDepthOf(const std::string& type) {
+  if (type == "SCREEN"sv) return PassDepth::Screen;
+  if (type == "SHORT"sv) return PassDepth::Short;
+  if (type == "LONG"sv) return PassDepth::Long;
+  if (type == "BOMB"sv) return PassDepth::Bomb;
+  return PassDepth::Other;
+}
+
+double TargetWeight(const Slot& at, Long passer, const Lineup& line, PassDepth depth) {
   const auto& g = S().game;
-  const auto& call = S().call;
   const Long p = at.player;
   const auto& bio = *at.bio;
   const auto& real = *at.real;
@@ -580,11 +616,11 @@ double TargetWeight(const Slot& at, Long passer) {
   const double c = R1 > 0 ? real.ReceivingYards / R1 : 7.0;
   const Byte tired = S().slots.PlayerFatigue1(p, Off());
   const CodeKey role = at.role;
-  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long year = line.year;
 
-  double w = S().slots.RealLifeScale[Off()] * R1 - R2 - R3;
+  double w = line.real_life_scale * R1 - R2 - R3;
   w = std::max(w, 0.1 * R1);
-  if (Exhibition()) w = R1;
+  if (line.exhibition) w = R1;
 
   if (tired >= 1) w *= 0.05;
   if (tired >= 2) w *= 0.05;
@@ -617,7 +653,7 @@ double TargetWeight(const Slot& at, Long passer) {
       limit = 4 + D(5);
     }
     if (R3 > limit) w = 1;
-    if (!Exhibition()) {
+    if (!line.exhibition) {
       if (R2 > R1) w = 1;
       const bool enough_games = S().slots.TeamGamesPlayed[Off()] > 3 + D(5);
       // A real-life season without games leaves nothing to compare against.
@@ -629,20 +665,19 @@ double TargetWeight(const Slot& at, Long passer) {
     if (w < 1) w = 1;
   }
 
-  const std::string& type = call.OffensePlayType;
-  if (type == "SCREEN"sv) {
+  if (depth == PassDepth::Screen) {
     if (role != "RB"_code) {
       w *= 0.25;
       if (c > 10 + D(10)) w *= 0.1;
     }
-  } else if (type == "SHORT"sv) {
+  } else if (depth == PassDepth::Short) {
     if (c > 10 + D(10)) {
       w *= 0.5;
     } else if (c < 3 + D(6)) {
       w *= 0.5;
     }
-  } else if (type == "LONG"sv || type == "BOMB"sv) {
-    const bool bomb = type == "BOMB"sv;
+  } else if (depth == PassDepth::Long || depth == PassDepth::Bomb) {
+    const bool bomb = depth == PassDepth::Bomb;
     if (c < (bomb ? 10 : 9)) {
       w *= 0.05;
     } else if (c < 9 + D(4)) {
@@ -663,7 +698,7 @@ double TargetWeight(const Slot& at, Long passer) {
 void ChooseThrowerAndTarget(const Lineup& line) {
   auto& call = S().call;
   const auto& g = S().game;
-  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long year = line.year;
 
   S().play.Passer = line.slot[6].player;
   for (long slot = 1; slot <= 5; ++slot) {
@@ -676,10 +711,11 @@ void ChooseThrowerAndTarget(const Lineup& line) {
     }
   }
 
+  const PassDepth depth = PassDepthOf(call.OffensePlayType);
   double weights[6] = {};
   double sum = 0;
   for (long slot = 1; slot <= 5; ++slot) {
-    weights[slot] = TargetWeight(line.slot[slot], S().play.Passer);
+    weights[slot] = TargetWeight(line.slot[slot], S().play.Passer, line, depth);
     sum += weights[slot];
   }
   const double x = DrawOverWeights(std::max(sum, 1.0));
@@ -839,7 +875,7 @@ double RunShareOf(const OffenseSituation& sit, const Lineup& line) {
   }
   double p = static_cast<double>(Int(100.0 * wr / (wr + wp) + 0.5));
 
-  const long year = S().slots.TeamRec[Off()].BaseYear;
+  const long year = line.year;
   const long spot = g.BallSpot;
   p *= 0.985;
   if (spot <= D(7)) p *= 1.08;

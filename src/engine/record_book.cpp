@@ -185,19 +185,38 @@ struct Taker {
 };
 using Takers = std::array<Taker, kSeasonRecordOffset + kRecordBookFigures + 1>;
 
-void CheckPlayer(const EntryTexts& texts, long player, long slot, long set, long entry_offset,
-                 Takers& takers) {
-  auto& st = State();
-  const Figures figures = FiguresOf(st.slots.PlayerStats(player, slot, set));
-  for (long n = 1; n <= kRecordBookFigures; ++n) {
-    const long figure = figures[static_cast<std::size_t>(n)];
-    Integer& record = st.tables.LeagueRecords[entry_offset + n].RecordValue;
-    const bool takes = EqualTakesRecord(n) ? figure >= record : figure > record;
-    if (!takes) continue;
-    record = ClampInteger(figure);
-    takers[static_cast<std::size_t>(entry_offset + n)] = {&texts, player, slot};
+// The record values of one set of entries while a check runs, each as the figure a player must
+// pass to take it (the value, or one less where an equal figure takes it). A check compares
+// every player's 63 figures with them; the book's entries get the values back at its end.
+class EntryBars {
+ public:
+  explicit EntryBars(long entry_offset) : offset_(entry_offset) {
+    const auto& records = State().tables.LeagueRecords;
+    for (long n = 1; n <= kRecordBookFigures; ++n) Set(n, records[offset_ + n].RecordValue);
   }
-}
+  void Check(const EntryTexts& texts, long player, long slot, long set, Takers& takers) {
+    const Figures figures = FiguresOf(State().slots.PlayerStats(player, slot, set));
+    for (std::size_t n = 1; n <= kRecordBookFigures; ++n) {
+      if (figures[n] <= bars_[n]) continue;
+      Set(static_cast<long>(n), ClampInteger(figures[n]));
+      takers[static_cast<std::size_t>(offset_) + n] = {&texts, player, slot};
+    }
+  }
+  void Store() const {
+    auto& records = State().tables.LeagueRecords;
+    for (long n = 1; n <= kRecordBookFigures; ++n)
+      records[offset_ + n].RecordValue = values_[static_cast<std::size_t>(n)];
+  }
+
+ private:
+  void Set(long n, Integer value) {
+    values_[static_cast<std::size_t>(n)] = value;
+    bars_[static_cast<std::size_t>(n)] = EqualTakesRecord(n) ? long{value} - 1 : long{value};
+  }
+  long offset_;
+  std::array<Integer, kRecordBookFigures + 1> values_{};
+  Figures bars_{};
+};
 
 }  // namespace
 
@@ -233,6 +252,7 @@ void CheckRecordBook() {
   const EntryTexts season_texts[] = {TextsOf(1, 2, today), TextsOf(2, 2, today)};
   Takers takers{};
   st.sel.StatSet = 3;
+  EntryBars game_bars(0);
   for (long slot = 1; slot <= 2; ++slot) {
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
       if (!BelongsToSide(p, slot)) continue;
@@ -241,17 +261,19 @@ void CheckRecordBook() {
       PlayerStatsRecord& season = st.slots.PlayerStats(p, slot, 2);
       if (game.KickReturnYardsTotal > 500) game.KickReturnYardsTotal = 500;
       if (season.KickReturnYardsTotal > 2500) season.KickReturnYardsTotal = 2500;
-      CheckPlayer(game_texts[slot - 1], p, slot, 3, 0, takers);
+      game_bars.Check(game_texts[slot - 1], p, slot, 3, takers);
     }
   }
+  game_bars.Store();
 
   st.sel.StatSet = 2;
+  EntryBars season_bars(kSeasonRecordOffset);
   for (long slot = 1; slot <= 2; ++slot) {
     for (long p = 1; p <= st.slots.RosterSize[slot]; ++p) {
-      if (BelongsToSide(p, slot))
-        CheckPlayer(season_texts[slot - 1], p, slot, 2, kSeasonRecordOffset, takers);
+      if (BelongsToSide(p, slot)) season_bars.Check(season_texts[slot - 1], p, slot, 2, takers);
     }
   }
+  season_bars.Store();
   for (long entry = 1; entry < static_cast<long>(takers.size()); ++entry) {
     const Taker& taker = takers[static_cast<std::size_t>(entry)];
     if (!taker.texts) continue;

@@ -219,7 +219,7 @@ void PutPlayLog(std::vector<std::uint8_t>& image) {
     AsPrinted(copy.DownText);
     AsPrinted(copy.SpotText);
     AsPrinted(copy.ClockText);
-    if (LeadingNumber(std::string_view(copy.ClockText.bytes, sizeof copy.ClockText.bytes)) < 0) break;
+    if (LeadsWithNegativeNumber(std::string_view(copy.ClockText.bytes, sizeof copy.ClockText.bytes))) break;
     // The printed log keeps 24 characters of the play text and 20 of each call text: the
     // last place of those fields is always blank.
     AsPrinted(copy.PlayText, 24);

@@ -194,6 +194,20 @@ class WholeWriter {
   std::uint8_t* at_;
 };
 
+// A whole record read or written in one piece of code, every field at a fixed offset. Left to
+// themselves, the field calls keep the place in memory and reload it after every byte field
+// (a byte store may alias it), which doubles the cost of a record.
+template <class R>
+[[gnu::flatten]] void UnpackWhole(const std::uint8_t* in, R& rec) {
+  WholeReader r(in);
+  R::Fields(r, rec);
+}
+template <class R>
+[[gnu::flatten]] void PackWhole(std::uint8_t* out, const R& rec) {
+  WholeWriter w(out);
+  R::Fields(w, rec);
+}
+
 // Packed size of a record type: the used length on file.
 template <class R>
 constexpr std::size_t PackedSize() {
@@ -211,8 +225,7 @@ namespace zentor {
 template <class R>
 std::vector<std::uint8_t> Pack(const R& rec) {
   std::vector<std::uint8_t> out(codec::PackedSize<R>(), 0);
-  codec::WholeWriter w(out.data());
-  R::Fields(w, rec);
+  codec::PackWhole(out.data(), rec);
   return out;
 }
 
@@ -222,8 +235,7 @@ template <class R>
 void PackInto(std::span<std::uint8_t> out, const R& rec) {
   constexpr std::size_t kSize = codec::PackedSize<R>();
   if (out.size() >= kSize) {
-    codec::WholeWriter w(out.data());
-    R::Fields(w, rec);
+    codec::PackWhole(out.data(), rec);
   } else {
     codec::Writer w(out);
     R::Fields(w, rec);
@@ -235,8 +247,7 @@ template <class R>
 void Unpack(std::span<const std::uint8_t> in, R& rec) {
   constexpr std::size_t kSize = codec::PackedSize<R>();
   if (in.size() >= kSize) {
-    codec::WholeReader r(in.data());
-    R::Fields(r, rec);
+    codec::UnpackWhole(in.data(), rec);
   } else {
     codec::Reader r(in);
     R::Fields(r, rec);

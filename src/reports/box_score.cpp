@@ -511,13 +511,19 @@ double LeadingNumber(std::string_view text) {
   return std::atof(number.c_str());
 }
 
+bool LeadsWithNegativeNumber(std::string_view text) {
+  const std::size_t sign = text.find_first_not_of(' ');
+  if (sign == std::string_view::npos || text[sign] != '-') return false;
+  return LeadingNumber(text) < 0;
+}
+
 void DiskPrintGameLog(ReportText& out) {
   auto& st = State();
   auto& g = st.game;
   const long entries = std::min<long>(g.PlayNumber, decltype(g.PlayLog)::Hi());
   for (long n = 1; n <= entries; ++n) {
     const PlayLogRecord& e = g.PlayLog[n];
-    if (LeadingNumber(e.ClockText.padded()) < 0) break;
+    if (LeadsWithNegativeNumber(e.ClockText.padded())) break;
     out.Print(e.DownText.padded());
     out.Tab(6).Print(e.SpotText.padded());
     out.Tab(12).Print(e.ClockText.padded());

@@ -50,5 +50,8 @@ void DiskPrintBoxScore(ReportText& out);
 
 // The number at the start of a text, as the play log's clock field is read (0 when none).
 double LeadingNumber(std::string_view text);
+// LeadingNumber(text) < 0, where the log ends. A clock text almost never starts with a minus
+// sign, and only then is the number read.
+bool LeadsWithNegativeNumber(std::string_view text);
 
 }  // namespace zentor

@@ -107,6 +107,32 @@ class LineupsTest : public ::testing::Test {
   }
   void TearDown() override { testing_random::Release(); }
 
+  // A fresh roster's lineups, filled outside a game, then offensive place `position` of platoon 1
+  // emptied in a league game under way; returns who held the place.
+  Long OnePlaceOpenInALeagueGame(Long position) {
+    ResetLeagueState();
+    SetUp();
+    testing_random::Seed(7);
+    FillTeamLineups();
+    LeagueState& s = State();
+    const Long held = s.slots.OffenseLineups(1, position, 1);
+    s.slots.OffenseLineups(1, position, 1) = 0;
+    s.slots.OffensePlatoonFlags(held, 1, 1) = 0;
+    LeagueGameUnderWay();
+    return held;
+  }
+  // A league game in its second quarter, neither tight nor a blowout.
+  static void LeagueGameUnderWay() {
+    LeagueState& s = State();
+    s.game.GameInProgress = "Y";
+    s.game.GameKind = "L";
+    s.play.GameStarted = "Y";
+    s.play.TightGameFlag = "N";
+    s.play.BlowoutFlag = "N";
+    s.game.Quarter = 2;
+    s.game.GameClock = 400;
+  }
+
   static std::string Off(Long player) { return State().slots.PlayerBio(player, 1).OffPositionCode.str(); }
   static std::string Def(Long player) { return State().slots.PlayerBio(player, 1).DefPositionCode.str(); }
 };
@@ -265,13 +291,7 @@ TEST_F(LineupsTest, SkipAutofillOnlyRatesTheUnits) {
 
 TEST_F(LineupsTest, FreshTopRunningBackOutscoresAResterAndExhibitionsIgnoreUsage) {
   LeagueState& s = State();
-  s.game.GameInProgress = "Y";
-  s.game.GameKind = "L";
-  s.play.GameStarted = "Y";
-  s.play.TightGameFlag = "N";
-  s.play.BlowoutFlag = "N";
-  s.game.Quarter = 2;
-  s.game.GameClock = 400;
+  LeagueGameUnderWay();
   s.slots.TeamGamesPlayed[1] = 10;
   // Player 3 has worn out his season; player 4 tops the running-back chart.
   s.slots.PlayerStats(3, 1, 2).RushAttempts = 400;
@@ -317,21 +337,10 @@ TEST_F(LineupsTest, OverUseRestsABackOnlyWhereSomeDrawCouldDoIt) {
   std::vector<std::uint64_t> draws;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetLeagueState();
-    SetUp();
-    testing_random::Seed(7);
-    FillTeamLineups();
+    ASSERT_EQ(OnePlaceOpenInALeagueGame(1), 3);
     LeagueState& s = State();
     TeamSlots& t = s.slots;
-    ASSERT_EQ(t.OffenseLineups(1, 1, 1), 3);
-    t.OffenseLineups(1, 1, 1) = 0;
-    t.OffensePlatoonFlags(3, 1, 1) = 0;
-    s.game.GameInProgress = "Y";
-    s.game.GameKind = "L";
-    s.play.GameStarted = "Y";
-    s.play.TightGameFlag = "N";
     s.game.Quarter = c.quarter;
-    s.game.GameClock = 400;
     t.TeamGamesPlayed[1] = c.games;
     t.PlayerStats(3, 1, 2).RushAttempts = c.season;
     t.PlayerStats(3, 1, 2).GamesPlayed = 9;
@@ -347,6 +356,29 @@ TEST_F(LineupsTest, OverUseRestsABackOnlyWhereSomeDrawCouldDoIt) {
     EXPECT_NE(t.OffenseLineups(1, 1, 1), 0);
   }
   for (std::uint64_t n : draws) EXPECT_EQ(n, draws.front());
+}
+
+// Where candidates clear the rest marks (an exhibition here), the mark a tired tight end's score
+// leaves is cleared by the next candidate's, even one who only draws; in a league game it stays.
+TEST_F(LineupsTest, EveryLaterCandidateClearsARestMarkWhereCandidatesClearThem) {
+  struct Case {
+    const char* kind;
+    Byte resting;
+  };
+  for (const Case& c : {Case{"E", 0}, Case{"L", 1}}) {
+    SCOPED_TRACE(c.kind);
+    ASSERT_NE(OnePlaceOpenInALeagueGame(5), 12);
+    LeagueState& s = State();
+    TeamSlots& t = s.slots;
+    s.game.GameKind = c.kind;
+    // The tight end at 12 is made the roster's last receiver (the two returners only return):
+    // linemen and defenders follow him.
+    t.PlayerBio(40, 1).OffPositionCode = "";
+    t.PlayerBio(41, 1).OffPositionCode = "";
+    t.PlayerFatigue1(12, 1) = 1;
+    FillTeamLineups();
+    EXPECT_EQ(t.PlayerResting(12, 1), c.resting);
+  }
 }
 
 TEST_F(LineupsTest, SlotPositionTable) {

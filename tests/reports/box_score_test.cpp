@@ -286,6 +286,22 @@ void CompareWithGolden(const std::vector<std::string>& lines, const std::string&
   EXPECT_EQ(text, kept.str()) << name;
 }
 
+TEST(ClockTexts, OnlyANegativeLeadingNumberEndsTheLog) {
+  struct Case {
+    const char* text;
+    bool negative;
+  };
+  const Case cases[] = {
+      {"-1:30", true},  {"  -0.5", true}, {"-.5", true},    {"15:00", false}, {" 0:07", false},
+      {"-0:00", false}, {"-", false},     {"- 3", false},   {"", false},      {"     ", false},
+      {"+2:00", false}, {"x-1", false},   {"-00.0", false}, {"-0.01", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LeadsWithNegativeNumber(c.text), c.negative) << '"' << c.text << '"';
+    EXPECT_EQ(LeadsWithNegativeNumber(c.text), LeadingNumber(c.text) < 0) << '"' << c.text << '"';
+  }
+}
+
 TEST(BoxScoreGolden, CompactBoxScore) {
   SeededGame();
   State().settings.BoxScoreStyle = "";
