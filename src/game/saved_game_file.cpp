@@ -194,14 +194,22 @@ std::vector<std::string> BoxTextBlock() {
   return lines;
 }
 
-// A field as the printed log has it: zero bytes (a never-written field) as blanks, and blanks
-// from place `kept` on.
-template <std::size_t N>
-void AsPrinted(FixedText<N>& field, std::size_t kept = N) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i >= kept || field.bytes[i] == '\0') field.bytes[i] = ' ';
-  }
-}
+// A play log entry packs into one line, its fields in order. The printed log keeps 24 characters
+// of the play text and 20 of each call text: the last place of those fields is always blank.
+template <class Field>
+constexpr std::size_t kLengthOf = Field::kLength;
+using Log = PlayLogRecord;
+constexpr std::size_t kPlayTextAt = kLengthOf<decltype(Log::DownText)> + kLengthOf<decltype(Log::SpotText)> +
+                                    kLengthOf<decltype(Log::ClockText)>;
+constexpr std::size_t kOffenseCallAt =
+    kPlayTextAt + kLengthOf<decltype(Log::PlayText)> + kLengthOf<decltype(Log::OffensePlatoonText)>;
+constexpr std::size_t kDefenseCallAt =
+    kOffenseCallAt + kLengthOf<decltype(Log::OffenseCallText)> + kLengthOf<decltype(Log::DefenseSetText)>;
+static_assert(codec::PackedSize<Log>() == kLine);
+static_assert(kDefenseCallAt + kLengthOf<decltype(Log::DefenseCallText)> +
+                  kLengthOf<decltype(Log::ScoreAfterPlay)> ==
+              kLine);
+constexpr std::size_t kPrintedCuts[] = {kPlayTextAt + 24, kOffenseCallAt + 20, kDefenseCallAt + 20};
 
 // The play log as record images, one a line, put straight into the image.
 void PutPlayLog(std::vector<std::uint8_t>& image) {
@@ -214,23 +222,20 @@ void PutPlayLog(std::vector<std::uint8_t>& image) {
   };
   const long entries = std::min<long>({g.PlayNumber, kMostSavedPlays, decltype(g.PlayLog)::Hi()});
   for (long n = 1; n <= entries; ++n) {
-    PlayLogRecord copy = g.PlayLog[n];
+    const PlayLogRecord& entry = g.PlayLog[n];
     // Never-written fields go to the file as blanks, as a printed line would.
-    AsPrinted(copy.DownText);
-    AsPrinted(copy.SpotText);
-    AsPrinted(copy.ClockText);
-    if (LeadsWithNegativeNumber(std::string_view(copy.ClockText.bytes, sizeof copy.ClockText.bytes))) break;
-    // The printed log keeps 24 characters of the play text and 20 of each call text: the
-    // last place of those fields is always blank.
-    AsPrinted(copy.PlayText, 24);
-    AsPrinted(copy.OffensePlatoonText);
-    AsPrinted(copy.OffenseCallText, 20);
-    AsPrinted(copy.DefenseSetText);
-    AsPrinted(copy.DefenseCallText, 20);
-    AsPrinted(copy.ScoreAfterPlay);
-    std::array<std::uint8_t, codec::PackedSize<PlayLogRecord>()> bytes{};
-    PackInto(std::span<std::uint8_t>(bytes), copy);
-    put(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    char clock[sizeof entry.ClockText.bytes];
+    std::replace_copy(std::begin(entry.ClockText.bytes), std::end(entry.ClockText.bytes), clock, '\0', ' ');
+    if (LeadsWithNegativeNumber(std::string_view(clock, sizeof clock))) break;
+    if (line < kPlayLogLines) {
+      const auto out = std::span<std::uint8_t>(image).subspan(
+          kCurrent.log_at + static_cast<std::size_t>(line) * kLine, kLine);
+      PackInto(out, entry);
+      // Every byte stored, so the loop runs on whole blocks of bytes at once.
+      for (std::uint8_t& byte : out) byte = byte == 0 ? std::uint8_t{' '} : byte;
+      for (std::size_t cut : kPrintedCuts) out[cut] = ' ';
+    }
+    ++line;
   }
   // The printed log of a finished game ends with its own closing line.
   if (State().play.GameOver == "Y") put(kFinishedGameLogLine);

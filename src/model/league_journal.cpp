@@ -66,7 +66,7 @@ struct Change {
   LeagueSync sync = LeagueSync::kNow;
   int depth = 0;
   std::vector<Op> ops;
-  std::map<std::string, Pending> files;
+  std::map<std::string, Pending, std::less<>> files;
 };
 
 std::unique_ptr<Change> g_change;
@@ -77,8 +77,11 @@ constexpr std::size_t kMostSpareImages = 8;
 // JournalRewriteChanged writes in place a change of at most this share of the file (1/n).
 constexpr std::size_t kMostChangedShare = 4;
 bool g_sync = true;
-// Files written by kLater changes since the last SyncLeagueFiles.
-std::set<fs::path> g_unsynced;
+// Files (and folders) to sync, by the text of their paths: a booking adds a dozen a game, and
+// ordering paths part by part costs more than the rest of the set's work.
+using PathTexts = std::set<std::string>;
+// Files written by kLater changes since the last SyncLeagueFiles, and their folders.
+PathTexts g_unsynced, g_unsynced_folders;
 
 // --- the bytes on disk -----------------------------------------------------------------------
 
@@ -124,7 +127,7 @@ bool RemoveOnDisk(const fs::path& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-void SyncOnDisk(const fs::path& path, bool folder) {
+void SyncOnDisk(const std::string& path, bool folder) {
   if (!g_sync) return;
   const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) return;
@@ -337,7 +340,7 @@ class InPlaceFiles {
 // Applies the operations in order. A replay (of a journal found on opening) passes over a
 // replacement whose staged file is gone or holds the old file: it was applied before. The other
 // operations can be made again.
-bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path>& touched, bool replay) {
+bool Apply(const fs::path& folder, const std::vector<Op>& ops, PathTexts& touched, bool replay) {
   InPlaceFiles files;
   // Each file's path is made once, and goes into `touched` once: a booking makes some twenty
   // operations on half as many files.
@@ -348,7 +351,7 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path
   std::map<std::string_view, File> known;
   auto touch = [&](File& file) {
     if (file.touched) return;
-    touched.insert(file.path);
+    touched.insert(file.path.native());
     file.touched = true;
   };
   for (const Op& op : ops) {
@@ -388,9 +391,9 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, std::set<fs::path
   return files.CloseAll();
 }
 
-void SyncAll(const std::set<fs::path>& files, const fs::path& folder) {
-  for (const fs::path& file : files) SyncOnDisk(file, false);
-  SyncOnDisk(folder, true);
+void SyncAll(const PathTexts& files, const fs::path& folder) {
+  for (const std::string& file : files) SyncOnDisk(file, false);
+  SyncOnDisk(folder.native(), true);
 }
 
 // Removes what killed changes and killed whole-file writes left in the folder.
@@ -406,14 +409,24 @@ void RemoveLeftovers(const fs::path& folder) {
 
 // --- the open change -------------------------------------------------------------------------
 
-Pending& Touch(const std::string& name) {
-  auto [it, added] = g_change->files.try_emplace(name);
-  if (added) it->second.exists = ExistsOnDisk(g_change->folder / name, &it->second.length);
+Pending& Touch(std::string_view name) {
+  auto it = g_change->files.find(name);
+  if (it != g_change->files.end()) return it->second;
+  it = g_change->files.emplace(std::string(name), Pending{}).first;
+  it->second.exists = ExistsOnDisk(g_change->folder / it->first, &it->second.length);
   return it->second;
 }
 
+// The file name of a path (its last part), as a view of the path's text: the journal's files are
+// known by their names, asked for a dozen times a game each.
+std::string_view NameOf(const fs::path& path) {
+  const std::string& text = path.native();
+  const std::size_t slash = text.rfind('/');
+  return slash == std::string::npos ? std::string_view(text) : std::string_view(text).substr(slash + 1);
+}
+
 // A replacement or removal makes every earlier operation on the file pointless.
-void DropOps(const std::string& name) {
+void DropOps(std::string_view name) {
   auto& ops = g_change->ops;
   ops.erase(std::remove_if(ops.begin(), ops.end(), [&](const Op& op) { return op.name == name; }), ops.end());
 }
@@ -476,12 +489,12 @@ bool CommitOpen() {
   if (!WriteNewFile(journal, Serialise(c.ops)))
     return fail_before_apply("the journal " + std::string(kJournalFile));
   if (now) {
-    for (const fs::path& path : staged) SyncOnDisk(path, false);
-    SyncOnDisk(journal, false);
-    SyncOnDisk(c.folder, true);
+    for (const fs::path& path : staged) SyncOnDisk(path.native(), false);
+    SyncOnDisk(journal.native(), false);
+    SyncOnDisk(c.folder.native(), true);
   }
 
-  std::set<fs::path> touched;
+  PathTexts touched;
   if (!Apply(c.folder, c.ops, touched, false)) {
     ReportFileProblem("The league files could not all be changed; the change is kept in " +
                       std::string(kJournalFile) + " and will be finished when the league is opened again.");
@@ -492,12 +505,14 @@ bool CommitOpen() {
     touched.insert(g_unsynced.begin(), g_unsynced.end());
     g_unsynced.clear();
     SyncAll(touched, c.folder);
+    for (const std::string& folder : std::exchange(g_unsynced_folders, {}))
+      if (folder != c.folder.native()) SyncOnDisk(folder, true);
   } else {
     g_unsynced.insert(touched.begin(), touched.end());
-    g_unsynced.insert(c.folder);
+    g_unsynced_folders.insert(c.folder.native());
   }
   RemoveOnDisk(journal);
-  if (now) SyncOnDisk(c.folder, true);
+  if (now) SyncOnDisk(c.folder.native(), true);
   return true;
 }
 
@@ -508,21 +523,30 @@ bool CommitOpen() {
 namespace journal_files {
 
 bool Holds(const fs::path& path) {
-  return g_change && path.has_filename() && path.parent_path() == g_change->folder;
+  if (!g_change) return false;
+  // The folder's text, a separator and a name is what joining a name to the folder makes: known
+  // without reading the path's parts. Any other spelling is compared part by part.
+  const std::string& folder = g_change->folder.native();
+  const std::string& text = path.native();
+  if (!folder.empty() && folder.back() != '/' && text.size() > folder.size() + 1 &&
+      text.compare(0, folder.size(), folder) == 0 && text[folder.size()] == '/' &&
+      text.find('/', folder.size() + 1) == std::string::npos)
+    return true;
+  return path.has_filename() && path.parent_path() == g_change->folder;
 }
 
 bool Exists(const fs::path& path) {
-  return Touch(path.filename().string()).exists;
+  return Touch(NameOf(path)).exists;
 }
 
 std::uint64_t Length(const fs::path& path) {
-  const Pending& p = Touch(path.filename().string());
+  const Pending& p = Touch(NameOf(path));
   return p.exists ? p.length : 0;
 }
 
 void Read(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out) {
   std::fill(out.begin(), out.end(), 0);
-  const Pending& p = Touch(path.filename().string());
+  const Pending& p = Touch(NameOf(path));
   if (!p.exists || offset >= p.length) return;
   const std::uint64_t end = offset + out.size();
   if (!p.from_disk) {
@@ -540,12 +564,12 @@ void Read(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> ou
 }
 
 void Create(const fs::path& path) {
-  const std::string name = path.filename().string();
+  const std::string_view name = NameOf(path);
   Pending& p = Touch(name);
   if (p.exists) return;
   p.exists = true;
   p.length = 0;
-  g_change->ops.push_back({OpKind::kCreate, name, 0, {}});
+  g_change->ops.push_back({OpKind::kCreate, std::string(name), 0, {}});
 }
 
 }  // namespace journal_files
@@ -607,7 +631,7 @@ void LeagueChange::Abandon() {
 
 bool JournalWriteAt(const fs::path& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
   if (!journal_files::Holds(path)) return WriteAtOnDisk(path, offset, bytes);
-  const std::string name = path.filename().string();
+  const std::string_view name = NameOf(path);
   Pending& p = Touch(name);
   const std::uint64_t end = offset + bytes.size();
   if (p.from_disk) {
@@ -620,14 +644,14 @@ bool JournalWriteAt(const fs::path& path, std::uint64_t offset, std::span<const 
   p.exists = true;
   p.length = std::max(p.length, end);
   g_change->ops.push_back(
-      {OpKind::kWrite, name, offset, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
+      {OpKind::kWrite, std::string(name), offset, std::vector<std::uint8_t>(bytes.begin(), bytes.end())});
   return true;
 }
 
 namespace {
 
 // A replacement or a removal: the file's content is `bytes` (or none) whatever came before.
-void SetWhole(const std::string& name, std::span<const std::uint8_t> bytes, bool exists) {
+void SetWhole(std::string_view name, std::span<const std::uint8_t> bytes, bool exists) {
   Pending& p = Touch(name);
   DropOps(name);
   p.from_disk = false;
@@ -636,13 +660,13 @@ void SetWhole(const std::string& name, std::span<const std::uint8_t> bytes, bool
   ReserveImage(p.image, bytes.size());
   p.image.assign(bytes.begin(), bytes.end());
   p.length = p.image.size();
-  g_change->ops.push_back({exists ? OpKind::kReplace : OpKind::kRemove, name, 0, {}});
+  g_change->ops.push_back({exists ? OpKind::kReplace : OpKind::kRemove, std::string(name), 0, {}});
 }
 
 // A new content of the file's length that differs from it in a small part is written as that
 // part, in place, like a record. The journal holds the part, so the change still lands whole or
 // not at all. False when the file is to be replaced whole.
-bool WriteChangedPart(const fs::path& path, const std::string& name, std::span<const std::uint8_t> bytes) {
+bool WriteChangedPart(const fs::path& path, std::string_view name, std::span<const std::uint8_t> bytes) {
   const Pending& p = Touch(name);
   if (!p.from_disk || !p.exists || p.length != bytes.size() || bytes.empty()) return false;
   // Kept from one call to the next, like the images: a booking compares files of 20 to 75 KB.
@@ -670,20 +694,20 @@ bool WriteChangedPart(const fs::path& path, const std::string& name, std::span<c
 
 bool JournalWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
   if (!journal_files::Holds(path)) return WriteFileAtomically(path, bytes);
-  SetWhole(path.filename().string(), bytes, true);
+  SetWhole(NameOf(path), bytes, true);
   return true;
 }
 
 bool JournalRewriteChanged(const fs::path& path, std::span<const std::uint8_t> bytes) {
   if (!journal_files::Holds(path)) return WriteFileAtomically(path, bytes);
-  const std::string name = path.filename().string();
+  const std::string_view name = NameOf(path);
   if (!WriteChangedPart(path, name, bytes)) SetWhole(name, bytes, true);
   return true;
 }
 
 bool JournalRemove(const fs::path& path) {
   if (!journal_files::Holds(path)) return RemoveOnDisk(path);
-  SetWhole(path.filename().string(), {}, false);
+  SetWhole(NameOf(path), {}, false);
   return true;
 }
 
@@ -699,7 +723,7 @@ JournalRecovery RecoverLeagueJournal() {
       RemoveOnDisk(journal);
       result = JournalRecovery::kDropped;
     } else {
-      std::set<fs::path> touched;
+      PathTexts touched;
       if (!Apply(folder, ops, touched, true)) {
         ReportFileProblem("The league's last change could not be finished from " + std::string(kJournalFile) +
                           "; it is kept there and will be tried again when the league is opened.");
@@ -707,7 +731,7 @@ JournalRecovery RecoverLeagueJournal() {
       }
       SyncAll(touched, folder);
       RemoveOnDisk(journal);
-      SyncOnDisk(folder, true);
+      SyncOnDisk(folder.native(), true);
       result = JournalRecovery::kReplayed;
     }
   }
@@ -722,11 +746,8 @@ void SkipSyncs(bool skip) {
 }  // namespace testing_journal
 
 void SyncLeagueFiles() {
-  std::set<fs::path> files = std::exchange(g_unsynced, {});
-  for (const fs::path& path : files) {
-    std::error_code ec;
-    SyncOnDisk(path, fs::is_directory(path, ec));
-  }
+  for (const std::string& file : std::exchange(g_unsynced, {})) SyncOnDisk(file, false);
+  for (const std::string& folder : std::exchange(g_unsynced_folders, {})) SyncOnDisk(folder, true);
 }
 
 }  // namespace zentor

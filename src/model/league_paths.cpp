@@ -23,12 +23,32 @@ fs::path LeagueFolderPath() {
   return ProgramFolderPath();
 }
 
+namespace {
+
+// `folder` / `name` made as one text and read as a path once: a game makes some hundred paths of
+// league files, and building the folder's path first, then joining, reads every part twice. For
+// a relative name this is the text the join makes (a separator only after a folder that does not
+// end in one).
+fs::path Joined(const std::string& folder, std::string_view name, fs::path (*folder_path)()) {
+  if (folder.empty() || name.empty() || name.front() == '/')
+    return folder_path() / fs::path(std::string(name));
+  std::string text;
+  text.reserve(folder.size() + 1 + name.size());
+  text += folder;
+  if (text.back() != '/') text += '/';
+  text += name;
+  return fs::path(std::move(text));
+}
+
+}  // namespace
+
 fs::path LeagueFile(std::string_view name) {
-  return LeagueFolderPath() / fs::path(std::string(name));
+  const auto& sel = State().sel;
+  return Joined(sel.LeagueFolder.empty() ? sel.ProgramFolder : sel.LeagueFolder, name, LeagueFolderPath);
 }
 
 fs::path ProgramFile(std::string_view name) {
-  return ProgramFolderPath() / fs::path(std::string(name));
+  return Joined(State().sel.ProgramFolder, name, ProgramFolderPath);
 }
 
 std::string PlayerFileName(long team) {

@@ -38,8 +38,8 @@ void PassWritePoint() {
   if (g_write_point_hook) g_write_point_hook();
 }
 
-RecordFile::RecordFile(const fs::path& path, std::size_t record_length, bool create)
-    : path_(path), length_(record_length == 0 ? 1 : record_length) {
+RecordFile::RecordFile(fs::path path, std::size_t record_length, bool create)
+    : path_(std::move(path)), length_(record_length == 0 ? 1 : record_length) {
   if (journal_files::Holds(path_)) {
     if (!journal_files::Exists(path_)) {
       if (!create) return;

@@ -17,7 +17,7 @@ namespace zentor {
 class RecordFile {
  public:
   // Opening creates a missing file, as the league's random files always were.
-  RecordFile(const std::filesystem::path& path, std::size_t record_length, bool create = true);
+  RecordFile(std::filesystem::path path, std::size_t record_length, bool create = true);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
