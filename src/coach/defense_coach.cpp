@@ -43,13 +43,14 @@ struct Situation {
   Long entry_platoon = 0;  // DefPlatoon when the call began
   double q = 0;            // the offence's pass share of this game
   double n = 0;            // its plays of this game, plus 4
+  long options[9] = {};    // the cell's option percentages 1..8, read many times a call
 };
 
 const CoachRecord& Coach() {
   return S().slots.CoachRec[Def()];
 }
 long OptionPct(const Situation& sit, long table) {
-  return Coach().DefenseOptionTables(sit.d, sit.y, sit.z, table);
+  return sit.options[table];
 }
 constexpr long kManCoverage = 1, kBlitz1 = 2, kBlitz2 = 3, kBlitz3 = 4, kLineSlants = 5, kVaryDepth = 6,
                kKeyRunners = 7, kDoubleReceivers = 8;
@@ -141,6 +142,9 @@ void SetUp(Situation& sit) {
   sit.z = coaching::FieldZone(g.BallSpot);
   sit.s = coaching::ScoreClass(-sit.margin, 8);
   sit.t = g.Quarter > 4 ? 0 : coaching::TimeClass(g.Quarter, g.GameClock);
+  const CoachRecord& coach = Coach();
+  for (long table = 1; table <= 8; ++table)
+    sit.options[table] = coach.DefenseOptionTables(sit.d, sit.y, sit.z, table);
 
   const auto& misc = s.slots.TeamMiscRec[Off()];
   const double passes = misc.PassPlayTally[3];

@@ -163,11 +163,16 @@ fs::path Staged(const fs::path& folder, const std::string& name) {
 // --- the journal's bytes ---------------------------------------------------------------------
 
 std::uint64_t Checksum(std::span<const std::uint8_t> bytes) {
+  constexpr std::uint64_t kPrime = 0x100000001b3ULL;
   std::uint64_t h = 0xcbf29ce484222325ULL;
-  for (std::uint8_t b : bytes) {
-    h ^= b;
-    h *= 0x100000001b3ULL;
+  // Eight bytes a step: a journal of a booking is some 12 KB, and the loop's own count and test
+  // cost as much as the byte's two operations.
+  const std::uint8_t* at = bytes.data();
+  const std::uint8_t* const whole_end = at + bytes.size() / 8 * 8;
+  for (; at != whole_end; at += 8) {
+    for (int i = 0; i < 8; ++i) h = (h ^ at[i]) * kPrime;
   }
+  for (; at != bytes.data() + bytes.size(); ++at) h = (h ^ *at) * kPrime;
   return h;
 }
 

@@ -81,9 +81,8 @@ bool OfTeam(long player, long slot, long team) {
 
 // Keeps the players whose statistic lies in 1..limit, then orders them by the key, largest
 // first, by the system's exchange over every pair of places.
-void FillList(BoxList& list, long slot, long team, long set, long limit,
-              const std::function<long(const PlayerStatsRecord&)>& statistic,
-              const std::function<double(const PlayerStatsRecord&)>& key) {
+template <class Statistic, class Key>
+void FillList(BoxList& list, long slot, long team, long set, long limit, Statistic statistic, Key key) {
   auto& st = State();
   list = BoxList{};
   Vb<double, 0, 75> keys;
