@@ -10,6 +10,7 @@
 #include "coach/defense_coach.h"
 #include "coach/offense_coach.h"
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/end_of_game.h"
 #include "engine/kickoff_play.h"
 #include "engine/new_game.h"
@@ -85,12 +86,6 @@ const std::vector<std::string> kDefenseLastEntries = {"10 Pass Tight",  "11 Pass
 
 LeagueState& S() {
   return State();
-}
-
-// Sets a code of the game state. The loop sets the same codes on every pass and most are set
-// already: comparing costs far less than assigning a text again.
-void SetCode(std::string& text, std::string_view code) {
-  if (text != code) text.assign(code);
 }
 
 bool Shown() {

@@ -14,9 +14,18 @@ constexpr std::string_view CodeView(const char (&code)[N]) {
   return std::string_view(code, N - 1);
 }
 
-// Sets a one-letter mark ("Y", "N" ...) of the play. One that is a letter already is overwritten
-// in place: assigning a literal goes through the string's general replace, and a play sets
-// dozens of marks.
+// Sets a code of the game state ("NORMAL", "OFFENSE" ...). The same codes are set on every
+// pass of the snap loop and most are set already or hold one of the same length, which is
+// overwritten in place: assigning goes through the string's general replace.
+inline void SetCode(std::string& text, std::string_view code) {
+  if (text.size() == code.size())
+    std::char_traits<char>::move(text.data(), code.data(), code.size());
+  else
+    text.assign(code);
+}
+
+// The same for a one-letter mark ("Y", "N" ...), of which a play sets dozens. The letter goes
+// by value: passed to SetCode as a view of one letter, the marks measured slower.
 inline void SetMark(std::string& mark, char letter) {
   if (mark.size() == 1)
     mark[0] = letter;
