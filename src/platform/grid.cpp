@@ -651,6 +651,9 @@ void Grid::UpdateScrollBars() {
   area->verticalScrollBar()->setRange(0, std::max(0, scrollRows - rowsAtEnd(height)));
   area->verticalScrollBar()->setPageStep(std::max(1, VisibleRowsFrom(topRow_)));
   area->horizontalScrollBar()->setRange(0, std::max(0, scrollCols - colsAtEnd(width)));
+  // The area shows or hides a bar for a new range only at the next turn of the event loop;
+  // setting its policy again lays the bars out now, so a picture taken at once shows them.
+  if (area->isVisible()) area->setVerticalScrollBarPolicy(area->verticalScrollBarPolicy());
   Scrolled();
 }
 

@@ -2,14 +2,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTimer>
 #include <deque>
+#include <optional>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -439,6 +448,104 @@ std::vector<std::string> CutCells(const Grid& grid) {
       const std::string text = grid.TextMatrix(r, c);
       if (!text.empty() && grid.TextTwips(text, grid.CellFontBold(r, c)) > width)
         cut.push_back(std::to_string(r) + "," + std::to_string(c) + " " + text);
+    }
+  }
+  return cut;
+}
+
+namespace {
+
+// The text a button shows, without its accelerator marks.
+QString PlainCaption(const QString& text) {
+  QString plain = text;
+  plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  plain.remove(QLatin1Char('&'));
+  plain.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return plain;
+}
+
+// Whether one line of text is wider or taller than a room.
+bool Exceeds(const QFontMetrics& metrics, const QString& text, const QRect& room) {
+  if (text.isEmpty()) return false;
+  return metrics.horizontalAdvance(text) > room.width() ||
+         metrics.ascent() + metrics.descent() > room.height();
+}
+
+// The room a button-like widget gives its text.
+QRect ButtonTextRoom(QAbstractButton* button, QStyle::SubElement element) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  option.icon = button->icon();
+  option.iconSize = button->iconSize();
+  QRect room = button->style()->subElementRect(element, &option, button);
+  if (!option.icon.isNull()) room.setLeft(room.left() + option.iconSize.width() + 4);
+  return room;
+}
+
+std::optional<QString> CutText(Control& c) {
+  QWidget* w = c.Widget();
+  switch (c.ControlKind()) {
+    case Kind::CommandButton: {
+      auto* b = static_cast<QPushButton*>(w);
+      const QString text = PlainCaption(b->text());
+      if (Exceeds(b->fontMetrics(), text, ButtonTextRoom(b, QStyle::SE_PushButtonContents))) return text;
+      return std::nullopt;
+    }
+    case Kind::CheckBox:
+    case Kind::OptionButton: {
+      auto* b = static_cast<QAbstractButton*>(w);
+      const QString text = PlainCaption(b->text());
+      const auto element =
+          c.ControlKind() == Kind::CheckBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+      if (Exceeds(b->fontMetrics(), text, ButtonTextRoom(b, element))) return text;
+      return std::nullopt;
+    }
+    case Kind::Frame: {
+      auto* box = static_cast<QGroupBox*>(w);
+      const QString text = PlainCaption(box->title());
+      if (!text.isEmpty() && box->fontMetrics().horizontalAdvance(text) + 6 > box->width()) return text;
+      return std::nullopt;
+    }
+    case Kind::Label: {
+      const auto& label = static_cast<const Label&>(c);
+      if (!label.CaptionFits()) return QString::fromStdString(label.Caption());
+      return std::nullopt;
+    }
+    case Kind::TextBox: {
+      auto* line = qobject_cast<QLineEdit*>(w);
+      if (line == nullptr || line->echoMode() != QLineEdit::Normal) return std::nullopt;
+      // The frame and the two pixels a line edit keeps at each side.
+      const int frame =
+          line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) : 0;
+      const QMargins margins = line->textMargins();
+      const QRect room(0, 0, line->width() - 2 * frame - 4 - margins.left() - margins.right(),
+                       line->height() - 2 * frame - margins.top() - margins.bottom());
+      if (Exceeds(line->fontMetrics(), line->text(), room)) return line->text();
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CutCaptions(const Form& form) {
+  std::vector<std::string> cut;
+  QWidget* window = form.Window();
+  for (Control* c : form.Controls()) {
+    QWidget* w = c->Widget();
+    if (w == nullptr || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
+    std::string name = c->Name();
+    if (c->Array() != nullptr) name += "(" + std::to_string(c->Index()) + ")";
+    if (const auto text = CutText(*c)) cut.push_back(name + " " + FromQString(*text));
+    // Partly outside its container; a control put wholly out of sight is meant to be.
+    const QWidget* host = w->parentWidget();
+    if (host != nullptr && c->ControlKind() != Kind::Line && c->ControlKind() != Kind::Shape) {
+      const QRect inside = host->rect().intersected(w->geometry());
+      if (!inside.isEmpty() && (w->width() - inside.width() > 2 || w->height() - inside.height() > 2))
+        cut.push_back(name + " off");
     }
   }
   return cut;

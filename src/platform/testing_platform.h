@@ -100,6 +100,10 @@ void FireTimer(Timer& timer);
 // The texts a grid cuts short: "row,col text" of each cell of a shown column whose text is wider
 // than the column.
 std::vector<std::string> CutCells(const Grid& grid);
+// The captions and texts a shown window cuts short: "name text" of each button, check box,
+// option button, frame caption, label or one-line text box on screen whose text is wider or
+// taller than the room inside it, and "name off" of each one its container cuts off.
+std::vector<std::string> CutCaptions(const Form& form);
 
 // Typed modal answer: the form shown must be of class F.
 void AnswerModalChecked(std::function<bool(Form&)> isRightKind, std::function<void(Form&)> answer,

@@ -1,6 +1,7 @@
 // The grid: sorting as numbers or as text, clicks that report their cell, heading clicks that
 // select a column, cell formatting that moves with its row, the colours painted in each kind of
-// cell, an edit box laid over a cell, and columns drawn wide enough for their texts.
+// cell, an edit box laid over a cell, columns drawn wide enough for their texts, and scroll bars
+// that come and go with the rows and columns at once.
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QScrollBar>
@@ -237,6 +238,31 @@ TEST_F(GridTest, ColumnsFollowTheirTextsWhenTheWindowIsEnlarged) {
   EXPECT_EQ(tp::CutCells(grid()), std::vector<std::string>{});
   grid().RemoveItem(grid().Rows() - 1);
   EXPECT_EQ(tp::CutCells(grid()), std::vector<std::string>{});
+}
+
+// A table refilled from code shows the bars it needs straight away, before the event loop turns,
+// so a picture taken then is right; they go again once the table fits.
+TEST_F(GridTest, ScrollBarsComeAndGoAsSoonAsTheTableOutgrowsTheGrid) {
+  auto* area = static_cast<QAbstractScrollArea*>(grid().Widget());
+  const auto shown = [&](QScrollBar* bar) { return bar->isVisibleTo(form->Window()); };
+  const struct {
+    const char* what;
+    int rows, colWidth;
+    bool vertical, horizontal;
+  } cases[] = {
+      {"fits", 3, 450, false, false},
+      {"too many rows", 40, 450, true, false},
+      {"too wide a column", 3, 9000, false, true},
+      {"both", 40, 9000, true, true},
+      {"fits again", 2, 450, false, false},
+  };
+  for (const auto& c : cases) {
+    grid().SetRows(c.rows);
+    for (int col = 0; col < 4; ++col) grid().SetColWidth(col, c.colWidth);
+    for (int r = 0; r < c.rows; ++r) grid().SetTextMatrix(r, 0, std::to_string(r));
+    EXPECT_EQ(shown(area->verticalScrollBar()), c.vertical) << c.what;
+    EXPECT_EQ(shown(area->horizontalScrollBar()), c.horizontal) << c.what;
+  }
 }
 
 }  // namespace

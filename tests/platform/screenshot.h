@@ -1,12 +1,15 @@
 // Pictures of windows for people to look at: when ZENTOR_SCREENSHOT_DIR is set, a window test
-// writes <FORM>.png (or <FORM>-<state>.png) of the form as it stands into that folder.
+// writes <FORM>.png (or <FORM>-<state>.png) of the form as it stands into that folder, and beside
+// it <FORM>.cut.txt listing the texts the window cuts short, when it cuts any.
 #pragma once
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/form.h"
+#include "platform/testing_platform.h"
 
 namespace zentor::platform {
 
@@ -18,7 +21,17 @@ inline std::filesystem::path Screenshot(const Form& form, const std::string& sta
   std::filesystem::create_directories(dir);
   const std::string file = form.Name() + (state.empty() ? "" : "-" + state) + ".png";
   const std::filesystem::path path = std::filesystem::path(dir) / file;
-  return form.SaveGrab(path, wholeWindow) ? path : std::filesystem::path{};
+  if (!form.SaveGrab(path, wholeWindow)) return {};
+  const auto cut = testing_platform::CutCaptions(form);
+  std::filesystem::path list = path;
+  list.replace_extension(".cut.txt");
+  if (cut.empty()) {
+    std::filesystem::remove(list);
+  } else {
+    std::ofstream out(list);
+    for (const std::string& line : cut) out << line << '\n';
+  }
+  return path;
 }
 
 }  // namespace zentor::platform
