@@ -480,8 +480,9 @@ class KickTackleSearch {
     def_ = s.game.DefenseTeam;
     for (long plat = 1; plat <= 7; ++plat) {
       for (long pos = 1; pos <= 11; ++pos) {
-        defence_[plat][pos] = s.slots.DefenseLineups(side_, pos, plat);
-        offence_[plat][pos] = s.slots.OffenseLineups(side_, pos, plat);
+        const long place = (plat - 1) * 11 + (pos - 1);
+        defence_[place] = s.slots.DefenseLineups(side_, pos, plat);
+        offence_[place] = s.slots.OffenseLineups(side_, pos, plat);
       }
     }
     modern_ = s.slots.TeamRec[side_].BaseYear > 1960;
@@ -522,9 +523,8 @@ class KickTackleSearch {
       long passed_over = 0;
       long place = 0;
       for (; place < kPlaces && (c != 0 || take_every_draw); ++place) {
-        const long plat = 1 + place / 11, pos = 1 + place % 11;
-        const bool in_defence = defence_[plat][pos] == c;
-        const bool in_offence = offence_[plat][pos] == c;
+        const bool in_defence = defence_[place] == c;
+        const bool in_offence = offence_[place] == c;
         if (!has_off_code && !in_defence && !in_offence && !take_every_draw) {
           passed_over += kPlaceDraws;
           continue;
@@ -559,7 +559,9 @@ class KickTackleSearch {
   static constexpr long kPlaces = 7 * 11;
   static constexpr long kPlaceDraws = 3;
   long side_, def_ = 0;
-  Long defence_[8][12] = {}, offence_[8][12] = {};
+  // The players at the places in the order the search goes through them: platoon 1 positions
+  // 1..11, then platoon 2 ...
+  Long defence_[kPlaces], offence_[kPlaces];
   bool modern_ = false, postwar_ = false;
   Long cover1_ = 0, cover2_ = 0, roster_ = 0;
   Long deep_[12] = {};
