@@ -514,29 +514,37 @@ class KickTackleSearch {
         c = 0;
     }
     // Starters seldom cover kicks in the modern game. Every lineup place takes its three draws;
-    // once the candidate is ruled out they decide nothing, so they are only skipped over.
+    // once the candidate is ruled out they decide nothing, so they are only skipped over. So are
+    // those of a place that does not list a man with no offensive code: nothing there drops him.
     const bool coverage_man = c == cover1_ || c == cover2_;
     if (!coverage_man && modern_) {
       const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
+      long passed_over = 0;
       long place = 0;
       for (; place < kPlaces && (c != 0 || take_every_draw); ++place) {
         const long plat = 1 + place / 11, pos = 1 + place % 11;
+        const bool in_defence = defence_[plat][pos] == c;
+        const bool in_offence = offence_[plat][pos] == c;
+        if (!has_off_code && !in_defence && !in_offence && !take_every_draw) {
+          passed_over += kPlaceDraws;
+          continue;
+        }
+        if (passed_over > 0) SkipDraws(passed_over);
+        passed_over = 0;
         {
-          const bool starter = defence_[plat][pos] == c;
           const bool drawn = RandomNumber(5) <= 4;
-          if (starter && drawn) c = 0;
+          if (in_defence && drawn) c = 0;
         }
         {
-          const bool starter = offence_[plat][pos] == c;
           const bool drawn = RandomNumber(7) <= 6;
-          if (starter && drawn) c = 0;
+          if (in_offence && drawn) c = 0;
         }
         {
           const bool drawn = RandomNumber(5) <= 4;
           if (has_off_code && drawn) c = 0;
         }
       }
-      SkipDraws(3 * (kPlaces - place));
+      SkipDraws(passed_over + kPlaceDraws * (kPlaces - place));
     }
     if (postwar_) {
       const auto& real = StatsOf(c, side_, 1);
@@ -547,8 +555,9 @@ class KickTackleSearch {
     return found;
   }
 
-  // The lineup places of the seven platoons, 11 each.
+  // The lineup places of the seven platoons, 11 each, and the draws each place takes.
   static constexpr long kPlaces = 7 * 11;
+  static constexpr long kPlaceDraws = 3;
   long side_, def_ = 0;
   Long defence_[8][12] = {}, offence_[8][12] = {};
   bool modern_ = false, postwar_ = false;
