@@ -82,10 +82,18 @@ class TackleSearch {
     modern_ = s.slots.TeamRec[def_].BaseYear >= 1995;
     tackler_ = p.Tackler;
     spy_ = p.QBSpy[def_];
-    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer.
-    who_[kNobody] = CandidateOf(0);
-    for (long k = 1; k <= 11; ++k) who_[k] = CandidateOf(DefensePlayerAt(k));
-    who_[kCoverer] = CandidateOf(cover_);
+    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer, who
+    // is mostly one of the eleven already.
+    Describe(who_[kNobody], 0);
+    long cover_place = 0;
+    for (long k = 1; k <= 11; ++k) {
+      Describe(who_[k], DefensePlayerAt(k));
+      if (who_[k].player == cover_) cover_place = k;
+    }
+    if (cover_place != 0)
+      who_[kCoverer] = who_[cover_place];
+    else
+      Describe(who_[kCoverer], cover_);
     const std::string& dir = s.call.RunDirection;
     left_ = dir == "L"sv;
     right_ = dir == "R"sv;
@@ -103,28 +111,28 @@ class TackleSearch {
   }
 
  private:
-  // What a try reads of a candidate; his records do not change during the search.
+  // What a try reads of a candidate; his records do not change during the search. Describe
+  // sets every field (a search fills 13 of them, so they are not cleared first).
   struct Candidate {
-    Long player = 0;
-    bool eligible = false;  // an active player of the team
-    bool inactive = false;
-    bool blitzer = false;
-    double rating_weight = 0;
-    bool by_tackles = false;  // a modern defence weighs him by his real-life tackles instead
-    double tackles_weight = 0;
-    CodeKey code = 0;
-    long tackles_for_loss = 0;
+    Long player;
+    bool eligible;  // an active player of the team
+    bool inactive;
+    bool blitzer;
+    double rating_weight;
+    bool by_tackles;  // a modern defence weighs him by his real-life tackles instead
+    double tackles_weight;
+    CodeKey code;
+    long tackles_for_loss;
     // On the field: a pass rusher up front, and the tackle-rate try's die and rate.
-    bool front = false;
-    long rate_die = 0;
-    double rate = 0;
+    bool front;
+    long rate_die;
+    double rate;
   };
   // Candidate indexes besides the field places 1..11.
   static constexpr long kNobody = 0;
   static constexpr long kCoverer = 12;
 
-  Candidate CandidateOf(Long player) const {
-    Candidate m;
+  void Describe(Candidate& m, Long player) const {
     const auto& bio = BioOf(player, def_);
     const auto& real = StatsOf(player, def_, 1);
     m.player = player;
@@ -142,6 +150,8 @@ class TackleSearch {
     if (bio.DefensePlatoonPositions[1] == 0) v = v / 2;
     m.rate_die = RoundHalfEven(v);
     m.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
+    m.by_tackles = false;
+    m.tackles_weight = 0;
     if (modern_ && real.Tackles > 0) {
       double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
       if (tackler_role_) {
@@ -157,7 +167,6 @@ class TackleSearch {
       m.by_tackles = true;
       m.tackles_weight = w;
     }
-    return m;
   }
 
   // Direction factor of a run for the position k the search looked at last.
