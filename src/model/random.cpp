@@ -154,7 +154,7 @@ using random_detail::TheScript;
 using random_detail::UpdateSlow;
 using random_detail::Twister;
 
-void SkipDraws(long n) {
+void random_detail::SlowSkipDraws(long n) {
   // A script or the first draw goes the slow way, one draw at a time.
   for (; n > 0 && generator.fast_end == 0; --n) random_detail::SlowDraw();
   Twister& t = generator.engine;
