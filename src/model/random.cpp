@@ -151,8 +151,8 @@ long SlowRandomNumber(long n) {
 
 using random_detail::generator;
 using random_detail::TheScript;
-using random_detail::UpdateSlow;
 using random_detail::Twister;
+using random_detail::UpdateSlow;
 
 void random_detail::SlowSkipDraws(long n) {
   // A script or the first draw goes the slow way, one draw at a time.
