@@ -98,6 +98,42 @@ constexpr std::array<std::string_view, 8> kDefenceAbbreviations = {"",    "Bs1",
 
 constexpr char kFreeBacksLead[] = "Free: ";
 
+// The field personnel are sorted before every snap, and on most snaps the same men come back
+// with the same keys as on one of the last few: those sorts are kept, and a sort with the same
+// input takes its result from them (it depends on nothing else).
+template <std::size_t N>
+class KeptSorts {
+ public:
+  // As SortHighestFirst(n, keys, players).
+  void Sort(Long n, std::array<Long, N>& keys, std::array<Long, N>& players) {
+    for (const Entry& e : entries_) {
+      if (e.n == n && e.keys_in == keys && e.players_in == players) {
+        keys = e.keys_out;
+        players = e.players_out;
+        return;
+      }
+    }
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.n = n;
+    e.keys_in = keys;
+    e.players_in = players;
+    SortHighestFirst(n, keys, players);
+    e.keys_out = keys;
+    e.players_out = players;
+  }
+
+ private:
+  struct Entry {
+    Long n = -1;  // none kept
+    std::array<Long, N> keys_in{}, players_in{}, keys_out{}, players_out{};
+  };
+  std::array<Entry, 8> entries_{};
+  std::size_t next_ = 0;
+};
+KeptSorts<7> kept_receiver_sorts;
+KeptSorts<12> kept_defender_sorts;
+
 // A platoon's abbreviation, none outside 1..7. The abbreviations hold no blanks.
 std::string_view PlatoonAbbreviation(const std::array<std::string_view, 8>& names, Long platoon) {
   if (platoon < 1 || platoon > 7) return {};
@@ -353,7 +389,7 @@ void AssignFieldPersonnel() {
     if (p <= 5 && (role == "WR"_code || role == "TE"_code || real.ReceivingYards > 800))
       ++play.FormationWRCount;
   }
-  SortHighestFirst(6, receiverKeys, receivers);
+  kept_receiver_sorts.Sort(6, receiverKeys, receivers);
 
   // The defenders considered.
   static constexpr Long kFront[] = {0, 4, 4, 5, 6, 7, 3, 2};
@@ -381,7 +417,7 @@ void AssignFieldPersonnel() {
     defenders[extra] = DefenseLineupPlayer(extra);
     defenderKeys[extra] = 400;
   }
-  SortHighestFirst(11, defenderKeys, defenders);
+  kept_defender_sorts.Sort(11, defenderKeys, defenders);
 
   for (Long k = 1; k <= 5; ++k)
     if (defenders[k] != 0) play.CoveringDefender[receivers[k]] = defenders[k];
