@@ -372,13 +372,15 @@ void AssignFieldPersonnel() {
   const Long offence = s.game.OffenseTeam;
   const Long defence = s.game.DefenseTeam;
   const Long platoon = s.game.DefPlatoon;
+  const Long offPlatoon = s.game.OffPlatoon;
   PlayState& play = s.play;
 
-  // The receivers, best first.
+  // The receivers, best first. The sides, platoons and count are kept in locals: the loops
+  // would read them again from the state on every man.
   std::array<Long, 7> receivers{}, receiverKeys{};
-  play.FormationWRCount = 0;
+  Long wrCount = 0;
   for (Long p = 1; p <= 6; ++p) {
-    const Long player = OffenseLineupPlayer(p);
+    const Long player = s.slots.OffenseLineups(offence, p, offPlatoon);
     const CodeKey role = OffensiveRoleKey(s.slots.PlayerBio(player, offence).OffPositionCode.key(), p);
     const PlayerStatsRecord& real = s.slots.PlayerStats(player, offence, 1);
     Long key = real.Receptions;
@@ -386,9 +388,9 @@ void AssignFieldPersonnel() {
     if (role == "TE"_code) key += 1000;
     receivers[p] = player;
     receiverKeys[p] = key;
-    if (p <= 5 && (role == "WR"_code || role == "TE"_code || real.ReceivingYards > 800))
-      ++play.FormationWRCount;
+    if (p <= 5 && (role == "WR"_code || role == "TE"_code || real.ReceivingYards > 800)) ++wrCount;
   }
+  play.FormationWRCount = wrCount;
   kept_receiver_sorts.Sort(6, receiverKeys, receivers);
 
   // The defenders considered.
@@ -397,7 +399,7 @@ void AssignFieldPersonnel() {
   const Long n = std::min<Long>(10, std::max<Long>(8, 11 - front + play.FormationWRCount));
   std::array<Long, 12> defenders{}, defenderKeys{};
   for (Long p = 1; p <= n; ++p) {
-    const Long player = DefenseLineupPlayer(p);
+    const Long player = s.slots.DefenseLineups(defence, p, platoon);
     const PlayerBioRecord& bio = s.slots.PlayerBio(player, defence);
     const CodeKey role = DefensiveRoleKey(bio.DefPositionCode.key(), p);
     Long key = bio.PassDefense;
