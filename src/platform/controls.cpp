@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
@@ -121,6 +122,7 @@ QString BreakLongWords(const QString& caption, const QFontMetrics& metrics, int 
 QStringList WrappedLines(const QString& text, const QFont& font, int width) {
   QStringList lines;
   for (const QString& paragraph : text.split(u'\n')) {
+    const qsizetype before = lines.size();
     QTextLayout layout(paragraph, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
@@ -131,9 +133,33 @@ QStringList WrappedLines(const QString& text, const QFont& font, int width) {
       lines << paragraph.mid(line.textStart(), line.textLength());
     }
     layout.endLayout();
-    if (paragraph.isEmpty()) lines << QString();
+    if (paragraph.isEmpty() && lines.size() == before) lines << QString();
   }
   return lines;
+}
+
+// This platform's faces are wider than the ones the layouts were drawn for, so a text a little
+// too big for its control is drawn a little smaller rather than cut: the font itself when the text
+// fits in it, else the largest of its sizes down to three quarters that fits, else the font itself.
+QFont FittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits) {
+  const double size = font.pointSizeF();
+  if (size <= 0 || fits(font)) return font;
+  for (int step = 1; step <= 5; ++step) {
+    QFont smaller = font;
+    smaller.setPointSizeF(size * (1.0 - 0.05 * step));
+    if (fits(smaller)) return smaller;
+  }
+  return font;
+}
+
+// A one-line text box draws a text a little too wide for it smaller (see FittedFont).
+void FitLineText(QLineEdit& line, const QFont& font) {
+  const QString text = line.echoMode() == QLineEdit::Normal ? line.text() : QString();
+  const int room = detail::LineTextRoom(line);
+  // One pixel more for the cursor after the last character.
+  line.setFont(FittedFont(font, [&](const QFont& f) {
+    return text.isEmpty() || QFontMetrics(f).horizontalAdvance(text) + 1 <= room;
+  }));
 }
 
 }  // namespace
@@ -165,7 +191,29 @@ ShownText ShownCaption(const QString& caption, const QFont& font, QSize room, bo
 
 void Label::ShowCaption() {
   const QString caption = ToQString(caption_);
-  const ShownText shown = ShownCaption(caption, label_->font(), label_->contentsRect().size(), def_.wordWrap);
+  const QSize room = label_->contentsRect().size();
+  const QFont own = ScaledFont();
+  const auto whole = [&](const QFont& f) { return ShownCaption(caption, f, room, def_.wordWrap).whole; };
+  // A smaller size is taken only where it keeps every word on one line: a figure broken in two
+  // is no better than one cut.
+  const auto unbroken = [&](const QFont& f) {
+    const QFontMetrics metrics(f);
+    QString word;
+    for (const QChar c : caption + u' ') {
+      if (!c.isSpace()) {
+        word += c;
+      } else if (!word.isEmpty()) {
+        if (metrics.horizontalAdvance(word) > room.width()) return false;
+        word.clear();
+      }
+    }
+    return true;
+  };
+  const QFont font = caption.isEmpty() || whole(own)
+                         ? own
+                         : FittedFont(own, [&](const QFont& f) { return unbroken(f) && whole(f); });
+  label_->setFont(font);
+  const ShownText shown = ShownCaption(caption, font, room, def_.wordWrap);
   label_->setText(shown.text);
   fits_ = shown.whole;
   // What the label cannot show whole can be read in its tooltip, unless it has one of its own.
@@ -173,7 +221,7 @@ void Label::ShowCaption() {
 }
 
 void Label::ApplyFont() {
-  Control::ApplyFont();
+  // The font goes on with the caption: a little smaller when that shows it whole.
   ShowCaption();
 }
 
@@ -282,7 +330,10 @@ TextBox::TextBox(Form& form, ControlDef def, Control* container) : Control(form,
     line_->setAlignment(def_.align == Align::Right    ? Qt::AlignRight
                         : def_.align == Align::Center ? Qt::AlignHCenter
                                                       : Qt::AlignLeft);
-    QObject::connect(line_, &QLineEdit::textChanged, [this] { Edited(); });
+    QObject::connect(line_, &QLineEdit::textChanged, [this] {
+      FitLineText(*line_, ScaledFont());
+      Edited();
+    });
     Attach(line_);
   }
 }
@@ -354,6 +405,9 @@ void TextBox::ApplyColors() {
 }
 
 bool TextBox::FilterEvent(QObject* watched, QEvent* event) {
+  if (line_ != nullptr && watched == line_ &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+    FitLineText(*line_, ScaledFont());
   if (event->type() == QEvent::MouseButtonRelease && IsLeftPress(event)) {
     const bool swallow = Control::FilterEvent(watched, event);
     Fire(kClick);
@@ -380,6 +434,18 @@ void TextBox::CopyStateFrom(const Control& other) {
   SetLocked(o.def_.locked);
   SetText(o.last_);
 }
+
+namespace detail {
+
+int LineTextRoom(const QLineEdit& line) {
+  // The frame and the two pixels a line edit keeps at each side.
+  const int frame =
+      line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
+  const QMargins margins = line.textMargins();
+  return line.width() - 2 * frame - 4 - margins.left() - margins.right();
+}
+
+}  // namespace detail
 
 // ---------------------------------------------------------------- CheckBox
 

@@ -13,6 +13,7 @@
 class QWidget;
 class QObject;
 class QEvent;
+class QLineEdit;
 
 namespace zentor::platform {
 class Control;
@@ -32,6 +33,9 @@ void AfterPause(std::function<void()> action);
 
 // True once tests installed their hooks.
 bool TestMode();
+
+// The width a one-line text box gives its text, in pixels.
+int LineTextRoom(const QLineEdit& line);
 
 // The scripted answer to a prompt, in test mode.
 struct ScriptedAnswer {

@@ -509,19 +509,15 @@ std::optional<QString> CutText(Control& c) {
     }
     case Kind::Label: {
       const auto& label = static_cast<const Label&>(c);
-      if (!label.CaptionFits()) return QString::fromStdString(label.Caption());
+      if (!label.CaptionFits() && !label.Caption().empty()) return QString::fromStdString(label.Caption());
       return std::nullopt;
     }
     case Kind::TextBox: {
       auto* line = qobject_cast<QLineEdit*>(w);
       if (line == nullptr || line->echoMode() != QLineEdit::Normal) return std::nullopt;
-      // The frame and the two pixels a line edit keeps at each side.
-      const int frame =
-          line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) : 0;
-      const QMargins margins = line->textMargins();
-      const QRect room(0, 0, line->width() - 2 * frame - 4 - margins.left() - margins.right(),
-                       line->height() - 2 * frame - margins.top() - margins.bottom());
-      if (Exceeds(line->fontMetrics(), line->text(), room)) return line->text();
+      const QString text = line->text();
+      if (!text.isEmpty() && line->fontMetrics().horizontalAdvance(text) > detail::LineTextRoom(*line))
+        return text;
       return std::nullopt;
     }
     default:

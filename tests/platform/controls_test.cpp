@@ -1,15 +1,18 @@
 // The controls: a value set from code runs the change or click handler exactly when the value
 // changes, as a user's change does; control arrays keep their index ranges; tab pages own their
-// controls; menus, timers and keys reach their handlers.
+// controls; menus, timers and keys reach their handlers; texts a little too wide are drawn smaller.
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/platform_internal.h"
 #include "platform/text.h"
 
 #include "platform/ui_test.h"
@@ -326,6 +329,50 @@ TEST_F(ControlsTest, ALabelWrapsALongFolderNameAndOtherwiseKeepsItInItsTooltip) 
   form->TitleLabel.SetCaption(path);
   EXPECT_FALSE(form->TitleLabel.CaptionFits());
   EXPECT_EQ(form->TitleLabel.Widget()->toolTip().toStdString(), "Click here.");
+}
+
+// The faces here are wider than the layouts were drawn for: a caption or a figure a little too wide
+// for its label or one-line box is drawn a little smaller and shows whole; one far too wide keeps
+// its size (the label shows what it can and holds the whole caption in its tooltip).
+TEST_F(ControlsTest, ATextALittleTooWideForItsControlIsDrawnALittleSmaller) {
+  Label& label = form->Label1(1);
+  TextBox& box = form->NameText;
+  auto* line = qobject_cast<QLineEdit*>(box.Widget());
+  const QString text = "10384";
+  const QFont own = label.Widget()->font();  // "10" fits: the label's own size
+  const int need = QFontMetrics(own).horizontalAdvance(text) + 1;
+  const double pixels = label.Widget()->width() / (label.Width() / 15.0);  // per 15 twips
+  const auto twips = [&](double px) { return static_cast<int>(px * 15 / pixels); };
+  const int frame = line->width() - detail::LineTextRoom(*line);
+  const struct {
+    const char* what;
+    double room;  // of what the text needs at the control's own size
+    bool smaller, whole;
+  } cases[] = {
+      {"room to spare", 1.3, false, true},
+      {"a little too narrow", 0.88, true, true},
+      {"far too narrow", 0.5, false, false},
+      {"room again", 1.3, false, true},
+  };
+  for (const auto& c : cases) {
+    label.Move(label.Left(), label.Top(), twips(need * c.room), label.Height());
+    label.SetCaption(text.toStdString());
+    EXPECT_EQ(label.CaptionFits(), c.whole) << c.what;
+    EXPECT_EQ(label.Widget()->font().pointSizeF() < own.pointSizeF(), c.smaller) << c.what;
+    EXPECT_GE(label.Widget()->font().pointSizeF(), 0.75 * own.pointSizeF()) << c.what;
+    EXPECT_EQ(label.Widget()->toolTip(), c.whole ? QString() : text) << c.what;
+    EXPECT_EQ(label.FontSize(), form->Label1(0).FontSize()) << c.what << ": the size set is kept";
+
+    box.Move(box.Left(), box.Top(), twips(frame + need * c.room), box.Height());
+    box.SetText(text.toStdString());
+    EXPECT_EQ(line->font().pointSizeF() < own.pointSizeF(), c.smaller) << c.what;
+    const auto cut = tp::CutCaptions(*form);
+    EXPECT_EQ(std::count(cut.begin(), cut.end(), "NameText " + text.toStdString()), c.whole ? 0 : 1)
+        << c.what;
+  }
+  // A shorter text takes the box's own size back.
+  box.SetText("7");
+  EXPECT_EQ(line->font().pointSizeF(), own.pointSizeF());
 }
 
 }  // namespace

@@ -543,6 +543,7 @@ TEST_F(ChallengeTest, AChallengeTakenIsDrawnAgainstTheOverturnChance) {
       EXPECT_EQ(f.ChallengeTimerOn(), "Y");
       EXPECT_TRUE(f.ReplayTimerLabel.Visible());
       EXPECT_EQ(f.ReplayTimerLabel.Caption(), "10");
+      EXPECT_TRUE(f.ReplayTimerLabel.CaptionFits()) << "the countdown shows its figures";
       EXPECT_EQ(f.ChallengePctLabel.Caption(), NumText(c.percent) + "%");
       EXPECT_NE(f.ChallengeLabel.Caption().find("challenge the incomplete pass?"), std::string::npos);
       if (c.percent == 100) TakePicture(f, "");

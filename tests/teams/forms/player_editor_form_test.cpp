@@ -76,6 +76,9 @@ TEST_F(PlayerEditorFormTest, ModifiesAPlayerAndRefusesWhatItCannotStore) {
   EXPECT_TRUE(f.Option1.Value());
   EXPECT_FALSE(f.ProjectionFrame.Visible());
   EXPECT_EQ(f.Box("PAATTEXT").Text(), std::to_string(s.slots.PlayerStats(quarterback_, 1, 1).PassAttempts));
+  // Four-figure yards show whole in their narrow boxes.
+  EXPECT_GE(f.Box("PAYDText").Text().size(), 4u);
+  EXPECT_EQ(tp::CutCaptions(f), std::vector<std::string>{});
   platform::Screenshot(f);
 
   // Durability 300 would wrap to 44 in its byte: refused with a critical message.
