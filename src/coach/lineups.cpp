@@ -59,6 +59,9 @@ struct Fill {
   struct Usage {
     Long today;
     bool over_season, over_pace;
+    // Whether some draw could rest him: from his fourth game on, in regulation, after two carries
+    // or catches today and over his use.
+    bool restable;
   };
   // Their record and offensive and defensive position codes, read once: every empty lineup
   // place scores the whole roster by them, and nothing in a fill changes a code or a count.
@@ -142,8 +145,10 @@ struct Fill {
     auto count = [rushing](const PlayerStatsRecord& st) -> double {
       return rushing ? st.RushAttempts : st.Receptions;
     };
-    return {static_cast<Long>(count(today)), count(season) > count(real) * real_life_scale,
-            count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed)};
+    Usage use{static_cast<Long>(count(today)), count(season) > count(real) * real_life_scale,
+              count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed), false};
+    use.restable = games_played > 3 && quarter <= 4 && use.today > 1 && (use.over_season || use.over_pace);
+    return use;
   }
 
   // Every draw of a fill goes through here, after the draws owed before it.
@@ -274,16 +279,10 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
 
 // --- offence ---
 
-// Rest for over-use this season: a back by his carries, a receiver by his catches.
-void UsageRest(const Player& p, bool runner) {
-  Fill& f = *p.fill;
-  const Fill::Usage& use = runner ? p.codes().rushing : p.codes().receiving;
-  // Whatever is drawn, nobody is rested before his fourth game, in overtime, after one carry or
-  // catch today or within his use: the three draws decide nothing.
-  if (f.games_played <= 3 || f.quarter > 4 || use.today <= 1 || !(use.over_season || use.over_pace)) {
-    f.OweDraws(3);
-    return;
-  }
+// Rest for over-use this season: a back by his carries, a receiver by his catches. Only where
+// some draw can rest him: elsewhere the three draws decide nothing and are only owed.
+void UsageRest(const Player& p, bool runner, const Fill::Usage& use) {
+  const Fill& f = *p.fill;
   const Long gamesDraw = p.Draw(2);
   const Long busyDraw = p.Draw(runner ? 5 : 2);
   const Long seasonDraw = p.Draw(5);
@@ -396,8 +395,9 @@ void RestBeforeScoring(const Player& p, Long position) {
   const Fill& f = *p.fill;
   const CodeKey off = p.off();
   if (position <= 5) {
-    if (p.codes().runner) UsageRest(p, true);
-    if (p.codes().receiver) UsageRest(p, false);
+    const Fill::Codes& c = p.codes();
+    if (c.runner) c.rushing.restable ? UsageRest(p, true, c.rushing) : p.fill->OweDraws(3);
+    if (c.receiver) c.receiving.restable ? UsageRest(p, false, c.receiving) : p.fill->OweDraws(3);
     if (f.blowout) {
       if ((off == "RB"_code && (p.grade(kRunningBack) == 10 || p.grade(kBlockingBack) == 10)) ||
           (off == "WR"_code && p.grade(kWideReceiver) >= 9) || (off == "TE"_code && p.grade(kTightEnd) == 10))
@@ -497,19 +497,23 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   auto& lineups = offence ? t.OffenseLineups : t.DefenseLineups;
   auto& flags = offence ? t.OffensePlatoonFlags : t.DefensePlatoonFlags;
   fill.ReadRoster(slot);
-  // Who already has a place in the platoon.
-  RosterMarks placed{};
-  for (Long q = 1; q <= 11; ++q) placed[lineups(slot, q, platoon)] = true;
-  // The platoon's places of the slot's players lie together.
+  // Who may take the place: available and without a place in the platoon by either record, the
+  // platoon's places of the players or its lineup. Worked out in one pass (those places of the
+  // slot's players lie together), not once a candidate. Only 1..roster is read.
+  RosterMarks open;
+  const Long roster = t.RosterSize[slot];
   const Byte* places = &flags(0, slot, platoon);
   constexpr Long kLastPlaced = 75;
   static_assert(std::remove_reference_t<decltype(flags)>::size() == (kLastPlaced + 1) * 2 * 7);
-  auto free = [&](Long n) { return (n <= kLastPlaced ? places[n] : flags(n, slot, platoon)) == 0; };
+  const Long together = std::min(roster, kLastPlaced);
+  for (Long n = 1; n <= together; ++n) open[n] = fill.available[n] && places[n] == 0;
+  for (Long n = together + 1; n <= roster; ++n) open[n] = fill.available[n] && flags(n, slot, platoon) == 0;
+  for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
   const RosterMarks& chanceOnly = !offence        ? fill.chance_in_defence
                                   : position <= 5 ? fill.chance_at_back
                                                   : kNobody;
   const Long chosen = Choose(
-      fill, slot, [&](Long n) { return fill.available[n] && free(n) && !placed[n]; },
+      fill, slot, [&](Long n) { return open[n]; },
       [&](const Player& p) {
         return offence ? OffensiveScore(p, position, platoon) : DefensiveScore(p, position, platoon);
       },
