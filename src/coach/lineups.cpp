@@ -847,12 +847,41 @@ PlatoonInputs DefenceInputs(Long slot, Long platoon) {
   return in;
 }
 
-// The last rating of each slot with what it was rated from: a platoon a lineup refill left as
-// it was (most platoons of most refills) is not rated again.
+// The latest ratings of each platoon of a slot with what they were rated from: a platoon a
+// lineup refill left as it was (most platoons of most refills) is not rated again, nor one put
+// back as it was a few refills ago (a rested player back in his places).
+template <class Units>
+struct RecentRatings {
+  static constexpr int kKept = 4;
+  int kept = 0, latest = 0, oldest = 0;
+  PlatoonInputs inputs[kKept];
+  Units units[kKept];
+
+  template <class Rate>
+  const Units& Of(const PlatoonInputs& in, Rate rate) {
+    if (kept > 0 && SameInputs(in, inputs[latest])) return units[latest];
+    for (int i = 0; i < kept; ++i) {
+      if (i != latest && SameInputs(in, inputs[i])) {
+        latest = i;
+        return units[i];
+      }
+    }
+    // Rated, and kept in place of the one rated longest ago.
+    if (kept < kKept) {
+      latest = kept++;
+    } else {
+      latest = oldest;
+      oldest = (oldest + 1) % kKept;
+    }
+    inputs[latest] = in;
+    units[latest] = rate(in);
+    return units[latest];
+  }
+};
+
 struct RatedSlot {
-  bool rated = false;
-  PlatoonInputs offence[8], defence[8];
-  UnitRatings ratings;
+  RecentRatings<OffenceUnits> offence[8];
+  RecentRatings<DefenceUnits> defence[8];
 };
 
 RatedSlot& LastRating(Long slot) {
@@ -967,20 +996,14 @@ void RateLineupUnits() {
     return;
   }
   RatedSlot& last = LastRating(slot);
+  UnitRatings ratings;
   for (Long platoon = 1; platoon <= 7; ++platoon) {
-    const PlatoonInputs offence = OffenceInputs(slot, platoon);
-    if (!last.rated || !SameInputs(offence, last.offence[platoon])) {
-      last.ratings.offence[platoon] = RateOffence(offence);
-      last.offence[platoon] = offence;
-    }
-    const PlatoonInputs defence = DefenceInputs(slot, platoon);
-    if (!last.rated || !SameInputs(defence, last.defence[platoon])) {
-      last.ratings.defence[platoon] = RateDefence(defence, platoon);
-      last.defence[platoon] = defence;
-    }
+    ratings.offence[platoon] = last.offence[platoon].Of(OffenceInputs(slot, platoon), RateOffence);
+    ratings.defence[platoon] =
+        last.defence[platoon].Of(DefenceInputs(slot, platoon),
+                                 [platoon](const PlatoonInputs& in) { return RateDefence(in, platoon); });
   }
-  last.rated = true;
-  StoreRatings(slot, last.ratings);
+  StoreRatings(slot, ratings);
 }
 
 void FillTeamLineups() {
