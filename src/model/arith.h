@@ -25,8 +25,15 @@ inline long RoundHalfEven(double x) {
   const double shift = std::copysign(kWhole, x);
   return static_cast<long>((x + shift) - shift);
 }
-// The whole part of a value: the next whole number at or below it.
-long Int(double x);
+// The whole part of a value: the next whole number at or below it. Inline, as RoundHalfEven.
+inline long Int(double x) {
+  // Below 2^52 the truncated value is one too high exactly for a negative fraction; from there on
+  // every double is whole already.
+  constexpr double kWhole = 4503599627370496.0;
+  if (!(std::fabs(x) < kWhole)) return detail::SaturatedWhole(x);
+  const long whole = static_cast<long>(x);
+  return x < static_cast<double>(whole) ? whole - 1 : whole;
+}
 // Truncation toward zero, for the few steps that say so.
 long Fix(double x);
 
@@ -54,8 +61,12 @@ std::string PadRight(std::string_view text, std::size_t width);
 std::string Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 
-// Saturating stores into the record widths.
-std::uint8_t ClampByte(long v);
-std::int16_t ClampInteger(long v);
+// Saturating stores into the record widths (inline: a game's totals store thousands).
+inline std::uint8_t ClampByte(long v) {
+  return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+inline std::int16_t ClampInteger(long v) {
+  return static_cast<std::int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+}
 
 }  // namespace zentor

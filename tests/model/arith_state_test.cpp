@@ -24,8 +24,23 @@ TEST(Arithmetic, RoundingAndWholeParts) {
   // Halves and near-halves at the edges of double precision round as the library's
   // nearest-even rounding does; what is no number gives 0.
   for (double x : {0.49999999999999994, -0.49999999999999994, 1.5, -1.5, 4503599627370495.5,
-                   -4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 123456.5, -0.0})
+                   -4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 123456.5, -0.0}) {
     EXPECT_EQ(RoundHalfEven(x), static_cast<long>(std::nearbyint(x))) << x;
+    EXPECT_EQ(Int(x), static_cast<long>(std::floor(x))) << x;
+  }
+  // The whole part about 2^52, where a double stops holding fractions, and of tiny negatives.
+  for (double x : {4503599627370496.0, -4503599627370496.0, -4503599627370497.0, -4503599627370494.5, -1e-300,
+                   -0.99999999999999989, 1e-300})
+    EXPECT_EQ(Int(x), static_cast<long>(std::floor(x))) << x;
+  struct Clamped {
+    long v;
+    int byte, integer;
+  };
+  for (const auto& c : {Clamped{-1, 0, -1}, Clamped{0, 0, 0}, Clamped{255, 255, 255}, Clamped{256, 255, 256},
+                        Clamped{-32769, 0, -32768}, Clamped{32768, 255, 32767}, Clamped{-32768, 0, -32768}}) {
+    EXPECT_EQ(ClampByte(c.v), c.byte) << c.v;
+    EXPECT_EQ(ClampInteger(c.v), c.integer) << c.v;
+  }
   EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
   EXPECT_EQ(RoundHalfEven(INFINITY), 0);
 }
