@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/types.h"
 
 namespace zentor {
 namespace {
@@ -122,6 +124,21 @@ TEST(LeagueStateStore, BoundsAndReset) {
   EXPECT_EQ(st.slots.OffenseLineups(2, 11, 7), 0);
   EXPECT_EQ(st.large.AgentBios[12000].Age, 0);
   EXPECT_EQ(st.game.Down, 0);
+}
+
+// Clearing a table of texts empties every text wherever it sits: in a group of texts tested
+// together, with the rest of its group empty or not, and among the last few past the groups.
+TEST(LeagueStateStore, ClearingATableOfTextsEmptiesEachText) {
+  VbArray<std::string, Dim<0, 4>, Dim<1, 2>> table;  // ten texts
+  for (long filled = 0; filled < static_cast<long>(table.size()); ++filled) {
+    for (const bool neighbours : {false, true}) {
+      for (long i = 0; i < static_cast<long>(table.size()); ++i)
+        table.data()[i] = i == filled || (neighbours && i % 3 == 0) ? "a text longer than a short one" : "";
+      table.clear();
+      for (long i = 0; i < static_cast<long>(table.size()); ++i)
+        EXPECT_EQ(table.data()[i], "") << "filled " << filled << ", text " << i;
+    }
+  }
 }
 
 }  // namespace
