@@ -104,78 +104,76 @@ void SetEntry(const EntryTexts& texts, long figure) {
   e.RecordDate = texts.date;
 }
 
-// A figure is a record field or a sum of at most six of them: well within 32 bits, which lets a
-// check compare four figures at a step.
-using Figures = std::array<std::int32_t, kRecordBookFigures + 1>;
+using Figures = std::array<long, kRecordBookFigures + 1>;
 
 // Every figure of a player line at once: the check reads all of them for every player.
 Figures FiguresOf(const PlayerStatsRecord& s) {
   return {
       0,
-      s.RushAttempts,                                                 // 1
-      s.RushYards,                                                    // 2
-      s.RushTouchdowns,                                               // 3
-      s.LongestRun,                                                   // 4
-      s.Runs10Plus,                                                   // 5
-      s.RushFirstDowns,                                               // 6
-      s.Fumbles,                                                      // 7
-      s.FumblesRecovered,                                             // 8
-      s.FumbleTouchdowns,                                             // 9
-      std::int32_t{s.RushYards} + s.ReceivingYards,                   // 10
-      std::int32_t{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal,  // 11
-      std::int32_t{s.RushTouchdowns} + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
-          s.InterceptionTouchdowns + s.PuntReturnTouchdowns,   // 12
-      std::int32_t{s.ExtraPointsMade} + 3 * s.FieldGoalsMade,  // 13
-      s.Receptions,                                            // 14
-      s.ReceivingYards,                                        // 15
-      s.LongestReception,                                      // 16
-      s.ReceivingTouchdowns,                                   // 17
-      s.Receptions25Plus,                                      // 18
-      s.ReceivingFirstDowns,                                   // 19
-      s.Drops,                                                 // 20
-      s.PassTargets,                                           // 21
-      s.YardsAfterCatch,                                       // 22
-      std::int32_t{s.Fumbles} + s.InterceptionsThrown,         // 23
-      s.PassAttempts,                                          // 24
-      s.PassCompletions,                                       // 25
-      s.PassingYards,                                          // 26
-      s.InterceptionsThrown,                                   // 27
-      s.LongestPass,                                           // 28
-      s.PassingTouchdowns,                                     // 29
-      s.TimesSacked,                                           // 30
-      s.OutOfPositionThrows,                                   // 31
-      s.PuntReturns,                                           // 32
-      s.PuntReturnYardsTotal,                                  // 33
-      s.FairCatches,                                           // 34
-      s.LongestPuntReturn,                                     // 35
-      s.PuntReturnTouchdowns,                                  // 36
-      s.KickReturns,                                           // 37
-      s.KickReturnYardsTotal,                                  // 38
-      s.LongestKickReturn,                                     // 39
-      s.KickReturnTouchdowns,                                  // 40
-      s.ExtraPointAttempts,                                    // 41
-      s.ExtraPointsMade,                                       // 42
-      s.FieldGoalAttempts,                                     // 43
-      s.FieldGoalsMade,                                        // 44
-      s.LongestFieldGoal,                                      // 45
-      s.FieldGoalBands[1],                                     // 46
-      s.FieldGoalBands[3],                                     // 47
-      s.Interceptions,                                         // 48
-      s.InterceptionReturnYardsTotal,                          // 49
-      s.LongestInterceptionReturn,                             // 50
-      s.InterceptionTouchdowns,                                // 51
-      s.Tackles,                                               // 52
-      s.Sacks,                                                 // 53
-      s.SackYardsTotal,                                        // 54
-      s.TacklesForLoss,                                        // 55
-      s.TackleForLossYards,                                    // 56
-      s.PassesDefensed,                                        // 57
-      s.Hurries,                                               // 58
-      s.Safeties,                                              // 59
-      s.Punts,                                                 // 60
-      s.PuntYards,                                             // 61
-      s.PuntsBlocked,                                          // 62
-      s.LongestPunt,                                           // 63
+      s.RushAttempts,                                         // 1
+      s.RushYards,                                            // 2
+      s.RushTouchdowns,                                       // 3
+      s.LongestRun,                                           // 4
+      s.Runs10Plus,                                           // 5
+      s.RushFirstDowns,                                       // 6
+      s.Fumbles,                                              // 7
+      s.FumblesRecovered,                                     // 8
+      s.FumbleTouchdowns,                                     // 9
+      long{s.RushYards} + s.ReceivingYards,                   // 10
+      long{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal,  // 11
+      long{s.RushTouchdowns} + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
+          s.InterceptionTouchdowns + s.PuntReturnTouchdowns,  // 12
+      long{s.ExtraPointsMade} + 3L * s.FieldGoalsMade,        // 13
+      s.Receptions,                                           // 14
+      s.ReceivingYards,                                       // 15
+      s.LongestReception,                                     // 16
+      s.ReceivingTouchdowns,                                  // 17
+      s.Receptions25Plus,                                     // 18
+      s.ReceivingFirstDowns,                                  // 19
+      s.Drops,                                                // 20
+      s.PassTargets,                                          // 21
+      s.YardsAfterCatch,                                      // 22
+      long{s.Fumbles} + s.InterceptionsThrown,                // 23
+      s.PassAttempts,                                         // 24
+      s.PassCompletions,                                      // 25
+      s.PassingYards,                                         // 26
+      s.InterceptionsThrown,                                  // 27
+      s.LongestPass,                                          // 28
+      s.PassingTouchdowns,                                    // 29
+      s.TimesSacked,                                          // 30
+      s.OutOfPositionThrows,                                  // 31
+      s.PuntReturns,                                          // 32
+      s.PuntReturnYardsTotal,                                 // 33
+      s.FairCatches,                                          // 34
+      s.LongestPuntReturn,                                    // 35
+      s.PuntReturnTouchdowns,                                 // 36
+      s.KickReturns,                                          // 37
+      s.KickReturnYardsTotal,                                 // 38
+      s.LongestKickReturn,                                    // 39
+      s.KickReturnTouchdowns,                                 // 40
+      s.ExtraPointAttempts,                                   // 41
+      s.ExtraPointsMade,                                      // 42
+      s.FieldGoalAttempts,                                    // 43
+      s.FieldGoalsMade,                                       // 44
+      s.LongestFieldGoal,                                     // 45
+      s.FieldGoalBands[1],                                    // 46
+      s.FieldGoalBands[3],                                    // 47
+      s.Interceptions,                                        // 48
+      s.InterceptionReturnYardsTotal,                         // 49
+      s.LongestInterceptionReturn,                            // 50
+      s.InterceptionTouchdowns,                               // 51
+      s.Tackles,                                              // 52
+      s.Sacks,                                                // 53
+      s.SackYardsTotal,                                       // 54
+      s.TacklesForLoss,                                       // 55
+      s.TackleForLossYards,                                   // 56
+      s.PassesDefensed,                                       // 57
+      s.Hurries,                                              // 58
+      s.Safeties,                                             // 59
+      s.Punts,                                                // 60
+      s.PuntYards,                                            // 61
+      s.PuntsBlocked,                                         // 62
+      s.LongestPunt,                                          // 63
   };
 }
 
@@ -198,11 +196,6 @@ class EntryBars {
   }
   void Check(const EntryTexts& texts, long player, long slot, long set, Takers& takers) {
     const Figures figures = FiguresOf(State().slots.PlayerStats(player, slot, set));
-    // Most players pass no bar: one pass over every figure tells (a figure above its bar leaves
-    // the difference below zero; place 0 is 0 in both).
-    std::int32_t below = 0;
-    for (std::size_t n = 0; n < figures.size(); ++n) below |= bars_[n] - figures[n];
-    if (below >= 0) return;
     for (std::size_t n = 1; n <= kRecordBookFigures; ++n) {
       if (figures[n] <= bars_[n]) continue;
       Set(static_cast<long>(n), ClampInteger(figures[n]));
@@ -218,7 +211,7 @@ class EntryBars {
  private:
   void Set(long n, Integer value) {
     values_[static_cast<std::size_t>(n)] = value;
-    bars_[static_cast<std::size_t>(n)] = EqualTakesRecord(n) ? value - 1 : value;
+    bars_[static_cast<std::size_t>(n)] = EqualTakesRecord(n) ? long{value} - 1 : long{value};
   }
   long offset_;
   std::array<Integer, kRecordBookFigures + 1> values_{};
