@@ -19,11 +19,6 @@ long SaturatedWhole(double whole) {
 
 }  // namespace detail
 
-long Fix(double x) {
-  if (!std::isfinite(x)) return 0;
-  return detail::SaturatedWhole(std::trunc(x));
-}
-
 std::string NumText(long x) {
   return std::to_string(x);
 }

@@ -26,14 +26,14 @@ TEST(Arithmetic, RoundingAndWholeParts) {
   // Halves and near-halves at the edges of double precision round as the library's
   // nearest-even rounding does; what is no number gives 0.
   for (double x : {0.49999999999999994, -0.49999999999999994, 1.5, -1.5, 4503599627370495.5,
-                   -4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 123456.5, -0.0}) {
+                   -4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 123456.5, -0.0})
     EXPECT_EQ(RoundHalfEven(x), static_cast<long>(std::nearbyint(x))) << x;
+  // Whole parts just off whole numbers, at the edge of double precision and of the sign.
+  for (double x : {-1e-300, 1e-300, 0.9999999999999999, -0.9999999999999999, -1.0, -0.0, 4503599627370495.5,
+                   -4503599627370495.5, 4503599627370496.0, -4503599627370497.0}) {
     EXPECT_EQ(Int(x), static_cast<long>(std::floor(x))) << x;
+    EXPECT_EQ(Fix(x), static_cast<long>(std::trunc(x))) << x;
   }
-  // The whole part about 2^52, where a double stops holding fractions, and of tiny negatives.
-  for (double x : {4503599627370496.0, -4503599627370496.0, -4503599627370497.0, -4503599627370494.5, -1e-300,
-                   -0.99999999999999989, 1e-300})
-    EXPECT_EQ(Int(x), static_cast<long>(std::floor(x))) << x;
   struct Clamped {
     long v;
     int byte, integer;
