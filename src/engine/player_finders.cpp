@@ -82,10 +82,18 @@ class TackleSearch {
     modern_ = s.slots.TeamRec[def_].BaseYear >= 1995;
     tackler_ = p.Tackler;
     spy_ = p.QBSpy[def_];
-    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer.
-    who_[kNobody] = CandidateOf(0);
-    for (long k = 1; k <= 11; ++k) who_[k] = CandidateOf(DefensePlayerAt(k));
-    who_[kCoverer] = CandidateOf(cover_);
+    // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer, who
+    // is mostly one of the eleven already.
+    Describe(who_[kNobody], 0);
+    long cover_place = 0;
+    for (long k = 1; k <= 11; ++k) {
+      Describe(who_[k], DefensePlayerAt(k));
+      if (who_[k].player == cover_) cover_place = k;
+    }
+    if (cover_place != 0)
+      who_[kCoverer] = who_[cover_place];
+    else
+      Describe(who_[kCoverer], cover_);
     const std::string& dir = s.call.RunDirection;
     left_ = dir == "L"sv;
     right_ = dir == "R"sv;
@@ -103,28 +111,28 @@ class TackleSearch {
   }
 
  private:
-  // What a try reads of a candidate; his records do not change during the search.
+  // What a try reads of a candidate; his records do not change during the search. Describe
+  // sets every field (a search fills 13 of them, so they are not cleared first).
   struct Candidate {
-    Long player = 0;
-    bool eligible = false;  // an active player of the team
-    bool inactive = false;
-    bool blitzer = false;
-    double rating_weight = 0;
-    bool by_tackles = false;  // a modern defence weighs him by his real-life tackles instead
-    double tackles_weight = 0;
-    CodeKey code = 0;
-    long tackles_for_loss = 0;
+    Long player;
+    bool eligible;  // an active player of the team
+    bool inactive;
+    bool blitzer;
+    double rating_weight;
+    bool by_tackles;  // a modern defence weighs him by his real-life tackles instead
+    double tackles_weight;
+    CodeKey code;
+    long tackles_for_loss;
     // On the field: a pass rusher up front, and the tackle-rate try's die and rate.
-    bool front = false;
-    long rate_die = 0;
-    double rate = 0;
+    bool front;
+    long rate_die;
+    double rate;
   };
   // Candidate indexes besides the field places 1..11.
   static constexpr long kNobody = 0;
   static constexpr long kCoverer = 12;
 
-  Candidate CandidateOf(Long player) const {
-    Candidate m;
+  void Describe(Candidate& m, Long player) const {
     const auto& bio = BioOf(player, def_);
     const auto& real = StatsOf(player, def_, 1);
     m.player = player;
@@ -142,6 +150,8 @@ class TackleSearch {
     if (bio.DefensePlatoonPositions[1] == 0) v = v / 2;
     m.rate_die = RoundHalfEven(v);
     m.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
+    m.by_tackles = false;
+    m.tackles_weight = 0;
     if (modern_ && real.Tackles > 0) {
       double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
       if (tackler_role_) {
@@ -157,7 +167,6 @@ class TackleSearch {
       m.by_tackles = true;
       m.tackles_weight = w;
     }
-    return m;
   }
 
   // Direction factor of a run for the position k the search looked at last.
@@ -480,8 +489,9 @@ class KickTackleSearch {
     def_ = s.game.DefenseTeam;
     for (long plat = 1; plat <= 7; ++plat) {
       for (long pos = 1; pos <= 11; ++pos) {
-        defence_[plat][pos] = s.slots.DefenseLineups(side_, pos, plat);
-        offence_[plat][pos] = s.slots.OffenseLineups(side_, pos, plat);
+        const long place = (plat - 1) * 11 + (pos - 1);
+        defence_[place] = s.slots.DefenseLineups(side_, pos, plat);
+        offence_[place] = s.slots.OffenseLineups(side_, pos, plat);
       }
     }
     modern_ = s.slots.TeamRec[side_].BaseYear > 1960;
@@ -514,29 +524,36 @@ class KickTackleSearch {
         c = 0;
     }
     // Starters seldom cover kicks in the modern game. Every lineup place takes its three draws;
-    // once the candidate is ruled out they decide nothing, so they are only skipped over.
+    // once the candidate is ruled out they decide nothing, so they are only skipped over. So are
+    // those of a place that does not list a man with no offensive code: nothing there drops him.
     const bool coverage_man = c == cover1_ || c == cover2_;
     if (!coverage_man && modern_) {
       const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
+      long passed_over = 0;
       long place = 0;
       for (; place < kPlaces && (c != 0 || take_every_draw); ++place) {
-        const long plat = 1 + place / 11, pos = 1 + place % 11;
+        const bool in_defence = defence_[place] == c;
+        const bool in_offence = offence_[place] == c;
+        if (!has_off_code && !in_defence && !in_offence && !take_every_draw) {
+          passed_over += kPlaceDraws;
+          continue;
+        }
+        if (passed_over > 0) SkipDraws(passed_over);
+        passed_over = 0;
         {
-          const bool starter = defence_[plat][pos] == c;
           const bool drawn = RandomNumber(5) <= 4;
-          if (starter && drawn) c = 0;
+          if (in_defence && drawn) c = 0;
         }
         {
-          const bool starter = offence_[plat][pos] == c;
           const bool drawn = RandomNumber(7) <= 6;
-          if (starter && drawn) c = 0;
+          if (in_offence && drawn) c = 0;
         }
         {
           const bool drawn = RandomNumber(5) <= 4;
           if (has_off_code && drawn) c = 0;
         }
       }
-      SkipDraws(3 * (kPlaces - place));
+      SkipDraws(passed_over + kPlaceDraws * (kPlaces - place));
     }
     if (postwar_) {
       const auto& real = StatsOf(c, side_, 1);
@@ -547,10 +564,13 @@ class KickTackleSearch {
     return found;
   }
 
-  // The lineup places of the seven platoons, 11 each.
+  // The lineup places of the seven platoons, 11 each, and the draws each place takes.
   static constexpr long kPlaces = 7 * 11;
+  static constexpr long kPlaceDraws = 3;
   long side_, def_ = 0;
-  Long defence_[8][12] = {}, offence_[8][12] = {};
+  // The players at the places in the order the search goes through them: platoon 1 positions
+  // 1..11, then platoon 2 ...
+  Long defence_[kPlaces], offence_[kPlaces];
   bool modern_ = false, postwar_ = false;
   Long cover1_ = 0, cover2_ = 0, roster_ = 0;
   Long deep_[12] = {};

@@ -81,6 +81,19 @@ void AppendTo(FixedText<N>& field, std::string_view addition) {
 }
 
 // --- texts of the film summary and the play log ---
+
+// Writes a film text over the one there. An unseen game keeps no film and writes the same line
+// every play: a text no longer than the one there is copied over it and the rest cut off, which
+// costs far less than the string's general replace.
+void SetFilmText(std::string& text, std::string_view value) {
+  if (value.size() > text.size()) {
+    text.assign(value);
+    return;
+  }
+  std::char_traits<char>::move(text.data(), value.data(), value.size());
+  text.resize(value.size());
+}
+
 constexpr char kTimeoutEndingA[] = " calls time out.";
 constexpr char kTimeoutEndingB[] = " signals for a time out.";
 constexpr char kDefenceTimeoutText[] = "The defense";
@@ -551,14 +564,14 @@ void WriteFilmSummary() {
     if (call.RolloutOption == "Y"sv) labels += kRolloutLabel;
     if (call.CoachOptionA == "Y"sv) labels += kShotgunLabel;
     if (call.MaxProtect == "Y"sv) labels += kMaxProtectLabel;
-    p.PlaySummaryOffenseCall(k, 4) = labels;
+    SetFilmText(p.PlaySummaryOffenseCall(k, 4), labels);
   }
   p.PlaySummaryKind[k] = g.PlayKind;
-  p.PlaySummaryOffenseCall(k, 1).assign(OffensePlatoonName(g.OffPlatoon));
+  SetFilmText(p.PlaySummaryOffenseCall(k, 1), OffensePlatoonName(g.OffPlatoon));
 
   // The texts are written into their places: the film takes a line every play.
   std::string& callText = p.PlaySummaryOffenseCall(k, 2);
-  callText = play;
+  SetFilmText(callText, play);
   if (g.PlayKind == 1) {
     if (!IsOneOf(play,
                  {DrawCode, DiveCode, OverTheTopCode, DirectSnapPlayCode, ReverseCode, DoubleReverseCode,
@@ -575,28 +588,28 @@ void WriteFilmSummary() {
       callText += call.PassModifier;
     }
   }
-  p.PlaySummaryOffenseCall(k, 3).assign(ShortNameText(p.BallCarrier, Offence()));
+  SetFilmText(p.PlaySummaryOffenseCall(k, 3), ShortNameText(p.BallCarrier, Offence()));
 
-  p.PlaySummaryDefenseCall(k, 1).assign(FilmDefensePlatoonLabel(g.DefPlatoon));
+  SetFilmText(p.PlaySummaryDefenseCall(k, 1), FilmDefensePlatoonLabel(g.DefPlatoon));
   if (IsOneOf(call.DefenseAlignment, {BasicKeyDefenseCode, BasicDoubleDefenseCode}))
-    p.PlaySummaryDefenseCall(k, 2).assign("Basic");
+    SetFilmText(p.PlaySummaryDefenseCall(k, 2), "Basic"sv);
   else
-    p.PlaySummaryDefenseCall(k, 2) = call.DefenseAlignment;
+    SetFilmText(p.PlaySummaryDefenseCall(k, 2), call.DefenseAlignment);
   {
     std::string& coverage = p.PlaySummaryDefenseCall(k, 3);
-    coverage.assign(DepthLabel(call.CoverageDepth));
+    SetFilmText(coverage, DepthLabel(call.CoverageDepth));
     AppendLower(coverage, call.CoverageScheme);
   }
   if (call.DefenseOption.empty() || call.DefenseOption[0] == 'N') {
     p.PlaySummaryDefenseCall(k, 4).clear();
   } else {
     std::string& option = p.PlaySummaryDefenseCall(k, 4);
-    option.assign(kDefenceOptionLabel);
+    SetFilmText(option, CodeView(kDefenceOptionLabel));
     AppendLower(option, call.DefenseOption);
   }
   if (call.BlitzCount > 0) p.PlaySummaryDefenseCall(k, 5) = NumText(call.BlitzCount) + kBlitzLabel;
   std::string& marked = p.PlaySummaryDefenseCall(k, 6);
-  marked.assign(ShortNameText(p.KeyedPlayer, Offence()));
+  SetFilmText(marked, ShortNameText(p.KeyedPlayer, Offence()));
   marked += kKeyedLabel;
   if (p.DefenderPicks[1] > 0) {
     marked.assign(ShortNameText(p.DefenderPicks[1], Offence()));

@@ -7,6 +7,7 @@
 #include "model/arith.h"
 #include "model/file_problems.h"
 #include "model/game_records.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/league_state.h"
 #include "model/record_file.h"
@@ -625,7 +626,10 @@ bool UnpackGameState(std::span<const std::uint8_t> records) {
 
 std::vector<std::uint8_t> BuildGameFileImage() {
   auto& st = State();
-  std::vector<std::uint8_t> image(kSavedGameLayoutLength, 0);
+  // Zeros up to the analysis records, blanks from there: nothing before them reaches that far.
+  std::vector<std::uint8_t> image = TakeImageBuffer(kSavedGameLayoutLength);
+  image.assign(kCurrent.analysis_at, 0);
+  image.resize(kSavedGameLayoutLength, ' ');
   Put(image, 0, PackGameState());
 
   for (long i = 1; i <= kScoringLines; ++i) {
@@ -646,7 +650,6 @@ std::vector<std::uint8_t> BuildGameFileImage() {
     }
   }
 
-  std::fill(image.begin() + static_cast<long>(kCurrent.analysis_at), image.end(), ' ');
   PutRosterChecks(image);
   long record = kFirstAnalysisRecord;
   for (long side = 1; side <= 2; ++side) {

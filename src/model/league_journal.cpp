@@ -436,24 +436,32 @@ void DropOps(std::string_view name) {
   ops.erase(std::remove_if(ops.begin(), ops.end(), [&](const Op& op) { return op.name == name; }), ops.end());
 }
 
+void KeepSpare(std::vector<std::uint8_t>&& image) {
+  if (image.capacity() > 0 && g_spare_images.size() < kMostSpareImages)
+    g_spare_images.push_back(std::move(image));
+}
+
 void Forget() {
-  for (auto& [name, p] : g_change->files) {
-    if (p.image.capacity() > 0 && g_spare_images.size() < kMostSpareImages)
-      g_spare_images.push_back(std::move(p.image));
-  }
+  for (auto& [name, p] : g_change->files) KeepSpare(std::move(p.image));
   g_change.reset();
+}
+
+// A spare buffer of room for `size` bytes, or none.
+std::vector<std::uint8_t> TakeSpare(std::size_t size) {
+  for (auto it = g_spare_images.begin(); it != g_spare_images.end(); ++it) {
+    if (it->capacity() >= size) {
+      std::vector<std::uint8_t> image = std::move(*it);
+      g_spare_images.erase(it);
+      return image;
+    }
+  }
+  return {};
 }
 
 // An image buffer for a whole file of `size` bytes, from the spares when one is large enough.
 void ReserveImage(std::vector<std::uint8_t>& image, std::size_t size) {
   if (image.capacity() >= size) return;
-  for (auto it = g_spare_images.begin(); it != g_spare_images.end(); ++it) {
-    if (it->capacity() >= size) {
-      image = std::move(*it);
-      g_spare_images.erase(it);
-      return;
-    }
-  }
+  if (std::vector<std::uint8_t> spare = TakeSpare(size); spare.capacity() > 0) image = std::move(spare);
 }
 
 bool CommitOpen() {
@@ -655,17 +663,25 @@ bool JournalWriteAt(const fs::path& path, std::uint64_t offset, std::span<const 
 
 namespace {
 
-// A replacement or a removal: the file's content is `bytes` (or none) whatever came before.
-void SetWhole(std::string_view name, std::span<const std::uint8_t> bytes, bool exists) {
+// A replacement or a removal: the file's content is the image that `fill` leaves in its buffer (or
+// none), whatever came before.
+template <class Fill>
+void SetWhole(std::string_view name, bool exists, Fill fill) {
   Pending& p = Touch(name);
   DropOps(name);
   p.from_disk = false;
   p.exists = exists;
   p.patches.clear();
-  ReserveImage(p.image, bytes.size());
-  p.image.assign(bytes.begin(), bytes.end());
+  fill(p.image);
   p.length = p.image.size();
   g_change->ops.push_back({exists ? OpKind::kReplace : OpKind::kRemove, std::string(name), 0, {}});
+}
+
+void SetWhole(std::string_view name, std::span<const std::uint8_t> bytes, bool exists) {
+  SetWhole(name, exists, [&](std::vector<std::uint8_t>& image) {
+    ReserveImage(image, bytes.size());
+    image.assign(bytes.begin(), bytes.end());
+  });
 }
 
 // A new content of the file's length that differs from it in a small part is written as that
@@ -703,6 +719,29 @@ bool JournalWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes)
   return true;
 }
 
+bool JournalWholeFile(const fs::path& path, std::vector<std::uint8_t>&& image) {
+  if (!journal_files::Holds(path)) {
+    const bool ok = WriteFileAtomically(path, std::span<const std::uint8_t>(image));
+    KeepSpare(std::move(image));
+    return ok;
+  }
+  SetWhole(NameOf(path), true, [&](std::vector<std::uint8_t>& held) {
+    KeepSpare(std::move(held));
+    held = std::move(image);
+  });
+  return true;
+}
+
+std::vector<std::uint8_t> TakeImageBuffer(std::size_t size) {
+  std::vector<std::uint8_t> buffer = TakeSpare(size);
+  buffer.reserve(size);
+  return buffer;
+}
+
+void GiveBackImageBuffer(std::vector<std::uint8_t>&& buffer) {
+  KeepSpare(std::move(buffer));
+}
+
 bool JournalRewriteChanged(const fs::path& path, std::span<const std::uint8_t> bytes) {
   if (!journal_files::Holds(path)) return WriteFileAtomically(path, bytes);
   const std::string_view name = NameOf(path);
@@ -712,7 +751,7 @@ bool JournalRewriteChanged(const fs::path& path, std::span<const std::uint8_t> b
 
 bool JournalRemove(const fs::path& path) {
   if (!journal_files::Holds(path)) return RemoveOnDisk(path);
-  SetWhole(NameOf(path), {}, false);
+  SetWhole(NameOf(path), false, [](std::vector<std::uint8_t>& image) { image.clear(); });
   return true;
 }
 

@@ -15,10 +15,12 @@
 // of our own that other programs of the league format ignore.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace zentor {
 
@@ -61,12 +63,21 @@ class LeagueChange {
 bool JournalWriteAt(const std::filesystem::path& path, std::uint64_t offset,
                     std::span<const std::uint8_t> bytes);
 bool JournalWholeFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The same with the image's buffer handed over (see TakeImageBuffer).
+bool JournalWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&& image);
 bool JournalRemove(const std::filesystem::path& path);
 // A whole file's new content where a small part changes at a time (a game's result in the
 // schedule): while a change is open and the file keeps its length, the part that differs is
 // written in place, like a record, instead of a new file being staged, renamed over the old one
 // with its data flushed at once, and the old one freed. Otherwise as JournalWholeFile.
 bool JournalRewriteChanged(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+// A buffer with room for `size` bytes to build a whole file's new image in, of any content: one
+// that an earlier change gave back when there is one, so that an image handed over to a change
+// costs no new memory.
+std::vector<std::uint8_t> TakeImageBuffer(std::size_t size);
+// Keeps a buffer no longer needed for the next TakeImageBuffer.
+void GiveBackImageBuffer(std::vector<std::uint8_t>&& buffer);
 
 // What opening the league folder found in its journal.
 enum class JournalRecovery { kNone, kReplayed, kDropped, kFailed };

@@ -280,6 +280,13 @@ bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> byt
   return true;
 }
 
+bool WriteFileAtomically(const fs::path& path, std::vector<std::uint8_t>&& image) {
+  if (journal_files::Holds(path)) return JournalWholeFile(path, std::move(image));
+  const bool ok = WriteFileAtomically(path, std::span<const std::uint8_t>(image));
+  GiveBackImageBuffer(std::move(image));
+  return ok;
+}
+
 bool WriteFileAtomically(const fs::path& path, std::string_view text) {
   return WriteFileAtomically(
       path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

@@ -99,6 +99,10 @@ std::uint64_t FileSize(const std::filesystem::path& path);
 // never leaves a half-written file.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+// The same with the image's buffer handed over: an open league change keeps it as the file's new
+// content instead of a copy (a booking replaces files of 40 to 75 KB). Build such images in a
+// buffer from TakeImageBuffer.
+bool WriteFileAtomically(const std::filesystem::path& path, std::vector<std::uint8_t>&& image);
 
 // Puts a finished temporary file in place of `to` in one step (a rename); a write point.
 bool MoveFileOver(const std::filesystem::path& from, const std::filesystem::path& to);

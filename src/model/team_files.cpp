@@ -959,10 +959,11 @@ void SaveTeam() {
   const bool in_game = IsYes(st.game.GameInProgress);
   const bool league_game = in_game && st.game.GameKind == "L";
 
-  // The image is kept from one save to the next (two teams a game). Each record's place is
-  // filled whole, the part past the record with zeros, as in a new image.
-  static std::vector<std::uint8_t> image;
-  image.resize(static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength);
+  // The buffer is handed over to the change and comes back for a later save. Each record's place
+  // is filled whole, the part past the record with zeros, as in a new image.
+  const std::size_t length = static_cast<std::size_t>(roster) * kNewBlockRecords * kPlayerRecordLength;
+  std::vector<std::uint8_t> image = TakeImageBuffer(length);
+  image.resize(length);
   auto put = [&](long n, const auto& record) {
     constexpr std::size_t kUsed = codec::PackedSize<std::decay_t<decltype(record)>>();
     static_assert(kUsed <= kPlayerRecordLength);
@@ -1002,7 +1003,7 @@ void SaveTeam() {
     put(first + 6, slots.PlayerDepthRec(p, slot));
   }
   ForgetSampledPlayers(team);  // the game start's sample reads the new file
-  if (!WriteFileAtomically(PlayerFilePath(team), image)) {
+  if (!WriteFileAtomically(PlayerFilePath(team), std::move(image))) {
     ReportFileProblem("The player file " + PlayerFileName(team) +
                       " could not be written; the file on disk was left as it was.");
   }

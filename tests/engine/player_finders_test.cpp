@@ -185,6 +185,12 @@ TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
   s.slots.PlayerBio(DefencePlayer(3), 2).InactiveMark = 1;
   s.slots.PlayerStats(DefencePlayer(6), 2, 1).TacklesForLoss = 20;
   s.play.DefenderPicks[1] = OffencePlayer(3);
+  // Kick coverage: on both sides two bench men with no offensive code are listed only in a late
+  // platoon, one on offence and one on defence.
+  for (long side : {1, 2}) {
+    s.slots.OffenseLineups(side, 2, 6) = 28;
+    s.slots.DefenseLineups(side, 10, 7) = 27;
+  }
   auto play = [&](const Case& c, bool shown, std::uint32_t seed, bool every_draw) {
     testing_random::Seed(seed);
     s.game.NoShowFlag = shown ? "N" : "Y";

@@ -119,6 +119,38 @@ TEST_F(LeagueJournalTest, ReadsInsideTheChangeSeeItsWrites) {
   EXPECT_FALSE(fs::exists(File("G")));
 }
 
+// An image handed over with its buffer is the file's content until the change lands: buffers
+// taken and filled afterwards, also those the change gave back, never alter a held image.
+TEST_F(LeagueJournalTest, HandedOverImagesStayAsHandedOver) {
+  auto hand_over = [&](std::string_view name, std::string_view text) {
+    Bytes image = TakeImageBuffer(text.size());
+    image.assign(text.begin(), text.end());
+    return WriteFileAtomically(File(name), std::move(image));
+  };
+  auto scribble_on_spare = [] {
+    Bytes spare = TakeImageBuffer(1);
+    spare.assign(spare.capacity(), '#');
+    GiveBackImageBuffer(std::move(spare));
+  };
+  // Outside a change the file is written at once.
+  ASSERT_TRUE(hand_over("A", "outside"));
+  EXPECT_EQ(ReadWholeFile(File("A")), B("outside"));
+  for (int round = 0; round < 3; ++round) {
+    LeagueChange change;
+    ASSERT_TRUE(hand_over("A", "first image of A"));
+    ASSERT_TRUE(hand_over("B", "image of B"));
+    scribble_on_spare();
+    ASSERT_TRUE(hand_over("A", "second"));
+    scribble_on_spare();
+    EXPECT_EQ(ReadWholeFile(File("A")), B("second"));
+    EXPECT_EQ(ReadWholeFile(File("B")), B("image of B"));
+    ASSERT_TRUE(change.Commit());
+    scribble_on_spare();
+    EXPECT_EQ(ReadWholeFile(File("A")), B("second"));
+    EXPECT_EQ(ReadWholeFile(File("B")), B("image of B"));
+  }
+}
+
 TEST_F(LeagueJournalTest, AnInnerChangeJoinsTheOuterOne) {
   LeagueChange outer;
   {
