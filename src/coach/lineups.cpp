@@ -161,7 +161,11 @@ struct Fill {
   }
   void OweDraws(long n) { owed += n; }
   void PayOwedDraws() {
-    if (owed == 0) return;
+    if (owed != 0) SkipOwedDraws();
+  }
+  // Out of line: every draw of a refill pays what it owes first, and the skip inlined at each of
+  // them would crowd the scoring out of the refill's own code.
+  [[gnu::noinline]] void SkipOwedDraws() {
     SkipDraws(owed);
     owed = 0;
   }

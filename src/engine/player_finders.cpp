@@ -203,6 +203,13 @@ class TackleSearch {
     const bool tackler_role = tackler_role_;
     const bool pass = pass_, complete = complete_;
     const long yards = yards_;
+    // The draws of checks that cannot change the try are passed over together before the next
+    // draw that can.
+    long passed_over = 0;
+    auto pass_over = [&passed_over] {
+      if (passed_over > 0) SkipDraws(passed_over);
+      passed_over = 0;
+    };
 
     // A pass rush lineman seldom makes the tackle on a pass.
     long k = RandomNumber(11);
@@ -229,23 +236,39 @@ class TackleSearch {
       const long cover = kCoverer;
       const bool target_picked = target_picked_;
       if (tackler_role) {
+        // Each check but the first and the fifth applies only in man coverage, to a long gain
+        // by the picked target or to a deep ball; otherwise its draw is passed over.
+        const bool every = take_every_draw;
         if (RandomNumber(10) <= 3) c = cover;
-        {
+        if (man_ || every) {
+          pass_over();
           const bool drawn = RandomNumber(10) <= 6;
           if (man_ && drawn) c = cover;
+        } else {
+          ++passed_over;
         }
-        {
+        if ((target_picked && yards > 20) || every) {
+          pass_over();
           const bool one_in_6 = OneIn(6);
           if (target_picked && one_in_6 && yards > 20) c = 11;
+        } else {
+          ++passed_over;
         }
-        {
+        if (deep_ || every) {
+          pass_over();
           const bool drawn = RandomNumber(10) <= 3;
           if (deep_ && drawn) c = cover;
+        } else {
+          ++passed_over;
         }
+        pass_over();
         if (OneIn(10)) c = cover;
-        {
+        if ((man_ && short_of_air_) || every) {
+          pass_over();
           const bool drawn = RandomNumber(5) <= 2;
           if (man_ && short_of_air_ && drawn) c = cover;
+        } else {
+          ++passed_over;
         }
       } else if (role_ == TackleRole::Assist1) {
         if (RandomNumber(5) <= 3) c = cover;
@@ -272,16 +295,21 @@ class TackleSearch {
     // Only an active player of the team can tackle.
     if (!who_[c].eligible) c = kNobody;
 
-    // Weight.
+    // Weight; a modern defence weighs a man by his tackles whatever its draws say.
     double w = who_[c].rating_weight;
-    if (tackler_role) {
-      const bool low = w <= RandomNumber(10);
-      const bool drawn = RandomNumber(5) <= 2;
-      if (low && drawn) w = 1;
+    if (who_[c].by_tackles && !take_every_draw) {
+      passed_over += WeightDraws();
     } else {
-      const bool low = w <= 3;
-      const bool drawn = RandomNumber(5) < 5;
-      if (low && drawn) w = 1;
+      pass_over();
+      if (tackler_role) {
+        const bool low = w <= RandomNumber(10);
+        const bool drawn = RandomNumber(5) <= 2;
+        if (low && drawn) w = 1;
+      } else {
+        const bool low = w <= 3;
+        const bool drawn = RandomNumber(5) < 5;
+        if (low && drawn) w = 1;
+      }
     }
     if (who_[c].by_tackles) w = who_[c].tackles_weight;
 
@@ -289,6 +317,7 @@ class TackleSearch {
     if (!tackler_role && who_[c].player == tackler_) c = kNobody;
 
     // Early drop.
+    pass_over();
     {
       const bool drawn = tackler_role ? OneIn(4) : OneIn(3);
       const bool beaten = RandomNumber(1000) > DrawUpTo(w);
@@ -298,13 +327,7 @@ class TackleSearch {
     // Runs: the side of the run decides who gets there.
     if (run_) w *= RunDirectionFactor(k);
 
-    // Drops by position and play. The draws of checks that cannot drop a standing candidate
-    // are passed over together before the next draw that can.
-    long passed_over = 0;
-    auto pass_over = [&passed_over] {
-      if (passed_over > 0) SkipDraws(passed_over);
-      passed_over = 0;
-    };
+    // Drops by position and play.
     last_looked_at_ = who_[c].player;
     const Drops drops = DropsOf(who_[c].code);
     if (RuledOut(c, DropDraws(drops) + TailDraws())) return Found(kNobody);
@@ -456,6 +479,8 @@ class TackleSearch {
   long TailDraws() const { return tackler_role_ ? 9 : 4; }
   // The tackler's last check, after his weight is tried.
   static constexpr long kLastCheckDraws = 2;
+  // The weight's checks: the tackler's two, an assistant's one.
+  long WeightDraws() const { return tackler_role_ ? 2 : 1; }
   // The tackler's two drops of a back on a run, and the first four checks after the drops.
   static constexpr long kBackOnRunDraws = 4;
   static constexpr long kFirstTailDraws = 6;

@@ -151,10 +151,10 @@ long SlowRandomNumber(long n) {
 
 using random_detail::generator;
 using random_detail::TheScript;
-using random_detail::UpdateSlow;
 using random_detail::Twister;
+using random_detail::UpdateSlow;
 
-void SkipDraws(long n) {
+void random_detail::SlowSkipDraws(long n) {
   // A script or the first draw goes the slow way, one draw at a time.
   for (; n > 0 && generator.fast_end == 0; --n) random_detail::SlowDraw();
   Twister& t = generator.engine;

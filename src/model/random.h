@@ -77,10 +77,22 @@ inline long RandomNumber(long n) {
   return static_cast<long>(static_cast<double>(t.out[t.next++]) * scale) + 1;
 }
 
+namespace random_detail {
+// SkipDraws past the end of the batch, for a script or before the first draw.
+void SlowSkipDraws(long n);
+}  // namespace random_detail
+
 // Takes n draws whose numbers are not needed: the generator and the draw count end as after n
 // draws, without working the numbers out (a search that has ruled out its candidate still takes
-// the draws of the checks left).
-void SkipDraws(long n);
+// the draws of the checks left). Inline, so that skipping even one draw costs less than taking it.
+inline void SkipDraws(long n) {
+  random_detail::Twister& t = random_detail::generator.engine;
+  if (n >= 0 && n <= random_detail::generator.fast_end - t.next) [[likely]] {
+    t.next += static_cast<int>(n);
+    return;
+  }
+  random_detail::SlowSkipDraws(n);
+}
 
 // Reseeds from the clock, where the system reseeds (main menu, coin toss, kickoff ...).
 void RandomizeFromClock();

@@ -178,8 +178,13 @@ TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
     bool operator==(const Outcome&) const = default;
   };
   auto& s = State();
-  // Two blitzers, a spy, an inactive lineman and a star tackler with many tackles for loss.
+  // Two blitzers, a spy, an inactive lineman, a star tackler with many tackles for loss and a
+  // safety rated nothing, whose weight an old team's checks can lift to 1.
   s.call.PlayerDefenderPick[DefencePlayer(5)] = 1;
+  {
+    auto& safety = s.slots.PlayerBio(DefencePlayer(10), 2);
+    safety.RunDefense = safety.PassDefense = safety.PassRush = 0;
+  }
   s.call.PlayerDefenderPick[DefencePlayer(7)] = 1;
   s.play.QBSpy[2] = DefencePlayer(6);
   s.slots.PlayerBio(DefencePlayer(3), 2).InactiveMark = 1;
