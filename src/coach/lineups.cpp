@@ -59,6 +59,9 @@ struct Fill {
   struct Usage {
     Long today;
     bool over_season, over_pace;
+    // Whether some draw could rest him: from his fourth game on, in regulation, after two carries
+    // or catches today and over his use.
+    bool restable;
   };
   // Their record and offensive and defensive position codes, read once: every empty lineup
   // place scores the whole roster by them, and nothing in a fill changes a code or a count.
@@ -142,8 +145,10 @@ struct Fill {
     auto count = [rushing](const PlayerStatsRecord& st) -> double {
       return rushing ? st.RushAttempts : st.Receptions;
     };
-    return {static_cast<Long>(count(today)), count(season) > count(real) * real_life_scale,
-            count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed)};
+    Usage use{static_cast<Long>(count(today)), count(season) > count(real) * real_life_scale,
+              count(season) / (1.0 + season.GamesPlayed) > count(real) / (1.0 + real.GamesPlayed), false};
+    use.restable = games_played > 3 && quarter <= 4 && use.today > 1 && (use.over_season || use.over_pace);
+    return use;
   }
 
   // Every draw of a fill goes through here, after the draws owed before it.
@@ -278,16 +283,10 @@ Long DefensiveScore(const Player& p, Long position, Long platoon) {
 
 // --- offence ---
 
-// Rest for over-use this season: a back by his carries, a receiver by his catches.
-void UsageRest(const Player& p, bool runner) {
-  Fill& f = *p.fill;
-  const Fill::Usage& use = runner ? p.codes().rushing : p.codes().receiving;
-  // Whatever is drawn, nobody is rested before his fourth game, in overtime, after one carry or
-  // catch today or within his use: the three draws decide nothing.
-  if (f.games_played <= 3 || f.quarter > 4 || use.today <= 1 || !(use.over_season || use.over_pace)) {
-    f.OweDraws(3);
-    return;
-  }
+// Rest for over-use this season: a back by his carries, a receiver by his catches. Only where
+// some draw can rest him: elsewhere the three draws decide nothing and are only owed.
+void UsageRest(const Player& p, bool runner, const Fill::Usage& use) {
+  const Fill& f = *p.fill;
   const Long gamesDraw = p.Draw(2);
   const Long busyDraw = p.Draw(runner ? 5 : 2);
   const Long seasonDraw = p.Draw(5);
@@ -400,8 +399,9 @@ void RestBeforeScoring(const Player& p, Long position) {
   const Fill& f = *p.fill;
   const CodeKey off = p.off();
   if (position <= 5) {
-    if (p.codes().runner) UsageRest(p, true);
-    if (p.codes().receiver) UsageRest(p, false);
+    const Fill::Codes& c = p.codes();
+    if (c.runner) c.rushing.restable ? UsageRest(p, true, c.rushing) : p.fill->OweDraws(3);
+    if (c.receiver) c.receiving.restable ? UsageRest(p, false, c.receiving) : p.fill->OweDraws(3);
     if (f.blowout) {
       if ((off == "RB"_code && (p.grade(kRunningBack) == 10 || p.grade(kBlockingBack) == 10)) ||
           (off == "WR"_code && p.grade(kWideReceiver) >= 9) || (off == "TE"_code && p.grade(kTightEnd) == 10))
@@ -501,19 +501,23 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   auto& lineups = offence ? t.OffenseLineups : t.DefenseLineups;
   auto& flags = offence ? t.OffensePlatoonFlags : t.DefensePlatoonFlags;
   fill.ReadRoster(slot);
-  // Who already has a place in the platoon.
-  RosterMarks placed{};
-  for (Long q = 1; q <= 11; ++q) placed[lineups(slot, q, platoon)] = true;
-  // The platoon's places of the slot's players lie together.
+  // Who may take the place: available and without a place in the platoon by either record, the
+  // platoon's places of the players or its lineup. Worked out in one pass (those places of the
+  // slot's players lie together), not once a candidate. Only 1..roster is read.
+  RosterMarks open;
+  const Long roster = t.RosterSize[slot];
   const Byte* places = &flags(0, slot, platoon);
   constexpr Long kLastPlaced = 75;
   static_assert(std::remove_reference_t<decltype(flags)>::size() == (kLastPlaced + 1) * 2 * 7);
-  auto free = [&](Long n) { return (n <= kLastPlaced ? places[n] : flags(n, slot, platoon)) == 0; };
+  const Long together = std::min(roster, kLastPlaced);
+  for (Long n = 1; n <= together; ++n) open[n] = fill.available[n] && places[n] == 0;
+  for (Long n = together + 1; n <= roster; ++n) open[n] = fill.available[n] && flags(n, slot, platoon) == 0;
+  for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
   const RosterMarks& chanceOnly = !offence        ? fill.chance_in_defence
                                   : position <= 5 ? fill.chance_at_back
                                                   : kNobody;
   const Long chosen = Choose(
-      fill, slot, [&](Long n) { return fill.available[n] && free(n) && !placed[n]; },
+      fill, slot, [&](Long n) { return open[n]; },
       [&](const Player& p) {
         return offence ? OffensiveScore(p, position, platoon) : DefensiveScore(p, position, platoon);
       },
@@ -847,12 +851,41 @@ PlatoonInputs DefenceInputs(Long slot, Long platoon) {
   return in;
 }
 
-// The last rating of each slot with what it was rated from: a platoon a lineup refill left as
-// it was (most platoons of most refills) is not rated again.
+// The latest ratings of each platoon of a slot with what they were rated from: a platoon a
+// lineup refill left as it was (most platoons of most refills) is not rated again, nor one put
+// back as it was a few refills ago (a rested player back in his places).
+template <class Units>
+struct RecentRatings {
+  static constexpr int kKept = 4;
+  int kept = 0, latest = 0, oldest = 0;
+  PlatoonInputs inputs[kKept];
+  Units units[kKept];
+
+  template <class Rate>
+  const Units& Of(const PlatoonInputs& in, Rate rate) {
+    if (kept > 0 && SameInputs(in, inputs[latest])) return units[latest];
+    for (int i = 0; i < kept; ++i) {
+      if (i != latest && SameInputs(in, inputs[i])) {
+        latest = i;
+        return units[i];
+      }
+    }
+    // Rated, and kept in place of the one rated longest ago.
+    if (kept < kKept) {
+      latest = kept++;
+    } else {
+      latest = oldest;
+      oldest = (oldest + 1) % kKept;
+    }
+    inputs[latest] = in;
+    units[latest] = rate(in);
+    return units[latest];
+  }
+};
+
 struct RatedSlot {
-  bool rated = false;
-  PlatoonInputs offence[8], defence[8];
-  UnitRatings ratings;
+  RecentRatings<OffenceUnits> offence[8];
+  RecentRatings<DefenceUnits> defence[8];
 };
 
 RatedSlot& LastRating(Long slot) {
@@ -967,20 +1000,14 @@ void RateLineupUnits() {
     return;
   }
   RatedSlot& last = LastRating(slot);
+  UnitRatings ratings;
   for (Long platoon = 1; platoon <= 7; ++platoon) {
-    const PlatoonInputs offence = OffenceInputs(slot, platoon);
-    if (!last.rated || !SameInputs(offence, last.offence[platoon])) {
-      last.ratings.offence[platoon] = RateOffence(offence);
-      last.offence[platoon] = offence;
-    }
-    const PlatoonInputs defence = DefenceInputs(slot, platoon);
-    if (!last.rated || !SameInputs(defence, last.defence[platoon])) {
-      last.ratings.defence[platoon] = RateDefence(defence, platoon);
-      last.defence[platoon] = defence;
-    }
+    ratings.offence[platoon] = last.offence[platoon].Of(OffenceInputs(slot, platoon), RateOffence);
+    ratings.defence[platoon] =
+        last.defence[platoon].Of(DefenceInputs(slot, platoon),
+                                 [platoon](const PlatoonInputs& in) { return RateDefence(in, platoon); });
   }
-  last.rated = true;
-  StoreRatings(slot, last.ratings);
+  StoreRatings(slot, ratings);
 }
 
 void FillTeamLineups() {

@@ -246,10 +246,12 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   f = std::min(f, 0.5 * total);
   total = std::max(total, 10.0);
 
-  // A defence that strips and recovers the ball in real life does it here too.
-  double forced = 0, recovered = 0;
+  // A defence that strips and recovers the ball in real life does it here too. The side and
+  // platoon are read once: the loop would read them again for every man.
+  const long defence = game.DefenseTeam, platoon = game.DefPlatoon;
+  long forced = 0, recovered = 0;
   for (long pos = 1; pos <= 11; ++pos) {
-    const auto& defender = Real(formula::DefensePlayerAt(pos), game.DefenseTeam);
+    const auto& defender = Real(st.slots.DefenseLineups(defence, pos, platoon), defence);
     if (defender.ForcedFumbles <= 25) forced += defender.ForcedFumbles;
     if (defender.FumblesRecovered <= 20) recovered += defender.FumblesRecovered;
   }

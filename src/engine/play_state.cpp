@@ -98,6 +98,42 @@ constexpr std::array<std::string_view, 8> kDefenceAbbreviations = {"",    "Bs1",
 
 constexpr char kFreeBacksLead[] = "Free: ";
 
+// The field personnel are sorted before every snap, and on most snaps the same men come back
+// with the same keys as on one of the last few: those sorts are kept, and a sort with the same
+// input takes its result from them (it depends on nothing else).
+template <std::size_t N>
+class KeptSorts {
+ public:
+  // As SortHighestFirst(n, keys, players).
+  void Sort(Long n, std::array<Long, N>& keys, std::array<Long, N>& players) {
+    for (const Entry& e : entries_) {
+      if (e.n == n && e.keys_in == keys && e.players_in == players) {
+        keys = e.keys_out;
+        players = e.players_out;
+        return;
+      }
+    }
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % entries_.size();
+    e.n = n;
+    e.keys_in = keys;
+    e.players_in = players;
+    SortHighestFirst(n, keys, players);
+    e.keys_out = keys;
+    e.players_out = players;
+  }
+
+ private:
+  struct Entry {
+    Long n = -1;  // none kept
+    std::array<Long, N> keys_in{}, players_in{}, keys_out{}, players_out{};
+  };
+  std::array<Entry, 8> entries_{};
+  std::size_t next_ = 0;
+};
+KeptSorts<7> kept_receiver_sorts;
+KeptSorts<12> kept_defender_sorts;
+
 // A platoon's abbreviation, none outside 1..7. The abbreviations hold no blanks.
 std::string_view PlatoonAbbreviation(const std::array<std::string_view, 8>& names, Long platoon) {
   if (platoon < 1 || platoon > 7) return {};
@@ -336,13 +372,15 @@ void AssignFieldPersonnel() {
   const Long offence = s.game.OffenseTeam;
   const Long defence = s.game.DefenseTeam;
   const Long platoon = s.game.DefPlatoon;
+  const Long offPlatoon = s.game.OffPlatoon;
   PlayState& play = s.play;
 
-  // The receivers, best first.
+  // The receivers, best first. The sides, platoons and count are kept in locals: the loops
+  // would read them again from the state on every man.
   std::array<Long, 7> receivers{}, receiverKeys{};
-  play.FormationWRCount = 0;
+  Long wrCount = 0;
   for (Long p = 1; p <= 6; ++p) {
-    const Long player = OffenseLineupPlayer(p);
+    const Long player = s.slots.OffenseLineups(offence, p, offPlatoon);
     const CodeKey role = OffensiveRoleKey(s.slots.PlayerBio(player, offence).OffPositionCode.key(), p);
     const PlayerStatsRecord& real = s.slots.PlayerStats(player, offence, 1);
     Long key = real.Receptions;
@@ -350,10 +388,10 @@ void AssignFieldPersonnel() {
     if (role == "TE"_code) key += 1000;
     receivers[p] = player;
     receiverKeys[p] = key;
-    if (p <= 5 && (role == "WR"_code || role == "TE"_code || real.ReceivingYards > 800))
-      ++play.FormationWRCount;
+    if (p <= 5 && (role == "WR"_code || role == "TE"_code || real.ReceivingYards > 800)) ++wrCount;
   }
-  SortHighestFirst(6, receiverKeys, receivers);
+  play.FormationWRCount = wrCount;
+  kept_receiver_sorts.Sort(6, receiverKeys, receivers);
 
   // The defenders considered.
   static constexpr Long kFront[] = {0, 4, 4, 5, 6, 7, 3, 2};
@@ -361,7 +399,7 @@ void AssignFieldPersonnel() {
   const Long n = std::min<Long>(10, std::max<Long>(8, 11 - front + play.FormationWRCount));
   std::array<Long, 12> defenders{}, defenderKeys{};
   for (Long p = 1; p <= n; ++p) {
-    const Long player = DefenseLineupPlayer(p);
+    const Long player = s.slots.DefenseLineups(defence, p, platoon);
     const PlayerBioRecord& bio = s.slots.PlayerBio(player, defence);
     const CodeKey role = DefensiveRoleKey(bio.DefPositionCode.key(), p);
     Long key = bio.PassDefense;
@@ -381,7 +419,7 @@ void AssignFieldPersonnel() {
     defenders[extra] = DefenseLineupPlayer(extra);
     defenderKeys[extra] = 400;
   }
-  SortHighestFirst(11, defenderKeys, defenders);
+  kept_defender_sorts.Sort(11, defenderKeys, defenders);
 
   for (Long k = 1; k <= 5; ++k)
     if (defenders[k] != 0) play.CoveringDefender[receivers[k]] = defenders[k];

@@ -489,5 +489,26 @@ TEST_F(LineupsTest, ACodeChangedInPlaceIsRatedAgain) {
   EXPECT_EQ(u.PlatoonCoverageMedium(1, 1), 5);
 }
 
+// Ratings are kept for a few lineups of each platoon: one lineup's are never another's, however
+// many lineups come between (one lineman at 7, natural there or blocking at 70%).
+TEST_F(LineupsTest, APlatoonPutBackAsItWasGetsItsOwnRatings) {
+  struct Case {
+    Long tackle;
+    Long run, pass;
+  };
+  const Case cases[] = {{13, 8, 8}, {14, 7, 8}, {15, 5, 4}, {16, 4, 4}, {18, 5, 5}, {19, 3, 2},
+                        {20, 2, 2}, {13, 8, 8}, {15, 5, 4}, {14, 7, 8}, {19, 3, 2}, {18, 5, 5},
+                        {14, 7, 8}, {13, 8, 8}, {20, 2, 2}, {16, 4, 4}, {15, 5, 4}, {13, 8, 8}};
+  TeamSlots& t = State().slots;
+  const PlayState& u = State().play;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tackle);
+    t.OffenseLineups(1, 7, 1) = static_cast<Byte>(c.tackle);
+    RateLineupUnits();
+    EXPECT_EQ(u.PlatoonRunBlock(1, 1), c.run);
+    EXPECT_EQ(u.PlatoonPassBlock(1, 1), c.pass);
+  }
+}
+
 }  // namespace
 }  // namespace zentor

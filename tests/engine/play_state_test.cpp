@@ -318,6 +318,21 @@ TEST_F(PlayStateTest, CoverageMatchUpsAndTheNumberOfDefendersConsidered) {
   EXPECT_EQ(screen.freeSafety, "");
 }
 
+// The same men on the field with a rating changed between two snaps are sorted again: the
+// match-ups follow the new rating.
+TEST_F(PlayStateTest, ChangedRatingsAreSortedAgain) {
+  SetDefence(10, 30, "CB", 9);
+  PlayState& play = State().play;
+  AssignFieldPersonnel();
+  EXPECT_EQ(play.CoveringDefender[3], 28);
+  SetDefence(10, 30, "CB", 90);
+  AssignFieldPersonnel();
+  EXPECT_EQ(play.CoveringDefender[3], 30);
+  SetDefence(10, 30, "CB", 9);
+  AssignFieldPersonnel();
+  EXPECT_EQ(play.CoveringDefender[3], 28);
+}
+
 TEST_F(PlayStateTest, DefendersConsideredStayBetweenEightAndTen) {
   // A 3-front platoon with four receivers: 11 - 3 + 4 = 12 becomes 10, so position 11 is out.
   State().game.DefPlatoon = 6;
