@@ -24,7 +24,12 @@ inline void SetCode(std::string& text, std::string_view code) {
     text.assign(code);
 }
 
-// The same for a one-letter mark ("Y", "N" ...), of which a play sets dozens. The letter goes
+// Whether a one-letter mark holds the letter: mark == "Y" in place (in the long play rules the
+// string's == is not always inlined, and then goes out of line to memcmp).
+inline bool IsMark(std::string_view mark, char letter) {
+  return mark.size() == 1 && mark[0] == letter;
+}
+// SetCode for a one-letter mark ("Y", "N" ...), of which a play sets dozens. The letter goes
 // by value: passed to SetCode as a view of one letter, the marks measured slower.
 inline void SetMark(std::string& mark, char letter) {
   if (mark.size() == 1)

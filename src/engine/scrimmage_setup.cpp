@@ -560,10 +560,10 @@ void WriteFilmSummary() {
 
   if (g.PlayKind < 3) {
     std::string labels;
-    if (call.CoachOptionC == "Y"sv) labels += kPlayFakeLabel;
-    if (call.RolloutOption == "Y"sv) labels += kRolloutLabel;
-    if (call.CoachOptionA == "Y"sv) labels += kShotgunLabel;
-    if (call.MaxProtect == "Y"sv) labels += kMaxProtectLabel;
+    if (IsMark(call.CoachOptionC, 'Y')) labels += kPlayFakeLabel;
+    if (IsMark(call.RolloutOption, 'Y')) labels += kRolloutLabel;
+    if (IsMark(call.CoachOptionA, 'Y')) labels += kShotgunLabel;
+    if (IsMark(call.MaxProtect, 'Y')) labels += kMaxProtectLabel;
     SetFilmText(p.PlaySummaryOffenseCall(k, 4), labels);
   }
   p.PlaySummaryKind[k] = g.PlayKind;
@@ -806,8 +806,8 @@ void CountTallies() {
   const long runKind = run ? RunKindOf(play) : 0;
   long runSide = 0;
   if (run && IsOneOf(play, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", StretchCode})) {
-    if (call.RunDirection == "L"sv) runSide = 1;
-    if (call.RunDirection == "R"sv) runSide = 2;
+    if (IsMark(call.RunDirection, 'L')) runSide = 1;
+    if (IsMark(call.RunDirection, 'R')) runSide = 2;
   }
   const long passDepth = pass ? PassDepthOf(play) : 0;
   const long passRoute = pass ? PassRouteOf(call.PassModifier) : 0;
