@@ -19,16 +19,6 @@ long SaturatedWhole(double whole) {
 
 }  // namespace detail
 
-long Int(double x) {
-  if (!std::isfinite(x)) return 0;
-  return detail::SaturatedWhole(std::floor(x));
-}
-
-long Fix(double x) {
-  if (!std::isfinite(x)) return 0;
-  return detail::SaturatedWhole(std::trunc(x));
-}
-
 std::string NumText(long x) {
   return std::to_string(x);
 }
@@ -133,14 +123,6 @@ std::string ToUpper(std::string_view text) {
   for (char& c : s)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return s;
-}
-
-std::uint8_t ClampByte(long v) {
-  return static_cast<std::uint8_t>(std::clamp(v, 0L, 255L));
-}
-
-std::int16_t ClampInteger(long v) {
-  return static_cast<std::int16_t>(std::clamp(v, -32768L, 32767L));
 }
 
 }  // namespace zentor

@@ -13,22 +13,33 @@ namespace detail {
 // A whole-valued double as a long; beyond the type's range the nearest limit, 0 for what is not
 // a finite number (a value read from a damaged file can be any double).
 long SaturatedWhole(double whole);
+// From 2^52 on every double is a whole number.
+inline constexpr double kWholeFrom = 4503599627370496.0;
 }  // namespace detail
 
 // A real stored into a whole-number field: nearest whole number, halves to the even one. Inline:
 // the play rules round thousands of times a game. Defined for any double, as Int and Fix are.
 inline long RoundHalfEven(double x) {
   // Below 2^52 adding and taking away 2^52 leaves the nearest whole number (halves to even, the
-  // default rounding); from there on every double is whole already.
-  constexpr double kWhole = 4503599627370496.0;
-  if (!(std::fabs(x) < kWhole)) return detail::SaturatedWhole(x);
-  const double shift = std::copysign(kWhole, x);
+  // default rounding).
+  if (!(std::fabs(x) < detail::kWholeFrom)) return detail::SaturatedWhole(x);
+  const double shift = std::copysign(detail::kWholeFrom, x);
   return static_cast<long>((x + shift) - shift);
 }
-// The whole part of a value: the next whole number at or below it.
-long Int(double x);
+// The whole part of a value: the next whole number at or below it. Inline, as the rounding.
+inline long Int(double x) {
+  if (!(std::fabs(x) < detail::kWholeFrom)) [[unlikely]]
+    return detail::SaturatedWhole(x);
+  // Truncation is exact here; a negative fraction truncates up, one above the floor.
+  const long t = static_cast<long>(x);
+  return static_cast<double>(t) > x ? t - 1 : t;
+}
 // Truncation toward zero, for the few steps that say so.
-long Fix(double x);
+inline long Fix(double x) {
+  if (!(std::fabs(x) < detail::kWholeFrom)) [[unlikely]]
+    return detail::SaturatedWhole(x);
+  return static_cast<long>(x);
+}
 
 // A number turned into text as the system does: non-negative numbers get a leading blank,
 // negative ones their minus sign.
@@ -55,7 +66,11 @@ std::string Trim(std::string_view text);
 std::string ToUpper(std::string_view text);
 
 // Saturating stores into the record widths.
-std::uint8_t ClampByte(long v);
-std::int16_t ClampInteger(long v);
+inline std::uint8_t ClampByte(long v) {
+  return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+inline std::int16_t ClampInteger(long v) {
+  return static_cast<std::int16_t>(v < -32768 ? -32768 : (v > 32767 ? 32767 : v));
+}
 
 }  // namespace zentor

@@ -26,6 +26,12 @@ TEST(Arithmetic, RoundingAndWholeParts) {
   for (double x : {0.49999999999999994, -0.49999999999999994, 1.5, -1.5, 4503599627370495.5,
                    -4503599627370495.5, 4503599627370497.0, 9007199254740993.0, 123456.5, -0.0})
     EXPECT_EQ(RoundHalfEven(x), static_cast<long>(std::nearbyint(x))) << x;
+  // Whole parts just off whole numbers, at the edge of double precision and of the sign.
+  for (double x : {-1e-300, 1e-300, 0.9999999999999999, -0.9999999999999999, -1.0, -0.0, 4503599627370495.5,
+                   -4503599627370495.5, 4503599627370496.0, -4503599627370497.0}) {
+    EXPECT_EQ(Int(x), static_cast<long>(std::floor(x))) << x;
+    EXPECT_EQ(Fix(x), static_cast<long>(std::trunc(x))) << x;
+  }
   EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
   EXPECT_EQ(RoundHalfEven(INFINITY), 0);
 }
