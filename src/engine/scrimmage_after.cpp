@@ -345,10 +345,12 @@ bool InjuryStepsSkipped() {
   GameState& g = s.game;
   PlayState& p = s.play;
   const bool playoffChance = OneIn(2);
-  const std::string phase = g.PlayPhase.substr(0, 5);
-  return Safety() || Touchdown() || p.PenaltyOnPlay == "Y"sv || g.Down == 4 || p.PassResult == "I"sv ||
-         p.FumbleResult != "N"sv || (s.tables.PlayoffGame == "Y"sv && playoffChance) ||
-         phase == kNoInjuryPhaseA || phase == kNoInjuryPhaseB || p.DriveStartedFlag == "Y"sv ||
+  // The marks and the phase are tested in place: compared as texts they went out of line.
+  const std::string_view phase = std::string_view(g.PlayPhase).substr(0, 5);
+  return Safety() || Touchdown() || IsMark(p.PenaltyOnPlay, 'Y') || g.Down == 4 ||
+         IsMark(p.PassResult, 'I') || !IsMark(p.FumbleResult, 'N') ||
+         (IsMark(s.tables.PlayoffGame, 'Y') && playoffChance) ||
+         IsOneOf(phase, {kNoInjuryPhaseA, kNoInjuryPhaseB}) || IsMark(p.DriveStartedFlag, 'Y') ||
          (g.GameClock < 180 && (g.Quarter >= 4 || g.Quarter == 2)) ||
          s.call.OffensePlayType == CodeView(QbKneelCode);
 }
