@@ -127,8 +127,9 @@ void SetUp(Situation& sit) {
   LeagueState& s = S();
   const auto& g = s.game;
   long receivers = 0;
+  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
   for (long k = 1; k <= 5; ++k) {
-    const CodeKey code = coaching::OffenceKey(coaching::OffensePlayerAt(k));
+    const CodeKey code = slots.slot[k].code;
     if (code == "WR"_code || code == "TE-WR"_code) ++receivers;
   }
   s.play.FormationWRCount = receivers;
@@ -431,18 +432,24 @@ void ReadTheOffence(const Situation& sit) {
   }
 }
 
-// An offensive player as the key search reads him: his carries of the three sets and his code.
-struct Runner {
-  Long player = 0;
-  const PlayerStatsRecord* real = nullptr;
-  const PlayerStatsRecord* season = nullptr;
-  const PlayerStatsRecord* game = nullptr;
-  CodeKey code = 0;
-};
+// An offensive player as the searches read him: his figures of the three sets and his code.
+using Runner = coaching::OffenceSlot;
 
 Runner RunnerOf(Long p) {
-  return {p, &coaching::OffenceStats(p, 1), &coaching::OffenceStats(p, 2), &coaching::OffenceStats(p, 3),
-          coaching::OffenceKey(p)};
+  Runner r;
+  r.player = p;
+  r.real = &coaching::OffenceStats(p, 1);
+  r.season = &coaching::OffenceStats(p, 2);
+  r.game = &coaching::OffenceStats(p, 3);
+  r.code = coaching::OffenceKey(p);
+  return r;
+}
+
+// The offence's lineup positions 1..6 and, in 0, nobody.
+void ReadRunners(Runner (&at)[7]) {
+  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
+  for (long k = 1; k <= 6; ++k) at[k] = slots.slot[k];
+  at[0] = RunnerOf(0);
 }
 
 // What every round of the key search reads, looked up once a call: a search takes ten rounds on
@@ -456,11 +463,14 @@ struct KeySearch {
 
   KeySearch() {
     const LeagueState& s = S();
-    for (long k = 1; k <= 6; ++k) at[k] = RunnerOf(coaching::OffensePlayerAt(k));
-    at[0] = RunnerOf(0);
+    ReadRunners(at);
     backs = s.play.FormationRBCount;
     // Without a back the carrier is never a candidate, only compared with one.
-    carrier = backs >= 1 ? RunnerOf(s.play.BallCarrier) : Runner{s.play.BallCarrier};
+    if (backs >= 1) {
+      carrier = RunnerOf(s.play.BallCarrier);
+    } else {
+      carrier.player = s.play.BallCarrier;
+    }
     first_keyed = s.call.SpecialPlayFlag == 1 && at[1].real->RushAttempts > 100;
     old = s.slots.TeamRec[Off()].BaseYear < 1940;
   }
@@ -632,17 +642,33 @@ void KeyRunner(const Situation& sit) {
   }
 }
 
-void DoubleRound() {
+// What every round of the double-coverage search reads, looked up once a call.
+struct DoubleSearch {
+  Runner at[7];  // lineup positions 1..6; 0 is nobody
+  Long carrier = 0;
+  const PlayerStatsRecord* carrier_game = nullptr;
+  bool old = false;
+
+  DoubleSearch() {
+    const LeagueState& s = S();
+    ReadRunners(at);
+    carrier = s.play.BallCarrier;
+    carrier_game = &coaching::OffenceStats(carrier, 3);
+    old = s.slots.TeamRec[Off()].BaseYear < 1940;
+  }
+};
+
+void DoubleRound(const DoubleSearch& search) {
   LeagueState& s = S();
   const auto& g = s.game;
   Long& pick = s.play.DefenderPicks[1];
-  const Long carrier = s.play.BallCarrier;
-  const bool old = s.slots.TeamRec[Off()].BaseYear < 1940;
+  const Long carrier = search.carrier;
+  const bool old = search.old;
 
   const long k = D(5);
-  Long c = coaching::OffensePlayerAt(k);
+  const Runner* c = &search.at[k];
   {
-    const auto& game = coaching::OffenceStats(carrier, 3);
+    const auto& game = *search.carrier_game;
     // Each of these picks the carrier.
     FirstToHold to_carrier;
     to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
@@ -656,21 +682,21 @@ void DoubleRound() {
   }
 
   bool picked_him = false;  // c has been picked
-  auto r1 = [&] { return static_cast<double>(coaching::OffenceStats(c, 1).Receptions); };
-  if (coaching::OffenceKey(c) == "WR"_code) {
-    if (All({r1() > 10 + D(10), D(100) == 1})) {
-      pick = c;
+  const double r1 = c->real->Receptions;
+  if (c->code == "WR"_code) {
+    if (All({r1 > 10 + D(10), D(100) == 1})) {
+      pick = c->player;
       picked_him = true;
     }
-  } else if (r1() < D(40)) {
-    c = 0;
+  } else if (r1 < D(40)) {
+    c = &search.at[0];
   }
 
-  const auto& real = coaching::OffenceStats(c, 1);
+  const auto& real = *c->real;
   const double w = static_cast<double>(real.ReceivingYards) / (1.0 + real.Receptions);
   const double R1 = real.Receptions;
-  const double R2 = coaching::OffenceStats(c, 2).Receptions;
-  const double R3 = coaching::OffenceStats(c, 3).Receptions;
+  const double R2 = c->season->Receptions;
+  const double R3 = c->game->Receptions;
   const long late = std::clamp<long>(g.Quarter, 1, 4);
   // c stays from here and every check left picks him: only the first to hold counts. Without a
   // catch in any set only the old game's blind pick could.
@@ -684,14 +710,14 @@ void DoubleRound() {
   checks.PassOver();
   if (All({g.PlayKind == 2, D(3) == 1})) {
     checks(1, [&] { return R1 > 30 + D(100); });
-    checks(1, [&] { return All({c == carrier, R3 > late + D(2)}); });
+    checks(1, [&] { return All({c->player == carrier, R3 > late + D(2)}); });
   }
   checks(1, [&] { return R1 > 25 + D(50); });
   checks(2, [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
   checks(2, [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
   checks(1, [&] { return All({old, D(50) == 1}); });
   checks.PassOver();
-  if (checks.held()) pick = c;
+  if (checks.held()) pick = c->player;
 
   if (D(100) == 1) pick = 99;
 }
@@ -716,7 +742,8 @@ void DoubleReceiver(const Situation& sit) {
   if (s.call.CoverageScheme != CodeView(ManCoverageCode)) return;
 
   clear();
-  while (picks[1] == 0) DoubleRound();
+  const DoubleSearch search;
+  while (picks[1] == 0) DoubleRound(search);
 
   if (picks[1] == 99) clear_and_undouble();
   if (BacksInBackfield() == 1) {
@@ -737,10 +764,8 @@ void DoubleReceiver(const Situation& sit) {
   } else {
     long receivers = 0;
     for (long k = 1; k <= 6; ++k) {
-      const Long p = coaching::OffensePlayerAt(k);
-      if (Any({coaching::OffenceStats(p, 1).Receptions > 30 + D(50),
-               coaching::OffenceStats(p, 3).Receptions > 3 + D(3)}))
-        ++receivers;
+      const Runner& at = search.at[k];
+      if (Any({at.real->Receptions > 30 + D(50), at.game->Receptions > 3 + D(3)})) ++receivers;
     }
     if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
   }

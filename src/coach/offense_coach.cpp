@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "coach/lineups.h"
@@ -57,6 +58,57 @@ long TimeClass(long quarter, long game_clock) {
   if (game_clock <= 180) return 5;
   if (game_clock <= 360) return 4;
   return 3;
+}
+
+namespace {
+
+OffenceSlot LookUpSlot(long k, Long player, Long side) {
+  LeagueState& s = State();
+  OffenceSlot at;
+  at.player = player;
+  at.bio = &s.slots.PlayerBio(player, side);
+  at.real = &s.slots.PlayerStats(player, side, 1);
+  at.season = &s.slots.PlayerStats(player, side, 2);
+  at.game = &s.slots.PlayerStats(player, side, 3);
+  at.code = at.bio->OffPositionCode.trimmed_key();
+  at.role = SlotRoleOfKey(k, at.code);
+  at.as_listed = SlotRoleOfKey(k, at.code, false);
+  return at;
+}
+
+}  // namespace
+
+const OffenceSlots& CurrentOffenceSlots() {
+  using Lineups = decltype(TeamSlots::OffenseLineups);
+  using Bios = decltype(TeamSlots::PlayerBio);
+  // Kept per side and platoon, with the code each slot was read with; an entry with no bio has
+  // not been read yet. A side or platoon outside the tables is read afresh every time.
+  struct Kept {
+    OffenceSlots slots;
+    decltype(PlayerBioRecord::OffPositionCode) codes[7];
+  };
+  static Kept kept[3][8];
+  static Kept scratch;
+  const LeagueState& s = State();
+  const Long side = s.game.OffenseTeam;
+  const Long platoon = s.game.OffPlatoon;
+  const bool keepable = Lineups::InRange(side, 1, platoon);
+  Kept& entry = keepable ? kept[side][platoon] : scratch;
+  Long players[7] = {};
+  for (long k = 1; k <= 6; ++k) players[k] = s.slots.OffenseLineups(side, k, platoon);
+  for (long k = 1; k <= 6; ++k) {
+    OffenceSlot& at = entry.slots.slot[k];
+    const Long player = players[k];
+    // A player outside the tables reads as the tables make him read, every time.
+    const bool same =
+        keepable && at.bio != nullptr && at.player == player && Bios::InRange(player, side) &&
+        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0;
+    if (!same) {
+      at = LookUpSlot(k, player, side);
+      entry.codes[k] = at.bio->OffPositionCode;
+    }
+  }
+  return entry.slots;
 }
 
 double DrawOverWeights(double total) {

@@ -79,6 +79,25 @@ inline CodeKey OffenceKey(Long p) {
   return State().slots.PlayerBio(p, State().game.OffenseTeam).OffPositionCode.trimmed_key();
 }
 
+// A slot 1..6 of the offence's current platoon as the play calls read it.
+struct OffenceSlot {
+  Long player = 0;
+  const PlayerBioRecord* bio = nullptr;
+  const PlayerStatsRecord* real = nullptr;  // statistics of the three sets
+  const PlayerStatsRecord* season = nullptr;
+  const PlayerStatsRecord* game = nullptr;
+  CodeKey code = 0;       // his offensive position code
+  CodeKey role = 0;       // his role in the slot, slot 6 being the quarterback's
+  CodeKey as_listed = 0;  // the same, taking slot 6 by his code as well
+};
+struct OffenceSlots {
+  OffenceSlot slot[7];  // 0 unused
+};
+// The offence's slots 1..6 now. Both calls of a snap read every slot, and the same platoon
+// comes back snap after snap, so a slot is looked up again only when its player or his code
+// changed since that platoon was last read.
+const OffenceSlots& CurrentOffenceSlots();
+
 // dN: a whole number 1..N.
 inline long D(long n) {
   return RandomNumber(n);

@@ -29,9 +29,6 @@ Long Off() {
 Long Def() {
   return S().game.DefenseTeam;
 }
-const PlayerBioRecord& Bio(Long p) {
-  return S().slots.PlayerBio(p, Off());
-}
 long Margin() {
   return S().play.ScoreDifference;
 }
@@ -72,42 +69,22 @@ double Rate(double total, double games) {
   return games > 0 ? total / games : 0.0;
 }
 
-// An offensive lineup slot as the selection reads it.
-struct Slot {
-  Long player = 0;
-  const PlayerBioRecord* bio = nullptr;
-  const PlayerStatsRecord* real = nullptr;
-  const PlayerStatsRecord* season = nullptr;
-  const PlayerStatsRecord* game = nullptr;
-  CodeKey code = 0;       // his offensive position code
-  CodeKey role = 0;       // his role in the slot, slot 6 being the quarterback's
-  CodeKey as_listed = 0;  // the same, taking slot 6 by his code as well
-};
+using Slot = OffenceSlot;
 
-// Slots 1..6 of the offence's platoon, looked up once a call: the run share, the carrier's and
-// the targets' weights all read every slot, and the lineup does not change meanwhile. With them
-// the figures of the offence that every slot's weight reads.
+// The offence's slots 1..6 (the run share, the carrier's and the targets' weights all read
+// every slot, and the lineup does not change meanwhile), with the figures of the offence that
+// every slot's weight reads.
 struct Lineup {
-  Slot slot[7];
+  const Slot* slot = nullptr;  // indexed 1..6
   double real_life_scale = 0;
   bool exhibition = false;
   long year = 0;
 
   Lineup() {
+    slot = CurrentOffenceSlots().slot;
     real_life_scale = S().slots.RealLifeScale[Off()];
     exhibition = Exhibition();
     year = S().slots.TeamRec[Off()].BaseYear;
-    for (long k = 1; k <= 6; ++k) {
-      Slot& at = slot[k];
-      at.player = OffensePlayerAt(k);
-      at.bio = &Bio(at.player);
-      at.real = &OffenceStats(at.player, 1);
-      at.season = &OffenceStats(at.player, 2);
-      at.game = &OffenceStats(at.player, 3);
-      at.code = at.bio->OffPositionCode.trimmed_key();
-      at.role = SlotRoleOfKey(k, at.code);
-      at.as_listed = SlotRoleOfKey(k, at.code, false);
-    }
   }
 };
 

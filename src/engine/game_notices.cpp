@@ -31,13 +31,6 @@ std::string ShortName(Long player, Long side) {
   return Trim(State().slots.PlayerShortNames(player, side));
 }
 
-void AddTo(Byte& counter, long amount) {
-  counter = ClampByte(static_cast<long>(counter) + amount);
-}
-void AddTo(Integer& counter, long amount) {
-  counter = ClampInteger(static_cast<long>(counter) + amount);
-}
-
 std::string ClockStamp(Long seconds) {
   const Long minutes = seconds / 60;
   const Long rest = seconds % 60;

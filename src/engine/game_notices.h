@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/arith.h"
 #include "model/types.h"
 
 namespace zentor {
@@ -18,9 +19,13 @@ void ShowGameMessage(std::string_view text);
 // A player's short name (trimmed), empty for no player.
 std::string ShortName(Long player, Long side);
 // Adds to a byte or 16-bit counter of a record, saturating at the field's limits instead of
-// wrapping.
-void AddTo(Byte& counter, long amount);
-void AddTo(Integer& counter, long amount);
+// wrapping. Inline: a play books dozens.
+inline void AddTo(Byte& counter, long amount) {
+  counter = ClampByte(static_cast<long>(counter) + amount);
+}
+inline void AddTo(Integer& counter, long amount) {
+  counter = ClampInteger(static_cast<long>(counter) + amount);
+}
 
 // The game clock as minutes, ":" and two-digit seconds.
 std::string ClockStamp(Long seconds);

@@ -265,10 +265,10 @@ void SetSeasonValues(LeagueState& st, long slot) {
 }
 
 // Places and roles of a player taken from his bio record.
-void TakePlacesAndRoles(LeagueState& st, long slot, long p) {
+// `league_game` and `in_game` say what the game state says of the game being loaded for.
+void TakePlacesAndRoles(LeagueState& st, long slot, long p, bool league_game, bool in_game) {
   auto& slots = st.slots;
   PlayerBioRecord& bio = slots.PlayerBio(p, slot);
-  const bool league_game = st.game.GameKind == "L";
   if (!(league_game && bio.InjuryGames > 0)) {
     for (long k = 1; k <= kPlatoons; ++k) {
       slots.OffensePlatoonFlags(p, slot, k) = bio.OffensePlatoonPositions[k];
@@ -286,14 +286,14 @@ void TakePlacesAndRoles(LeagueState& st, long slot, long p) {
     if (bio.HolderMark == 1) slots.SpecialSlot6[slot] = p;
     if (bio.SnapperMark == 1) slots.SpecialSlot5[slot] = p;
   }
-  if (IsYes(st.game.GameInProgress)) {
-    const std::string code = Trim(bio.OffPositionCode.str());
+  if (in_game) {
+    const CodeKey code = bio.OffPositionCode.trimmed_key();
     auto drop = [&](long from, long to) {
       for (long k = from; k <= to; ++k) slots.OffensePlatoonFlags(p, slot, k) = 0;
     };
-    if (code == "QB" && bio.PassingUsage == 0) drop(1, 7);
-    if (code == "RB" && bio.RushingUsage == 0) drop(1, 2);
-    if ((code == "WR" || code == "TE" || code == "TE-WR") && bio.ReceivingUsage == 0) drop(3, 4);
+    if (code == "QB"_code && bio.PassingUsage == 0) drop(1, 7);
+    if (code == "RB"_code && bio.RushingUsage == 0) drop(1, 2);
+    if (IsKeyIn(code, {"WR"_code, "TE"_code, "TE-WR"_code}) && bio.ReceivingUsage == 0) drop(3, 4);
   }
 }
 
@@ -458,6 +458,10 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
   const long roster = std::min(whole, kMaxPlayers);
   slots.RosterSize[slot] = static_cast<Byte>(roster);
 
+  // Loading a player changes none of these.
+  const bool in_game = IsYes(st.game.GameInProgress);
+  const bool league_game = st.game.GameKind == "L", exhibition = st.game.GameKind == "E";
+  const std::string abbreviation = slots.TeamRec[slot].Abbreviation.str();
   for (long p = 1; p <= roster; ++p) {
     st.sel.LoopIndex = p;
     const long first = block_records * (p - 1) + 1;
@@ -494,14 +498,14 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
       bio.Durability = 3;
     }
     bio.TeamByte = ClampByte(team);
-    slots.PlayerPhotoRec(p, slot).TeamAbbreviation = slots.TeamRec[slot].Abbreviation.str();
+    slots.PlayerPhotoRec(p, slot).TeamAbbreviation = abbreviation;
     if (slots.PlayerStats(p, slot, 1).StatsYear < 50)
       slots.PlayerStats(p, slot, 1).StatsYear = ClampByte(base_year - 1850);
     if (base_year <= 1929) ShiftEarlyRatings(bio);
     RepairPlayerStatistics();
-    if (IsYes(st.game.GameInProgress) && st.game.GameKind == "E") bio.InjuryGames = 0;
+    if (in_game && exhibition) bio.InjuryGames = 0;
     SetSeasonValues(st, slot);
-    TakePlacesAndRoles(st, slot, p);
+    TakePlacesAndRoles(st, slot, p, league_game, in_game);
     RepairRatings(bio);
   }
 }

@@ -190,10 +190,17 @@ class VbArray {
   const T* data() const { return data_; }
   static constexpr std::size_t size() { return kSize; }
   // Texts are emptied in place: assigning a fresh empty text to each costs far more in the
-  // large tables of play text cleared at every game start, and leaves the same state.
+  // large tables of play text cleared at every game start, and leaves the same state. Most of
+  // their texts are empty already, so lengths are tested four at a time and only a group that
+  // holds some text is written.
   void clear() {
     if constexpr (std::is_same_v<T, std::string>) {
-      for (T& text : *this) text.clear();
+      T* text = data_;
+      for (; data_ + kSize - text >= 4; text += 4) {
+        if ((text[0].size() | text[1].size() | text[2].size() | text[3].size()) == 0) continue;
+        for (int i = 0; i < 4; ++i) text[i].clear();
+      }
+      for (; text != data_ + kSize; ++text) text->clear();
     } else {
       std::fill(data_, data_ + kSize, T{});
     }

@@ -411,6 +411,54 @@ TEST_F(OffenseCoachTest, SlotRolesOfTwoWayCodes) {
   }
 }
 
+// The offence's slots are kept between calls: every change of a slot's player, of his code, of
+// the platoon or of the side must show at the next read, as a fresh look-up would have it.
+TEST_F(OffenseCoachTest, KeptSlotsFollowPlayersCodesPlatoonsAndSides) {
+  LeagueState& s = State();
+  auto expect_fresh = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const coaching::OffenceSlots& got = coaching::CurrentOffenceSlots();
+    const Long side = s.game.OffenseTeam;
+    for (long k = 1; k <= 6; ++k) {
+      const Long p = coaching::OffensePlayerAt(k);
+      const coaching::OffenceSlot& at = got.slot[k];
+      EXPECT_EQ(at.player, p) << k;
+      EXPECT_EQ(at.bio, &s.slots.PlayerBio(p, side)) << k;
+      EXPECT_EQ(at.real, &s.slots.PlayerStats(p, side, 1)) << k;
+      EXPECT_EQ(at.season, &s.slots.PlayerStats(p, side, 2)) << k;
+      EXPECT_EQ(at.game, &s.slots.PlayerStats(p, side, 3)) << k;
+      EXPECT_EQ(at.code, coaching::OffenceKey(p)) << k;
+      EXPECT_EQ(at.role, coaching::SlotRoleKey(k, s.slots.PlayerBio(p, side).OffPositionCode)) << k;
+      EXPECT_EQ(at.as_listed, coaching::SlotRoleKey(k, s.slots.PlayerBio(p, side).OffPositionCode, false))
+          << k;
+    }
+  };
+  s.game.OffenseTeam = 1;
+  s.game.OffPlatoon = 1;
+  expect_fresh("first read");
+  const Long third = coaching::OffensePlayerAt(3);
+  s.slots.PlayerBio(third, 1).OffPositionCode = "TE-WR";
+  expect_fresh("a code changed");
+  const Long second = coaching::OffensePlayerAt(2);
+  s.slots.OffenseLineups(1, 2, 1) = third;
+  expect_fresh("another player in a slot");
+  s.slots.OffenseLineups(1, 2, 1) = second;
+  s.slots.OffenseLineups(1, 4, 1) = 0;
+  expect_fresh("a slot emptied");
+  s.game.OffPlatoon = 3;
+  expect_fresh("another platoon");
+  s.game.OffPlatoon = 1;
+  s.slots.PlayerBio(third, 1).OffPositionCode = "QB";
+  expect_fresh("back to the first platoon, a code changed meanwhile");
+  s.game.OffenseTeam = 2;
+  expect_fresh("the other side");
+  s.game.OffPlatoon = 9;
+  {
+    testing_types::AbsorbOutOfRange absorb;
+    expect_fresh("a platoon outside the tables");
+  }
+}
+
 // The audible table is rewritten one snap in five; a lopsided late game empties both sides'.
 TEST_F(OffenseCoachTest, AudibleTableEmptiedInALopsidedLateGame) {
   using testing_random::Face;

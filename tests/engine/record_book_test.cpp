@@ -43,6 +43,7 @@ TEST_F(RecordBookTest, AnEqualFigureTakesOverOnlyWhereTheTestIsAtLeast) {
       {33, [](PlayerStatsRecord& s) { s.PuntReturnYardsTotal = 150; }, false},  // >
       {44, [](PlayerStatsRecord& s) { s.FieldGoalsMade = 150; }, false},        // >
       {61, [](PlayerStatsRecord& s) { s.PuntYards = 150; }, false},             // >
+      {63, [](PlayerStatsRecord& s) { s.LongestPunt = 150; }, false},           // >, the last figure
   };
   for (const Case& c : cases) {
     SetUp();

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/types.h"
 
 namespace zentor {
 namespace {
@@ -31,6 +33,15 @@ TEST(Arithmetic, RoundingAndWholeParts) {
                    -4503599627370495.5, 4503599627370496.0, -4503599627370497.0}) {
     EXPECT_EQ(Int(x), static_cast<long>(std::floor(x))) << x;
     EXPECT_EQ(Fix(x), static_cast<long>(std::trunc(x))) << x;
+  }
+  struct Clamped {
+    long v;
+    int byte, integer;
+  };
+  for (const auto& c : {Clamped{-1, 0, -1}, Clamped{0, 0, 0}, Clamped{255, 255, 255}, Clamped{256, 255, 256},
+                        Clamped{-32769, 0, -32768}, Clamped{32768, 255, 32767}, Clamped{-32768, 0, -32768}}) {
+    EXPECT_EQ(ClampByte(c.v), c.byte) << c.v;
+    EXPECT_EQ(ClampInteger(c.v), c.integer) << c.v;
   }
   EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
   EXPECT_EQ(RoundHalfEven(INFINITY), 0);
@@ -113,6 +124,21 @@ TEST(LeagueStateStore, BoundsAndReset) {
   EXPECT_EQ(st.slots.OffenseLineups(2, 11, 7), 0);
   EXPECT_EQ(st.large.AgentBios[12000].Age, 0);
   EXPECT_EQ(st.game.Down, 0);
+}
+
+// Clearing a table of texts empties every text wherever it sits: in a group of texts tested
+// together, with the rest of its group empty or not, and among the last few past the groups.
+TEST(LeagueStateStore, ClearingATableOfTextsEmptiesEachText) {
+  VbArray<std::string, Dim<0, 4>, Dim<1, 2>> table;  // ten texts
+  for (long filled = 0; filled < static_cast<long>(table.size()); ++filled) {
+    for (const bool neighbours : {false, true}) {
+      for (long i = 0; i < static_cast<long>(table.size()); ++i)
+        table.data()[i] = i == filled || (neighbours && i % 3 == 0) ? "a text longer than a short one" : "";
+      table.clear();
+      for (long i = 0; i < static_cast<long>(table.size()); ++i)
+        EXPECT_EQ(table.data()[i], "") << "filled " << filled << ", text " << i;
+    }
+  }
 }
 
 }  // namespace
