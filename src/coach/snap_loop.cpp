@@ -89,20 +89,20 @@ LeagueState& S() {
 }
 
 bool Shown() {
-  return S().game.NoShowFlag != "Y";
+  return !IsMark(S().game.NoShowFlag, 'Y');
 }
 
 bool InternetGame() {
-  return S().net.NetGameFlag == "Y" || S().net.InternetClient == "Y";
+  return IsMark(S().net.NetGameFlag, 'Y') || IsMark(S().net.InternetClient, 'Y');
 }
 
 bool InternetClient() {
-  return S().net.InternetClient == "Y";
+  return IsMark(S().net.InternetClient, 'Y');
 }
 
 bool BothComputer() {
   const GameState& g = S().game;
-  return g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C";
+  return IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C');
 }
 
 bool UnseenMode() {
@@ -110,7 +110,7 @@ bool UnseenMode() {
 }
 
 bool Computer(Long side) {
-  return S().game.CoachTypes[side] == "C";
+  return IsMark(S().game.CoachTypes[side], 'C');
 }
 
 bool IsOffensePhase(const std::string& phase) {
@@ -223,11 +223,11 @@ void TopOfLoop() {
   DownDistancePicture();                     // 9
   if (Shown()) PlatoonTips();                // 10
   g.OffenseTeam = OtherSide(g.DefenseTeam);  // 11
-  if (p.LineupChanged == "Y") {              // 12
+  if (IsMark(p.LineupChanged, 'Y')) {        // 12
     if (Shown()) DrawBothAndRefresh();
     p.LineupChanged = "N";
   }
-  if (p.GameStarted != "Y") DrawBothAndRefresh();  // 13
+  if (!IsMark(p.GameStarted, 'Y')) DrawBothAndRefresh();  // 13
   // 14. Seconds left in the game.
   const Long quarter_seconds = s.settings.RulesRec.MinutesPerQuarter * 60L;
   p.SecondsLeftInGame = g.Quarter < 4 ? quarter_seconds * (4 - g.Quarter) + g.GameClock : g.GameClock;
@@ -241,14 +241,14 @@ void TopOfLoop() {
   }
   if (UnseenMode()) SetCode(g.NoShowFlag, "Y");  // 16
   // 17. The end of the game, booked once.
-  if (p.GameOver == "Y" && p.GameDoneRun != "Y") {
+  if (IsMark(p.GameOver, 'Y') && !IsMark(p.GameDoneRun, 'Y')) {
     g.PlayPhase.clear();
     screen.RefreshGameDisplay();
     FinishGame();
     g.NoShowFlag = "N";
     screen.HideGameForm();
   }
-  SetCode(p.GameStarted, "Y");  // 18
+  SetMark(p.GameStarted, 'Y');  // 18
 }
 
 // --- steps 19 to 23 ---
@@ -271,11 +271,11 @@ void PlayClock() {
   const std::string& phase = s.game.PlayPhase;
   const PrefsRecord& prefs = s.settings.PrefsRec;
   if (!InternetClient()) {
-    SetCode(p.PlayClockOn, prefs.UsePlayClock == 1 ? "Y" : "N");
+    SetMark(p.PlayClockOn, prefs.UsePlayClock == 1 ? 'Y' : 'N');
   }
   const bool clock_phase =
       phase == "OFFENSE"sv || phase == "DEFENSE"sv || phase == std::string_view(OffenseCalledPhase);
-  const bool runs = p.PlayClockOn == "Y" && Shown() && clock_phase;
+  const bool runs = IsMark(p.PlayClockOn, 'Y') && Shown() && clock_phase;
   if (!clock_phase) p.PlayClockSeconds = 999;
   if (!runs) {
     GameScreen().SetPlayClockLabel(false, NoText());
@@ -557,10 +557,10 @@ Pass OffensePhase() {
   for (std::string* option :
        {&call.CoachOptionD, &call.RolloutOption, &call.CoachOptionA, &call.QBRunPlay, &call.NoScramble,
         &call.CoachOptionC, &call.StayInBoundsOption, &s.play.HeadOutOfBoundsOption}) {
-    SetCode(*option, "N");
+    SetMark(*option, 'N');
   }
 
-  if (!Computer(g.OffenseTeam) && s.play.ComputerCallsOffense != "Y") {
+  if (!Computer(g.OffenseTeam) && !IsMark(s.play.ComputerCallsOffense, 'Y')) {
     GameScreen().SetSpecialFormationList(kSpecialFormations, static_cast<int>(call.SpecialPlayFlag));
     return HumanCalls(OffenseEntries());
   }
@@ -568,7 +568,7 @@ Pass OffensePhase() {
   Long counter = 0;
   CallOffensivePlay(counter);
   if (call.TryType == "TRYTWO"sv) call.OffensePlayType.clear();
-  if ((s.play.LineupChanged == "Y" || call.CoachOptionA == "Y") && Shown())
+  if ((IsMark(s.play.LineupChanged, 'Y') || IsMark(call.CoachOptionA, 'Y')) && Shown())
     GameScreen().DrawOffenseFormation();
   if (call.OffensePlayType == std::string_view(PuntDecisionCode)) {
     ComputerPuntKind();
@@ -610,7 +610,7 @@ Pass DefensePhase() {
   for (std::string* option : {&call.DefenderPickCode, &call.CoverageDepth, &call.CoverSpread})
     SetCode(*option, "NORMAL");
 
-  if (!Computer(g.DefenseTeam) && p.ComputerCallsDefense != "Y") {
+  if (!Computer(g.DefenseTeam) && !IsMark(p.ComputerCallsDefense, 'Y')) {
     p.TopBlitzer = BestBlitzer(0);
     p.SecondBlitzer = BestBlitzer(p.TopBlitzer);
     std::vector<std::string> entries = kDefenseFirstEntries;
@@ -622,7 +622,7 @@ Pass DefensePhase() {
 
   Long unused = 0;
   CallDefensivePlay(unused);
-  if (p.LineupChanged == "Y" && Shown()) {
+  if (IsMark(p.LineupChanged, 'Y') && Shown()) {
     GameScreen().DrawDefenseFormation();
     GameScreen().RefreshGameDisplay();
   }
@@ -635,7 +635,7 @@ Pass DefensePhase() {
   } else {
     RunScrimmagePlay();
   }
-  SetCode(p.LineupChanged, "N");
+  SetMark(p.LineupChanged, 'N');
   return Pass::Again;
 }
 
@@ -692,7 +692,7 @@ void RunLoop() {
     PaceLabels();  // 19
     PlayClock();   // 20
     // 21. The internet peer's view.
-    if (S().net.NetGameFlag == "Y") Net().IntSendPlaybox();
+    if (IsMark(S().net.NetGameFlag, 'Y')) Net().IntSendPlaybox();
     if (InternetGame()) Net().IntSetCallTurn();
     if (UnseenMode()) SetCode(S().game.NoShowFlag, "Y");  // 22
     if (Shown()) ShowCallControls();                      // 23
