@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
@@ -23,9 +24,22 @@ enum Chart { kQuarterback = 1, kRunningBack = 2, kBlockingBack = 3, kWideReceive
 // Fatigue kinds: PlayerFatigue1 receivers, PlayerFatigue2 running backs, PlayerFatigue3 passers.
 enum Fatigue { kReceiverFatigue = 1, kRunnerFatigue = 2, kPasserFatigue = 3 };
 
-// A yes or no for each player number of a slot.
-using RosterMarks = std::array<bool, 256>;
-constexpr RosterMarks kNobody{};
+// A yes (1) or no (0) for each player number of a slot. Bytes rather than bool: the compiler
+// runs a pass over whole marks of bytes several players a step, and one over bool one by one.
+using RosterMarks = std::array<std::uint8_t, 256>;
+
+// Players whose whole score at some places is 1..3 by chance, and where each run of them in
+// roster order ends, so that a run's owed draws are counted in one pass.
+struct ChanceOnly {
+  RosterMarks marks{};
+  std::array<std::uint16_t, 257> run_end{};  // for a marked n, the first later number not marked
+
+  void EndRuns(Long roster) {
+    run_end[roster + 1] = static_cast<std::uint16_t>(roster + 1);
+    for (Long n = roster; n >= 1; --n) run_end[n] = marks[n] ? run_end[n + 1] : static_cast<std::uint16_t>(n);
+  }
+};
+constexpr ChanceOnly kNobody{};
 
 bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
@@ -77,7 +91,7 @@ struct Fill {
   // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
   // back or receiver (unless candidates clear the marks), in the defence anyone without a
   // defensive code.
-  RosterMarks chance_at_back, chance_in_defence;
+  ChanceOnly chance_at_back, chance_in_defence;
   // The roster is read at the first empty place: many refills find none and only rate the
   // units.
   bool roster_read = false;
@@ -133,9 +147,11 @@ struct Fill {
       c.receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
-      chance_at_back[n] = !c.runner && !c.receiver && !clears_rest && !clears_fatigue;
-      chance_in_defence[n] = c.def == 0;
+      chance_at_back.marks[n] = !c.runner && !c.receiver && !clears_rest && !clears_fatigue;
+      chance_in_defence.marks[n] = c.def == 0;
     }
+    chance_at_back.EndRuns(roster);
+    chance_in_defence.EndRuns(roster);
   }
 
   Usage UsageOf(Long n, Long slot, bool rushing) const {
@@ -237,20 +253,21 @@ struct Player {
 // chanceOnly scores 1..3 by chance and nothing else: once 3 cannot be chosen, each eligible
 // one of a run of them only owes his draw.
 template <class Eligible, class Score>
-Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const RosterMarks& chanceOnly = kNobody,
+Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const ChanceOnly& chanceOnly = kNobody,
             bool lastWins = false) {
   Long chosen = 0;
   fill.bar = 1;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
-    if (chanceOnly[n] && fill.bar > 3) {
+    if (chanceOnly.marks[n] && fill.bar > 3) {
       long owed = 0;
-      for (; n <= roster && chanceOnly[n]; ++n) owed += eligible(n);
+      const Long end = chanceOnly.run_end[n];
+      for (; n < end; ++n) owed += eligible(n);
       fill.OweDraws(owed);
       if (n > roster) break;
     }
     if (!eligible(n)) continue;
-    const Long s = chanceOnly[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
+    const Long s = chanceOnly.marks[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
     if (s >= fill.bar) {
       fill.bar = lastWins ? s : s + 1;
       chosen = n;
@@ -510,12 +527,12 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   constexpr Long kLastPlaced = 75;
   static_assert(std::remove_reference_t<decltype(flags)>::size() == (kLastPlaced + 1) * 2 * 7);
   const Long together = std::min(roster, kLastPlaced);
-  for (Long n = 1; n <= together; ++n) open[n] = fill.available[n] && places[n] == 0;
-  for (Long n = together + 1; n <= roster; ++n) open[n] = fill.available[n] && flags(n, slot, platoon) == 0;
+  for (Long n = 1; n <= together; ++n) open[n] = fill.available[n] & (places[n] == 0);
+  for (Long n = together + 1; n <= roster; ++n) open[n] = fill.available[n] & (flags(n, slot, platoon) == 0);
   for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
-  const RosterMarks& chanceOnly = !offence        ? fill.chance_in_defence
-                                  : position <= 5 ? fill.chance_at_back
-                                                  : kNobody;
+  const ChanceOnly& chanceOnly = !offence        ? fill.chance_in_defence
+                                 : position <= 5 ? fill.chance_at_back
+                                                 : kNobody;
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return open[n]; },
       [&](const Player& p) {
