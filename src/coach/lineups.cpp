@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -31,8 +30,8 @@ using RosterMarks = std::array<std::uint8_t, 256>;
 // Players whose whole score at some places is 1..3 by chance, and where each run of them in
 // roster order ends, so that a run's owed draws are counted in one pass.
 struct ChanceOnly {
-  RosterMarks marks{};
-  std::array<std::uint16_t, 257> run_end{};  // for a marked n, the first later number not marked
+  RosterMarks marks;
+  std::array<std::uint16_t, 257> run_end;  // for a marked n, the first later number not marked
 
   void EndRuns(Long roster) {
     run_end[roster + 1] = static_cast<std::uint16_t>(roster + 1);
@@ -84,10 +83,16 @@ struct Fill {
     CodeKey off, def;
     bool runner, receiver;     // by the offensive code
     Usage rushing, receiving;  // of a runner, of a receiver
-    // His workload values, once a place has asked for them.
-    std::optional<Long> rushing_load, receiving_load;
+    // His workload values, once a place has asked for them. Not std::optional: a fill is made
+    // for every refill and would set all 256 players' marks up front; the roster's players are
+    // cleared when it is read.
+    struct Load {
+      bool known;
+      Long value;
+    } rushing_load, receiving_load;
   };
   std::array<Codes, 256> codes;
+  static_assert(std::is_trivially_default_constructible_v<Codes>);
   // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
   // back or receiver (unless candidates clear the marks), in the defence anyone without a
   // defensive code.
@@ -440,9 +445,9 @@ Long PlaceScore(const Player& p, Long position, Long platoon) {
   const bool runner = p.codes().runner, receiver = p.codes().receiver;
   // Worked out only for the places that use them, once a fill: most candidates never get that
   // far, the others are asked again for every platoon.
-  auto load = [&p](std::optional<Long>& known, bool rushing) {
-    if (!known) known = static_cast<Long>(RoundHalfEven(Workload(p, rushing)));
-    return *known;
+  auto load = [&p](Fill::Codes::Load& load, bool rushing) {
+    if (!load.known) load = {true, static_cast<Long>(RoundHalfEven(Workload(p, rushing)))};
+    return load.value;
   };
   Fill::Codes& codes = p.fill->codes[p.number];
   auto rushing_load = [&] { return load(codes.rushing_load, true); };
