@@ -53,6 +53,34 @@ bool Available(const PlayerBioRecord& bio, Long number, Long slot, bool in_game)
   return true;
 }
 
+// What a player's position codes say, kept from one refill to the next by the codes' bytes:
+// working the keys out was the larger part of reading the roster at every refill, and codes
+// seldom change. A player is worked out again when either code's bytes differ from those kept
+// (a zero entry is right for codes of zero bytes).
+struct KnownCodes {
+  std::uint64_t off_bytes, def_bytes;
+  CodeKey off, def;
+  bool runner, receiver;  // by the offensive code
+};
+
+std::uint64_t BytesOf(const FixedText<5>& code) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, code.bytes, sizeof code.bytes);
+  return bytes;
+}
+
+const KnownCodes& CodesOf(const PlayerBioRecord& bio, Long slot, Long n) {
+  static KnownCodes known[3][256];
+  KnownCodes& k = known[slot][n];
+  const std::uint64_t off = BytesOf(bio.OffPositionCode), def = BytesOf(bio.DefPositionCode);
+  if (off != k.off_bytes || def != k.def_bytes) {
+    k = {off, def, bio.OffPositionCode.key(), bio.DefPositionCode.key(), false, false};
+    k.runner = In(k.off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
+    k.receiver = In(k.off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
+  }
+  return k;
+}
+
 // What a fill reads of the game and the slot, worked out once per fill: none of it changes
 // while the places are chosen. The rest and fatigue marks do change (a candidate's score may
 // mark him resting, the next one's may clear every mark again), so the clears note which marks
@@ -142,14 +170,14 @@ struct Fill {
       // A number past the records reads as an empty record: never available, so never scored.
       const PlayerBioRecord& bio = t.PlayerBio(n, slot);
       available[n] = Available(bio, n, slot, in_game);
-      const CodeKey off = bio.OffPositionCode.key();
+      const KnownCodes& known = CodesOf(bio, slot, n);
       Codes& c = codes[n];
       c = {};
       c.bio = &bio;
-      c.off = off;
-      c.def = bio.DefPositionCode.key();
-      c.runner = In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
-      c.receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
+      c.off = known.off;
+      c.def = known.def;
+      c.runner = known.runner;
+      c.receiver = known.receiver;
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
       chance_at_back.marks[n] = !c.runner && !c.receiver && !clears_rest && !clears_fatigue;
