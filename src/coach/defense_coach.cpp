@@ -240,7 +240,7 @@ void ChoosePlatoon(const Situation& sit) {
       year > 1972) {
     platoon = 3;
   }
-  if (s.play.KeepFormationFlag == "Y") platoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) platoon = sit.entry_platoon;
   if (platoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
 }
 
@@ -317,7 +317,7 @@ void ChooseCall(const Situation& sit, const CallWeights& w) {
     if (m < 0 && SecondsLeft() < 120) Basic();
   } else if (x <= w.basic + w.run + w.pass + w.prevent) {
     SetAlignment(Align::Prevent);
-    S().call.CoverageScheme = "ZONE";
+    SetCode(S().call.CoverageScheme, "ZONE");
     if (g.YardsToGo < 11) Pass();
     if (m < 0 && SecondsLeft() < 120) Basic();
   } else {
@@ -864,8 +864,8 @@ void SpreadAndDepthFixes(const Situation& sit) {
   Depth& depth = g_call.depth;
 
   if (SecondsLeft() < 60 + D(120)) {
-    if (All({sit.margin > 0, D(3) == 1})) call.CoverSpread = "OUT";
-    if (All({sit.margin < 0, D(3) == 1})) call.CoverSpread = InsideSpreadCode;
+    if (All({sit.margin > 0, D(3) == 1})) SetCode(call.CoverSpread, "OUT");
+    if (All({sit.margin < 0, D(3) == 1})) SetCode(call.CoverSpread, InsideSpreadCode);
   }
 
   if (g.YardsToGo * g.Down > 35) {
@@ -877,26 +877,26 @@ void SpreadAndDepthFixes(const Situation& sit) {
   if (IsGoalLine()) depth = Depth::Tight;
   if (IsPrevent()) {
     depth = Depth::VeryDeep;
-    call.CoverageScheme = "ZONE";
+    SetCode(call.CoverageScheme, "ZONE");
   }
 }
 
 void LineSlant(const Situation& sit) {
   auto& call = S().call;
-  call.DefenseOption = "NORMAL";
+  SetCode(call.DefenseOption, "NORMAL");
   if (!(D(100) <= OptionPct(sit, kLineSlants))) return;
   const long slant = D(3);
   if (slant == 1) {
-    call.DefenseOption = LeftLineCode;
-    if (D(2) == 1) call.DefenseOption = RightLineCode;
+    SetCode(call.DefenseOption, LeftLineCode);
+    if (D(2) == 1) SetCode(call.DefenseOption, RightLineCode);
   } else if (slant == 2) {
-    call.DefenseOption = OutsideLineCode;
+    SetCode(call.DefenseOption, OutsideLineCode);
   } else {
-    call.DefenseOption = InsideLineCode;
+    SetCode(call.DefenseOption, InsideLineCode);
   }
   if (D(3) == 1) {
-    if (call.RunDirection == "L") call.DefenseOption = RightLineCode;
-    if (call.RunDirection == "R") call.DefenseOption = LeftLineCode;
+    if (IsMark(call.RunDirection, 'L')) SetCode(call.DefenseOption, RightLineCode);
+    if (IsMark(call.RunDirection, 'R')) SetCode(call.DefenseOption, LeftLineCode);
   }
 }
 
@@ -978,18 +978,18 @@ void ChooseStyle(const Situation& sit) {
   const long m = sit.margin;
   if (g.Quarter == 4) {
     if (SecondsLeft() < 120 + D(600)) {
-      if (All({m < -14, D(5) == 1})) style = AggressiveStyleCode;
-      if (All({m < -7, D(5) == 1})) style = AggressiveStyleCode;
-      if (All({m > 14, D(10) == 1})) style = ConservativeStyleCode;
-      if (All({m > 7, D(10) == 1})) style = ConservativeStyleCode;
+      if (All({m < -14, D(5) == 1})) SetCode(style, AggressiveStyleCode);
+      if (All({m < -7, D(5) == 1})) SetCode(style, AggressiveStyleCode);
+      if (All({m > 14, D(10) == 1})) SetCode(style, ConservativeStyleCode);
+      if (All({m > 7, D(10) == 1})) SetCode(style, ConservativeStyleCode);
     }
     return;
   }
-  if (D(250) == 1) style = ConservativeStyleCode;
-  if (D(250) == 1) style = AggressiveStyleCode;
+  if (D(250) == 1) SetCode(style, ConservativeStyleCode);
+  if (D(250) == 1) SetCode(style, AggressiveStyleCode);
   if (Any({SecondsLeft() < 100 + D(200), g.Quarter == 2 && g.GameClock < 120})) {
-    if (All({m < 7, D(50) == 1})) style = AggressiveStyleCode;
-    if (All({m > 6, D(50) == 1})) style = ConservativeStyleCode;
+    if (All({m < 7, D(50) == 1})) SetCode(style, AggressiveStyleCode);
+    if (All({m > 6, D(50) == 1})) SetCode(style, ConservativeStyleCode);
   }
 }
 
@@ -1052,8 +1052,8 @@ void CallDefensivePlay(Long& /*unused*/) {
   SetUp(sit);
   ChoosePlatoon(sit);
 
-  call.CoverageScheme = "ZONE";
-  if (OptionPct(sit, kManCoverage) > D(100)) call.CoverageScheme = ManCoverageCode;
+  SetCode(call.CoverageScheme, "ZONE");
+  if (OptionPct(sit, kManCoverage) > D(100)) SetCode(call.CoverageScheme, ManCoverageCode);
 
   const CallWeights weights = AdjustedWeights(sit);
   ChooseCall(sit, weights);
@@ -1070,11 +1070,11 @@ void CallDefensivePlay(Long& /*unused*/) {
   const long m = sit.margin;
   if (m < 0 && g.Quarter > 3 && SecondsLeft() < 130 && g.TimeoutsLeft[Def()] > 0)
     SetMark(s.play.TimeoutCalled[Def()], 'Y');
-  if (g.CoachTypes[Def()] != "C") SetMark(s.play.TimeoutCalled[Def()], 'N');
+  if (!IsMark(g.CoachTypes[Def()], 'C')) SetMark(s.play.TimeoutCalled[Def()], 'N');
 
   if (g.DefPlatoon < 1 || g.DefPlatoon > 7) g.DefPlatoon = 1;
   if (g.DefPlatoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
-  if (s.play.KeepFormationFlag == "Y") g.DefPlatoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) g.DefPlatoon = sit.entry_platoon;
 
   if (g.DefPlatoon >= 3 && g.DefPlatoon <= 5 && IsRun()) Basic();
   if (g.DefPlatoon >= 6 && g.DefPlatoon <= 7 && (IsPass() || IsPrevent())) Basic();
@@ -1089,11 +1089,11 @@ void CallDefensivePlay(Long& /*unused*/) {
     SetAlignment(Align::Prevent);
     g_call.depth = Depth::VeryDeep;
   }
-  call.DefenseAlignment = kAlignCodes[static_cast<int>(g_call.alignment)];
-  call.CoverageDepth = kDepthCodes[static_cast<int>(g_call.depth)];
+  SetCode(call.DefenseAlignment, kAlignCodes[static_cast<int>(g_call.alignment)]);
+  SetCode(call.CoverageDepth, kDepthCodes[static_cast<int>(g_call.depth)]);
   SetBlowoutFlag();
 
-  if (g.NoShowFlag != "Y")
+  if (!IsMark(g.NoShowFlag, 'Y'))
     GameScreen().SelectCoverageOption(call.CoverageScheme == CodeView(ManCoverageCode) ? 2 : 1);
 }
 
