@@ -44,6 +44,7 @@ struct Situation {
   double q = 0;            // the offence's pass share of this game
   double n = 0;            // its plays of this game, plus 4
   long options[9] = {};    // the cell's option percentages 1..8, read many times a call
+  long calls[7] = {};      // the cell's call weights 0..4 and platoon code 6
 };
 
 const CoachRecord& Coach() {
@@ -143,9 +144,12 @@ void SetUp(Situation& sit) {
   sit.z = coaching::FieldZone(g.BallSpot);
   sit.s = coaching::ScoreClass(-sit.margin, 8);
   sit.t = g.Quarter > 4 ? 0 : coaching::TimeClass(g.Quarter, g.GameClock);
+  // The classes are read into locals: a table read outside its bounds may write anywhere as far
+  // as the compiler knows, and would have them read again for every cell.
+  const long d = sit.d, y = sit.y, z = sit.z;
   const CoachRecord& coach = Coach();
-  for (long table = 1; table <= 8; ++table)
-    sit.options[table] = coach.DefenseOptionTables(sit.d, sit.y, sit.z, table);
+  for (long table = 1; table <= 8; ++table) sit.options[table] = coach.DefenseOptionTables(d, y, z, table);
+  for (long entry : {0, 1, 2, 3, 4, 6}) sit.calls[entry] = coach.DefenseSituationTable(d, y, z, entry);
 
   const auto& misc = s.slots.TeamMiscRec[Off()];
   const double passes = misc.PassPlayTally[3];
@@ -203,7 +207,7 @@ void ChoosePlatoon(const Situation& sit) {
   Long& platoon = Platoon();
   const long year = s.slots.TeamRec[Def()].BaseYear;
 
-  PlatoonFromCode(Coach().DefenseSituationTable(sit.d, sit.y, sit.z, 6));
+  PlatoonFromCode(sit.calls[6]);
 
   if (year > 1972) {
     if (sit.n > 10 && sit.q > 0.85 && platoon < 3) platoon = 3;
@@ -252,11 +256,11 @@ struct CallWeights {
 CallWeights AdjustedWeights(const Situation& sit) {
   const CoachRecord& coach = Coach();
   CallWeights w;
-  w.basic = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 0);
-  w.run = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 1);
-  w.pass = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 2);
-  w.prevent = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 3);
-  w.goal_line = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 4);
+  w.basic = sit.calls[0];
+  w.run = sit.calls[1];
+  w.pass = sit.calls[2];
+  w.prevent = sit.calls[3];
+  w.goal_line = sit.calls[4];
 
   PlatoonOverride(coach.DefenseScoreTimeTable(sit.t, sit.s, 0));
 
