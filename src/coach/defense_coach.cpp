@@ -44,6 +44,9 @@ struct Situation {
   double q = 0;            // the offence's pass share of this game
   double n = 0;            // its plays of this game, plus 4
   long options[9] = {};    // the cell's option percentages 1..8, read many times a call
+  long calls[7] = {};      // the cell's call weights 0..4 and platoon code 6
+  // The offence's slots: its lineup does not change while the defence calls.
+  const coaching::OffenceSlots* offence = nullptr;
 };
 
 const CoachRecord& Coach() {
@@ -127,7 +130,8 @@ void SetUp(Situation& sit) {
   LeagueState& s = S();
   const auto& g = s.game;
   long receivers = 0;
-  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
+  sit.offence = &coaching::CurrentOffenceSlots();
+  const coaching::OffenceSlots& slots = *sit.offence;
   for (long k = 1; k <= 5; ++k) {
     const CodeKey code = slots.slot[k].code;
     if (code == "WR"_code || code == "TE-WR"_code) ++receivers;
@@ -143,9 +147,12 @@ void SetUp(Situation& sit) {
   sit.z = coaching::FieldZone(g.BallSpot);
   sit.s = coaching::ScoreClass(-sit.margin, 8);
   sit.t = g.Quarter > 4 ? 0 : coaching::TimeClass(g.Quarter, g.GameClock);
+  // The classes are read into locals: a table read outside its bounds may write anywhere as far
+  // as the compiler knows, and would have them read again for every cell.
+  const long d = sit.d, y = sit.y, z = sit.z;
   const CoachRecord& coach = Coach();
-  for (long table = 1; table <= 8; ++table)
-    sit.options[table] = coach.DefenseOptionTables(sit.d, sit.y, sit.z, table);
+  for (long table = 1; table <= 8; ++table) sit.options[table] = coach.DefenseOptionTables(d, y, z, table);
+  for (long entry : {0, 1, 2, 3, 4, 6}) sit.calls[entry] = coach.DefenseSituationTable(d, y, z, entry);
 
   const auto& misc = s.slots.TeamMiscRec[Off()];
   const double passes = misc.PassPlayTally[3];
@@ -203,7 +210,7 @@ void ChoosePlatoon(const Situation& sit) {
   Long& platoon = Platoon();
   const long year = s.slots.TeamRec[Def()].BaseYear;
 
-  PlatoonFromCode(Coach().DefenseSituationTable(sit.d, sit.y, sit.z, 6));
+  PlatoonFromCode(sit.calls[6]);
 
   if (year > 1972) {
     if (sit.n > 10 && sit.q > 0.85 && platoon < 3) platoon = 3;
@@ -240,7 +247,7 @@ void ChoosePlatoon(const Situation& sit) {
       year > 1972) {
     platoon = 3;
   }
-  if (s.play.KeepFormationFlag == "Y") platoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) platoon = sit.entry_platoon;
   if (platoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
 }
 
@@ -252,11 +259,11 @@ struct CallWeights {
 CallWeights AdjustedWeights(const Situation& sit) {
   const CoachRecord& coach = Coach();
   CallWeights w;
-  w.basic = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 0);
-  w.run = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 1);
-  w.pass = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 2);
-  w.prevent = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 3);
-  w.goal_line = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 4);
+  w.basic = sit.calls[0];
+  w.run = sit.calls[1];
+  w.pass = sit.calls[2];
+  w.prevent = sit.calls[3];
+  w.goal_line = sit.calls[4];
 
   PlatoonOverride(coach.DefenseScoreTimeTable(sit.t, sit.s, 0));
 
@@ -317,7 +324,7 @@ void ChooseCall(const Situation& sit, const CallWeights& w) {
     if (m < 0 && SecondsLeft() < 120) Basic();
   } else if (x <= w.basic + w.run + w.pass + w.prevent) {
     SetAlignment(Align::Prevent);
-    S().call.CoverageScheme = "ZONE";
+    SetCode(S().call.CoverageScheme, "ZONE");
     if (g.YardsToGo < 11) Pass();
     if (m < 0 && SecondsLeft() < 120) Basic();
   } else {
@@ -446,8 +453,7 @@ Runner RunnerOf(Long p) {
 }
 
 // The offence's lineup positions 1..6 and, in 0, nobody.
-void ReadRunners(Runner (&at)[7]) {
-  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
+void ReadRunners(Runner (&at)[7], const coaching::OffenceSlots& slots) {
   for (long k = 1; k <= 6; ++k) at[k] = slots.slot[k];
   at[0] = RunnerOf(0);
 }
@@ -461,9 +467,9 @@ struct KeySearch {
   bool first_keyed = false;  // a special play keys the back in position 1
   bool old = false;
 
-  KeySearch() {
+  explicit KeySearch(const Situation& sit) {
     const LeagueState& s = S();
-    ReadRunners(at);
+    ReadRunners(at, *sit.offence);
     backs = s.play.FormationRBCount;
     // Without a back the carrier is never a candidate, only compared with one.
     if (backs >= 1) {
@@ -606,7 +612,7 @@ void KeyRunner(const Situation& sit) {
   Long& keyed = s.play.KeyedPlayer;
   const auto& call = s.call;
 
-  const KeySearch search;
+  const KeySearch search(sit);
   while (keyed == 0) KeyRound(search);
 
   if (All({OptionPct(sit, kKeyRunners) < D(100), keyed < 75})) {
@@ -616,18 +622,24 @@ void KeyRunner(const Situation& sit) {
     }
   }
 
-  long runners = 0;
-  for (long k = 1; k <= 6; ++k) {
-    const auto& real = *search.at[k].real;
-    const auto& game = *search.at[k].game;
-    const bool heavy = real.RushAttempts > 100 + D(100);
-    const bool busy = game.RushAttempts > 10 + D(10);
-    const bool steady = real.RushAttempts > 50 + D(50);
-    const double u1 = UniformDraw();
-    const double u2 = UniformDraw();
-    if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+  // The count of runners can only clear the key: once it is clear its draws (five a slot)
+  // decide nothing and are passed over.
+  if (keyed == 0) {
+    SkipDraws(5 * 6);
+  } else {
+    long runners = 0;
+    for (long k = 1; k <= 6; ++k) {
+      const auto& real = *search.at[k].real;
+      const auto& game = *search.at[k].game;
+      const bool heavy = real.RushAttempts > 100 + D(100);
+      const bool busy = game.RushAttempts > 10 + D(10);
+      const bool steady = real.RushAttempts > 50 + D(50);
+      const double u1 = UniformDraw();
+      const double u2 = UniformDraw();
+      if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+    }
+    if (runners >= 2) keyed = 0;
   }
-  if (runners >= 2) keyed = 0;
 
   for (long k = 1; k <= 2; ++k) {
     if (keyed == call.RbWidePlayer[k] && call.RbWide[k] == 1) keyed = 0;
@@ -649,9 +661,9 @@ struct DoubleSearch {
   const PlayerStatsRecord* carrier_game = nullptr;
   bool old = false;
 
-  DoubleSearch() {
+  explicit DoubleSearch(const Situation& sit) {
     const LeagueState& s = S();
-    ReadRunners(at);
+    ReadRunners(at, *sit.offence);
     carrier = s.play.BallCarrier;
     carrier_game = &coaching::OffenceStats(carrier, 3);
     old = s.slots.TeamRec[Off()].BaseYear < 1940;
@@ -742,7 +754,7 @@ void DoubleReceiver(const Situation& sit) {
   if (s.call.CoverageScheme != CodeView(ManCoverageCode)) return;
 
   clear();
-  const DoubleSearch search;
+  const DoubleSearch search(sit);
   while (picks[1] == 0) DoubleRound(search);
 
   if (picks[1] == 99) clear_and_undouble();
@@ -864,8 +876,8 @@ void SpreadAndDepthFixes(const Situation& sit) {
   Depth& depth = g_call.depth;
 
   if (SecondsLeft() < 60 + D(120)) {
-    if (All({sit.margin > 0, D(3) == 1})) call.CoverSpread = "OUT";
-    if (All({sit.margin < 0, D(3) == 1})) call.CoverSpread = InsideSpreadCode;
+    if (All({sit.margin > 0, D(3) == 1})) SetCode(call.CoverSpread, "OUT");
+    if (All({sit.margin < 0, D(3) == 1})) SetCode(call.CoverSpread, InsideSpreadCode);
   }
 
   if (g.YardsToGo * g.Down > 35) {
@@ -877,26 +889,26 @@ void SpreadAndDepthFixes(const Situation& sit) {
   if (IsGoalLine()) depth = Depth::Tight;
   if (IsPrevent()) {
     depth = Depth::VeryDeep;
-    call.CoverageScheme = "ZONE";
+    SetCode(call.CoverageScheme, "ZONE");
   }
 }
 
 void LineSlant(const Situation& sit) {
   auto& call = S().call;
-  call.DefenseOption = "NORMAL";
+  SetCode(call.DefenseOption, "NORMAL");
   if (!(D(100) <= OptionPct(sit, kLineSlants))) return;
   const long slant = D(3);
   if (slant == 1) {
-    call.DefenseOption = LeftLineCode;
-    if (D(2) == 1) call.DefenseOption = RightLineCode;
+    SetCode(call.DefenseOption, LeftLineCode);
+    if (D(2) == 1) SetCode(call.DefenseOption, RightLineCode);
   } else if (slant == 2) {
-    call.DefenseOption = OutsideLineCode;
+    SetCode(call.DefenseOption, OutsideLineCode);
   } else {
-    call.DefenseOption = InsideLineCode;
+    SetCode(call.DefenseOption, InsideLineCode);
   }
   if (D(3) == 1) {
-    if (call.RunDirection == "L") call.DefenseOption = RightLineCode;
-    if (call.RunDirection == "R") call.DefenseOption = LeftLineCode;
+    if (IsMark(call.RunDirection, 'L')) SetCode(call.DefenseOption, RightLineCode);
+    if (IsMark(call.RunDirection, 'R')) SetCode(call.DefenseOption, LeftLineCode);
   }
 }
 
@@ -978,18 +990,18 @@ void ChooseStyle(const Situation& sit) {
   const long m = sit.margin;
   if (g.Quarter == 4) {
     if (SecondsLeft() < 120 + D(600)) {
-      if (All({m < -14, D(5) == 1})) style = AggressiveStyleCode;
-      if (All({m < -7, D(5) == 1})) style = AggressiveStyleCode;
-      if (All({m > 14, D(10) == 1})) style = ConservativeStyleCode;
-      if (All({m > 7, D(10) == 1})) style = ConservativeStyleCode;
+      if (All({m < -14, D(5) == 1})) SetCode(style, AggressiveStyleCode);
+      if (All({m < -7, D(5) == 1})) SetCode(style, AggressiveStyleCode);
+      if (All({m > 14, D(10) == 1})) SetCode(style, ConservativeStyleCode);
+      if (All({m > 7, D(10) == 1})) SetCode(style, ConservativeStyleCode);
     }
     return;
   }
-  if (D(250) == 1) style = ConservativeStyleCode;
-  if (D(250) == 1) style = AggressiveStyleCode;
+  if (D(250) == 1) SetCode(style, ConservativeStyleCode);
+  if (D(250) == 1) SetCode(style, AggressiveStyleCode);
   if (Any({SecondsLeft() < 100 + D(200), g.Quarter == 2 && g.GameClock < 120})) {
-    if (All({m < 7, D(50) == 1})) style = AggressiveStyleCode;
-    if (All({m > 6, D(50) == 1})) style = ConservativeStyleCode;
+    if (All({m < 7, D(50) == 1})) SetCode(style, AggressiveStyleCode);
+    if (All({m > 6, D(50) == 1})) SetCode(style, ConservativeStyleCode);
   }
 }
 
@@ -1052,8 +1064,8 @@ void CallDefensivePlay(Long& /*unused*/) {
   SetUp(sit);
   ChoosePlatoon(sit);
 
-  call.CoverageScheme = "ZONE";
-  if (OptionPct(sit, kManCoverage) > D(100)) call.CoverageScheme = ManCoverageCode;
+  SetCode(call.CoverageScheme, "ZONE");
+  if (OptionPct(sit, kManCoverage) > D(100)) SetCode(call.CoverageScheme, ManCoverageCode);
 
   const CallWeights weights = AdjustedWeights(sit);
   ChooseCall(sit, weights);
@@ -1070,11 +1082,11 @@ void CallDefensivePlay(Long& /*unused*/) {
   const long m = sit.margin;
   if (m < 0 && g.Quarter > 3 && SecondsLeft() < 130 && g.TimeoutsLeft[Def()] > 0)
     SetMark(s.play.TimeoutCalled[Def()], 'Y');
-  if (g.CoachTypes[Def()] != "C") SetMark(s.play.TimeoutCalled[Def()], 'N');
+  if (!IsMark(g.CoachTypes[Def()], 'C')) SetMark(s.play.TimeoutCalled[Def()], 'N');
 
   if (g.DefPlatoon < 1 || g.DefPlatoon > 7) g.DefPlatoon = 1;
   if (g.DefPlatoon != sit.entry_platoon) SetMark(s.play.LineupChanged, 'Y');
-  if (s.play.KeepFormationFlag == "Y") g.DefPlatoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) g.DefPlatoon = sit.entry_platoon;
 
   if (g.DefPlatoon >= 3 && g.DefPlatoon <= 5 && IsRun()) Basic();
   if (g.DefPlatoon >= 6 && g.DefPlatoon <= 7 && (IsPass() || IsPrevent())) Basic();
@@ -1089,11 +1101,11 @@ void CallDefensivePlay(Long& /*unused*/) {
     SetAlignment(Align::Prevent);
     g_call.depth = Depth::VeryDeep;
   }
-  call.DefenseAlignment = kAlignCodes[static_cast<int>(g_call.alignment)];
-  call.CoverageDepth = kDepthCodes[static_cast<int>(g_call.depth)];
+  SetCode(call.DefenseAlignment, kAlignCodes[static_cast<int>(g_call.alignment)]);
+  SetCode(call.CoverageDepth, kDepthCodes[static_cast<int>(g_call.depth)]);
   SetBlowoutFlag();
 
-  if (g.NoShowFlag != "Y")
+  if (!IsMark(g.NoShowFlag, 'Y'))
     GameScreen().SelectCoverageOption(call.CoverageScheme == CodeView(ManCoverageCode) ? 2 : 1);
 }
 

@@ -650,11 +650,14 @@ void RestAndSubstitute(Long& slot, long m) {
   s.slots.PlayerResting.clear();
   double n = 7;
   bool tired = false;
-  for (slot = 1; slot <= 6; ++slot) {
-    const Long p = coaching::OffensePlayerAt(slot);
-    const CodeKey role = coaching::SlotRoleKey(slot, s.slots.PlayerBio(p, off).OffPositionCode);
+  // A counter of its own: `slot` may be a shared index, which would be stored and read back at
+  // every step. It is left as this loop would leave it.
+  for (long k = 1; k <= 6; ++k) {
+    const Long p = coaching::OffensePlayerAt(k);
+    const CodeKey role = coaching::SlotRoleKey(k, s.slots.PlayerBio(p, off).OffPositionCode);
     if (TiredByRole(role, p, off)) tired = true;
   }
+  slot = 7;
   if ((g.Quarter >= 4 && g.GameClock < 300) || std::labs(m) > 20 || tired) n = 3;
   const long year = s.slots.TeamRec[off].BaseYear;
   if (year < 1960) n *= 1.5;

@@ -1,6 +1,7 @@
 #include "coach/snap_loop.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -88,37 +89,44 @@ LeagueState& S() {
   return State();
 }
 
+// Whether a text of the game state holds the code. std::string == string_view calls an
+// out-of-line compare whenever the lengths match, as "OFFENSE", "DEFENSE" and "KICKOFF" do, and
+// the phase is tested on every pass of the loop.
+inline bool Is(std::string_view text, std::string_view code) {
+  return text.size() == code.size() && std::memcmp(text.data(), code.data(), code.size()) == 0;
+}
+
 bool Shown() {
-  return S().game.NoShowFlag != "Y";
+  return !IsMark(S().game.NoShowFlag, 'Y');
 }
 
 bool InternetGame() {
-  return S().net.NetGameFlag == "Y" || S().net.InternetClient == "Y";
+  return IsMark(S().net.NetGameFlag, 'Y') || IsMark(S().net.InternetClient, 'Y');
 }
 
 bool InternetClient() {
-  return S().net.InternetClient == "Y";
+  return IsMark(S().net.InternetClient, 'Y');
 }
 
 bool BothComputer() {
   const GameState& g = S().game;
-  return g.CoachTypes[1] == "C" && g.CoachTypes[2] == "C";
+  return IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C');
 }
 
 bool UnseenMode() {
-  return BothComputer() && S().settings.CompSpeed == "INSTANT"sv;
+  return BothComputer() && Is(S().settings.CompSpeed, "INSTANT");
 }
 
 bool Computer(Long side) {
-  return S().game.CoachTypes[side] == "C";
+  return IsMark(S().game.CoachTypes[side], 'C');
 }
 
 bool IsOffensePhase(const std::string& phase) {
-  return phase == "OFFENSE"sv || phase == "EXTRAPOINTOFFENSE"sv;
+  return Is(phase, "OFFENSE") || Is(phase, "EXTRAPOINTOFFENSE");
 }
 
 bool IsDefensePhase(const std::string& phase) {
-  return phase == "DEFENSE"sv || phase == "EXTRAPOINTDEFENSE"sv;
+  return Is(phase, "DEFENSE") || Is(phase, "EXTRAPOINTDEFENSE");
 }
 
 Long OtherSide(Long side) {
@@ -184,7 +192,7 @@ void FieldGoalButton() {
 void DownDistancePicture() {
   const LeagueState& s = S();
   const std::string& phase = s.game.PlayPhase;
-  if (phase == "KICK"sv || phase == "KICKOFF"sv || phase == "KICKRETURN"sv) {
+  if (Is(phase, "KICK") || Is(phase, "KICKOFF") || Is(phase, "KICKRETURN")) {
     GameScreen().SetDownDistancePicture(false);
   } else if (s.settings.PrefsRec.ClickToHidePbp == 0) {
     GameScreen().SetDownDistancePicture(true);
@@ -223,11 +231,11 @@ void TopOfLoop() {
   DownDistancePicture();                     // 9
   if (Shown()) PlatoonTips();                // 10
   g.OffenseTeam = OtherSide(g.DefenseTeam);  // 11
-  if (p.LineupChanged == "Y") {              // 12
+  if (IsMark(p.LineupChanged, 'Y')) {        // 12
     if (Shown()) DrawBothAndRefresh();
     p.LineupChanged = "N";
   }
-  if (p.GameStarted != "Y") DrawBothAndRefresh();  // 13
+  if (!IsMark(p.GameStarted, 'Y')) DrawBothAndRefresh();  // 13
   // 14. Seconds left in the game.
   const Long quarter_seconds = s.settings.RulesRec.MinutesPerQuarter * 60L;
   p.SecondsLeftInGame = g.Quarter < 4 ? quarter_seconds * (4 - g.Quarter) + g.GameClock : g.GameClock;
@@ -241,14 +249,14 @@ void TopOfLoop() {
   }
   if (UnseenMode()) SetCode(g.NoShowFlag, "Y");  // 16
   // 17. The end of the game, booked once.
-  if (p.GameOver == "Y" && p.GameDoneRun != "Y") {
+  if (IsMark(p.GameOver, 'Y') && !IsMark(p.GameDoneRun, 'Y')) {
     g.PlayPhase.clear();
     screen.RefreshGameDisplay();
     FinishGame();
     g.NoShowFlag = "N";
     screen.HideGameForm();
   }
-  SetCode(p.GameStarted, "Y");  // 18
+  SetMark(p.GameStarted, 'Y');  // 18
 }
 
 // --- steps 19 to 23 ---
@@ -271,20 +279,19 @@ void PlayClock() {
   const std::string& phase = s.game.PlayPhase;
   const PrefsRecord& prefs = s.settings.PrefsRec;
   if (!InternetClient()) {
-    SetCode(p.PlayClockOn, prefs.UsePlayClock == 1 ? "Y" : "N");
+    SetMark(p.PlayClockOn, prefs.UsePlayClock == 1 ? 'Y' : 'N');
   }
-  const bool clock_phase =
-      phase == "OFFENSE"sv || phase == "DEFENSE"sv || phase == std::string_view(OffenseCalledPhase);
-  const bool runs = p.PlayClockOn == "Y" && Shown() && clock_phase;
+  const bool clock_phase = Is(phase, "OFFENSE") || Is(phase, "DEFENSE") || Is(phase, OffenseCalledPhase);
+  const bool runs = IsMark(p.PlayClockOn, 'Y') && Shown() && clock_phase;
   if (!clock_phase) p.PlayClockSeconds = 999;
   if (!runs) {
     GameScreen().SetPlayClockLabel(false, NoText());
     return;
   }
-  if (phase == "OFFENSE"sv) {
+  if (Is(phase, "OFFENSE")) {
     const Long bound = prefs.OffensePlayClockSetting + 5;
     if (p.PlayClockSeconds < 1 || p.PlayClockSeconds > bound) p.PlayClockSeconds = bound;
-  } else if (phase == "DEFENSE"sv) {
+  } else if (Is(phase, "DEFENSE")) {
     p.PlayClockSeconds = prefs.DefensePlayClockSetting + 5;
   }
   GameScreen().SetPlayClockLabel(true, PlayClockText(p.PlayClockSeconds));
@@ -557,29 +564,28 @@ Pass OffensePhase() {
   for (std::string* option :
        {&call.CoachOptionD, &call.RolloutOption, &call.CoachOptionA, &call.QBRunPlay, &call.NoScramble,
         &call.CoachOptionC, &call.StayInBoundsOption, &s.play.HeadOutOfBoundsOption}) {
-    SetCode(*option, "N");
+    SetMark(*option, 'N');
   }
 
-  if (!Computer(g.OffenseTeam) && s.play.ComputerCallsOffense != "Y") {
+  if (!Computer(g.OffenseTeam) && !IsMark(s.play.ComputerCallsOffense, 'Y')) {
     GameScreen().SetSpecialFormationList(kSpecialFormations, static_cast<int>(call.SpecialPlayFlag));
     return HumanCalls(OffenseEntries());
   }
 
   Long counter = 0;
   CallOffensivePlay(counter);
-  if (call.TryType == "TRYTWO"sv) call.OffensePlayType.clear();
-  if ((s.play.LineupChanged == "Y" || call.CoachOptionA == "Y") && Shown())
+  if (Is(call.TryType, "TRYTWO")) call.OffensePlayType.clear();
+  if ((IsMark(s.play.LineupChanged, 'Y') || IsMark(call.CoachOptionA, 'Y')) && Shown())
     GameScreen().DrawOffenseFormation();
-  if (call.OffensePlayType == std::string_view(PuntDecisionCode)) {
+  if (Is(call.OffensePlayType, PuntDecisionCode)) {
     ComputerPuntKind();
-  } else if (call.OffensePlayType == std::string_view(FieldGoalDecisionCode) ||
-             call.OffensePlayType == "FIELDGOAL"sv) {
+  } else if (Is(call.OffensePlayType, FieldGoalDecisionCode) || Is(call.OffensePlayType, "FIELDGOAL")) {
     call.OffensePlayType = "FIELDGOAL";
     g.PlayPhase = "FIELDGOALRETURN";
-  } else if (g.PlayPhase == "OFFENSE"sv) {
-    g.PlayPhase = "DEFENSE";
-  } else if (g.PlayPhase == "EXTRAPOINTOFFENSE"sv) {
-    g.PlayPhase = "EXTRAPOINTDEFENSE";
+  } else if (Is(g.PlayPhase, "OFFENSE")) {
+    SetCode(g.PlayPhase, "DEFENSE");
+  } else if (Is(g.PlayPhase, "EXTRAPOINTOFFENSE")) {
+    SetCode(g.PlayPhase, "EXTRAPOINTDEFENSE");
   }
   return Pass::Again;
 }
@@ -610,7 +616,7 @@ Pass DefensePhase() {
   for (std::string* option : {&call.DefenderPickCode, &call.CoverageDepth, &call.CoverSpread})
     SetCode(*option, "NORMAL");
 
-  if (!Computer(g.DefenseTeam) && p.ComputerCallsDefense != "Y") {
+  if (!Computer(g.DefenseTeam) && !IsMark(p.ComputerCallsDefense, 'Y')) {
     p.TopBlitzer = BestBlitzer(0);
     p.SecondBlitzer = BestBlitzer(p.TopBlitzer);
     std::vector<std::string> entries = kDefenseFirstEntries;
@@ -622,11 +628,11 @@ Pass DefensePhase() {
 
   Long unused = 0;
   CallDefensivePlay(unused);
-  if (p.LineupChanged == "Y" && Shown()) {
+  if (IsMark(p.LineupChanged, 'Y') && Shown()) {
     GameScreen().DrawDefenseFormation();
     GameScreen().RefreshGameDisplay();
   }
-  if (call.TryType == "TRYTWO"sv) {
+  if (Is(call.TryType, "TRYTWO")) {
     RunConversionTry();
     if (CollegeRules() && g.Quarter > 4) CollegeOvertimeSeries();
   } else if (InternetClient()) {
@@ -635,22 +641,22 @@ Pass DefensePhase() {
   } else {
     RunScrimmagePlay();
   }
-  SetCode(p.LineupChanged, "N");
+  SetMark(p.LineupChanged, 'N');
   return Pass::Again;
 }
 
 Pass Dispatch() {
   // Each branch returns as soon as its phase has run, so the text is not copied first.
   const std::string& phase = S().game.PlayPhase;
-  if (phase == "FIELDGOAL"sv) return FieldGoalPhase();
-  if (phase == "FIELDGOALRETURN"sv) return FieldGoalReturnPhase();
-  if (phase == "PUNT"sv) return PuntPhase();
-  if (phase == "PUNTRETURN"sv) return PuntReturnPhase();
-  if (phase == "EXTRAPOINT"sv) return ExtraPointPhase();
-  if (phase == "KICKOFF"sv) return KickoffPhase();
-  if (phase == "KICKRETURN"sv) return KickReturnPhase();
+  if (Is(phase, "FIELDGOAL")) return FieldGoalPhase();
+  if (Is(phase, "FIELDGOALRETURN")) return FieldGoalReturnPhase();
+  if (Is(phase, "PUNT")) return PuntPhase();
+  if (Is(phase, "PUNTRETURN")) return PuntReturnPhase();
+  if (Is(phase, "EXTRAPOINT")) return ExtraPointPhase();
+  if (Is(phase, "KICKOFF")) return KickoffPhase();
+  if (Is(phase, "KICKRETURN")) return KickReturnPhase();
   if (IsOffensePhase(phase)) return OffensePhase();
-  if (phase == std::string_view(OffenseCalledPhase) || phase == std::string_view(TryOffenseCalledPhase))
+  if (Is(phase, OffenseCalledPhase) || Is(phase, TryOffenseCalledPhase))
     return HumanCalls(PlayerChoiceEntries());
   if (IsDefensePhase(phase)) return DefensePhase();
   return Pass::Leave;
@@ -692,7 +698,7 @@ void RunLoop() {
     PaceLabels();  // 19
     PlayClock();   // 20
     // 21. The internet peer's view.
-    if (S().net.NetGameFlag == "Y") Net().IntSendPlaybox();
+    if (IsMark(S().net.NetGameFlag, 'Y')) Net().IntSendPlaybox();
     if (InternetGame()) Net().IntSetCallTurn();
     if (UnseenMode()) SetCode(S().game.NoShowFlag, "Y");  // 22
     if (Shown()) ShowCallControls();                      // 23

@@ -382,12 +382,15 @@ void RecoverTiredPlayers() {
   AddPlayTextLine("");
   for (long side = 1; side <= 2; ++side) {
     // Most plays find nobody sitting out: one pass over the side's marks, which lie together,
-    // skips the side.
+    // skips the side (a whole-number reduction, which the compiler runs several marks a step).
+    // A number past the marks reads as not sitting out, so only those up to them are looked at.
     const long roster = std::min<long>(s.slots.RosterSize[side], kLastMarkedPlayer);
     const Long* marks = &s.slots.PlayerGameInjury(1, side);
-    if (std::count(marks, marks + roster, 1) == 0) continue;
-    for (long player = 1; player <= s.slots.RosterSize[side]; ++player) {
-      if (s.slots.PlayerGameInjury(player, side) != 1) continue;
+    int sitting = 0;
+    for (long i = 0; i < roster; ++i) sitting |= marks[i] == 1;
+    if (sitting == 0) continue;
+    for (long player = 1; player <= roster; ++player) {
+      if (marks[player - 1] != 1) continue;
       const bool ready = RandomNumber(100) <= ReturnChance(BioOf(player, side).Durability);
       const auto& real = StatsOf(player, side, 1);
       const bool seldom_used = real.RushAttempts < 5 && real.Receptions < 5 && real.PassAttempts < 5;
