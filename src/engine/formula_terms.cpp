@@ -22,16 +22,19 @@ bool Blitzes(long defender) {
 }
 
 void MarkBlitzingBacks() {
-  auto& play = State().play;
-  play.DefenseHasSafety = "N";
-  play.DefenseHasCorner = "N";
-  const long def = State().game.DefenseTeam;
+  auto& s = State();
+  // The side and platoon are read once: the loop would read them again for every man.
+  const long def = s.game.DefenseTeam, platoon = s.game.DefPlatoon;
+  bool safety = false, corner = false;
   for (long pos = 4; pos <= 11; ++pos) {
-    const long d = DefensePlayerAt(pos);
+    const long d = s.slots.DefenseLineups(def, pos, platoon);
     if (!Blitzes(d)) continue;
-    if (IsCode(Bio(d, def).DefPositionCode, "S")) play.DefenseHasSafety = "Y";
-    if (IsCode(Bio(d, def).DefPositionCode, "CB")) play.DefenseHasCorner = "Y";
+    const auto& code = Bio(d, def).DefPositionCode;
+    if (IsCode(code, "S")) safety = true;
+    if (IsCode(code, "CB")) corner = true;
   }
+  SetMark(s.play.DefenseHasSafety, safety ? 'Y' : 'N');
+  SetMark(s.play.DefenseHasCorner, corner ? 'Y' : 'N');
 }
 
 double HomeFieldShare(double amount) {

@@ -182,13 +182,14 @@ void ResetPlayState() {
 
   // The call's options.
   call.PassModifier.clear();
-  for (std::string* option :
-       {&call.RunSafeOption, &call.NoDumpOffOption, &call.RolloutOption, &call.CoachOptionA,
-        &call.CoachOptionB, &call.CoachOptionC, &call.CoachOptionD, &call.QBRunPlay, &call.StayInBoundsOption,
-        &play.HeadOutOfBoundsOption, &call.MaxProtect, &play.AudibleCalled, &call.NoScramble,
-        &play.BattedPass, &play.BadPitchFumble})
-    SetMark(*option, 'N');
-  call.CoverSpread = call.DefenseOption = call.DefenderPickCode = call.CoverageDepth = "NORMAL";
+  SetMarks('N', call.RunSafeOption, call.NoDumpOffOption, call.RolloutOption, call.CoachOptionA,
+           call.CoachOptionB, call.CoachOptionC, call.CoachOptionD, call.QBRunPlay, call.StayInBoundsOption,
+           play.HeadOutOfBoundsOption, call.MaxProtect, play.AudibleCalled, call.NoScramble, play.BattedPass,
+           play.BadPitchFumble);
+  SetCode(call.CoverSpread, "NORMAL"sv);
+  SetCode(call.DefenseOption, "NORMAL"sv);
+  SetCode(call.DefenderPickCode, "NORMAL"sv);
+  SetCode(call.CoverageDepth, "NORMAL"sv);
   call.BlitzCount = 0;
   call.RbWide.clear();
   call.RbWidePlayer.clear();
@@ -196,17 +197,17 @@ void ResetPlayState() {
 
   // The play's outcome.
   play.PlayYards = 0;
-  for (std::string* mark :
-       {&play.TouchdownFlag, &play.FumbleResult, &play.WentOutOfBounds, &play.FirstDownMade,
-        &play.PasserPressured, &play.HurryCredited, &play.DroppedPass, &play.PositionMismatch,
-        &play.InjuryOnPlay, &play.LooseBallChangedHands})
-    SetMark(*mark, 'N');
+  SetMarks('N', play.TouchdownFlag, play.FumbleResult, play.WentOutOfBounds, play.FirstDownMade,
+           play.PasserPressured, play.HurryCredited, play.DroppedPass, play.PositionMismatch,
+           play.InjuryOnPlay, play.LooseBallChangedHands);
   play.PassResult.clear();
   game.PlayKind = 0;
   play.FumbleReturnYards = play.PuntYardage = play.PuntReturnYardage = play.KickoffYards = 0;
   play.InterceptionDepth = play.InterceptionReturnYardage = 0;
   play.PuntResult.clear();
   call.ReturnType.clear();
+  // Empty by now on most plays (as MeasurementResult below): assigned, as set in place from
+  // another size it would go out of line.
   play.KickResult = " ";
 
   // The players picked for the play.
@@ -219,19 +220,17 @@ void ResetPlayState() {
   call.PlayerDefenderPick.clear();
 
   // The penalty.
-  for (std::string* mark : {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown,
-                            &play.PenaltyLossOfDown, &play.PenaltyEnforced, &play.PenaltyAutoDecline,
-                            &play.DeclineBlocked, &play.PenaltyCategory, &play.ReturnFoulFlag})
-    SetMark(*mark, 'N');
+  SetMarks('N', play.PenaltyOnPlay, play.PenaltyAddedToPlay, play.PenaltyAutoFirstDown,
+           play.PenaltyLossOfDown, play.PenaltyEnforced, play.PenaltyAutoDecline, play.DeclineBlocked,
+           play.PenaltyCategory, play.ReturnFoulFlag);
   play.PenaltyYards = play.KickoffPenaltyYards = 0;
   play.PenaltyName.clear();
   play.PenaltyCode.clear();
   play.PenaltyDecision.clear();
 
   // The clock.
-  for (std::string* mark : {&play.ClockStopped, &play.ClockChoice, &play.DriveStartedFlag,
-                            &play.TimeoutCalled[1], &play.TimeoutCalled[2]})
-    SetMark(*mark, 'N');
+  SetMarks('N', play.ClockStopped, play.ClockChoice, play.DriveStartedFlag, play.TimeoutCalled[1],
+           play.TimeoutCalled[2]);
 
   play.MeasurementResult = "SHORT";
   SetMark(play.PlayStands, 'Y');

@@ -333,11 +333,24 @@ class TackleSearch {
     if (RuledOut(c, DropDraws(drops) + TailDraws())) return Found(kNobody);
     const long tackles_for_loss = who_[c].tackles_for_loss;
     const bool blitzer = who_[c].blitzer;
+    // A check that cannot hold for the play's yards (the smallest number drawn is 1) has its
+    // draws passed over.
+    const bool every = take_every_draw;
+    auto check = [&](bool can_hold, long draws) {
+      if (can_hold || every) {
+        pass_over();
+        return true;
+      }
+      passed_over += draws;
+      return false;
+    };
     if (drops == Drops::Lineman) {
       if (tackler_role) {
-        if (yards > 7 + RandomNumber(7)) c = kNobody;
-        const bool far = yards > 3 + RandomNumber(3);
-        if (complete && far) c = kNobody;
+        if (check(yards > 8, 1) && yards > 7 + RandomNumber(7)) c = kNobody;
+        if (check(complete && yards > 4, 1)) {
+          const bool far = yards > 3 + RandomNumber(3);
+          if (complete && far) c = kNobody;
+        }
       } else {
         if (yards > 3 + RandomNumber(7)) c = kNobody;
         const bool drawn = RandomNumber(5) < 5;
@@ -345,18 +358,18 @@ class TackleSearch {
       }
     } else if (drops == Drops::Linebacker) {
       if (tackler_role) {
-        {
+        if (check(yards < 3 && tackles_for_loss < 10, 3)) {
           const bool a = RandomNumber(10) <= 3;
           const bool b = yards < RandomNumber(3);
           const bool d = tackles_for_loss < RandomNumber(10);
           if (a && b && d) c = kNobody;
         }
-        {
+        if (check(yards > 11, 2)) {
           const bool a = RandomNumber(10) <= 2;
           const bool b = yards > 10 + RandomNumber(12);
           if (a && b) c = kNobody;
         }
-        {
+        if (check(yards > 50, 1)) {
           const bool drawn = RandomNumber(1000) < 1000;
           if (yards > 50 && drawn) c = kNobody;
         }
@@ -366,20 +379,16 @@ class TackleSearch {
     } else {
       const bool run = run_;
       if (tackler_role) {
-        // Only on a run can these two checks drop him.
-        if (run || take_every_draw) {
-          {
-            const bool a = yards < RandomNumber(6);
-            const bool b = RandomNumber(10) <= 9;
-            if (run && a && b) c = kNobody;
-          }
-          {
-            const bool a = yards < RandomNumber(9);
-            const bool b = RandomNumber(10) <= 7;
-            if (run && a && b) c = kNobody;
-          }
-        } else {
-          passed_over += kBackOnRunDraws;
+        // Only a run short of 6 or 9 yards lets these two checks drop him.
+        if (check(run && yards < 6, 2)) {
+          const bool a = yards < RandomNumber(6);
+          const bool b = RandomNumber(10) <= 9;
+          if (run && a && b) c = kNobody;
+        }
+        if (check(run && yards < 9, 2)) {
+          const bool a = yards < RandomNumber(9);
+          const bool b = RandomNumber(10) <= 7;
+          if (run && a && b) c = kNobody;
         }
       } else {
         {
@@ -481,8 +490,7 @@ class TackleSearch {
   static constexpr long kLastCheckDraws = 2;
   // The weight's checks: the tackler's two, an assistant's one.
   long WeightDraws() const { return tackler_role_ ? 2 : 1; }
-  // The tackler's two drops of a back on a run, and the first four checks after the drops.
-  static constexpr long kBackOnRunDraws = 4;
+  // The tackler's first four checks after the drops.
   static constexpr long kFirstTailDraws = 6;
 
   // Once the candidate is ruled out, the draws of the checks left decide nothing: they are
