@@ -249,4 +249,35 @@ class VbArray {
 template <class T, long Lo, long Hi>
 using Vb = VbArray<T, Dim<Lo, Hi>>;
 
+// A table of texts (row, column) whose rows are filled from the bottom up, one per kept play of
+// a game. Emptying it at every game start would read all of its texts, though a game shown on
+// screen fills a few dozen rows and an unseen game one or two: the table keeps the highest row
+// handed out for writing since it was last emptied and empties only the rows up to it. Every
+// write goes through the non-const call (a non-const read counts as one).
+template <class Rows, class Columns>
+class RowFilledTexts {
+ public:
+  template <class R, class C>
+  std::string& operator()(R row, C column) {
+    top_ = std::max(top_, static_cast<long>(row));
+    return table_(row, column);
+  }
+  template <class R, class C>
+  const std::string& operator()(R row, C column) const {
+    return table_(row, column);
+  }
+  void clear() {
+    const long rows = std::min(top_, Rows::kHi) - Rows::kLo + 1;
+    for (std::size_t column = 0; column < Columns::kCount; ++column) {
+      std::string* texts = table_.data() + column * Rows::kCount;
+      for (long row = 0; row < rows; ++row) texts[row].clear();
+    }
+    top_ = Rows::kLo - 1;
+  }
+
+ private:
+  VbArray<std::string, Rows, Columns> table_;
+  long top_ = Rows::kLo - 1;
+};
+
 }  // namespace zentor

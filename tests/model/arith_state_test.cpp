@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "model/arith.h"
 #include "model/league_state.h"
@@ -139,6 +142,32 @@ TEST(LeagueStateStore, ClearingATableOfTextsEmptiesEachText) {
         EXPECT_EQ(table.data()[i], "") << "filled " << filled << ", text " << i;
     }
   }
+}
+
+// Emptying a row-filled table empties every text written since it was last emptied, whichever
+// rows and columns, and however far the rows went the time before.
+TEST(LeagueStateStore, ClearingARowFilledTableEmptiesEveryWrittenText) {
+  RowFilledTexts<Dim<1, 6>, Dim<0, 2>> table;
+  auto expect_empty = [&](const std::string& after) {
+    for (long row = 1; row <= 6; ++row)
+      for (long column = 0; column <= 2; ++column)
+        EXPECT_EQ(std::as_const(table)(row, column), "") << after << ", text " << row << "," << column;
+  };
+  const std::vector<std::vector<long>> rounds = {{1}, {6}, {3, 2}, {4, 1, 5}, {2}, {}, {6, 6}};
+  for (std::size_t round = 0; round < rounds.size(); ++round) {
+    for (const long row : rounds[round])
+      for (long column = 0; column <= 2; ++column) table(row, column) = "play " + std::to_string(row);
+    EXPECT_EQ(std::as_const(table)(rounds[round].empty() ? 1 : rounds[round].front(), 2),
+              rounds[round].empty() ? "" : "play " + std::to_string(rounds[round].front()));
+    table.clear();
+    expect_empty("round " + std::to_string(round));
+  }
+  // A text reached for writing and written later, after a read of a lower row, is emptied too.
+  std::string& kept = table(5, 1);
+  std::ignore = table(2, 0);
+  kept = "late";
+  table.clear();
+  expect_empty("a late write");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct PlayState {
   Vb<Long, 0, 2> QBSpy;            // per defensive side: the defender spying the quarterback
   Vb<Byte, 0, 2> CornerSwapSides;  // per side: 1 when that defence swaps its corners
   Long KeptPlayCount = 0;          // plays kept for the game film
-  VbArray<std::string, Dim<0, 250>, Dim<0, 30>> FilmLines;  // (kept play, line 1..20)
+  RowFilledTexts<Dim<0, 250>, Dim<0, 30>> FilmLines;  // (kept play, line 1..20)
   Vb<Long, 0, 3> TickerShown;  // per moment of the quarter: 1 once its ticker was shown
   Long OffenseWarningCount = 0;
   Long KickoffSpot = 0;  // the kicking side's yard line of the coming kickoff
@@ -86,8 +86,8 @@ struct PlayState {
   Vb<double, 0, 300> PlaySummaryFumble, PlaySummaryFieldGoal, PlaySummaryPunt, PlaySummaryPuntReturn;
   Vb<double, 0, 300> PlaySummaryKickoff, PlaySummaryKickReturn;
   // (kept play, item): the call texts of the kept play and its result text.
-  VbArray<std::string, Dim<0, 300>, Dim<0, 4>> PlaySummaryOffenseCall;
-  VbArray<std::string, Dim<0, 300>, Dim<0, 6>> PlaySummaryDefenseCall;
+  RowFilledTexts<Dim<0, 300>, Dim<0, 4>> PlaySummaryOffenseCall;
+  RowFilledTexts<Dim<0, 300>, Dim<0, 6>> PlaySummaryDefenseCall;
   Vb<std::string, 0, 300> PlaySummaryResult;
 
   std::string DefenseHasSafety, DefenseHasCorner;  // "Y" when a safety / corner blitzes
