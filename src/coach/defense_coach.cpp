@@ -45,6 +45,8 @@ struct Situation {
   double n = 0;            // its plays of this game, plus 4
   long options[9] = {};    // the cell's option percentages 1..8, read many times a call
   long calls[7] = {};      // the cell's call weights 0..4 and platoon code 6
+  // The offence's slots: its lineup does not change while the defence calls.
+  const coaching::OffenceSlots* offence = nullptr;
 };
 
 const CoachRecord& Coach() {
@@ -128,7 +130,8 @@ void SetUp(Situation& sit) {
   LeagueState& s = S();
   const auto& g = s.game;
   long receivers = 0;
-  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
+  sit.offence = &coaching::CurrentOffenceSlots();
+  const coaching::OffenceSlots& slots = *sit.offence;
   for (long k = 1; k <= 5; ++k) {
     const CodeKey code = slots.slot[k].code;
     if (code == "WR"_code || code == "TE-WR"_code) ++receivers;
@@ -450,8 +453,7 @@ Runner RunnerOf(Long p) {
 }
 
 // The offence's lineup positions 1..6 and, in 0, nobody.
-void ReadRunners(Runner (&at)[7]) {
-  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
+void ReadRunners(Runner (&at)[7], const coaching::OffenceSlots& slots) {
   for (long k = 1; k <= 6; ++k) at[k] = slots.slot[k];
   at[0] = RunnerOf(0);
 }
@@ -465,9 +467,9 @@ struct KeySearch {
   bool first_keyed = false;  // a special play keys the back in position 1
   bool old = false;
 
-  KeySearch() {
+  explicit KeySearch(const Situation& sit) {
     const LeagueState& s = S();
-    ReadRunners(at);
+    ReadRunners(at, *sit.offence);
     backs = s.play.FormationRBCount;
     // Without a back the carrier is never a candidate, only compared with one.
     if (backs >= 1) {
@@ -610,7 +612,7 @@ void KeyRunner(const Situation& sit) {
   Long& keyed = s.play.KeyedPlayer;
   const auto& call = s.call;
 
-  const KeySearch search;
+  const KeySearch search(sit);
   while (keyed == 0) KeyRound(search);
 
   if (All({OptionPct(sit, kKeyRunners) < D(100), keyed < 75})) {
@@ -620,18 +622,24 @@ void KeyRunner(const Situation& sit) {
     }
   }
 
-  long runners = 0;
-  for (long k = 1; k <= 6; ++k) {
-    const auto& real = *search.at[k].real;
-    const auto& game = *search.at[k].game;
-    const bool heavy = real.RushAttempts > 100 + D(100);
-    const bool busy = game.RushAttempts > 10 + D(10);
-    const bool steady = real.RushAttempts > 50 + D(50);
-    const double u1 = UniformDraw();
-    const double u2 = UniformDraw();
-    if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+  // The count of runners can only clear the key: once it is clear its draws (five a slot)
+  // decide nothing and are passed over.
+  if (keyed == 0) {
+    SkipDraws(5 * 6);
+  } else {
+    long runners = 0;
+    for (long k = 1; k <= 6; ++k) {
+      const auto& real = *search.at[k].real;
+      const auto& game = *search.at[k].game;
+      const bool heavy = real.RushAttempts > 100 + D(100);
+      const bool busy = game.RushAttempts > 10 + D(10);
+      const bool steady = real.RushAttempts > 50 + D(50);
+      const double u1 = UniformDraw();
+      const double u2 = UniformDraw();
+      if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+    }
+    if (runners >= 2) keyed = 0;
   }
-  if (runners >= 2) keyed = 0;
 
   for (long k = 1; k <= 2; ++k) {
     if (keyed == call.RbWidePlayer[k] && call.RbWide[k] == 1) keyed = 0;
@@ -653,9 +661,9 @@ struct DoubleSearch {
   const PlayerStatsRecord* carrier_game = nullptr;
   bool old = false;
 
-  DoubleSearch() {
+  explicit DoubleSearch(const Situation& sit) {
     const LeagueState& s = S();
-    ReadRunners(at);
+    ReadRunners(at, *sit.offence);
     carrier = s.play.BallCarrier;
     carrier_game = &coaching::OffenceStats(carrier, 3);
     old = s.slots.TeamRec[Off()].BaseYear < 1940;
@@ -746,7 +754,7 @@ void DoubleReceiver(const Situation& sit) {
   if (s.call.CoverageScheme != CodeView(ManCoverageCode)) return;
 
   clear();
-  const DoubleSearch search;
+  const DoubleSearch search(sit);
   while (picks[1] == 0) DoubleRound(search);
 
   if (picks[1] == 99) clear_and_undouble();
@@ -915,8 +923,6 @@ void Blitzers(const Situation& sit) {
   auto& call = s.call;
   const Long def = Def();
   const bool old = s.slots.TeamRec[def].BaseYear < 1940;
-  auto player_at = [&](long k) -> Long { return s.slots.DefenseLineups(def, k, s.game.DefPlatoon); };
-  auto code_of = [&](Long p) { return s.slots.PlayerBio(p, def).DefPositionCode.trimmed_key(); };
 
   if (OptionPct(sit, kBlitz1) >= D(100)) call.BlitzCount = 1;
   if (OptionPct(sit, kBlitz2) >= D(100)) call.BlitzCount = 2;
@@ -935,9 +941,12 @@ void Blitzers(const Situation& sit) {
   };
   Place places[12];
   bool anyone = false;
+  // In a local: a table read outside its bounds may write anywhere as far as the compiler knows.
+  const Long platoon = s.game.DefPlatoon;
   for (long k = 4; k <= 11; ++k) {
-    const Long p = player_at(k);
-    const CodeKey code = code_of(p);
+    const Long p = s.slots.DefenseLineups(def, k, platoon);
+    const PlayerBioRecord& bio = s.slots.PlayerBio(p, def);
+    const CodeKey code = bio.DefPositionCode.trimmed_key();
     Rusher kind = Rusher::Other;
     if (IsLineman(code)) {
       kind = Rusher::Lineman;
@@ -946,8 +955,7 @@ void Blitzers(const Situation& sit) {
     } else if (IsKeyIn(code, {"DB"_code, "S"_code, "CB"_code, kLbDbKey})) {
       kind = Rusher::Back;
     }
-    places[k] = {p, kind, IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code}),
-                 s.slots.PlayerBio(p, def).PassRush};
+    places[k] = {p, kind, IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code}), bio.PassRush};
     anyone = anyone || kind != Rusher::Lineman;
   }
   if (!anyone) {
@@ -956,11 +964,12 @@ void Blitzers(const Situation& sit) {
   }
 
   long picks = 0;
+  const long wanted = call.BlitzCount;
   auto pick = [&](Long p) {
     call.PlayerDefenderPick[p] = 1;
     ++picks;
   };
-  while (picks < call.BlitzCount) {
+  while (picks < wanted) {
     const auto& [p, kind, often, rush] = places[3 + D(8)];
     if (kind == Rusher::Lineman) continue;
     if (kind == Rusher::Linebacker) {

@@ -34,8 +34,10 @@ struct ChanceOnly {
   std::array<std::uint16_t, 257> run_end;  // for a marked n, the first later number not marked
 
   void EndRuns(Long roster) {
-    run_end[roster + 1] = static_cast<std::uint16_t>(roster + 1);
-    for (Long n = roster; n >= 1; --n) run_end[n] = marks[n] ? run_end[n + 1] : static_cast<std::uint16_t>(n);
+    for (Long n = roster, end = roster + 1; n >= 1; --n) {
+      run_end[n] = static_cast<std::uint16_t>(end);
+      if (!marks[n]) end = n;
+    }
   }
 };
 constexpr ChanceOnly kNobody{};
@@ -293,7 +295,9 @@ Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const ChanceO
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
     if (chanceOnly.marks[n] && fill.bar > 3) {
-      long owed = 0;
+      // A run holds at most 255 players: a byte counts its eligible ones, in fewer steps than
+      // a wider count.
+      std::uint8_t owed = 0;
       const Long end = chanceOnly.run_end[n];
       for (; n < end; ++n) owed += eligible(n);
       fill.OweDraws(owed);
