@@ -923,8 +923,6 @@ void Blitzers(const Situation& sit) {
   auto& call = s.call;
   const Long def = Def();
   const bool old = s.slots.TeamRec[def].BaseYear < 1940;
-  auto player_at = [&](long k) -> Long { return s.slots.DefenseLineups(def, k, s.game.DefPlatoon); };
-  auto code_of = [&](Long p) { return s.slots.PlayerBio(p, def).DefPositionCode.trimmed_key(); };
 
   if (OptionPct(sit, kBlitz1) >= D(100)) call.BlitzCount = 1;
   if (OptionPct(sit, kBlitz2) >= D(100)) call.BlitzCount = 2;
@@ -943,9 +941,12 @@ void Blitzers(const Situation& sit) {
   };
   Place places[12];
   bool anyone = false;
+  // In a local: a table read outside its bounds may write anywhere as far as the compiler knows.
+  const Long platoon = s.game.DefPlatoon;
   for (long k = 4; k <= 11; ++k) {
-    const Long p = player_at(k);
-    const CodeKey code = code_of(p);
+    const Long p = s.slots.DefenseLineups(def, k, platoon);
+    const PlayerBioRecord& bio = s.slots.PlayerBio(p, def);
+    const CodeKey code = bio.DefPositionCode.trimmed_key();
     Rusher kind = Rusher::Other;
     if (IsLineman(code)) {
       kind = Rusher::Lineman;
@@ -954,8 +955,7 @@ void Blitzers(const Situation& sit) {
     } else if (IsKeyIn(code, {"DB"_code, "S"_code, "CB"_code, kLbDbKey})) {
       kind = Rusher::Back;
     }
-    places[k] = {p, kind, IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code}),
-                 s.slots.PlayerBio(p, def).PassRush};
+    places[k] = {p, kind, IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code}), bio.PassRush};
     anyone = anyone || kind != Rusher::Lineman;
   }
   if (!anyone) {
@@ -964,11 +964,12 @@ void Blitzers(const Situation& sit) {
   }
 
   long picks = 0;
+  const long wanted = call.BlitzCount;
   auto pick = [&](Long p) {
     call.PlayerDefenderPick[p] = 1;
     ++picks;
   };
-  while (picks < call.BlitzCount) {
+  while (picks < wanted) {
     const auto& [p, kind, often, rush] = places[3 + D(8)];
     if (kind == Rusher::Lineman) continue;
     if (kind == Rusher::Linebacker) {

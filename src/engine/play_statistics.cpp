@@ -594,9 +594,12 @@ void UpdatePlayStats() {
 
   if (p.SafetyFlag == "Y"sv) BookSafety();
 
+  // The platoons are read once: a bounds-checked lookup makes the loop read them again for
+  // every man.
+  const Long off_platoon = g.OffPlatoon, def_platoon = g.DefPlatoon;
   for (Long k = 1; k <= 11; ++k) {
-    const Long o = t.OffenseLineups(offense, k, g.OffPlatoon);
-    const Long d = t.DefenseLineups(defense, k, g.DefPlatoon);
+    const Long o = t.OffenseLineups(offense, k, off_platoon);
+    const Long d = t.DefenseLineups(defense, k, def_platoon);
     if (o != 0) GameStats(o, offense).GamesPlayed = 1;
     if (d != 0) GameStats(d, defense).GamesPlayed = 1;
   }

@@ -1,5 +1,7 @@
 #include "engine/player_finders.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "coach/play_call.h"
@@ -558,35 +560,26 @@ class KickTackleSearch {
     }
     // Starters seldom cover kicks in the modern game. Every lineup place takes its three draws;
     // once the candidate is ruled out they decide nothing, so they are only skipped over. So are
-    // those of a place that does not list a man with no offensive code: nothing there drops him.
+    // those of a place that does not list a man with no offensive code: nothing there drops him,
+    // and only the places that list him are looked up.
     const bool coverage_man = c == cover1_ || c == cover2_;
     if (!coverage_man && modern_) {
       const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
-      long passed_over = 0;
-      long place = 0;
-      for (; place < kPlaces && (c != 0 || take_every_draw); ++place) {
-        const bool in_defence = defence_[place] == c;
-        const bool in_offence = offence_[place] == c;
-        if (!has_off_code && !in_defence && !in_offence && !take_every_draw) {
-          passed_over += kPlaceDraws;
-          continue;
+      if (has_off_code || take_every_draw) {
+        long place = 0;
+        for (; place < kPlaces && (c != 0 || take_every_draw); ++place) PlaceDraws(place, c, has_off_code);
+        SkipDraws(kPlaceDraws * (kPlaces - place));
+      } else {
+        long done = 0;  // the places whose draws are taken or skipped
+        while (c != 0) {
+          const long place = NextPlaceOf(c, done);
+          if (place == kPlaces) break;
+          SkipDraws(kPlaceDraws * (place - done));
+          PlaceDraws(place, c, false);
+          done = place + 1;
         }
-        if (passed_over > 0) SkipDraws(passed_over);
-        passed_over = 0;
-        {
-          const bool drawn = RandomNumber(5) <= 4;
-          if (in_defence && drawn) c = 0;
-        }
-        {
-          const bool drawn = RandomNumber(7) <= 6;
-          if (in_offence && drawn) c = 0;
-        }
-        {
-          const bool drawn = RandomNumber(5) <= 4;
-          if (has_off_code && drawn) c = 0;
-        }
+        SkipDraws(kPlaceDraws * (kPlaces - done));
       }
-      SkipDraws(passed_over + kPlaceDraws * (kPlaces - place));
     }
     if (postwar_) {
       const auto& real = StatsOf(c, side_, 1);
@@ -597,13 +590,44 @@ class KickTackleSearch {
     return found;
   }
 
+  // The three draws of a lineup place; each can drop the candidate.
+  void PlaceDraws(long place, Long& c, bool has_off_code) const {
+    const bool in_defence = defence_[place] == c;
+    const bool in_offence = offence_[place] == c;
+    {
+      const bool drawn = RandomNumber(5) <= 4;
+      if (in_defence && drawn) c = 0;
+    }
+    {
+      const bool drawn = RandomNumber(7) <= 6;
+      if (in_offence && drawn) c = 0;
+    }
+    {
+      const bool drawn = RandomNumber(5) <= 4;
+      if (has_off_code && drawn) c = 0;
+    }
+  }
+
+  // The first place from `from` on that lists the man, or kPlaces.
+  long NextPlaceOf(Long c, long from) const {
+    if (c < 0 || c > 255 || from >= kPlaces) return kPlaces;
+    const auto n = static_cast<std::size_t>(kPlaces - from);
+    const void* d = std::memchr(defence_ + from, static_cast<int>(c), n);
+    const void* o = std::memchr(offence_ + from, static_cast<int>(c), n);
+    long next = kPlaces;
+    if (d != nullptr) next = static_cast<const Byte*>(d) - defence_;
+    if (o != nullptr) next = std::min(next, static_cast<long>(static_cast<const Byte*>(o) - offence_));
+    return next;
+  }
+
   // The lineup places of the seven platoons, 11 each, and the draws each place takes.
   static constexpr long kPlaces = 7 * 11;
   static constexpr long kPlaceDraws = 3;
   long side_, def_ = 0;
   // The players at the places in the order the search goes through them: platoon 1 positions
-  // 1..11, then platoon 2 ...
-  Long defence_[kPlaces], offence_[kPlaces];
+  // 1..11, then platoon 2 ... (bytes, as the lineups keep them, so that a man's places are found
+  // by a byte search).
+  Byte defence_[kPlaces], offence_[kPlaces];
   bool modern_ = false, postwar_ = false;
   Long cover1_ = 0, cover2_ = 0, roster_ = 0;
   Long deep_[12] = {};
