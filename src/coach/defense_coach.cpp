@@ -977,9 +977,15 @@ void Blitzers(const Situation& sit) {
     } else if (kind == Rusher::Back) {
       if (All({D(3) == 1, D(10) <= rush})) pick(p);
     }
+    // The old game's blind pick: its draw is taken in every era but decides only for an old team.
+    auto blind = [&] {
+      if (old) return D(3) == 1;
+      SkipDraws(1);
+      return false;
+    };
     if (often) {
-      if (Any({D(100) == 1, All({old, D(3) == 1})})) pick(p);
-    } else if (Any({D(1000) == 1, All({old, D(3) == 1})})) {
+      if (Any({D(100) == 1, blind()})) pick(p);
+    } else if (Any({D(1000) == 1, blind()})) {
       pick(p);
     }
   }
