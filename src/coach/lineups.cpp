@@ -381,7 +381,9 @@ void UsageRest(const Player& p, bool runner, const Fill::Usage& use) {
 
 // The workload value of a real-life count, scaled for a short real season and paced against
 // this season's use once the game is under way.
-double Workload(const Player& p, bool rushing) {
+// Out of line: most places that ask for it find it worked out already, and the ask is then
+// inlined where it is made.
+[[gnu::noinline]] double Workload(const Player& p, bool rushing) {
   const Fill& f = *p.fill;
   const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
   auto count = [rushing](const PlayerStatsRecord& st) -> double {
