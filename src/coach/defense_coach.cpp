@@ -593,13 +593,23 @@ void KeyRound(const KeySearch& search) {
   };
   read_carries();
 
-  key(a3 > 15 + D(25));
-  const bool listed_back = ListedBack(c->code);
-  key(All({listed_back, Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})})}));
-  if (All({!listed_back, D(10) <= 9})) {
-    c = &search.at[0];
-    read_carries();
-    keyed_him = false;
+  // Each check takes its draws whatever the candidate; one that cannot hold for him passes
+  // them over instead.
+  if (CanExceed(a3, 15)) {
+    key(a3 > 15 + D(25));
+  } else {
+    SkipDraws(1);
+  }
+  if (ListedBack(c->code)) {
+    key(Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})}));
+    SkipDraws(1);  // the draw that moves another candidate aside
+  } else {
+    SkipDraws(3);  // a back's checks
+    if (D(10) <= 9) {
+      c = &search.at[0];
+      read_carries();
+      keyed_him = false;
+    }
   }
 
   // The candidate stays from here and every check left keys him: only the first to hold counts.
