@@ -458,6 +458,11 @@ void ReadRunners(Runner (&at)[7], const coaching::OffenceSlots& slots) {
   at[0] = RunnerOf(0);
 }
 
+// Whether figure > base + D(n) can hold for some draw (the least draw is 1).
+bool CanExceed(double figure, long base) {
+  return figure > base + 1;
+}
+
 // What every round of the key search reads, looked up once a call: a search takes ten rounds on
 // average and nothing it reads changes meanwhile (the count of runners after it reads it too).
 struct KeySearch {
@@ -466,6 +471,8 @@ struct KeySearch {
   long backs = 0;
   bool first_keyed = false;  // a special play keys the back in position 1
   bool old = false;
+  // Which of the checks that make the carrier the candidate his figures leave open.
+  bool carrier_open[7] = {};
 
   explicit KeySearch(const Situation& sit) {
     const LeagueState& s = S();
@@ -474,6 +481,16 @@ struct KeySearch {
     // Without a back the carrier is never a candidate, only compared with one.
     if (backs >= 1) {
       carrier = RunnerOf(s.play.BallCarrier);
+      const auto& real = *carrier.real;
+      const auto& game = *carrier.game;
+      const bool open[] = {CanExceed(real.RushAttempts, 100),
+                           CanExceed(real.RushAttempts, 100),
+                           CanExceed(game.RushAttempts, 10),
+                           CanExceed(game.RushAttempts, 20),
+                           CanExceed(game.RushYards, 100),
+                           game.RushYards > 200,
+                           backs == 1 && CanExceed(real.RushAttempts, 50)};
+      std::copy(std::begin(open), std::end(open), carrier_open);
     } else {
       carrier.player = s.play.BallCarrier;
     }
@@ -487,13 +504,15 @@ struct KeySearch {
 // generator ends where taking them would leave it.
 class FirstToHold {
  public:
-  // A check that takes `draws` draws, every one of them whatever its result.
+  // A check that takes `draws` draws, every one of them whatever its result. One whose figures
+  // rule it out (`can_hold` false) decides nothing either, and its draws are counted too.
   template <class Check>
-  void operator()(long draws, Check holds) {
-    if (settled_) {
+  void operator()(long draws, Check holds, bool can_hold = true) {
+    if (settled_ || !can_hold) {
       skipped_ += draws;
-    } else if (holds()) {
-      settled_ = held_ = true;
+    } else {
+      PassOver();  // the draws of the checks before it come first
+      if (holds()) settled_ = held_ = true;
     }
   }
   // Nothing the checks left could set would change anything.
@@ -534,14 +553,50 @@ void KeyRound(const KeySearch& search) {
     const auto& real = *carrier.real;
     const auto& game = *carrier.game;
     // Each of these makes the carrier the candidate.
+    const bool* open = search.carrier_open;
     FirstToHold to_carrier;
-    to_carrier(2, [&] { return All({D(backs) == 1, real.RushAttempts > 100 + D(100)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, real.RushAttempts > 100 + D(100)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 10 + D(40)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 20 + D(20)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushYards > 100 + D(100)}); });
-    to_carrier(1, [&] { return All({D(2) == 1, game.RushYards > 200}); });
-    to_carrier(1, [&] { return All({backs == 1, real.RushAttempts > 50 + D(100)}); });
+    to_carrier(
+        2,
+        [&] {
+          return All({D(backs) == 1, real.RushAttempts > 100 + D(100)});
+        },
+        open[0]);
+    to_carrier(
+        2,
+        [&] {
+          return All({D(2) == 1, real.RushAttempts > 100 + D(100)});
+        },
+        open[1]);
+    to_carrier(
+        2,
+        [&] {
+          return All({D(2) == 1, game.RushAttempts > 10 + D(40)});
+        },
+        open[2]);
+    to_carrier(
+        2,
+        [&] {
+          return All({D(2) == 1, game.RushAttempts > 20 + D(20)});
+        },
+        open[3]);
+    to_carrier(
+        2,
+        [&] {
+          return All({D(2) == 1, game.RushYards > 100 + D(100)});
+        },
+        open[4]);
+    to_carrier(
+        1,
+        [&] {
+          return All({D(2) == 1, game.RushYards > 200});
+        },
+        open[5]);
+    to_carrier(
+        1,
+        [&] {
+          return All({backs == 1, real.RushAttempts > 50 + D(100)});
+        },
+        open[6]);
     to_carrier.PassOver();
     if (to_carrier.held()) c = &carrier;
   }
@@ -660,12 +715,18 @@ struct DoubleSearch {
   Long carrier = 0;
   const PlayerStatsRecord* carrier_game = nullptr;
   bool old = false;
+  // Which of the checks that pick the carrier his game's figures leave open.
+  bool carrier_open[4] = {};
 
   explicit DoubleSearch(const Situation& sit) {
     const LeagueState& s = S();
     ReadRunners(at, *sit.offence);
     carrier = s.play.BallCarrier;
     carrier_game = &coaching::OffenceStats(carrier, 3);
+    const auto& game = *carrier_game;
+    const bool open[] = {CanExceed(game.Receptions, 5), CanExceed(game.ReceivingYards, 100),
+                         CanExceed(game.Receptions, 4), CanExceed(game.ReceivingYards, 100)};
+    std::copy(std::begin(open), std::end(open), carrier_open);
     old = s.slots.TeamRec[Off()].BaseYear < 1940;
   }
 };
@@ -682,12 +743,33 @@ void DoubleRound(const DoubleSearch& search) {
   {
     const auto& game = *search.carrier_game;
     // Each of these picks the carrier.
+    const bool* open = search.carrier_open;
     FirstToHold to_carrier;
-    to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(200)}); });
+    to_carrier(
+        2,
+        [&] {
+          return All({D(2) == 1, game.Receptions > 5 + D(15)});
+        },
+        open[0]);
+    to_carrier(
+        2,
+        [&] {
+          return All({D(2) == 1, game.ReceivingYards > 100 + D(200)});
+        },
+        open[1]);
     if (g.Quarter <= 2) {
-      to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 4 + D(10)}); });
-      to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(100)}); });
+      to_carrier(
+          2,
+          [&] {
+            return All({D(2) == 1, game.Receptions > 4 + D(10)});
+          },
+          open[2]);
+      to_carrier(
+          2,
+          [&] {
+            return All({D(2) == 1, game.ReceivingYards > 100 + D(100)});
+          },
+          open[3]);
     }
     to_carrier.PassOver();
     if (to_carrier.held()) pick = carrier;

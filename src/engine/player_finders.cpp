@@ -142,14 +142,18 @@ class TackleSearch {
     m.inactive = bio.InactiveMark != 0;
     m.blitzer = Blitzes(player);
     m.rating_weight = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
-    m.code = bio.DefPositionCode.key();
+    // His position and platoon are looked up once: the die and the weight read them again.
+    const CodeKey code = bio.DefPositionCode.key();
+    const bool front = IsFront(code), linebacker = IsLinebacker(code);
+    const bool off_first_platoon = bio.DefensePlatoonPositions[1] == 0;
+    m.code = code;
     m.tackles_for_loss = real.TacklesForLoss;
-    m.front = IsFront(m.code);
+    m.front = front;
     // The die: by position, halved off the first platoon.
     double v = 12;
-    if (IsFront(m.code)) v = 9;
-    if (IsLinebacker(m.code)) v = 20;
-    if (bio.DefensePlatoonPositions[1] == 0) v = v / 2;
+    if (front) v = 9;
+    if (linebacker) v = 20;
+    if (off_first_platoon) v = v / 2;
     m.rate_die = RoundHalfEven(v);
     m.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
     m.by_tackles = false;
@@ -157,10 +161,10 @@ class TackleSearch {
     if (modern_ && real.Tackles > 0) {
       double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
       if (tackler_role_) {
-        if (bio.DefensePlatoonPositions[1] == 0) w *= 3;
-        if (IsFront(m.code))
+        if (off_first_platoon) w *= 3;
+        if (front)
           w *= 1.1;
-        else if (IsLinebacker(m.code))
+        else if (linebacker)
           w *= 0.9;
         else
           w *= 1.05;
