@@ -109,7 +109,7 @@ Long PuntDistance(double& average) {
   const long spot = st.game.BallSpot;
   double& a = average;
 
-  if (play.SafetyFlag == "Y"sv) a += 13;  // the free kick after a safety
+  if (IsMark(play.SafetyFlag, 'Y')) a += 13;  // the free kick after a safety
   if (YearOf(punting) == 1965) a += 3.6;
   a = std::max(a, 20.0);
 
@@ -263,7 +263,7 @@ Long PuntReturnYards(double& average, double returns, double touchdowns, double 
     }
   }
 
-  if (st.call.FakeAlert == "Y"sv) st.call.ReturnType = FieldGoalReturnChoice2Code;
+  if (IsMark(st.call.FakeAlert, 'Y')) st.call.ReturnType = FieldGoalReturnChoice2Code;
   if (st.call.ReturnType == CodeView(PuntReturnChoice1Code)) {
     if (D(40) == 1 && seasonAndGame < real.PuntReturns) t += 1;
   } else if (st.call.ReturnType == "BLOCK"sv || st.call.ReturnType == CodeView(FieldGoalReturnChoice2Code)) {

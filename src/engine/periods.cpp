@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "engine/game_notices.h"
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
@@ -75,7 +76,7 @@ void HalfTime() {
   g.DefenseTeam = p.OpeningOffense;
   s.call.OffensePlayType = "STARTHALF";
   if (GameShown()) ShowGameMessage("End Of The 1st Half.");
-  if (g.CoachTypes[p.DeferringTeam] == "H"sv && s.net.NetRemoteSide == 0) GameScreen().ShowSecondHalf();
+  if (IsMark(g.CoachTypes[p.DeferringTeam], 'H') && s.net.NetRemoteSide == 0) GameScreen().ShowSecondHalf();
   g.PlayPhase = "KICKOFF";
   NewPlayLogEntry("3rd Quarter");
   s.call.CoverageScheme = "ZONE";
@@ -110,7 +111,7 @@ bool OvertimeOrEnd() {
     return false;
   }
   bool play_on = false;
-  if (g.GameKind == "E"sv) {
+  if (IsMark(g.GameKind, 'E')) {
     play_on = GameScreen().AskOvertime();
     g.PlayPhase = "KICKOFF";
   } else if (!GameShown()) {
@@ -167,8 +168,8 @@ void TwoMinuteWarningSteps() {
   LeagueState& s = State();
   PlayState& p = s.play;
   GameState& g = s.game;
-  if (g.ScenarioGame == "Y"sv && g.Quarter == 4 && g.GameClock < 110) p.TwoMinuteWarningGiven[4] = "Y";
-  if (p.TwoMinuteWarning != "Y"sv) return;
+  if (IsMark(g.ScenarioGame, 'Y') && g.Quarter == 4 && g.GameClock < 110) p.TwoMinuteWarningGiven[4] = "Y";
+  if (!IsMark(p.TwoMinuteWarning, 'Y')) return;
   const Long before = g.GameClock;
   if (p.TwoMinuteWarningClock == 0) p.TwoMinuteWarningClock = 120 - RandomNumber(3);
   if (p.TwoMinuteWarningClock > 125) {
@@ -191,7 +192,7 @@ void TwoMinuteWarningSteps() {
   if (g.GameClock > 120) g.GameClock = 120;
   GameScreen().RefreshGameDisplay();
   for (Long side = 1; side <= 2; ++side) {
-    if (p.TimeoutCalled[side] == "Y"sv) g.TimeoutsLeft[side] += 1;
+    if (IsMark(p.TimeoutCalled[side], 'Y')) g.TimeoutsLeft[side] += 1;
   }
 }
 
@@ -234,13 +235,14 @@ void CheckEndOfPeriod() {
   GameState& g = s.game;
 
   if (g.GameClock > 200) p.TwoMinuteWarningClock = 120;
-  if (g.Quarter == 2 && p.TouchdownFlag == "Y"sv && g.GameClock < 1 && g.CoachTypes[g.OffenseTeam] == "C"sv) {
+  if (g.Quarter == 2 && IsMark(p.TouchdownFlag, 'Y') && g.GameClock < 1 &&
+      IsMark(g.CoachTypes[g.OffenseTeam], 'C')) {
     g.GameClock = 1;
   }
   p.TwoMinuteWarning = "N";
   const bool warning_quarter = g.Quarter == 2 || (g.Quarter >= 4 && g.Quarter <= 7);
   if (warning_quarter && g.GameClock >= 60 && g.GameClock <= 120 &&
-      p.TwoMinuteWarningGiven[g.Quarter] != "Y"sv) {
+      !IsMark(p.TwoMinuteWarningGiven[g.Quarter], 'Y')) {
     p.TwoMinuteWarning = "Y";
     p.KeepFormationFlag = "N";
     p.SubstitutionLocked = "N";
@@ -278,7 +280,7 @@ void CheckEndOfPeriod() {
     return;
   }
 
-  if (g.AutoplayOn == "Y"sv && s.settings.TickerOn == "YES"sv) UpdateTicker();
+  if (IsMark(g.AutoplayOn, 'Y') && s.settings.TickerOn == "YES"sv) UpdateTicker();
   p.TimeoutCalled[1] = p.TimeoutCalled[2] = "N";
 }
 
@@ -286,7 +288,7 @@ void UpdateTicker() {
   LeagueState& s = State();
   PlayState& p = s.play;
   const GameState& g = s.game;
-  if (g.AutoplayOn != "Y"sv) return;
+  if (!IsMark(g.AutoplayOn, 'Y')) return;
 
   const std::filesystem::path path = std::filesystem::path(s.sel.LeagueFolder) / "TICKER";
   {

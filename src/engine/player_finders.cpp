@@ -26,7 +26,7 @@ bool take_every_draw = false;
 enum class TackleRole { Tackler, Assist1, Assist2 };
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 CodeKey DefKey(long player) {
@@ -74,7 +74,7 @@ class TackleSearch {
     def_ = s.game.DefenseTeam;
     pass_ = s.game.PlayKind == 2;
     run_ = s.game.PlayKind == 1;
-    complete_ = p.PassResult == "C"sv;
+    complete_ = IsMark(p.PassResult, 'C');
     yards_ = p.PlayYards;
     cover_ = CoverOfTarget();
     man_ = IsManCoverage();
@@ -97,8 +97,8 @@ class TackleSearch {
     else
       Describe(who_[kCoverer], cover_);
     const std::string& dir = s.call.RunDirection;
-    left_ = dir == "L"sv;
-    right_ = dir == "R"sv;
+    left_ = IsMark(dir, 'L');
+    right_ = IsMark(dir, 'R');
     loss_ = p.PlayYards < 1;
     const CodeKey pos4 = who_[4].code;
     tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
@@ -641,7 +641,7 @@ class KickTackleSearch {
 void FindSecondDefender() {
   auto& s = State();
   auto& p = s.play;
-  const bool complete = p.PassResult == "C"sv;
+  const bool complete = IsMark(p.PassResult, 'C');
   p.SecondDefender = s.game.PlayKind > 2 ? RandomNumber(30) : 0;
   for (long t = 0; p.SecondDefender == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(7);
@@ -656,7 +656,7 @@ void FindSecondDefender() {
       if (complete && drawn && far) c = 0;
     } else {
       const bool drawn = RandomNumber(5) < 5;
-      if (drawn && p.PassResult == " "sv) c = 0;
+      if (drawn && IsMark(p.PassResult, ' ')) c = 0;
     }
     {
       const bool blitzer = Blitzes(c);
@@ -688,7 +688,7 @@ Long FindTackler(const std::string& /*play_type*/) {
   // A defender known for stripping the ball is credited with the hit that forced it.
   {
     const bool run_or_pass = s.game.PlayKind <= 2;
-    const bool fumble = p.FumbleResult != "N"sv;
+    const bool fumble = !IsMark(p.FumbleResult, 'N');
     const bool short_gain = p.PlayYards < 5 + RandomNumber(5);
     if (run_or_pass && fumble && short_gain) {
       for (long k = 11; k >= 1; --k) {
@@ -719,11 +719,11 @@ void FindPassDefender() {
   const long def = s.game.DefenseTeam;
   const CodeKey play = KeyOfCode(s.call.OffensePlayType);
   // What does not change from try to try.
-  const bool exhibition = s.game.GameKind == "E"sv;
+  const bool exhibition = IsMark(s.game.GameKind, 'E');
   const bool man = IsManCoverage();
   const bool outside_route = s.call.PassModifier == CodeView(FlatRoute) || s.call.PassModifier == "OUT"sv;
   const bool late_season = s.slots.TeamGamesPlayed[def] > s.slots.TeamScheduleGames[def] / 2.0;
-  const bool batted_deep = p.BattedPass == "Y"sv && p.PassAirYards > 10;
+  const bool batted_deep = IsMark(p.BattedPass, 'Y') && p.PassAirYards > 10;
   const Long cover = CoverOfTarget();
   const Long spy = p.QBSpy[def];
   const bool medium = play == "MEDIUM"_code;
@@ -903,7 +903,7 @@ void PickDefender() {
   auto& s = State();
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
-  const bool exhibition = s.game.GameKind == "E"sv;
+  const bool exhibition = IsMark(s.game.GameKind, 'E');
   p.PickedDefender = 0;
   for (long t = 0; p.PickedDefender == 0 && t < kMaxSearchTries; ++t) {
     // Sacks still to come on his real-life pace.

@@ -89,8 +89,8 @@ double EraCountScaleOf(long year, std::string_view teamType) {
   } else {
     n = 14;
   }
-  if (teamType == "D"sv) n += 1;
-  if (teamType == "C"sv) n *= 0.6;
+  if (IsMark(teamType, 'D')) n += 1;
+  if (IsMark(teamType, 'C')) n *= 0.6;
   return n;
 }
 
@@ -134,9 +134,9 @@ void DrawPassResult(const PassSetting& setting) {
 
   double t = 0;
   const std::string offType = offTeam.TeamType.str();
-  if (offType == "P"sv) t = g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv ? 0 : 0.03;
-  if (offType == "D"sv) t = 0.07;
-  if (offType == "C"sv) t = 0.04;
+  if (IsMark(offType, 'P')) t = IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C') ? 0 : 0.03;
+  if (IsMark(offType, 'D')) t = 0.07;
+  if (IsMark(offType, 'C')) t = 0.04;
   t = t * p.PassDepthFactor / 5;
   const double pace =
       receiver.Receptions * (s.slots.TeamScheduleGames[off] + 0.1) / (receiver.GamesPlayed + 0.1);
@@ -155,7 +155,7 @@ void DrawPassResult(const PassSetting& setting) {
   i *= std::clamp(e / (receiver.Receptions + 1), 0.5, 1.5);
 
   k += (s.play.PlatoonPassRush(def, g.DefPlatoon) - 8) * 0.012 * a;
-  if (offType == "D"sv) k -= (s.play.PlatoonPassBlock(off, g.OffPlatoon) - 31) * 0.012 * a;
+  if (IsMark(offType, 'D')) k -= (s.play.PlatoonPassBlock(off, g.OffPlatoon) - 31) * 0.012 * a;
   if (k < 0.01 * a) k = 0.01 * a;
   double r = passer.RushAttempts;
 
@@ -313,15 +313,16 @@ void AfterThePassLetter() {
   const std::string& result = p.PassResult;
 
   // Each letter's chance is drawn whatever the letter, so every pass takes the same draws.
-  if (OneIn(10) && result == "X"sv) p.BattedPass = "Y";
+  if (OneIn(10) && IsMark(result, 'X')) p.BattedPass = "Y";
   {
     const bool low = p.PassAirYards < RandomNumber(10);
     const bool chance = OneIn(50);
-    if (result == "C"sv && low && chance) p.BattedPass = "Y";
+    if (IsMark(result, 'C') && low && chance) p.BattedPass = "Y";
   }
-  if (OneIn(20) && result == "I"sv) p.BattedPass = "Y";
-  if (p.PassDeflected == 1 || p.DroppedPass == "Y"sv || p.PositionMismatch == "Y"sv) p.BattedPass = "N";
-  if (p.BattedPass == "Y"sv) {
+  if (OneIn(20) && IsMark(result, 'I')) p.BattedPass = "Y";
+  if (p.PassDeflected == 1 || IsMark(p.DroppedPass, 'Y') || IsMark(p.PositionMismatch, 'Y'))
+    p.BattedPass = "N";
+  if (IsMark(p.BattedPass, 'Y')) {
     const bool longSpared = RandomNumber(100) <= 80;
     const bool bombSpared = RandomNumber(100) <= 95;
     if (s.call.OffensePlayType == "LONG"sv && longSpared) p.BattedPass = "N";
@@ -329,19 +330,19 @@ void AfterThePassLetter() {
   }
   if (IsOneOf(s.call.OffensePlayType, {LinemanDumpOffCode, BattedPassPlayCode, BattedPassQbCode}))
     p.BattedPass = "Y";
-  if (p.BattedPass == "Y"sv) PickDefender();
+  if (IsMark(p.BattedPass, 'Y')) PickDefender();
 
   if (RandomNumber(300) < RealOf(p.Passer).RushAttempts) p.PasserPressured = "Y";
 
-  if (result == "K"sv) {
+  if (IsMark(result, 'K')) {
     if (p.PlayYards >= g.BallSpot) {
       p.FumbleResult = "N";
       p.FumbleReturnYards = 0;
       p.TouchdownFlag = "Y";
-    } else if (p.SafetyFlag != "Y"sv && p.TouchdownFlag != "Y"sv) {
+    } else if (!IsMark(p.SafetyFlag, 'Y') && !IsMark(p.TouchdownFlag, 'Y')) {
       p.FumbleResult = FumbleChanceOf(p.Passer);
     }
-  } else if (result == "C"sv) {
+  } else if (IsMark(result, 'C')) {
     if (p.PlayYards >= g.BallSpot) {
       p.FumbleResult = "N";
       p.TouchdownFlag = "Y";
@@ -355,14 +356,14 @@ void AfterThePassLetter() {
   if (Below(5, 4) && play == "MEDIUM"sv) p.PasserPressured = "N";
   if (Below(100, 95) && play == "SCREEN"sv) p.PasserPressured = "Y";
 
-  if (RandomNumber(10) <= 4 && p.PasserPressured == "Y"sv) p.HurryCredited = "Y";
-  if (p.HurryCredited == "Y"sv) {
+  if (RandomNumber(10) <= 4 && IsMark(p.PasserPressured, 'Y')) p.HurryCredited = "Y";
+  if (IsMark(p.HurryCredited, 'Y')) {
     p.PasserPressured = "Y";
     FindPassRusher();
   }
 
-  if (p.DroppedPass == "Y"sv) p.PositionMismatch = "N";
-  if (OneIn(15) && p.PositionMismatch == "Y"sv) p.PassDeflected = 1;
+  if (IsMark(p.DroppedPass, 'Y')) p.PositionMismatch = "N";
+  if (OneIn(15) && IsMark(p.PositionMismatch, 'Y')) p.PassDeflected = 1;
   if (p.PassDeflected == 1) {
     p.DroppedPass = "N";
     FindDeflector();
@@ -396,9 +397,9 @@ void ResolveRunPlay() {
   PlayState& p = s.play;
   p.FumbleResult = "N";
   const long handler = p.BallCarrier;
-  if (p.TouchdownFlag != "Y"sv && p.SafetyFlag != "Y"sv) p.FumbleResult = FumbleChanceOf(handler);
+  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y')) p.FumbleResult = FumbleChanceOf(handler);
   if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
-      p.SafetyFlag == "Y"sv)
+      IsMark(p.SafetyFlag, 'Y'))
     p.FumbleResult = "N";
 
   const PlayerStatsRecord& real = RealOf(p.BallCarrier);
@@ -433,17 +434,17 @@ void ResolvePassPlay() {
   DrawPassResult(setting);
   for (;;) {
     const std::string result = p.PassResult;
-    if (result == "K"sv) {
+    if (IsMark(result, 'K')) {
       std::string playType = call.OffensePlayType;
       p.PlayYards = SackYards(playType);
       call.OffensePlayType = playType;
       PickDefender();
       if (RandomNumber(100) < 99) p.PasserPressured = "Y";
-    } else if (result == "X"sv) {
+    } else if (IsMark(result, 'X')) {
       HandleIncompletion();
-    } else if (result == "C"sv) {
+    } else if (IsMark(result, 'C')) {
       HandleCompletion(setting);
-    } else if (result == "R"sv) {
+    } else if (IsMark(result, 'R')) {
       p.BallCarrier = p.Passer;
       g.PlayKind = 1;
       call.OffensePlayType = ScrambleCode;
@@ -452,9 +453,9 @@ void ResolvePassPlay() {
       if (RandomNumber(10) < 9) p.PasserPressured = "Y";
       ResolveRunPlay();
       return;
-    } else if (result == "I"sv) {
+    } else if (IsMark(result, 'I')) {
       HandleInterception();
-    } else if (result == "S"sv) {
+    } else if (IsMark(result, 'S')) {
       SwitchToDumpOff();
       DrawPassResult(setting);
       continue;
