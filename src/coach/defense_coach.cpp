@@ -458,6 +458,11 @@ void ReadRunners(Runner (&at)[7], const coaching::OffenceSlots& slots) {
   at[0] = RunnerOf(0);
 }
 
+// Whether figure > base + D(n) can hold for some draw (the least draw is 1).
+bool CanExceed(double figure, long base) {
+  return figure > base + 1;
+}
+
 // What every round of the key search reads, looked up once a call: a search takes ten rounds on
 // average and nothing it reads changes meanwhile (the count of runners after it reads it too).
 struct KeySearch {
@@ -466,6 +471,8 @@ struct KeySearch {
   long backs = 0;
   bool first_keyed = false;  // a special play keys the back in position 1
   bool old = false;
+  // Which of the checks that make the carrier the candidate his figures leave open.
+  bool carrier_open[7] = {};
 
   explicit KeySearch(const Situation& sit) {
     const LeagueState& s = S();
@@ -474,6 +481,16 @@ struct KeySearch {
     // Without a back the carrier is never a candidate, only compared with one.
     if (backs >= 1) {
       carrier = RunnerOf(s.play.BallCarrier);
+      const auto& real = *carrier.real;
+      const auto& game = *carrier.game;
+      const bool open[] = {CanExceed(real.RushAttempts, 100),
+                           CanExceed(real.RushAttempts, 100),
+                           CanExceed(game.RushAttempts, 10),
+                           CanExceed(game.RushAttempts, 20),
+                           CanExceed(game.RushYards, 100),
+                           game.RushYards > 200,
+                           backs == 1 && CanExceed(real.RushAttempts, 50)};
+      std::copy(std::begin(open), std::end(open), carrier_open);
     } else {
       carrier.player = s.play.BallCarrier;
     }
@@ -490,11 +507,22 @@ class FirstToHold {
   // A check that takes `draws` draws, every one of them whatever its result.
   template <class Check>
   void operator()(long draws, Check holds) {
-    if (settled_) {
+    (*this)(draws, true, holds);
+  }
+  // The same for a check whose figures may rule it out (`can_hold` false): it decides nothing
+  // then either, and its draws are counted too.
+  template <class Check>
+  void operator()(long draws, bool can_hold, Check holds) {
+    if (settled_ || !can_hold) {
       skipped_ += draws;
-    } else if (holds()) {
-      settled_ = held_ = true;
+    } else {
+      PassOver();  // the draws of the checks before it come first
+      if (holds()) settled_ = held_ = true;
     }
+  }
+  // The check figure > base + D(n), of one draw.
+  void Exceeds(double figure, long base, long n) {
+    (*this)(1, CanExceed(figure, base), [&] { return figure > base + D(n); });
   }
   // Nothing the checks left could set would change anything.
   void Settle() { settled_ = true; }
@@ -534,14 +562,15 @@ void KeyRound(const KeySearch& search) {
     const auto& real = *carrier.real;
     const auto& game = *carrier.game;
     // Each of these makes the carrier the candidate.
+    const bool* open = search.carrier_open;
     FirstToHold to_carrier;
-    to_carrier(2, [&] { return All({D(backs) == 1, real.RushAttempts > 100 + D(100)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, real.RushAttempts > 100 + D(100)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 10 + D(40)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 20 + D(20)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushYards > 100 + D(100)}); });
-    to_carrier(1, [&] { return All({D(2) == 1, game.RushYards > 200}); });
-    to_carrier(1, [&] { return All({backs == 1, real.RushAttempts > 50 + D(100)}); });
+    to_carrier(2, open[0], [&] { return All({D(backs) == 1, real.RushAttempts > 100 + D(100)}); });
+    to_carrier(2, open[1], [&] { return All({D(2) == 1, real.RushAttempts > 100 + D(100)}); });
+    to_carrier(2, open[2], [&] { return All({D(2) == 1, game.RushAttempts > 10 + D(40)}); });
+    to_carrier(2, open[3], [&] { return All({D(2) == 1, game.RushAttempts > 20 + D(20)}); });
+    to_carrier(2, open[4], [&] { return All({D(2) == 1, game.RushYards > 100 + D(100)}); });
+    to_carrier(1, open[5], [&] { return All({D(2) == 1, game.RushYards > 200}); });
+    to_carrier(1, open[6], [&] { return All({backs == 1, real.RushAttempts > 50 + D(100)}); });
     to_carrier.PassOver();
     if (to_carrier.held()) c = &carrier;
   }
@@ -564,39 +593,49 @@ void KeyRound(const KeySearch& search) {
   };
   read_carries();
 
-  key(a3 > 15 + D(25));
-  const bool listed_back = ListedBack(c->code);
-  key(All({listed_back, Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})})}));
-  if (All({!listed_back, D(10) <= 9})) {
-    c = &search.at[0];
-    read_carries();
-    keyed_him = false;
+  // Each check takes its draws whatever the candidate; one that cannot hold for him passes
+  // them over instead.
+  if (CanExceed(a3, 15)) {
+    key(a3 > 15 + D(25));
+  } else {
+    SkipDraws(1);
+  }
+  if (ListedBack(c->code)) {
+    key(Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})}));
+    SkipDraws(1);  // the draw that moves another candidate aside
+  } else {
+    SkipDraws(3);  // a back's checks
+    if (D(10) <= 9) {
+      c = &search.at[0];
+      read_carries();
+      keyed_him = false;
+    }
   }
 
   // The candidate stays from here and every check left keys him: only the first to hold counts.
   FirstToHold checks;
   if (keyed_him || NeverKeyed(*c, a1, a2, a3, k, search.old)) checks.Settle();
   if (All({D(10) <= 6, g.PlayKind == 1, c->player == carrier.player})) {
-    checks(1, [&] { return a1 > 50 + D(200); });
-    checks(1, [&] { return a2 > 50 + D(200); });
+    checks.Exceeds(a1, 50, 200);
+    checks.Exceeds(a2, 50, 200);
     checks(1, [&] { return All({g.Quarter == 1, a3 > 3 + D(3)}); });
     checks(1, [&] { return All({g.Quarter == 2, a3 > 5 + D(5)}); });
     checks(1, [&] { return All({g.Quarter == 3, a3 > 10 + D(5)}); });
   }
-  checks(1, [&] { return a3 > 10 + D(10); });
-  checks(1, [&] { return a3 > 20 + D(10); });
+  checks.Exceeds(a3, 10, 10);
+  checks.Exceeds(a3, 20, 10);
   for (int twice = 0; twice < 2; ++twice) {
-    checks(1, [&] { return a1 > 100 + D(200); });
-    checks(1, [&] { return a2 > 100 + D(200); });
+    checks.Exceeds(a1, 100, 200);
+    checks.Exceeds(a2, 100, 200);
   }
-  checks(3, [&] {
+  checks(3, CanExceed(a1, 50), [&] {
     const bool busy = a1 > 50 + D(50);
     const double ypc = a1 > 25 + D(25) ? YardsPerCarry(*c->real) : 0.0;
     const double u = UniformDraw();
     return busy && ypc > 5 + 3 * u;
   });
-  checks(2, [&] { return All({D(5) == 1, a1 > 50 + D(50)}); });
-  checks(2, [&] { return All({D(5) == 1, a2 > 50 + D(50)}); });
+  checks(2, CanExceed(a1, 50), [&] { return All({D(5) == 1, a1 > 50 + D(50)}); });
+  checks(2, CanExceed(a2, 50), [&] { return All({D(5) == 1, a2 > 50 + D(50)}); });
   checks(2, [&] { return All({D(10000) == 1, a1 > D(10), k<3, c->player> 0}); });
   checks(1, [&] { return All({c->code == "RB"_code, D(10000) == 1}); });
   checks(1, [&] { return All({search.old, D(50) == 1, k<3, c->player> 0}); });
@@ -660,12 +699,18 @@ struct DoubleSearch {
   Long carrier = 0;
   const PlayerStatsRecord* carrier_game = nullptr;
   bool old = false;
+  // Which of the checks that pick the carrier his game's figures leave open.
+  bool carrier_open[4] = {};
 
   explicit DoubleSearch(const Situation& sit) {
     const LeagueState& s = S();
     ReadRunners(at, *sit.offence);
     carrier = s.play.BallCarrier;
     carrier_game = &coaching::OffenceStats(carrier, 3);
+    const auto& game = *carrier_game;
+    const bool open[] = {CanExceed(game.Receptions, 5), CanExceed(game.ReceivingYards, 100),
+                         CanExceed(game.Receptions, 4), CanExceed(game.ReceivingYards, 100)};
+    std::copy(std::begin(open), std::end(open), carrier_open);
     old = s.slots.TeamRec[Off()].BaseYear < 1940;
   }
 };
@@ -682,12 +727,13 @@ void DoubleRound(const DoubleSearch& search) {
   {
     const auto& game = *search.carrier_game;
     // Each of these picks the carrier.
+    const bool* open = search.carrier_open;
     FirstToHold to_carrier;
-    to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(200)}); });
+    to_carrier(2, open[0], [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
+    to_carrier(2, open[1], [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(200)}); });
     if (g.Quarter <= 2) {
-      to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 4 + D(10)}); });
-      to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(100)}); });
+      to_carrier(2, open[2], [&] { return All({D(2) == 1, game.Receptions > 4 + D(10)}); });
+      to_carrier(2, open[3], [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(100)}); });
     }
     to_carrier.PassOver();
     if (to_carrier.held()) pick = carrier;
@@ -718,15 +764,15 @@ void DoubleRound(const DoubleSearch& search) {
   checks(2, [&] { return All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}); });
   checks(2, [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
   checks(2, [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
-  checks(1, [&] { return R3 > late + D(3); });
+  checks.Exceeds(R3, late, 3);
   checks.PassOver();
   if (All({g.PlayKind == 2, D(3) == 1})) {
-    checks(1, [&] { return R1 > 30 + D(100); });
+    checks.Exceeds(R1, 30, 100);
     checks(1, [&] { return All({c->player == carrier, R3 > late + D(2)}); });
   }
-  checks(1, [&] { return R1 > 25 + D(50); });
-  checks(2, [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
-  checks(2, [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
+  checks.Exceeds(R1, 25, 50);
+  checks(2, CanExceed(R1, 15), [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
+  checks(2, CanExceed(R1, 13), [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
   checks(1, [&] { return All({old, D(50) == 1}); });
   checks.PassOver();
   if (checks.held()) pick = c->player;
@@ -977,9 +1023,15 @@ void Blitzers(const Situation& sit) {
     } else if (kind == Rusher::Back) {
       if (All({D(3) == 1, D(10) <= rush})) pick(p);
     }
+    // The old game's blind pick: its draw is taken in every era but decides only for an old team.
+    auto blind = [&] {
+      if (old) return D(3) == 1;
+      SkipDraws(1);
+      return false;
+    };
     if (often) {
-      if (Any({D(100) == 1, All({old, D(3) == 1})})) pick(p);
-    } else if (Any({D(1000) == 1, All({old, D(3) == 1})})) {
+      if (Any({D(100) == 1, blind()})) pick(p);
+    } else if (Any({D(1000) == 1, blind()})) {
       pick(p);
     }
   }

@@ -71,16 +71,32 @@ std::uint64_t BytesOf(const FixedText<5>& code) {
   return bytes;
 }
 
-const KnownCodes& CodesOf(const PlayerBioRecord& bio, Long slot, Long n) {
+// `changed` is set when the player is worked out again.
+const KnownCodes& CodesOf(const PlayerBioRecord& bio, Long slot, Long n, bool& changed) {
   static KnownCodes known[3][256];
   KnownCodes& k = known[slot][n];
   const std::uint64_t off = BytesOf(bio.OffPositionCode), def = BytesOf(bio.DefPositionCode);
   if (off != k.off_bytes || def != k.def_bytes) {
+    changed = true;
     k = {off, def, bio.OffPositionCode.key(), bio.DefPositionCode.key(), false, false};
     k.runner = In(k.off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
     k.receiver = In(k.off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
   }
   return k;
+}
+
+// The chance-only marks of a slot's roster with the ends of their runs, kept from one refill to
+// the next as well: they follow from the roster's codes and whether candidates clear the marks,
+// and are worked out again only when one of those has changed.
+struct RosterChances {
+  Long roster = -1;
+  bool clears = false;
+  ChanceOnly at_back, in_defence;
+};
+
+RosterChances& ChancesOf(Long slot) {
+  static RosterChances chances[3];
+  return chances[slot];
 }
 
 // What a fill reads of the game and the slot, worked out once per fill: none of it changes
@@ -126,7 +142,8 @@ struct Fill {
   // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
   // back or receiver (unless candidates clear the marks), in the defence anyone without a
   // defensive code.
-  ChanceOnly chance_at_back, chance_in_defence;
+  const ChanceOnly* chance_at_back = &kNobody;
+  const ChanceOnly* chance_in_defence = &kNobody;
   // The roster is read at the first empty place: many refills find none and only rate the
   // units.
   bool roster_read = false;
@@ -168,11 +185,12 @@ struct Fill {
     roster_read = true;
     const TeamSlots& t = State().slots;
     const Long roster = t.RosterSize[slot];
+    bool codes_changed = false;
     for (Long n = 1; n <= roster; ++n) {
       // A number past the records reads as an empty record: never available, so never scored.
       const PlayerBioRecord& bio = t.PlayerBio(n, slot);
       available[n] = Available(bio, n, slot, in_game);
-      const KnownCodes& known = CodesOf(bio, slot, n);
+      const KnownCodes& known = CodesOf(bio, slot, n, codes_changed);
       Codes& c = codes[n];
       c = {};
       c.bio = &bio;
@@ -182,11 +200,21 @@ struct Fill {
       c.receiver = known.receiver;
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
-      chance_at_back.marks[n] = !c.runner && !c.receiver && !clears_rest && !clears_fatigue;
-      chance_in_defence.marks[n] = c.def == 0;
     }
-    chance_at_back.EndRuns(roster);
-    chance_in_defence.EndRuns(roster);
+    RosterChances& chances = ChancesOf(slot);
+    const bool clears = clears_rest || clears_fatigue;
+    if (codes_changed || chances.roster != roster || chances.clears != clears) {
+      for (Long n = 1; n <= roster; ++n) {
+        chances.at_back.marks[n] = !codes[n].runner && !codes[n].receiver && !clears;
+        chances.in_defence.marks[n] = codes[n].def == 0;
+      }
+      chances.at_back.EndRuns(roster);
+      chances.in_defence.EndRuns(roster);
+      chances.roster = roster;
+      chances.clears = clears;
+    }
+    chance_at_back = &chances.at_back;
+    chance_in_defence = &chances.in_defence;
   }
 
   Usage UsageOf(Long n, Long slot, bool rushing) const {
@@ -353,7 +381,9 @@ void UsageRest(const Player& p, bool runner, const Fill::Usage& use) {
 
 // The workload value of a real-life count, scaled for a short real season and paced against
 // this season's use once the game is under way.
-double Workload(const Player& p, bool rushing) {
+// Out of line: most places that ask for it find it worked out already, and the ask is then
+// inlined where it is made.
+[[gnu::noinline]] double Workload(const Player& p, bool rushing) {
   const Fill& f = *p.fill;
   const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
   auto count = [rushing](const PlayerStatsRecord& st) -> double {
@@ -567,8 +597,8 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   for (Long n = 1; n <= together; ++n) open[n] = fill.available[n] & (places[n] == 0);
   for (Long n = together + 1; n <= roster; ++n) open[n] = fill.available[n] & (flags(n, slot, platoon) == 0);
   for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
-  const ChanceOnly& chanceOnly = !offence        ? fill.chance_in_defence
-                                 : position <= 5 ? fill.chance_at_back
+  const ChanceOnly& chanceOnly = !offence        ? *fill.chance_in_defence
+                                 : position <= 5 ? *fill.chance_at_back
                                                  : kNobody;
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return open[n]; },

@@ -459,7 +459,8 @@ bool KickingDecision(long m) {
   Decision dec{s.call.OffensePlayType};
 
   KickingValues k = KickerValues();
-  if (g.Down == 3) ThirdDownQuickKick(dec, SituationFor(k, m));
+  // Fourth down sets its kicker's range first; the rules read nothing they change, so every
+  // rule of the call reads one situation.
   if (g.Down == 4) {
     dec.SetPunt();
     if (g.Quarter >= 4 && g.GameClock < 180) {
@@ -467,13 +468,17 @@ bool KickingDecision(long m) {
       k.range = kicks.LongestFieldGoal + D(4);
     }
     if (k.range < 35) k.range = 35;
+  }
+  const KickingSituation ks = SituationFor(k, m);
+  if (g.Down == 3) ThirdDownQuickKick(dec, ks);
+  if (g.Down == 4) {
     if (k.distance <= k.range) {
-      FourthDownInRange(dec, SituationFor(k, m));
+      FourthDownInRange(dec, ks);
     } else {
-      FourthDownOutOfRange(dec, SituationFor(k, m));
+      FourthDownOutOfRange(dec, ks);
     }
   }
-  EveryDownKickingRules(dec, SituationFor(k, m));
+  EveryDownKickingRules(dec, ks);
 
   const bool shown = g.NoShowFlag != "Y";
   if (dec.Punt()) {

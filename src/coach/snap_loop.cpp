@@ -261,15 +261,13 @@ void TopOfLoop() {
 
 // --- steps 19 to 23 ---
 
-// Handed to the screen on every pass to blank a label, so made once.
-const std::string& NoText() {
-  static const std::string empty;
-  return empty;
-}
+// Handed to the screen on every pass to blank a label, so made once (at namespace scope: a
+// function's static is guarded on every call).
+const std::string kNoText;
 
 void PaceLabels() {
   const GameState& g = S().game;
-  GameScreen().SetPaceLabels(NoText(), NoText());
+  GameScreen().SetPaceLabels(kNoText, kNoText);
   if (Shown()) GameScreen().SetPaceLabels(PaceLabelText(g.DefenseTeam), PaceLabelText(g.OffenseTeam));
 }
 
@@ -285,7 +283,7 @@ void PlayClock() {
   const bool runs = IsMark(p.PlayClockOn, 'Y') && Shown() && clock_phase;
   if (!clock_phase) p.PlayClockSeconds = 999;
   if (!runs) {
-    GameScreen().SetPlayClockLabel(false, NoText());
+    GameScreen().SetPlayClockLabel(false, kNoText);
     return;
   }
   if (Is(phase, "OFFENSE")) {

@@ -29,7 +29,7 @@ bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> lis
 }
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 Long OffenseLineupPlayer(Long position) {
@@ -176,9 +176,9 @@ void ResetPlayState() {
                        (game.Quarter >= 4 && game.GameClock < 120 && margin > 16);
   SetMark(play.BlowoutFlag, blowout ? 'Y' : 'N');
 
-  SetMark(play.PrevPlayStoppage, play.ClockStopped == "Y"sv ? 'Y' : 'N');
-  if (play.ClockStopped == "Y"sv) SetMark(play.KeepFormationFlag, 'N');
-  if (call.StrongSide.empty()) call.StrongSide = "R";
+  SetMark(play.PrevPlayStoppage, IsMark(play.ClockStopped, 'Y') ? 'Y' : 'N');
+  if (IsMark(play.ClockStopped, 'Y')) SetMark(play.KeepFormationFlag, 'N');
+  if (call.StrongSide.empty()) SetMark(call.StrongSide, 'R');
 
   // The call's options.
   call.PassModifier.clear();
@@ -208,7 +208,7 @@ void ResetPlayState() {
   call.ReturnType.clear();
   // Empty by now on most plays (as MeasurementResult below): assigned, as set in place from
   // another size it would go out of line.
-  play.KickResult = " ";
+  SetMark(play.KickResult, ' ');
 
   // The players picked for the play.
   play.Tackler = play.PassDefender = play.Deflector = play.PickedDefender = play.PassRusher = 0;
@@ -255,9 +255,9 @@ void CheckPlayCallCombination() {
   PlayState& play = s.play;
   const std::string& type = call.OffensePlayType;
 
-  play.InvalidPlayCall = "N";
+  SetMark(play.InvalidPlayCall, 'N');
   const std::string shotgunBefore = call.CoachOptionA;
-  auto invalid = [&] { play.InvalidPlayCall = "Y"; };
+  auto invalid = [&] { SetMark(play.InvalidPlayCall, 'Y'); };
   auto offOptions = [&](std::initializer_list<std::string*> options) {
     for (std::string* o : options) *o = "N";
   };
@@ -315,9 +315,9 @@ void CheckPlayCallCombination() {
     offOptions({&call.RolloutOption, &call.CoachOptionC});
   } else if (type == "PITCH"sv) {
     if (IsOneOf(position, {"WR", "TE", "QB"}) && call.SpecialPlayFlag != 5) invalid();
-    if (call.QBRunPlay == "Y"sv && position == "QB"sv) {
+    if (IsMark(call.QBRunPlay, 'Y') && position == "QB"sv) {
       play.BallCarrier = OffenseLineupPlayer(1);
-      play.InvalidPlayCall = "N";
+      SetMark(play.InvalidPlayCall, 'N');
     }
     offOptions({&call.RolloutOption, &call.CoachOptionC, &call.CoachOptionA});
   } else if (IsOneOf(type, {DiveCode, "TRAP", "OFFTACKLE", "SWEEP", StretchCode})) {
@@ -348,13 +348,13 @@ void CheckPlayCallCombination() {
 
   if (call.OffensePlayType == CodeView(QbKneelCode)) {
     play.BallCarrier = OffenseLineupPlayer(6);
-    play.InvalidPlayCall = "N";
+    SetMark(play.InvalidPlayCall, 'N');
   }
 
   if (call.CoachOptionA != shotgunBefore && Shown()) GameScreen().DrawOffenseFormation();
 
-  if (play.InvalidPlayCall == "Y"sv) {
-    if (s.game.GameInProgress == "Y"sv)
+  if (IsMark(play.InvalidPlayCall, 'Y')) {
+    if (IsMark(s.game.GameInProgress, 'Y'))
       GameScreen().MessageBox("That play does not suit the player you chose.", "Play Call");
     return;
   }
@@ -445,7 +445,7 @@ void AssignFieldPersonnel() {
 
 void BuildSituationText() {
   LeagueState& s = State();
-  if (s.net.InternetClient == "Y"sv) return;
+  if (IsMark(s.net.InternetClient, 'Y')) return;
   GameState& game = s.game;
   ++game.PlayNumber;
   PlayLogRecord& entry = game.PlayLog[game.PlayNumber];
