@@ -52,8 +52,8 @@ void ChangePossession(bool scored = false) {
   p.DriveYards = 0;
   p.DriveSeconds = 0;
   s.call.SpecialPlayFlag = 0;
-  p.LineupChanged = "Y";
-  p.DriveStartedFlag = "Y";
+  SetMark(p.LineupChanged, 'Y');
+  SetMark(p.DriveStartedFlag, 'Y');
   s.call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
   // In college overtime every possession starts at the 25.
@@ -74,7 +74,7 @@ void UpdateDownAndDistance() {
 
   if (incomplete || intercepted) p.PlayYards = 0;
   g.OffenseTeam = 3 - g.DefenseTeam;
-  if (IsMark(p.TouchdownFlag, 'Y') && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
+  if (IsMark(p.TouchdownFlag, 'Y') && !intercepted && !HadFumble()) SetMark(p.FirstDownMade, 'Y');
 
   // Third- and fourth-down tallies, counted once however the line was reached.
   {
@@ -104,14 +104,14 @@ void UpdateDownAndDistance() {
     FirstAndTen();
     if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
     ChangePossession();
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
   }
 
   // The ball is placed.
-  if (incomplete) p.FumbleResult = "N";
+  if (incomplete) SetMark(p.FumbleResult, 'N');
   if (IsMark(p.FumbleResult, 'O')) {
-    p.LineupChanged = "Y";
+    SetMark(p.LineupChanged, 'Y');
     g.BallSpot -= p.PlayYards + p.FumbleReturnYards + p.PuntYardage - p.PuntReturnYardage + p.PenaltyYards;
     if (g.BallSpot < 0) g.BallSpot = 0;
     g.YardsToGo -= p.PlayYards + p.FumbleReturnYards + p.PenaltyYards;
@@ -124,10 +124,10 @@ void UpdateDownAndDistance() {
     if (g.BallSpot >= 100) g.BallSpot = 80;
     if (g.BallSpot < 0) {
       g.BallSpot = 0;
-      p.TouchdownFlag = "Y";
+      SetMark(p.TouchdownFlag, 'Y');
     }
     FirstAndTen();
-    p.ClockStopped = "Y";
+    SetMark(p.ClockStopped, 'Y');
     ChangePossession(IsMark(p.TouchdownFlag, 'Y'));
   } else {
     g.BallSpot -= p.PlayYards + p.PenaltyYards;
@@ -142,31 +142,31 @@ void UpdateDownAndDistance() {
     FirstAndTen();
   } else if (g.YardsToGo < 0) {
     FirstAndTen();
-    p.FirstDownMade = "Y";
+    SetMark(p.FirstDownMade, 'Y');
   } else if (g.YardsToGo == 0) {
     // Exactly on the line: only the chains say whether it is a first down.
-    p.LineupChanged = "Y";
+    SetMark(p.LineupChanged, 'Y');
     if (IsMark(p.PenaltyEnforced, 'Y')) {
       FirstAndTen();
-      p.FirstDownMade = "Y";
+      SetMark(p.FirstDownMade, 'Y');
     } else if (incomplete) {
     } else if (!Shown()) {
       if (p.MeasurementResult == "GOOD"sv) {
         FirstAndTen();
-        p.FirstDownMade = "Y";
+        SetMark(p.FirstDownMade, 'Y');
       }
     } else if (!IsMark(p.TouchdownFlag, 'Y')) {
-      p.KeepFormationFlag = "N";
-      p.SubstitutionLocked = "N";
+      SetMark(p.KeepFormationFlag, 'N');
+      SetMark(p.SubstitutionLocked, 'N');
       if (p.MeasurementResult == "GOOD"sv) {
         FirstAndTen();
-        p.FirstDownMade = "Y";
+        SetMark(p.FirstDownMade, 'Y');
       }
     }
   }
 
   if (IsMark(p.PenaltyAutoFirstDown, 'Y')) {
-    if (g.YardsToGo > 0) p.FirstDownMade = "Y";
+    if (g.YardsToGo > 0) SetMark(p.FirstDownMade, 'Y');
     FirstAndTen();
   }
   if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
@@ -177,12 +177,12 @@ void UpdateDownAndDistance() {
     CountOvertimePossession(g.OffenseTeam);
     g.BallSpot = std::labs(100 - static_cast<long>(g.BallSpot));
     if (!IsMark(p.SafetyFlag, 'Y')) ChangePossession();
-    p.ClockStopped = "Y";
+    SetMark(p.ClockStopped, 'Y');
     FirstAndTen();
     if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
   }
 
-  if (IsMark(p.TouchdownFlag, 'Y') && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
+  if (IsMark(p.TouchdownFlag, 'Y') && !intercepted && !HadFumble()) SetMark(p.FirstDownMade, 'Y');
   if (IsMark(p.FirstDownMade, 'Y')) {
     const long off = g.OffenseTeam;
     auto& misc = s.slots.TeamMiscRec[off];
@@ -202,7 +202,7 @@ void UpdateDownAndDistance() {
     }
   }
 
-  if (IsMark(p.TouchdownFlag, 'Y')) p.LineupChanged = "Y";
+  if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.LineupChanged, 'Y');
   if (Shown()) {
     GameScreen().DrawOffenseFormation();
     GameScreen().DrawDefenseFormation();

@@ -233,7 +233,7 @@ void ScrambleForTheBall() {
     AddToByte(game.FumblesRecovered, 1);
     if (side != holder) {
       holder = side;
-      p.LooseBallChangedHands = "Y";
+      SetMark(p.LooseBallChangedHands, 'Y');
     }
   }
   if (holder != offence) ++s.game.TeamTurnovers[offence];
@@ -250,7 +250,7 @@ void HandleFumble() {
   const bool bad_pitch = IsMark(p.BadPitchFumble, 'Y');
 
   if (IsMark(p.PassResult, 'X')) {
-    p.FumbleResult = "N";
+    SetMark(p.FumbleResult, 'N');
     return;
   }
 
@@ -258,7 +258,7 @@ void HandleFumble() {
   p.FumbleResult = RandomNumber(100) <= 46 ? "D" : "O";
   {
     const bool drawn = RandomNumber(3) < 3;
-    if (IsSack() && drawn) p.FumbleResult = "O";
+    if (IsSack() && drawn) SetMark(p.FumbleResult, 'O');
   }
   {
     const bool drawn = OneIn(2);
@@ -269,15 +269,16 @@ void HandleFumble() {
         const long k = RandomNumber(11);
         if (side == offence) {
           if (StatsOf(OffensePlayerAt(k), offence, 1).FumblesRecovered >= RandomNumber(3))
-            p.FumbleResult = "O";
+            SetMark(p.FumbleResult, 'O');
         } else {
           if (StatsOf(DefensePlayerAt(k), defence, 1).FumblesRecovered >= RandomNumber(3))
-            p.FumbleResult = "D";
+            SetMark(p.FumbleResult, 'D');
         }
       }
     }
   }
-  if (bad_pitch || !TrimRight(p.PuntResult).empty() || !TrimRight(p.KickResult).empty()) p.FumbleResult = "D";
+  if (bad_pitch || !TrimRight(p.PuntResult).empty() || !TrimRight(p.KickResult).empty())
+    SetMark(p.FumbleResult, 'D');
 
   // Who recovers it.
   p.FumbleRecoverer = 0;
@@ -301,15 +302,15 @@ void HandleFumble() {
     const long f = p.FumbleReturnYards;
     if (IsMark(p.FumbleResult, 'O')) {
       const long r = spot - punt - f + ret - yards;
-      if (r >= 100) p.SafetyFlag = "Y";
+      if (r >= 100) SetMark(p.SafetyFlag, 'Y');
       if (r <= 0) {
-        p.TouchdownFlag = "Y";
+        SetMark(p.TouchdownFlag, 'Y');
         p.FumbleReturnYards = spot - punt + ret - yards;
       }
     } else {
       const long r = 100 - spot + punt + ret + yards - f;
       if (r <= 0) {
-        p.TouchdownFlag = "Y";
+        SetMark(p.TouchdownFlag, 'Y');
         p.FumbleReturnYards = 100 - spot + punt + yards - ret + 1;
       }
     }

@@ -463,7 +463,7 @@ void RunGameClock() {
   if (IsMark(p.FumbleResult, 'D')) SetMark(p.ClockStopped, 'Y');
   if (s.settings.RulesYear < 1990 && out_of_bounds) SetMark(p.ClockStopped, 'Y');
   if (!BothComputer() && GameShown() && g.GameClock <= 180 && (g.Quarter == 2 || g.Quarter >= 4)) {
-    p.ClockChoice = "T";
+    SetMark(p.ClockChoice, 'T');
   }
   if (IsMark(p.ClockStopped, 'Y')) {
     SetMark(p.KeepFormationFlag, 'N');
@@ -493,7 +493,7 @@ void RunGameClock() {
   RunningPlaySeconds(start_clock);
   if ((IsMark(p.KeepFormationFlag, 'Y') && IsMark(g.CoachTypes[offense], 'H')) ||
       IsMark(p.ShowClock[1], 'Y') || IsMark(p.ShowClock[2], 'Y')) {
-    p.ClockChoice = "T";
+    SetMark(p.ClockChoice, 'T');
   }
   SetMark(p.KeepFormationFlag, 'N');
   {
@@ -503,7 +503,7 @@ void RunGameClock() {
                            (g.Quarter >= 4 && !trailing);
     if (IsMark(g.CoachTypes[offense], 'C') && spike_timeouts && g.Down <= 3 && g.GameClock < 60 &&
         !forbidden) {
-      p.ClockChoice = "4";
+      SetMark(p.ClockChoice, '4');
       ApplyChoice();
       BookTime(start_clock);
       return;

@@ -327,7 +327,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   std::string answer;
   if (D(3000) <= RoundHalfEven(3000 * f / total)) {
     answer = "Y";
-    play.LineupChanged = "Y";
+    SetMark(play.LineupChanged, 'Y');
   } else {
     answer = "N";
     if (D(1000) == 1) answer = "Y";
@@ -349,7 +349,8 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   if (play.PuntResult == "BK"sv) answer = "N";
   if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) answer = "N";
 
-  if (D(3) == 1 && IsMark(answer, 'Y') && type == "PITCH"sv && play.PlayYards < 0) play.BadPitchFumble = "Y";
+  if (D(3) == 1 && IsMark(answer, 'Y') && type == "PITCH"sv && play.PlayYards < 0)
+    SetMark(play.BadPitchFumble, 'Y');
   return answer;
 }
 

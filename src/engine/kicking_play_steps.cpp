@@ -60,7 +60,7 @@ void RemarkPeerAndShow() {
   LeagueState& s = State();
   if (IsMark(s.play.PenaltyOnPlay, 'Y') && Shown()) PlacePenaltyRemark();
   if (NetGame()) Net().IntSendPlayByPlay();
-  s.net.PbpReviewMode = "N";
+  SetMark(s.net.PbpReviewMode, 'N');
   if (Shown()) Presentation().ShowPlayByPlay();
 }
 

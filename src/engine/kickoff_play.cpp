@@ -186,7 +186,7 @@ void KickOutOfBounds() {
       Wording(RandomNumber(10), {2, 10}, {"The kick sails out of bounds!", "It rolls out of bounds."})));
   if (Shown()) {
     PlacePenaltyRemark();
-    s.net.PbpReviewMode = "N";
+    SetMark(s.net.PbpReviewMode, 'N');
     Presentation().ShowPlayByPlay();
   }
   if (kicking::NetGame()) Net().IntSendPlayByPlay();
@@ -482,14 +482,14 @@ void ReturnAndFoul() {
   p.PlayYards = KickReturnYards(figure, real.KickReturns, real.KickReturnTouchdowns, real.LongestKickReturn);
   if (p.PlayYards >= g.BallSpot) {
     p.PlayYards = g.BallSpot;
-    p.TouchdownFlag = "Y";
+    SetMark(p.TouchdownFlag, 'Y');
   }
 
   if (!IsMark(p.TouchdownFlag, 'Y')) {
     p.FumbleResult = FumbleChance(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
                                   real.KickReturns, real.TimesSacked);
   } else {
-    p.FumbleResult = "N";
+    SetMark(p.FumbleResult, 'N');
   }
   if (Shown()) Presentation().BuildPlayText();
   if (IsMark(p.FumbleResult, 'Y')) HandleFumble();
@@ -503,8 +503,8 @@ void ReturnAndFoul() {
     const bool longReturn = p.PlayYards > 10 + RandomNumber(10);
     if (longReturn && IsMark(p.FumbleResult, 'N')) {
       p.PenaltyCategory = "CLIP";
-      p.ReturnFoulFlag = "Y";
-      p.PenaltyOnPlay = "Y";
+      SetMark(p.ReturnFoulFlag, 'Y');
+      SetMark(p.PenaltyOnPlay, 'Y');
       CheckPenalty();
     }
   }
@@ -515,8 +515,8 @@ void BookSafety() {
   GameState& g = s.game;
   PlayState& p = s.play;
   const long kickers = Kicking();
-  p.KeepFormationFlag = "N";
-  p.ClockStopped = "Y";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.ClockStopped, 'Y');
   kicking::AddPoints(kickers, 2);
   long credited = p.Tackler;
   if (IsMark(p.PassResult, ' ')) {
@@ -536,7 +536,7 @@ void BookSafety() {
   g.TeamSafeties[kickers] += 1;
   // Overtime ends at the first score, as after a safety on a scrimmage play.
   if (g.Quarter >= 5) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return;
   }
   // The side scored upon kicks from its own 20.
@@ -691,7 +691,7 @@ void RunKickoff() {
   RefreshWhenShown();
   g.OffPlatoon = 1;
   g.DefPlatoon = 1;
-  p.LineupChanged = "Y";
+  SetMark(p.LineupChanged, 'Y');
   if (!IsMark(s.net.InternetClient, 'Y')) g.PlayNumber += 1;
 
   WriteLogEntry(kind);
@@ -703,22 +703,22 @@ void RunKickoff() {
 
   RestReturner();
 
-  p.ClockStopped = "Y";
+  SetMark(p.ClockStopped, 'Y');
   p.KickerName = ShortNameOf(kicker, Kicking());
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
   p.DrivePlays = p.DriveYards = p.DriveSeconds = 0;
-  p.KeepFormationFlag = "N";
+  SetMark(p.KeepFormationFlag, 'N');
   g.Down = 1;
   g.YardsToGo = 10;
   p.Tackler = FindTackler(call.OffensePlayType);
   KickerLines(kind, p.KickerName);
 
-  p.ShortKickoffFlag = "N";
+  SetMark(p.ShortKickoffFlag, 'N');
   if (kind != 4) {
     const long odds = kind == 2 ? 20 : kind == 3 ? 60 : 100;
-    if (OneIn(odds)) p.ShortKickoffFlag = "Y";
-    if (s.settings.RulesYear < 1995) p.ShortKickoffFlag = "N";
+    if (OneIn(odds)) SetMark(p.ShortKickoffFlag, 'Y');
+    if (s.settings.RulesYear < 1995) SetMark(p.ShortKickoffFlag, 'N');
     bool low = false;
     if (kind == 1) low = OneIn(25);
     if (kind == 2) low = RandomNumber(3) < 3;

@@ -108,12 +108,12 @@ void ToggleOffenseOption(long code) {
       break;
     case 2:
       ToggleFromYes(call.CoachOptionC);
-      if (IsMark(call.CoachOptionC, 'Y')) call.CoachOptionD = "N";
+      if (IsMark(call.CoachOptionC, 'Y')) SetMark(call.CoachOptionD, 'N');
       screen.SetOptionCheck(OptionCheck::PlayFake, IsMark(call.CoachOptionC, 'Y'));
       break;
     case 3:
       ToggleFromYes(call.RolloutOption);
-      if (IsMark(call.RolloutOption, 'Y')) call.CoachOptionD = "N";
+      if (IsMark(call.RolloutOption, 'Y')) SetMark(call.CoachOptionD, 'N');
       screen.SetOptionCheck(OptionCheck::Rollout, IsMark(call.RolloutOption, 'Y'));
       break;
     case 4:
@@ -125,7 +125,7 @@ void ToggleOffenseOption(long code) {
       break;
     case 5:
       ToggleFromYes(call.CoachOptionD);
-      if (IsMark(call.CoachOptionD, 'Y')) call.CoachOptionC = "N";
+      if (IsMark(call.CoachOptionD, 'Y')) SetMark(call.CoachOptionC, 'N');
       screen.SetOptionCheck(OptionCheck::Counter, IsMark(call.CoachOptionD, 'Y'));
       break;
     case 6:
@@ -135,13 +135,13 @@ void ToggleOffenseOption(long code) {
     case 7: {
       std::string& head = s.play.HeadOutOfBoundsOption;
       ToggleFromNo(head);
-      if (IsMark(head, 'Y')) call.StayInBoundsOption = "N";
+      if (IsMark(head, 'Y')) SetMark(call.StayInBoundsOption, 'N');
       screen.SetOptionCheck(OptionCheck::HeadOB, IsMark(head, 'Y'));
       break;
     }
     case 8:
       ToggleFromNo(call.StayInBoundsOption);
-      if (IsMark(call.StayInBoundsOption, 'Y')) s.play.HeadOutOfBoundsOption = "N";
+      if (IsMark(call.StayInBoundsOption, 'Y')) SetMark(s.play.HeadOutOfBoundsOption, 'N');
       screen.SetOptionCheck(OptionCheck::StayInBounds, IsMark(call.StayInBoundsOption, 'Y'));
       break;
     case 9:
@@ -297,10 +297,10 @@ void InitNewGame() {
   // 1. The game's start.
   StartGame();
   play.FormMode = "GAME";
-  g.GameInProgress = "Y";
+  SetMark(g.GameInProgress, 'Y');
   s.slots.PlayerGameInjury.clear();
   play.TickerShown.clear();
-  play.InjuryOccurred = "N";
+  SetMark(play.InjuryOccurred, 'N');
 
   // 2. The month from the home side's games played (the game set-up's months), then the
   // weather.
@@ -309,11 +309,11 @@ void InitNewGame() {
 
   // 3. Flags of the game and the record book.
   play.SidePace.clear();
-  play.ZoomTarget = "N";
-  play.GameOver = "N";
-  play.GameFormStarted = "Y";
-  play.GameStarted = "N";
-  play.GameDoneRun = "N";
+  SetMark(play.ZoomTarget, 'N');
+  SetMark(play.GameOver, 'N');
+  SetMark(play.GameFormStarted, 'Y');
+  SetMark(play.GameStarted, 'N');
+  SetMark(play.GameDoneRun, 'N');
   LoadRecords();
   g.SideSpareCount[1] = g.SideSpareCount[2] = 3;
 
@@ -326,7 +326,7 @@ void InitNewGame() {
 
   // 7. Two computer coaches.
   if (IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C')) {
-    g.QuickGame = "Y";
+    SetMark(g.QuickGame, 'Y');
     if (s.settings.CompSpeed == "INSTANT"sv) play.PlayPace = 0;
   }
 
@@ -362,7 +362,7 @@ void SetOpeningKickoff() {
 void SetKickoffPhase() {
   LeagueState& s = State();
   GameState& g = s.game;
-  s.play.BlowoutFlag = "N";
+  SetMark(s.play.BlowoutFlag, 'N');
   s.play.TwoMinuteWarningGiven[2] = s.play.TwoMinuteWarningGiven[4] = "N";
   g.PeriodPoints.clear();
   g.ScoringCount = 0;

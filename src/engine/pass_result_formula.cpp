@@ -766,7 +766,7 @@ void Pass::blitzAgainstCoverage() {
 
 // Receivers covered by two defenders, from the key/double call.
 void Pass::doubleCoverage() {
-  if (play.DefenderPicks(1) > 0 && play.DefenderPicks(2) > 0) call.TwoReceiversDoubled = "Y";
+  if (play.DefenderPicks(1) > 0 && play.DefenderPicks(2) > 0) SetMark(call.TwoReceiversDoubled, 'Y');
   const double era = play.EraReceptionScale;
   const double caught = rec().Receptions;
   const bool twoDoubled = IsMark(call.TwoReceiversDoubled, 'Y');
@@ -837,7 +837,7 @@ void Pass::summaryFigures() {
   play.PlaySummaryPass6(k) = figures[6];
 
   // Preview the length of a completion with the yardage formula, leaving the play as it was.
-  play.PassResult = "C";
+  SetMark(play.PassResult, 'C');
   const double average = passer().PassCompletions > 0
                              ? static_cast<double>(passer().PassingYards) / passer().PassCompletions
                              : 7;
@@ -846,8 +846,8 @@ void Pass::summaryFigures() {
   play.SavedPlayType = call.OffensePlayType;
   PassYardageFormula(average, longest);
   call.OffensePlayType = play.SavedPlayType;
-  play.FumbleResult = "N";
-  play.TouchdownFlag = "N";
+  SetMark(play.FumbleResult, 'N');
+  SetMark(play.TouchdownFlag, 'N');
   play.PlayYards = 0;
   play.PassResult = "";
   play.PlaySummaryPass7(k) = play.PassYardsMean;
@@ -945,8 +945,8 @@ std::string Pass::drawLetter() {
 std::string Pass::afterTheDraw(std::string letter) {
   if (IsMark(letter, 'S')) type = DumpOffCode;
   if (IsMark(letter, 'X') || IsMark(letter, 'I')) {
-    play.ClockStopped = "Y";
-    play.SafetyFlag = "N";
+    SetMark(play.ClockStopped, 'Y');
+    SetMark(play.SafetyFlag, 'N');
   }
   if (IsAny(type, {BattedPassPlayCode, BattedPassQbCode})) {
     letter = "X";

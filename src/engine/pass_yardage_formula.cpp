@@ -586,7 +586,7 @@ Long Completion::finish(double yards) {
   Long result = Int(yards + U());
   if (result >= spot) {
     result = spot;
-    if (!IsMark(play.NoTouchdownFlag, 'Y')) play.TouchdownFlag = "Y";
+    if (!IsMark(play.NoTouchdownFlag, 'Y')) SetMark(play.TouchdownFlag, 'Y');
   }
   if (spot - result >= 100) result = 0;
   if (IsMark(play.TouchdownFlag, 'Y') && result < 1) result = 1;

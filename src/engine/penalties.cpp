@@ -235,14 +235,14 @@ void MakeOffsetting() {
   auto& p = State().play;
   p.PenaltyName = std::string(kOffsettingPenalties);
   p.PenaltyYards = 0;
-  p.TouchdownFlag = "N";
-  p.DeclineBlocked = "Y";
-  p.PenaltyAutoDecline = "N";
-  p.PenaltyEnforced = "N";
-  p.PenaltyLossOfDown = "N";
-  p.PenaltyAutoFirstDown = "N";
-  p.PenaltyAddedToPlay = "N";
-  p.PlayStands = "N";
+  SetMark(p.TouchdownFlag, 'N');
+  SetMark(p.DeclineBlocked, 'Y');
+  SetMark(p.PenaltyAutoDecline, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
+  SetMark(p.PenaltyLossOfDown, 'N');
+  SetMark(p.PenaltyAutoFirstDown, 'N');
+  SetMark(p.PenaltyAddedToPlay, 'N');
+  SetMark(p.PlayStands, 'N');
 }
 
 // --- offensive fouls ---
@@ -307,8 +307,8 @@ bool DrawOffensiveFoul() {
                             p.Passer == OffensePlayerAt(6);
       if (!grounded) return false;
       set("Intentional Grounding", -EraYards(10, 1978, 15), p.CarrierName);
-      p.PenaltyLossOfDown = "Y";
-      p.DeclineBlocked = "Y";
+      SetMark(p.PenaltyLossOfDown, 'Y');
+      SetMark(p.DeclineBlocked, 'Y');
       return true;
     }
     if (d <= 75) {
@@ -320,7 +320,7 @@ bool DrawOffensiveFoul() {
       return true;
     }
     set("Offense Passer Over The Line", -5, p.CarrierName);
-    p.PenaltyLossOfDown = "Y";
+    SetMark(p.PenaltyLossOfDown, 'Y');
     return true;
   }
   if (IsPuntCall()) {
@@ -351,14 +351,14 @@ void ComputerAnswersOffensiveFoul() {
   const bool no_fumble = IsMark(p.FumbleResult, 'N');
   const bool touchdown = IsMark(p.TouchdownFlag, 'Y');
   if (!p.PuntResult.empty()) {
-    if (p.PuntYardage - p.FumbleReturnYards > 35 + RandomNumber(5)) p.PenaltyDecision = "A";
-    if (touchdown && p.FumbleReturnYards > 20 && no_fumble) p.PenaltyDecision = "D";
+    if (p.PuntYardage - p.FumbleReturnYards > 35 + RandomNumber(5)) SetMark(p.PenaltyDecision, 'A');
+    if (touchdown && p.FumbleReturnYards > 20 && no_fumble) SetMark(p.PenaltyDecision, 'D');
   }
   if (IsMark(p.PenaltyLossOfDown, 'Y')) answer("A", "Y");
   if (IsMark(p.KickResult, 'M')) answer("D", "Y");
   if (IsMark(p.KickResult, 'G')) {
-    p.PenaltyDecision = "A";
-    p.DeclineBlocked = "Y";
+    SetMark(p.PenaltyDecision, 'A');
+    SetMark(p.DeclineBlocked, 'Y');
   }
   if (IsMark(p.SafetyFlag, 'Y')) answer("D", "Y");
   if (IsMark(p.DeclineBlocked, 'Y')) answer("A", "Y");
@@ -375,14 +375,14 @@ void ComputerAnswersOffensiveFoul() {
     const long kick = s.game.BallSpot + (s.settings.GoalPostRule == "GOALLINE"sv ? 7 : 17) - p.PlayYards;
     const long kicker = s.slots.SpecialSlot1[s.game.OffenseTeam];
     if (kick < StatsOf(kicker, s.game.OffenseTeam, 1).LongestFieldGoal && s.game.Down <= 3) {
-      p.DeclineBlocked = "Y";
+      SetMark(p.DeclineBlocked, 'Y');
       answer("A", "N");
     }
   }
-  if (IsMark(p.PenaltyDecision, 'A')) p.DeclineBlocked = "Y";
+  if (IsMark(p.PenaltyDecision, 'A')) SetMark(p.DeclineBlocked, 'Y');
   if (s.game.PlayKind == 3 && touchdown && no_fumble) {
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
 }
 
@@ -391,23 +391,23 @@ void SettleOffensiveFoulByPlay() {
   auto& p = State().play;
   const std::string fumble_td = p.FumbleResult + p.TouchdownFlag;
   if (fumble_td == "DN"sv || fumble_td == "DY"sv) {
-    p.PenaltyDecision = "D";
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyDecision, 'D');
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
   if (fumble_td == "OY"sv || fumble_td == "NY"sv) {
-    p.DeclineBlocked = "Y";
-    p.PenaltyAutoDecline = "N";
+    SetMark(p.DeclineBlocked, 'Y');
+    SetMark(p.PenaltyAutoDecline, 'N');
   }
   if (IsMark(p.PassResult, 'I')) {
-    p.PenaltyDecision = "D";
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyDecision, 'D');
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
-  if (IsMark(p.KickResult, 'G')) p.DeclineBlocked = "Y";
+  if (IsMark(p.KickResult, 'G')) SetMark(p.DeclineBlocked, 'Y');
   if (!p.PuntResult.empty() && IsMark(p.TouchdownFlag, 'Y') && IsMark(p.FumbleResult, 'N')) {
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
 }
 
@@ -677,16 +677,16 @@ void MarksFromThePlay() {
   const long y = p.PenaltyYards;
   const long to_go = s.game.YardsToGo;
   if (p.PenaltyName == "Defense Pass Interference"sv) {
-    if (p.PlayYards < y) p.DeclineBlocked = "Y";
+    if (p.PlayYards < y) SetMark(p.DeclineBlocked, 'Y');
     if (IsMark(p.PassResult, 'C') && p.PlayYards > to_go && p.PlayYards >= y) {
-      p.PenaltyAutoFirstDown = "N";
-      p.DeclineBlocked = "N";
-      p.PenaltyAutoDecline = "Y";
+      SetMark(p.PenaltyAutoFirstDown, 'N');
+      SetMark(p.DeclineBlocked, 'N');
+      SetMark(p.PenaltyAutoDecline, 'Y');
     }
   }
   if (p.PenaltyName == "Defense Holding"sv && (y > p.PlayYards || p.PlayYards < to_go))
-    p.DeclineBlocked = "Y";
-  if (IsMark(p.PenaltyAddedToPlay, 'Y') && !IsMark(p.KickResult, 'G')) p.DeclineBlocked = "Y";
+    SetMark(p.DeclineBlocked, 'Y');
+  if (IsMark(p.PenaltyAddedToPlay, 'Y') && !IsMark(p.KickResult, 'G')) SetMark(p.DeclineBlocked, 'Y');
 }
 
 void ComputerAnswersDefensiveFoul() {
@@ -697,21 +697,21 @@ void ComputerAnswersDefensiveFoul() {
   const bool added = IsMark(p.PenaltyAddedToPlay, 'Y');
   const bool short_of_line = p.PlayYards < g.YardsToGo;
   if (short_of_line) {
-    p.PenaltyDecision = "A";
-    if (added) p.DeclineBlocked = "Y";
+    SetMark(p.PenaltyDecision, 'A');
+    if (added) SetMark(p.DeclineBlocked, 'Y');
   }
   if (y < p.PlayYards) {
-    p.PenaltyAutoDecline = "Y";
-    if (g.Down == 3 && short_of_line) p.DeclineBlocked = "Y";
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    if (g.Down == 3 && short_of_line) SetMark(p.DeclineBlocked, 'Y');
   }
-  if (short_of_line && p.PlayYards - y <= 2) p.DeclineBlocked = "Y";
-  if (y >= p.PlayYards) p.DeclineBlocked = "Y";
-  if (y < p.PlayYards && !added) p.PenaltyDecision = "D";
+  if (short_of_line && p.PlayYards - y <= 2) SetMark(p.DeclineBlocked, 'Y');
+  if (y >= p.PlayYards) SetMark(p.DeclineBlocked, 'Y');
+  if (y < p.PlayYards && !added) SetMark(p.PenaltyDecision, 'D');
   if (p.PenaltyName == "Defense Pass Interference"sv && IsMark(p.PassResult, 'C') &&
       p.PlayYards > g.YardsToGo) {
-    p.PenaltyAutoFirstDown = "N";
-    p.DeclineBlocked = "N";
-    p.PenaltyAutoDecline = "Y";
+    SetMark(p.PenaltyAutoFirstDown, 'N');
+    SetMark(p.DeclineBlocked, 'N');
+    SetMark(p.PenaltyAutoDecline, 'Y');
   }
   // After a good field goal: the points, or a fresh set of downs and maybe a touchdown.
   if (IsMark(p.KickResult, 'G')) {
@@ -719,12 +719,12 @@ void ComputerAnswersDefensiveFoul() {
     p.ScoreDifference = g.Score[g.OffenseTeam] - g.Score[g.DefenseTeam];
     auto decide = [&](const char* decision) {
       p.PenaltyDecision = decision;
-      p.PenaltyAutoDecline = "Y";
-      p.DeclineBlocked = "N";
+      SetMark(p.PenaltyAutoDecline, 'Y');
+      SetMark(p.DeclineBlocked, 'N');
     };
     const bool first_down = IsMark(p.PenaltyAutoFirstDown, 'Y');
     if (t <= 180) {
-      if (first_down && t > 30) p.PenaltyDecision = "A";
+      if (first_down && t > 30) SetMark(p.PenaltyDecision, 'A');
     } else {
       decide("D");
       {
@@ -736,13 +736,13 @@ void ComputerAnswersDefensiveFoul() {
       if (g.Quarter == 2 && g.GameClock < 30) decide("D");
     }
     if (p.ScoreDifference >= -3 && p.ScoreDifference <= 0) {
-      p.PenaltyDecision = "D";
-      p.PenaltyAutoDecline = "Y";
+      SetMark(p.PenaltyDecision, 'D');
+      SetMark(p.PenaltyAutoDecline, 'Y');
     }
-    if (IsMark(p.PenaltyDecision, 'A')) p.DeclineBlocked = "Y";
+    if (IsMark(p.PenaltyDecision, 'A')) SetMark(p.DeclineBlocked, 'Y');
     if (g.Quarter >= 5) {
-      p.PenaltyDecision = "D";
-      p.PenaltyAutoDecline = "Y";
+      SetMark(p.PenaltyDecision, 'D');
+      SetMark(p.PenaltyAutoDecline, 'Y');
     }
   }
 }
@@ -751,27 +751,27 @@ void ComputerAnswersDefensiveFoul() {
 void SettleDefensiveFoulByPlay() {
   auto& p = State().play;
   const bool intercepted = IsMark(p.PassResult, 'I');
-  if (intercepted) p.DeclineBlocked = "Y";
+  if (intercepted) SetMark(p.DeclineBlocked, 'Y');
   const std::string fumble_td = p.FumbleResult + p.TouchdownFlag;
   if (fumble_td == "OY"sv) {
-    p.PenaltyDecision = "D";
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyDecision, 'D');
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
   if (fumble_td == "NY"sv) {
     if (intercepted) {
-      p.DeclineBlocked = "Y";
-      p.PenaltyAutoDecline = "N";
+      SetMark(p.DeclineBlocked, 'Y');
+      SetMark(p.PenaltyAutoDecline, 'N');
     } else {
       // The score stands: a foul that only adds yards must not be forced on it.
-      p.PenaltyDecision = "D";
-      p.PenaltyAutoDecline = "Y";
-      p.DeclineBlocked = "N";
+      SetMark(p.PenaltyDecision, 'D');
+      SetMark(p.PenaltyAutoDecline, 'Y');
+      SetMark(p.DeclineBlocked, 'N');
     }
   }
   if (fumble_td == "DN"sv || fumble_td == "DY"sv) {
-    p.DeclineBlocked = "Y";
-    p.PenaltyAutoDecline = "N";
+    SetMark(p.DeclineBlocked, 'Y');
+    SetMark(p.PenaltyAutoDecline, 'N');
   }
 }
 
@@ -793,13 +793,13 @@ long PreSnapDefenceYards(long spot) {
 
 void ClearPenaltyFlags() {
   auto& p = State().play;
-  p.PenaltyAutoDecline = "N";
-  p.PenaltyEnforced = "N";
-  p.PenaltyAddedToPlay = "N";
-  p.PenaltyLossOfDown = "N";
-  p.PenaltyAutoFirstDown = "N";
-  p.DeclineBlocked = "N";
-  p.PlayStands = "Y";
+  SetMark(p.PenaltyAutoDecline, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
+  SetMark(p.PenaltyAddedToPlay, 'N');
+  SetMark(p.PenaltyLossOfDown, 'N');
+  SetMark(p.PenaltyAutoFirstDown, 'N');
+  SetMark(p.DeclineBlocked, 'N');
+  SetMark(p.PlayStands, 'Y');
 }
 
 void CheckPenalty() {
@@ -807,15 +807,15 @@ void CheckPenalty() {
   auto& p = s.play;
   auto& g = s.game;
   // Every foul is answered afresh: an answer left from an earlier foul must not stand.
-  p.ClockStopped = "Y";
-  p.SubstitutionLocked = "N";
-  p.KeepFormationFlag = "N";
-  p.PenaltyLossOfDown = "N";
-  p.PenaltyAutoFirstDown = "N";
-  p.PenaltyAddedToPlay = "N";
-  p.DeclineBlocked = "N";
-  p.PenaltyAutoDecline = "N";
-  p.PenaltyEnforced = "N";
+  SetMark(p.ClockStopped, 'Y');
+  SetMark(p.SubstitutionLocked, 'N');
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.PenaltyLossOfDown, 'N');
+  SetMark(p.PenaltyAutoFirstDown, 'N');
+  SetMark(p.PenaltyAddedToPlay, 'N');
+  SetMark(p.DeclineBlocked, 'N');
+  SetMark(p.PenaltyAutoDecline, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
   p.PenaltyName.clear();
   p.PenaltyDecision.clear();
   p.PenaltyYards = 10;
@@ -842,9 +842,9 @@ void CheckPenalty() {
     p.PenaltyGainTeam = g.OffenseTeam;
     DefensivePenalty();
   }
-  p.KeepFormationFlag = "N";
-  p.SubstitutionLocked = "N";
-  if (IsMark(p.PenaltyEnforced, 'Y')) p.TouchdownFlag = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
+  if (IsMark(p.PenaltyEnforced, 'Y')) SetMark(p.TouchdownFlag, 'N');
   p.FilmLines(p.KeptPlayCount, s.text.PlayTextCount + 2) = p.PenaltyName + Str(std::labs(p.PenaltyYards));
   if (Shown()) GameScreen().RefreshGameDisplay();
 }
@@ -855,13 +855,13 @@ void OffensivePenalty() {
   auto& g = s.game;
   // The foul (drawn again until it fits the play).
   for (long t = 0;; ++t) {
-    p.PenaltyAutoDecline = "N";
-    p.PenaltyEnforced = "N";
-    p.PenaltyLossOfDown = "N";
-    p.PenaltyAutoFirstDown = "N";
-    p.DeclineBlocked = "N";
-    p.PenaltyAddedToPlay = "N";
-    p.PlayStands = "Y";
+    SetMark(p.PenaltyAutoDecline, 'N');
+    SetMark(p.PenaltyEnforced, 'N');
+    SetMark(p.PenaltyLossOfDown, 'N');
+    SetMark(p.PenaltyAutoFirstDown, 'N');
+    SetMark(p.DeclineBlocked, 'N');
+    SetMark(p.PenaltyAddedToPlay, 'N');
+    SetMark(p.PlayStands, 'Y');
     p.PenaltyName = "Offense Holding";
     p.PenaltyYards = -10;
     p.PenaltyText = p.OffLinemanText;
@@ -882,19 +882,19 @@ void OffensivePenalty() {
   AppendCulprit();
   ShowFoul();
   if (IsMark(p.DeclineBlocked, 'Y')) {
-    p.PenaltyEnforced = "Y";
-    p.PlayStands = "N";
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.PlayStands, 'N');
     p.PlayYards = 0;
-    p.PenaltyDecision = "A";
+    SetMark(p.PenaltyDecision, 'A');
   }
 
   if (Accepted()) {
-    if (s.call.OffensePlayType == "FIELDGOAL"sv) s.call.OffensePlayType = " ";
-    p.KickResult = "N";
+    if (s.call.OffensePlayType == "FIELDGOAL"sv) SetMark(s.call.OffensePlayType, ' ');
+    SetMark(p.KickResult, 'N');
     if (IsMark(p.FumbleResult, 'O')) p.FumbleReturnYards = 0;
-    p.PenaltyEnforced = "Y";
-    p.SafetyFlag = "N";
-    p.TouchdownFlag = "N";
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.SafetyFlag, 'N');
+    SetMark(p.TouchdownFlag, 'N');
     g.TeamPenalties[g.OffenseTeam] += 1;
     g.TeamPenaltyYards[g.OffenseTeam] += std::labs(p.PenaltyYards);
     p.DrivePlays += 1;
@@ -902,17 +902,17 @@ void OffensivePenalty() {
     p.PuntYardage = 0;
     p.PuntReturnYardage = 0;
     if (!IsMark(p.PenaltyLossOfDown, 'Y')) {
-      p.PlayStands = "N";
+      SetMark(p.PlayStands, 'N');
       p.PlayYards = 0;
-      p.PassResult = " ";
-      p.FumbleResult = "N";
+      SetMark(p.PassResult, ' ');
+      SetMark(p.FumbleResult, 'N');
     } else {
       // The down counts: the play stands unless it had gained.
       p.PlayStands = p.PlayYards > 0 ? "N" : "Y";
       p.PlayYards = 0;
     }
   } else if (Declined()) {
-    p.PenaltyLossOfDown = "N";
+    SetMark(p.PenaltyLossOfDown, 'N');
     p.PenaltyYards = 0;
   }
 }
@@ -925,14 +925,14 @@ void DefensivePenalty() {
   if (IsMark(g.NoShowFlag, 'Y')) p.PenaltyCode.clear();
   bool piling_on = false;
   for (long t = 0;; ++t) {
-    p.PenaltyAutoDecline = "N";
-    p.PenaltyEnforced = "N";
+    SetMark(p.PenaltyAutoDecline, 'N');
+    SetMark(p.PenaltyEnforced, 'N');
     piling_on = false;
-    p.PenaltyAddedToPlay = "N";
-    p.PenaltyLossOfDown = "N";
-    p.PenaltyAutoFirstDown = "N";
-    p.DeclineBlocked = "N";
-    p.PlayStands = "Y";
+    SetMark(p.PenaltyAddedToPlay, 'N');
+    SetMark(p.PenaltyLossOfDown, 'N');
+    SetMark(p.PenaltyAutoFirstDown, 'N');
+    SetMark(p.DeclineBlocked, 'N');
+    SetMark(p.PlayStands, 'Y');
     p.PenaltyName = "Defense Offside";
     p.PenaltyYards = 5;
     p.PenaltyText = p.DefLinemanText;
@@ -953,11 +953,11 @@ void DefensivePenalty() {
   ShowFoul();
   const bool added = IsMark(p.PenaltyAddedToPlay, 'Y');
   if (IsMark(p.DeclineBlocked, 'Y')) {
-    p.PenaltyDecision = "A";
+    SetMark(p.PenaltyDecision, 'A');
     if (added && p.PlayYards >= 0) {
-      p.PlayStands = "Y";
+      SetMark(p.PlayStands, 'Y');
     } else {
-      p.PlayStands = "N";
+      SetMark(p.PlayStands, 'N');
       p.PlayYards = 0;
     }
   }
@@ -969,33 +969,33 @@ void DefensivePenalty() {
     p.DriveYards += p.PenaltyYards;
     p.PuntReturnYardage = 0;
     p.PuntYardage = 0;
-    p.PenaltyEnforced = "Y";
-    p.SafetyFlag = "N";
-    p.TouchdownFlag = "N";
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.SafetyFlag, 'N');
+    SetMark(p.TouchdownFlag, 'N');
     if (IsMark(p.FumbleResult, 'D')) {
-      p.FumbleResult = "N";
+      SetMark(p.FumbleResult, 'N');
       p.FumbleReturnYards = 0;
       p.PlayYards = 0;
     }
     if (IsMark(p.PassResult, 'I')) {
-      p.PlayStands = "N";
-      p.PassResult = " ";
+      SetMark(p.PlayStands, 'N');
+      SetMark(p.PassResult, ' ');
     }
     if (piling_on) return;
     if (!added) {
       p.PlayYards = 0;
-      p.PlayStands = "N";
-      p.PassResult = " ";
-      p.FumbleResult = "N";
+      SetMark(p.PlayStands, 'N');
+      SetMark(p.PassResult, ' ');
+      SetMark(p.FumbleResult, 'N');
     } else if (p.PlayYards < 0) {
-      p.PlayStands = "N";
+      SetMark(p.PlayStands, 'N');
       p.PlayYards = 0;
-      p.PassResult = "N";
-      p.FumbleResult = "N";
+      SetMark(p.PassResult, 'N');
+      SetMark(p.FumbleResult, 'N');
       p.DrivePlays -= 1;
     }
   } else if (Declined()) {
-    p.PenaltyAutoFirstDown = "N";
+    SetMark(p.PenaltyAutoFirstDown, 'N');
     p.PenaltyYards = 0;
   }
 }
@@ -1005,11 +1005,11 @@ void ReturnTeamPenalty() {
   auto& p = s.play;
   auto& g = s.game;
   const bool kickoff = p.PuntResult.empty();
-  p.DeclineBlocked = "Y";
-  p.ReturnFoulFlag = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
+  SetMark(p.ReturnFoulFlag, 'Y');
   p.ReturnFoulSpot = 0;
-  p.PenaltyEnforced = "N";
-  p.PlayStands = "Y";
+  SetMark(p.PenaltyEnforced, 'N');
+  SetMark(p.PlayStands, 'Y');
   p.PenaltyText = g.PlayKind == 5 ? p.OffLinemanText : p.DefLinemanText;
   // Where the foul happened.
   if (kickoff) {
@@ -1032,9 +1032,9 @@ void ReturnTeamPenalty() {
   // The receiving side is charged; the kicking side takes the foul unless it has the ball.
   AppendCulprit();
   ShowFoul();
-  p.PenaltyDecision = "A";
-  if (!kickoff && IsMark(p.FumbleResult, 'O')) p.PenaltyDecision = "D";
-  if (kickoff && IsMark(p.FumbleResult, 'D')) p.PenaltyDecision = "D";
+  SetMark(p.PenaltyDecision, 'A');
+  if (!kickoff && IsMark(p.FumbleResult, 'O')) SetMark(p.PenaltyDecision, 'D');
+  if (kickoff && IsMark(p.FumbleResult, 'D')) SetMark(p.PenaltyDecision, 'D');
   const long charged = kickoff ? g.OffenseTeam : g.DefenseTeam;
   if (Accepted()) {
     if (kickoff) {
@@ -1044,14 +1044,14 @@ void ReturnTeamPenalty() {
     } else {
       p.PuntReturnYardage = p.ReturnFoulSpot;
     }
-    p.PenaltyEnforced = "Y";
-    p.TouchdownFlag = "N";
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.TouchdownFlag, 'N');
     g.TeamPenalties[charged] += 1;
     g.TeamPenaltyYards[charged] += std::labs(p.PenaltyYards);
-    p.FumbleResult = "N";
+    SetMark(p.FumbleResult, 'N');
     p.FumbleReturnYards = 0;
   } else {
-    p.PenaltyAutoFirstDown = "N";
+    SetMark(p.PenaltyAutoFirstDown, 'N');
     p.PenaltyYards = 0;
   }
   if (g.BallSpot > 99) g.BallSpot = 99;
@@ -1061,7 +1061,7 @@ void DefensePreSnapPenalty() {
   auto& s = State();
   auto& p = s.play;
   auto& g = s.game;
-  p.DeclineBlocked = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
   p.PenaltyText = RandomNumber(100) <= 5 ? p.LinebackerText : p.DefLinemanText;
   p.PenaltyName = "Defense Encroachment";
   p.PenaltyYards = PreSnapDefenceYards(g.BallSpot);
@@ -1090,7 +1090,7 @@ void OffensePreSnapPenalty() {
   auto& p = s.play;
   auto& g = s.game;
   const bool play_clock = s.settings.PrefsRec.UsePlayClock == 1;
-  p.DeclineBlocked = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
   {
     const long d = RandomNumber(100);
     if (d == 1)
@@ -1143,14 +1143,14 @@ void OffensePreSnapPenalty() {
   g.BallSpot += y;
   g.YardsToGo += y;
   p.DriveYards -= y;
-  p.PenaltyOnPlay = "N";
+  SetMark(p.PenaltyOnPlay, 'N');
 }
 
 void KickOutOfBoundsPenalty() {
   auto& s = State();
   auto& p = s.play;
   auto& g = s.game;
-  p.DeclineBlocked = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
   p.PenaltyText = p.KickerName;
   p.PenaltyName = "Kick out of bounds";
   p.PenaltyYards = 0;
@@ -1160,7 +1160,7 @@ void KickOutOfBoundsPenalty() {
   g.Down = 1;
   g.YardsToGo = 10;
   p.DriveYards = 0;
-  p.PenaltyOnPlay = "N";
+  SetMark(p.PenaltyOnPlay, 'N');
 }
 
 }  // namespace zentor

@@ -70,8 +70,8 @@ void HalfTime() {
   p.SidePace[2] = 0;
   g.TimeoutsLeft[1] = 3;
   g.TimeoutsLeft[2] = 3;
-  p.KeepFormationFlag = "N";
-  p.SubstitutionLocked = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
   g.OffenseTeam = p.OpeningDefense;
   g.DefenseTeam = p.OpeningOffense;
   s.call.OffensePlayType = "STARTHALF";
@@ -97,7 +97,7 @@ void HalfTime() {
   }
   g.Down = 1;
   g.YardsToGo = 10;
-  p.NewSeriesFlag = "Y";
+  SetMark(p.NewSeriesFlag, 'Y');
   RefreshWhenShown();
 }
 
@@ -107,7 +107,7 @@ bool OvertimeOrEnd() {
   PlayState& p = s.play;
   GameState& g = s.game;
   if (g.Score[1] != g.Score[2]) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return false;
   }
   bool play_on = false;
@@ -124,7 +124,7 @@ bool OvertimeOrEnd() {
     if (g.Quarter == 5) g.PlayPhase = "KICKOFF";
   }
   if (!play_on) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return false;
   }
   NewPlayLogEntry("Overtime");
@@ -154,8 +154,8 @@ bool OvertimeOrEnd() {
       g.PlayPhase = "OFFENSE";
     }
   }
-  p.OvertimeStartFlag = "Y";
-  p.NewSeriesFlag = "Y";
+  SetMark(p.OvertimeStartFlag, 'Y');
+  SetMark(p.NewSeriesFlag, 'Y');
   if (GameShown()) {
     GameScreen().RefreshGameForm();
     DrawBothFormations();
@@ -168,7 +168,8 @@ void TwoMinuteWarningSteps() {
   LeagueState& s = State();
   PlayState& p = s.play;
   GameState& g = s.game;
-  if (IsMark(g.ScenarioGame, 'Y') && g.Quarter == 4 && g.GameClock < 110) p.TwoMinuteWarningGiven[4] = "Y";
+  if (IsMark(g.ScenarioGame, 'Y') && g.Quarter == 4 && g.GameClock < 110)
+    SetMark(p.TwoMinuteWarningGiven[4], 'Y');
   if (!IsMark(p.TwoMinuteWarning, 'Y')) return;
   const Long before = g.GameClock;
   if (p.TwoMinuteWarningClock == 0) p.TwoMinuteWarningClock = 120 - RandomNumber(3);
@@ -182,7 +183,7 @@ void TwoMinuteWarningSteps() {
   } else {
     g.GameClock = 120;
   }
-  p.TwoMinuteWarningGiven[g.Quarter] = "Y";
+  SetMark(p.TwoMinuteWarningGiven[g.Quarter], 'Y');
   const Long used = before - g.GameClock;
   s.slots.TeamMiscRec[g.OffenseTeam].TimeOfPossession[3] += used;
   if (p.DrivePlays != 0) p.DriveSeconds += used;
@@ -203,7 +204,7 @@ void OvertimeScore() {
   PlayState& p = s.play;
   GameState& g = s.game;
   if (!College() && !HighSchool()) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return;
   }
   if (g.PlayPhase == "EXTRAPOINT"sv) return;
@@ -214,13 +215,13 @@ void OvertimeScore() {
     g.YardsToGo = 10;
     g.BallSpot = 25;
     p.DrivePlays = p.DriveYards = p.DriveSeconds = 0;
-    p.KeepFormationFlag = "N";
-    p.DriveStartedFlag = "Y";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.DriveStartedFlag, 'Y');
+    SetMark(p.SubstitutionLocked, 'N');
     RefreshWhenShown();
   }
   if (first == second) {
-    if (first != 0) p.GameOver = "Y";
+    if (first != 0) SetMark(p.GameOver, 'Y');
   } else if (GameShown()) {
     DrawBothFormations();
     GameScreen().RefreshGameDisplay();
@@ -239,24 +240,24 @@ void CheckEndOfPeriod() {
       IsMark(g.CoachTypes[g.OffenseTeam], 'C')) {
     g.GameClock = 1;
   }
-  p.TwoMinuteWarning = "N";
+  SetMark(p.TwoMinuteWarning, 'N');
   const bool warning_quarter = g.Quarter == 2 || (g.Quarter >= 4 && g.Quarter <= 7);
   if (warning_quarter && g.GameClock >= 60 && g.GameClock <= 120 &&
       !IsMark(p.TwoMinuteWarningGiven[g.Quarter], 'Y')) {
-    p.TwoMinuteWarning = "Y";
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
-    p.ClockChoice = "N";
+    SetMark(p.TwoMinuteWarning, 'Y');
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
+    SetMark(p.ClockChoice, 'N');
   }
-  if (College() || HighSchool()) p.TwoMinuteWarning = "N";
+  if (College() || HighSchool()) SetMark(p.TwoMinuteWarning, 'N');
 
   if (g.GameClock < 1) {
     if (GameShown()) GameScreen().SetClockLabel("0:00");
     if (g.Quarter == 4 && g.Score[1] != g.Score[2]) SendGameOverLine();
     p.TimeoutCalled[1] = p.TimeoutCalled[2] = "N";
     p.ShowClock[1] = p.ShowClock[2] = "N";
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
     g.Quarter += 1;
     g.GameClock = s.settings.RulesRec.MinutesPerQuarter * 60L;
     if (g.Quarter == 2 || g.Quarter == 4) {

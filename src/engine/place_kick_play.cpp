@@ -152,7 +152,7 @@ void EndFieldGoal() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  p.NewSeriesFlag = "Y";
+  SetMark(p.NewSeriesFlag, 'Y');
   if (IsMark(p.OvertimeStartFlag, 'Y')) g.PlayPhase = "KICKOFF";
   if (CollegeOvertime()) FirstAndTenAt25();
   if (s.call.OffensePlayType == "STARTHALF"sv) {
@@ -161,7 +161,7 @@ void EndFieldGoal() {
     g.DefenseTeam = p.OpeningOffense;
   }
   if (IsMark(p.TouchdownFlag, 'Y')) g.PlayPhase = "EXTRAPOINT";
-  p.PenaltyOnPlay = "N";
+  SetMark(p.PenaltyOnPlay, 'N');
   p.PenaltyYards = 0;
   g.OffPlatoon = 1;
   g.DefPlatoon = 1;
@@ -187,16 +187,16 @@ void KickWipedOut(long side) {
   LogEntry().PlayText = kicking::Abbreviation(side) + kPenaltyText + kicking::Abbreviation(fouler);
   p.FumbleReturnYards = 0;
   p.PlayYards = 0;
-  p.FumbleResult = "N";
-  p.TouchdownFlag = "N";
-  p.SafetyFlag = "N";
+  SetMark(p.FumbleResult, 'N');
+  SetMark(p.TouchdownFlag, 'N');
+  SetMark(p.SafetyFlag, 'N');
   UpdateDownAndDistance();
   RunGameClock();
   ResetPlayState();
   g.PlayPhase = "OFFENSE";
   if (IsMark(p.OvertimeStartFlag, 'Y')) g.PlayPhase = "KICKOFF";
   if (CollegeOvertime()) FirstAndTenAt25();
-  p.PenaltyOnPlay = "N";
+  SetMark(p.PenaltyOnPlay, 'N');
   if (Shown()) SaveGameInProgress();
 }
 
@@ -307,21 +307,21 @@ void RunFieldGoal() {
     if (call.BlockCall == "BLOCK"sv) block += kLogBlock;
     LogEntry().DefenseCallText = block;
   }
-  p.LineupChanged = "Y";
+  SetMark(p.LineupChanged, 'Y');
 
   bool preSnapFlag = RandomNumber(656) < 4;
   bool flag = OneIn(100) && Shown();
   if (CollegeOvertime()) preSnapFlag = flag = false;
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
-  p.KeepFormationFlag = "N";
-  p.ClockStopped = "Y";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.ClockStopped, 'Y');
   p.FieldGoalDistance = g.BallSpot + (s.settings.RulesYear > 1973 ? 17 : 7);
   p.KickerName = ShortNameOf(kicker, side);
   p.KickerMaxRange = std::max<long>(real.LongestFieldGoal + 5, 49);
 
   if (preSnapFlag) {
-    p.PenaltyOnPlay = "Y";
+    SetMark(p.PenaltyOnPlay, 'Y');
     const bool offence = RandomNumber(12) <= 8;
     p.PenaltyCategory = offence ? "OFFPRE" : "DEFPRE";
     CheckPenalty();
@@ -342,7 +342,7 @@ void RunFieldGoal() {
   const bool loose = IsOneOf(p.KickResult, {"F", "BK", "K"});
   if (loose) {
     call.OffensePlayType = "FUMBLEPUNT";
-    p.FumbleResult = "Y";
+    SetMark(p.FumbleResult, 'Y');
     p.BallCarrier = Holder(side);
     p.PlayYards = -RandomNumber(5) - 6;
     // A blocked kick counts as an attempt only; the 40- and 50-yard counts take kicks that got
@@ -351,7 +351,7 @@ void RunFieldGoal() {
       AddToByte(StatsOf(kicker, side, 3).FieldGoalAttempts, 1);
       g.TeamFGAttempts[side] += 1;
     }
-    if (std::abs(p.PlayYards) >= std::abs(100 - g.BallSpot)) p.SafetyFlag = "Y";
+    if (std::abs(p.PlayYards) >= std::abs(100 - g.BallSpot)) SetMark(p.SafetyFlag, 'Y');
   }
   {
     const bool chance = RandomNumber(100) <= 3;
@@ -371,7 +371,7 @@ void RunFieldGoal() {
     AddLine(ScoreLine());
     g.Score[side] -= 3;
   }
-  if (flag) p.PenaltyOnPlay = "Y";
+  if (flag) SetMark(p.PenaltyOnPlay, 'Y');
   kicking::RemarkPeerAndShow();
 
   if (flag) {
@@ -433,14 +433,14 @@ void RunConversionTry() {
   g.DefPlatoon = 1;
   g.BallSpot = 2;
   p.YardLine = 2;
-  p.TouchdownFlag = "N";
+  SetMark(p.TouchdownFlag, 'N');
   p.PlayYards = 0;
-  p.ClockStopped = "Y";
+  SetMark(p.ClockStopped, 'Y');
   p.KickoffPenaltyYards = 0;
   p.PenaltyYards = 0;
-  p.PenaltyCategory = "N";
-  p.PenaltyOnPlay = "N";
-  p.KeepFormationFlag = "N";
+  SetMark(p.PenaltyCategory, 'N');
+  SetMark(p.PenaltyOnPlay, 'N');
+  SetMark(p.KeepFormationFlag, 'N');
   RefreshWhenShown();
 
   const bool kick = call.TryType == "TRYONE"sv;
@@ -521,7 +521,7 @@ void RunConversionTry() {
     s.net.ThrowerName = ShortNameOf(OffensePlayerAt(6), side);
     if (Shown()) Presentation().BuildPlayText();
     if (p.PlayYards >= 2) {
-      p.TouchdownFlag = "Y";
+      SetMark(p.TouchdownFlag, 'Y');
       call.TryType = TwoPointGoodCode;
     } else {
       call.TryType = TwoPointFailedCode;

@@ -178,7 +178,7 @@ void ResetPlayState() {
 
   SetMark(play.PrevPlayStoppage, IsMark(play.ClockStopped, 'Y') ? 'Y' : 'N');
   if (IsMark(play.ClockStopped, 'Y')) SetMark(play.KeepFormationFlag, 'N');
-  if (call.StrongSide.empty()) call.StrongSide = "R";
+  if (call.StrongSide.empty()) SetMark(call.StrongSide, 'R');
 
   // The call's options.
   call.PassModifier.clear();
@@ -208,7 +208,7 @@ void ResetPlayState() {
   call.ReturnType.clear();
   // Empty by now on most plays (as MeasurementResult below): assigned, as set in place from
   // another size it would go out of line.
-  play.KickResult = " ";
+  SetMark(play.KickResult, ' ');
 
   // The players picked for the play.
   play.Tackler = play.PassDefender = play.Deflector = play.PickedDefender = play.PassRusher = 0;
@@ -255,9 +255,9 @@ void CheckPlayCallCombination() {
   PlayState& play = s.play;
   const std::string& type = call.OffensePlayType;
 
-  play.InvalidPlayCall = "N";
+  SetMark(play.InvalidPlayCall, 'N');
   const std::string shotgunBefore = call.CoachOptionA;
-  auto invalid = [&] { play.InvalidPlayCall = "Y"; };
+  auto invalid = [&] { SetMark(play.InvalidPlayCall, 'Y'); };
   auto offOptions = [&](std::initializer_list<std::string*> options) {
     for (std::string* o : options) *o = "N";
   };
@@ -317,7 +317,7 @@ void CheckPlayCallCombination() {
     if (IsOneOf(position, {"WR", "TE", "QB"}) && call.SpecialPlayFlag != 5) invalid();
     if (IsMark(call.QBRunPlay, 'Y') && position == "QB"sv) {
       play.BallCarrier = OffenseLineupPlayer(1);
-      play.InvalidPlayCall = "N";
+      SetMark(play.InvalidPlayCall, 'N');
     }
     offOptions({&call.RolloutOption, &call.CoachOptionC, &call.CoachOptionA});
   } else if (IsOneOf(type, {DiveCode, "TRAP", "OFFTACKLE", "SWEEP", StretchCode})) {
@@ -348,7 +348,7 @@ void CheckPlayCallCombination() {
 
   if (call.OffensePlayType == CodeView(QbKneelCode)) {
     play.BallCarrier = OffenseLineupPlayer(6);
-    play.InvalidPlayCall = "N";
+    SetMark(play.InvalidPlayCall, 'N');
   }
 
   if (call.CoachOptionA != shotgunBefore && Shown()) GameScreen().DrawOffenseFormation();

@@ -358,7 +358,7 @@ void BookPass() {
   if (!IsMark(p.PassResult, 'K')) AddTo(target.PassTargets, 1);
   if (p.PassDeflected == 1) AddTo(GameStats(p.Deflector, defense).PassesDefensed, 1);
   if (IsMark(p.BattedPass, 'Y')) AddTo(GameStats(p.BattingLineman, defense).PassesDefensed, 1);
-  if (IsMark(p.PassResult, 'K')) p.HurryCredited = "N";
+  if (IsMark(p.PassResult, 'K')) SetMark(p.HurryCredited, 'N');
   if (IsMark(p.HurryCredited, 'Y')) AddTo(GameStats(p.PassRusher, defense).Hurries, 1);
   if (IsMark(p.PositionMismatch, 'Y')) AddTo(passer.OutOfPositionThrows, 1);
 
@@ -586,9 +586,9 @@ void UpdatePlayStats() {
   BookAnalysis(2);
   BookAnalysis(3);
 
-  if (p.PlayYards >= g.BallSpot) p.FumbleResult = "N";
+  if (p.PlayYards >= g.BallSpot) SetMark(p.FumbleResult, 'N');
   const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
-  if (fumble || IsMark(p.PassResult, 'I')) p.LineupChanged = "Y";
+  if (fumble || IsMark(p.PassResult, 'I')) SetMark(p.LineupChanged, 'Y');
 
   g.PlayLog[g.PlayNumber].PlayText = PlayLogText();
   p.PlayClockStamp = ClockStamp(g.GameClock);
@@ -605,7 +605,7 @@ void UpdatePlayStats() {
     if (d != 0) GameStats(d, defense).GamesPlayed = 1;
   }
 
-  if (p.PlayYards > g.YardsToGo) p.FirstDownMade = "Y";
+  if (p.PlayYards > g.YardsToGo) SetMark(p.FirstDownMade, 'Y');
   p.DrivePlays += 1;
   p.DriveYards += p.PlayYards;
   if (s.settings.SeasonUsageRule != "NO"sv) s.settings.SeasonUsageRule = "YES";

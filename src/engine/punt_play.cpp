@@ -90,7 +90,7 @@ void WriteLogEntry() {
   entry.DefenseCallText = defence;
   if (call.OffensePlayType == "PUNTDEEP"sv) entry.OffenseCallText = kLogDeep;
   if (call.OffensePlayType == "PUNTSIDELINE"sv) entry.OffenseCallText = kLogCoffin;
-  s.play.LineupChanged = "Y";
+  SetMark(s.play.LineupChanged, 'Y');
   s.call.DefenseAlignment = BasicDefenseCode;
 }
 
@@ -171,7 +171,7 @@ void DrawBlockAndSnap(const Sides& sides) {
   risk = std::clamp<long>(risk, 1, 15);
   p.FumbleOdds = RoundHalfEven(200.0 / risk + 10.0 * blocking);
   if (RandomNumber(p.FumbleOdds) == 1) {
-    p.PuntResult = "F";
+    SetMark(p.PuntResult, 'F');
     s.call.OffensePlayType = "FUMBLEPUNT";
   }
 }
@@ -192,7 +192,7 @@ bool HandOver(const Sides& sides) {
   } else if (play == "FUMBLEPUNT"sv) {
     g.PlayKind = 1;
     p.BallCarrier = Punter(sides);
-    p.FumbleResult = "Y";
+    SetMark(p.FumbleResult, 'Y');
     const bool far = OneIn(10);
     if (g.BallSpot < 70 && far) {
       p.PlayYards = -15 - RandomNumber(15);
@@ -294,13 +294,13 @@ void Return(const Sides& sides) {
     const long toGoal = 100 - (g.BallSpot - p.PuntYardage);
     if (p.PuntReturnYardage >= toGoal) {
       p.PuntReturnYardage = toGoal;
-      p.TouchdownFlag = "Y";
+      SetMark(p.TouchdownFlag, 'Y');
     }
-    if (IsMark(p.TouchdownFlag, 'Y')) p.FumbleResult = "N";
+    if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.FumbleResult, 'N');
   } else if (Is(p.PuntResult, PuntResultCodeC)) {
     if (OneIn(7)) {
       p.FumbleResult = ReturnerFumbleChance(sides);
-      if (IsMark(p.TouchdownFlag, 'Y')) p.FumbleResult = "N";
+      if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.FumbleResult, 'N');
     }
   }
   p.PlaySummaryPuntReturn[k] = average;
@@ -317,7 +317,7 @@ void Narrate(const Sides& sides) {
   if (blocked) {
     const bool far = OneIn(10);
     p.PlayYards = g.BallSpot < 70 && far ? -15 - RandomNumber(15) : -7 - RandomNumber(7);
-    if (std::abs(p.PlayYards) >= 100 - g.BallSpot) p.SafetyFlag = "Y";
+    if (std::abs(p.PlayYards) >= 100 - g.BallSpot) SetMark(p.SafetyFlag, 'Y');
   }
   if (Shown()) Presentation().BuildPlayText();
   if (IsMark(p.FumbleResult, 'Y') || blocked) {
@@ -356,7 +356,7 @@ bool FoulDuringTheKick(const Sides& sides, bool flag) {
       category = "DEF";
     } else if (OneIn(10)) {
       category = "CLIP";
-      p.ReturnFoulFlag = "Y";
+      SetMark(p.ReturnFoulFlag, 'Y');
     } else {
       category = "OFF";
     }
@@ -364,11 +364,11 @@ bool FoulDuringTheKick(const Sides& sides, bool flag) {
     category = RandomNumber(100) <= 80 ? (block ? "DEF" : "OFF") : "DEF";
   }
   if (category.empty()) return false;
-  p.PenaltyOnPlay = "Y";
+  SetMark(p.PenaltyOnPlay, 'Y');
   p.PenaltyCategory = category;
   CheckPenalty();
   if (IsMark(p.PenaltyEnforced, 'Y') && !IsMark(p.ReturnFoulFlag, 'Y')) {
-    p.TouchdownFlag = "N";
+    SetMark(p.TouchdownFlag, 'N');
     UpdateDownAndDistance();
     RunGameClock();
     s.game.PlayPhase = "OFFENSE";
@@ -437,7 +437,7 @@ void PlaceTheBall(const Sides& sides) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  p.SafetyFlag = "N";
+  SetMark(p.SafetyFlag, 'N');
   const bool touchback = Is(p.PuntResult, PuntResultCodeA);
   const bool blocked = p.PuntResult == "BK"sv;
   const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
@@ -568,21 +568,21 @@ void RunPunt() {
   bool flag = RandomNumber(100) <= (call.ReturnType == "BLOCK"sv ? 16 : 11);
   if (collegeOvertime || freeKick) preSnapFlag = flag = false;
   // The flag is up from the snap, so the narrative can place the remark before the foul is known.
-  if (flag) p.PenaltyOnPlay = "Y";
+  if (flag) SetMark(p.PenaltyOnPlay, 'Y');
 
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
-  p.KeepFormationFlag = "N";
-  p.ClockStopped = "Y";
-  p.PuntResult = " ";
-  p.PenaltyEnforced = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.ClockStopped, 'Y');
+  SetMark(p.PuntResult, ' ');
+  SetMark(p.PenaltyEnforced, 'N');
 
   if (freeKick) {
     call.OffensePlayType = "PUNTDEEP";
     call.ReturnType = PuntReturnChoice1Code;
   } else {
     if (preSnapFlag) {
-      p.PenaltyOnPlay = "Y";
+      SetMark(p.PenaltyOnPlay, 'Y');
       PreSnapFoul(sides);
       return;
     }
@@ -604,7 +604,7 @@ void RunPunt() {
   double average = punter.Punts == 0 ? 30.0 : static_cast<double>(punter.PuntYards) / punter.Punts;
   p.BallCarrier = Punter(sides);
   p.PuntYardage = PuntDistance(average);
-  if (freeKick) p.PuntResult = " ";
+  if (freeKick) SetMark(p.PuntResult, ' ');
   if (p.PuntResult == "BK"sv) p.PuntYardage = -5 - RandomNumber(10);
 
   DecideResult(sides, freeKick);

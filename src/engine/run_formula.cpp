@@ -1113,12 +1113,12 @@ Long RunPlayFormula(double averageGain, double longGain) {
   Long result = Int(yards + U());
   if (result >= game.BallSpot) {
     result = game.BallSpot;
-    if (!IsMark(play.NoTouchdownFlag, 'Y')) play.TouchdownFlag = "Y";
+    if (!IsMark(play.NoTouchdownFlag, 'Y')) SetMark(play.TouchdownFlag, 'Y');
   }
-  if (result < 1 || result < game.BallSpot) play.TouchdownFlag = "N";
+  if (result < 1 || result < game.BallSpot) SetMark(play.TouchdownFlag, 'N');
   if (game.BallSpot - result >= 100) {
     result = game.BallSpot - 100;
-    play.SafetyFlag = "Y";
+    SetMark(play.SafetyFlag, 'Y');
   }
   run.st.sel.ScratchInteger = result;
   return result;

@@ -211,18 +211,18 @@ void HandleIncompletion() {
   const std::string& play = s.call.OffensePlayType;
   const PlayerStatsRecord& target = RealOf(p.BallCarrier);
   const double w = p.WeatherEffect;
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   p.FumbleReturnYards = 0;
 
   const long r = RandomNumber(42);
-  if (r <= 2) p.DroppedPass = "Y";
-  if (r >= 3 && r <= 8 && RandomNumber(100) > target.Receptions) p.DroppedPass = "Y";
-  if (r >= 9 && r <= 12 && w < 0) p.DroppedPass = "Y";
-  if (r >= 13 && r <= 17 && w < -0.5) p.DroppedPass = "Y";
+  if (r <= 2) SetMark(p.DroppedPass, 'Y');
+  if (r >= 3 && r <= 8 && RandomNumber(100) > target.Receptions) SetMark(p.DroppedPass, 'Y');
+  if (r >= 9 && r <= 12 && w < 0) SetMark(p.DroppedPass, 'Y');
+  if (r >= 13 && r <= 17 && w < -0.5) SetMark(p.DroppedPass, 'Y');
   if (target.Drops > 0) p.DroppedPass = RandomNumber(target.Receptions) < 1.5 * target.Drops ? "Y" : "N";
 
-  if (Below(100, 25)) p.PositionMismatch = "Y";
-  if (OneIn(10) && w < -0.5) p.PositionMismatch = "Y";
+  if (Below(100, 25)) SetMark(p.PositionMismatch, 'Y');
+  if (OneIn(10) && w < -0.5) SetMark(p.PositionMismatch, 'Y');
 
   if (IsOneOf(play, {"SHORT", "SCREEN"})) {
     if (Below(100, 15)) p.PassDeflected = 1;
@@ -233,12 +233,12 @@ void HandleIncompletion() {
   }
 
   if (play == "SHORT"sv) {
-    if (Below(100, 3)) p.PasserPressured = "Y";
-    if (OneIn(5) && s.call.PassModifier == CodeView(ShovelRoute)) p.PasserPressured = "Y";
+    if (Below(100, 3)) SetMark(p.PasserPressured, 'Y');
+    if (OneIn(5) && s.call.PassModifier == CodeView(ShovelRoute)) SetMark(p.PasserPressured, 'Y');
   } else if (IsOneOf(play, {"LONG", "BOMB"})) {
-    if (Below(100, 15)) p.PasserPressured = "Y";
+    if (Below(100, 15)) SetMark(p.PasserPressured, 'Y');
   } else if (Below(100, 11)) {
-    p.PasserPressured = "Y";
+    SetMark(p.PasserPressured, 'Y');
   }
   p.PassTextDefender = p.PickedDefenderName;
   p.PlayYards = 0;
@@ -255,11 +255,11 @@ void HandleCompletion(const PassSetting& setting) {
   p.PlayYards = PassYardageFormula(average, RealOf(p.BallCarrier).LongestReception);
   p.Tackler = FindTackler(s.call.OffensePlayType);
   if (play == "SHORT"sv) {
-    if (OneIn(100)) p.PasserPressured = "Y";
+    if (OneIn(100)) SetMark(p.PasserPressured, 'Y');
   } else if (IsOneOf(play, {"LONG", "BOMB"})) {
-    if (Below(100, 6)) p.PasserPressured = "Y";
+    if (Below(100, 6)) SetMark(p.PasserPressured, 'Y');
   } else if (Below(100, 4)) {
-    p.PasserPressured = "Y";
+    SetMark(p.PasserPressured, 'Y');
   }
   if (OneIn(100)) p.PassDeflected = 1;
 }
@@ -281,11 +281,11 @@ void HandleInterception() {
     if (100 - g.BallSpot + p.InterceptionDepth - p.InterceptionReturnYardage > 99)
       p.InterceptionReturnYardage = 0;
   }
-  if (Below(10, 5)) p.PasserPressured = "Y";
+  if (Below(10, 5)) SetMark(p.PasserPressured, 'Y');
   if (Below(100, 42)) p.PassDeflected = 1;
-  if (Below(10, 3)) p.PositionMismatch = "Y";
+  if (Below(10, 3)) SetMark(p.PositionMismatch, 'Y');
   p.PassDefenderName = ShortNameOf(p.PassDefender, Defence());
-  p.SafetyFlag = "N";
+  SetMark(p.SafetyFlag, 'N');
 }
 
 void SwitchToDumpOff() {
@@ -301,7 +301,7 @@ void SwitchToDumpOff() {
   const long k = 5 + RandomNumber(6);
   if (s.call.OffensePlayType == CodeView(LinemanDumpOffCode)) p.BallCarrier = OffensePlayerAt(k);
   s.net.PasserName = ShortNameOf(p.DumpOffReceiver, Offence());
-  if (RandomNumber(100) <= 40) p.PasserPressured = "Y";
+  if (RandomNumber(100) <= 40) SetMark(p.PasserPressured, 'Y');
 }
 
 }  // namespace
@@ -313,59 +313,59 @@ void AfterThePassLetter() {
   const std::string& result = p.PassResult;
 
   // Each letter's chance is drawn whatever the letter, so every pass takes the same draws.
-  if (OneIn(10) && IsMark(result, 'X')) p.BattedPass = "Y";
+  if (OneIn(10) && IsMark(result, 'X')) SetMark(p.BattedPass, 'Y');
   {
     const bool low = p.PassAirYards < RandomNumber(10);
     const bool chance = OneIn(50);
-    if (IsMark(result, 'C') && low && chance) p.BattedPass = "Y";
+    if (IsMark(result, 'C') && low && chance) SetMark(p.BattedPass, 'Y');
   }
-  if (OneIn(20) && IsMark(result, 'I')) p.BattedPass = "Y";
+  if (OneIn(20) && IsMark(result, 'I')) SetMark(p.BattedPass, 'Y');
   if (p.PassDeflected == 1 || IsMark(p.DroppedPass, 'Y') || IsMark(p.PositionMismatch, 'Y'))
-    p.BattedPass = "N";
+    SetMark(p.BattedPass, 'N');
   if (IsMark(p.BattedPass, 'Y')) {
     const bool longSpared = RandomNumber(100) <= 80;
     const bool bombSpared = RandomNumber(100) <= 95;
-    if (s.call.OffensePlayType == "LONG"sv && longSpared) p.BattedPass = "N";
-    if (s.call.OffensePlayType == "BOMB"sv && bombSpared) p.BattedPass = "N";
+    if (s.call.OffensePlayType == "LONG"sv && longSpared) SetMark(p.BattedPass, 'N');
+    if (s.call.OffensePlayType == "BOMB"sv && bombSpared) SetMark(p.BattedPass, 'N');
   }
   if (IsOneOf(s.call.OffensePlayType, {LinemanDumpOffCode, BattedPassPlayCode, BattedPassQbCode}))
-    p.BattedPass = "Y";
+    SetMark(p.BattedPass, 'Y');
   if (IsMark(p.BattedPass, 'Y')) PickDefender();
 
-  if (RandomNumber(300) < RealOf(p.Passer).RushAttempts) p.PasserPressured = "Y";
+  if (RandomNumber(300) < RealOf(p.Passer).RushAttempts) SetMark(p.PasserPressured, 'Y');
 
   if (IsMark(result, 'K')) {
     if (p.PlayYards >= g.BallSpot) {
-      p.FumbleResult = "N";
+      SetMark(p.FumbleResult, 'N');
       p.FumbleReturnYards = 0;
-      p.TouchdownFlag = "Y";
+      SetMark(p.TouchdownFlag, 'Y');
     } else if (!IsMark(p.SafetyFlag, 'Y') && !IsMark(p.TouchdownFlag, 'Y')) {
       p.FumbleResult = FumbleChanceOf(p.Passer);
     }
   } else if (IsMark(result, 'C')) {
     if (p.PlayYards >= g.BallSpot) {
-      p.FumbleResult = "N";
-      p.TouchdownFlag = "Y";
+      SetMark(p.FumbleResult, 'N');
+      SetMark(p.TouchdownFlag, 'Y');
     } else {
       p.FumbleResult = FumbleChanceOf(p.BallCarrier);
     }
   }
 
   const std::string& play = s.call.OffensePlayType;
-  if (Below(5, 5) && play == "SHORT"sv) p.PasserPressured = "N";
-  if (Below(5, 4) && play == "MEDIUM"sv) p.PasserPressured = "N";
-  if (Below(100, 95) && play == "SCREEN"sv) p.PasserPressured = "Y";
+  if (Below(5, 5) && play == "SHORT"sv) SetMark(p.PasserPressured, 'N');
+  if (Below(5, 4) && play == "MEDIUM"sv) SetMark(p.PasserPressured, 'N');
+  if (Below(100, 95) && play == "SCREEN"sv) SetMark(p.PasserPressured, 'Y');
 
-  if (RandomNumber(10) <= 4 && IsMark(p.PasserPressured, 'Y')) p.HurryCredited = "Y";
+  if (RandomNumber(10) <= 4 && IsMark(p.PasserPressured, 'Y')) SetMark(p.HurryCredited, 'Y');
   if (IsMark(p.HurryCredited, 'Y')) {
-    p.PasserPressured = "Y";
+    SetMark(p.PasserPressured, 'Y');
     FindPassRusher();
   }
 
-  if (IsMark(p.DroppedPass, 'Y')) p.PositionMismatch = "N";
+  if (IsMark(p.DroppedPass, 'Y')) SetMark(p.PositionMismatch, 'N');
   if (OneIn(15) && IsMark(p.PositionMismatch, 'Y')) p.PassDeflected = 1;
   if (p.PassDeflected == 1) {
-    p.DroppedPass = "N";
+    SetMark(p.DroppedPass, 'N');
     FindDeflector();
   }
 }
@@ -395,12 +395,12 @@ void ResolveRunPlay() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   const long handler = p.BallCarrier;
   if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y')) p.FumbleResult = FumbleChanceOf(handler);
   if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
       IsMark(p.SafetyFlag, 'Y'))
-    p.FumbleResult = "N";
+    SetMark(p.FumbleResult, 'N');
 
   const PlayerStatsRecord& real = RealOf(p.BallCarrier);
   const double average =
@@ -439,7 +439,7 @@ void ResolvePassPlay() {
       p.PlayYards = SackYards(playType);
       call.OffensePlayType = playType;
       PickDefender();
-      if (RandomNumber(100) < 99) p.PasserPressured = "Y";
+      if (RandomNumber(100) < 99) SetMark(p.PasserPressured, 'Y');
     } else if (IsMark(result, 'X')) {
       HandleIncompletion();
     } else if (IsMark(result, 'C')) {
@@ -448,9 +448,9 @@ void ResolvePassPlay() {
       p.BallCarrier = p.Passer;
       g.PlayKind = 1;
       call.OffensePlayType = ScrambleCode;
-      p.FumbleResult = "N";
+      SetMark(p.FumbleResult, 'N');
       p.FumbleReturnYards = 0;
-      if (RandomNumber(10) < 9) p.PasserPressured = "Y";
+      if (RandomNumber(10) < 9) SetMark(p.PasserPressured, 'Y');
       ResolveRunPlay();
       return;
     } else if (IsMark(result, 'I')) {
