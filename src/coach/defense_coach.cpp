@@ -44,6 +44,9 @@ struct Situation {
   double q = 0;            // the offence's pass share of this game
   double n = 0;            // its plays of this game, plus 4
   long options[9] = {};    // the cell's option percentages 1..8, read many times a call
+  long calls[7] = {};      // the cell's call weights 0..4 and platoon code 6
+  // The offence's slots: its lineup does not change while the defence calls.
+  const coaching::OffenceSlots* offence = nullptr;
 };
 
 const CoachRecord& Coach() {
@@ -127,7 +130,8 @@ void SetUp(Situation& sit) {
   LeagueState& s = S();
   const auto& g = s.game;
   long receivers = 0;
-  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
+  sit.offence = &coaching::CurrentOffenceSlots();
+  const coaching::OffenceSlots& slots = *sit.offence;
   for (long k = 1; k <= 5; ++k) {
     const CodeKey code = slots.slot[k].code;
     if (code == "WR"_code || code == "TE-WR"_code) ++receivers;
@@ -143,9 +147,12 @@ void SetUp(Situation& sit) {
   sit.z = coaching::FieldZone(g.BallSpot);
   sit.s = coaching::ScoreClass(-sit.margin, 8);
   sit.t = g.Quarter > 4 ? 0 : coaching::TimeClass(g.Quarter, g.GameClock);
+  // The classes are read into locals: a table read outside its bounds may write anywhere as far
+  // as the compiler knows, and would have them read again for every cell.
+  const long d = sit.d, y = sit.y, z = sit.z;
   const CoachRecord& coach = Coach();
-  for (long table = 1; table <= 8; ++table)
-    sit.options[table] = coach.DefenseOptionTables(sit.d, sit.y, sit.z, table);
+  for (long table = 1; table <= 8; ++table) sit.options[table] = coach.DefenseOptionTables(d, y, z, table);
+  for (long entry : {0, 1, 2, 3, 4, 6}) sit.calls[entry] = coach.DefenseSituationTable(d, y, z, entry);
 
   const auto& misc = s.slots.TeamMiscRec[Off()];
   const double passes = misc.PassPlayTally[3];
@@ -203,7 +210,7 @@ void ChoosePlatoon(const Situation& sit) {
   Long& platoon = Platoon();
   const long year = s.slots.TeamRec[Def()].BaseYear;
 
-  PlatoonFromCode(Coach().DefenseSituationTable(sit.d, sit.y, sit.z, 6));
+  PlatoonFromCode(sit.calls[6]);
 
   if (year > 1972) {
     if (sit.n > 10 && sit.q > 0.85 && platoon < 3) platoon = 3;
@@ -252,11 +259,11 @@ struct CallWeights {
 CallWeights AdjustedWeights(const Situation& sit) {
   const CoachRecord& coach = Coach();
   CallWeights w;
-  w.basic = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 0);
-  w.run = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 1);
-  w.pass = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 2);
-  w.prevent = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 3);
-  w.goal_line = coach.DefenseSituationTable(sit.d, sit.y, sit.z, 4);
+  w.basic = sit.calls[0];
+  w.run = sit.calls[1];
+  w.pass = sit.calls[2];
+  w.prevent = sit.calls[3];
+  w.goal_line = sit.calls[4];
 
   PlatoonOverride(coach.DefenseScoreTimeTable(sit.t, sit.s, 0));
 
@@ -446,10 +453,14 @@ Runner RunnerOf(Long p) {
 }
 
 // The offence's lineup positions 1..6 and, in 0, nobody.
-void ReadRunners(Runner (&at)[7]) {
-  const coaching::OffenceSlots& slots = coaching::CurrentOffenceSlots();
+void ReadRunners(Runner (&at)[7], const coaching::OffenceSlots& slots) {
   for (long k = 1; k <= 6; ++k) at[k] = slots.slot[k];
   at[0] = RunnerOf(0);
+}
+
+// Whether figure > base + D(n) can hold for some draw (the least draw is 1).
+bool CanExceed(double figure, long base) {
+  return figure > base + 1;
 }
 
 // What every round of the key search reads, looked up once a call: a search takes ten rounds on
@@ -460,14 +471,26 @@ struct KeySearch {
   long backs = 0;
   bool first_keyed = false;  // a special play keys the back in position 1
   bool old = false;
+  // Which of the checks that make the carrier the candidate his figures leave open.
+  bool carrier_open[7] = {};
 
-  KeySearch() {
+  explicit KeySearch(const Situation& sit) {
     const LeagueState& s = S();
-    ReadRunners(at);
+    ReadRunners(at, *sit.offence);
     backs = s.play.FormationRBCount;
     // Without a back the carrier is never a candidate, only compared with one.
     if (backs >= 1) {
       carrier = RunnerOf(s.play.BallCarrier);
+      const auto& real = *carrier.real;
+      const auto& game = *carrier.game;
+      const bool open[] = {CanExceed(real.RushAttempts, 100),
+                           CanExceed(real.RushAttempts, 100),
+                           CanExceed(game.RushAttempts, 10),
+                           CanExceed(game.RushAttempts, 20),
+                           CanExceed(game.RushYards, 100),
+                           game.RushYards > 200,
+                           backs == 1 && CanExceed(real.RushAttempts, 50)};
+      std::copy(std::begin(open), std::end(open), carrier_open);
     } else {
       carrier.player = s.play.BallCarrier;
     }
@@ -484,11 +507,22 @@ class FirstToHold {
   // A check that takes `draws` draws, every one of them whatever its result.
   template <class Check>
   void operator()(long draws, Check holds) {
-    if (settled_) {
+    (*this)(draws, true, holds);
+  }
+  // The same for a check whose figures may rule it out (`can_hold` false): it decides nothing
+  // then either, and its draws are counted too.
+  template <class Check>
+  void operator()(long draws, bool can_hold, Check holds) {
+    if (settled_ || !can_hold) {
       skipped_ += draws;
-    } else if (holds()) {
-      settled_ = held_ = true;
+    } else {
+      PassOver();  // the draws of the checks before it come first
+      if (holds()) settled_ = held_ = true;
     }
+  }
+  // The check figure > base + D(n), of one draw.
+  void Exceeds(double figure, long base, long n) {
+    (*this)(1, CanExceed(figure, base), [&] { return figure > base + D(n); });
   }
   // Nothing the checks left could set would change anything.
   void Settle() { settled_ = true; }
@@ -528,14 +562,15 @@ void KeyRound(const KeySearch& search) {
     const auto& real = *carrier.real;
     const auto& game = *carrier.game;
     // Each of these makes the carrier the candidate.
+    const bool* open = search.carrier_open;
     FirstToHold to_carrier;
-    to_carrier(2, [&] { return All({D(backs) == 1, real.RushAttempts > 100 + D(100)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, real.RushAttempts > 100 + D(100)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 10 + D(40)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushAttempts > 20 + D(20)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.RushYards > 100 + D(100)}); });
-    to_carrier(1, [&] { return All({D(2) == 1, game.RushYards > 200}); });
-    to_carrier(1, [&] { return All({backs == 1, real.RushAttempts > 50 + D(100)}); });
+    to_carrier(2, open[0], [&] { return All({D(backs) == 1, real.RushAttempts > 100 + D(100)}); });
+    to_carrier(2, open[1], [&] { return All({D(2) == 1, real.RushAttempts > 100 + D(100)}); });
+    to_carrier(2, open[2], [&] { return All({D(2) == 1, game.RushAttempts > 10 + D(40)}); });
+    to_carrier(2, open[3], [&] { return All({D(2) == 1, game.RushAttempts > 20 + D(20)}); });
+    to_carrier(2, open[4], [&] { return All({D(2) == 1, game.RushYards > 100 + D(100)}); });
+    to_carrier(1, open[5], [&] { return All({D(2) == 1, game.RushYards > 200}); });
+    to_carrier(1, open[6], [&] { return All({backs == 1, real.RushAttempts > 50 + D(100)}); });
     to_carrier.PassOver();
     if (to_carrier.held()) c = &carrier;
   }
@@ -558,39 +593,49 @@ void KeyRound(const KeySearch& search) {
   };
   read_carries();
 
-  key(a3 > 15 + D(25));
-  const bool listed_back = ListedBack(c->code);
-  key(All({listed_back, Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})})}));
-  if (All({!listed_back, D(10) <= 9})) {
-    c = &search.at[0];
-    read_carries();
-    keyed_him = false;
+  // Each check takes its draws whatever the candidate; one that cannot hold for him passes
+  // them over instead.
+  if (CanExceed(a3, 15)) {
+    key(a3 > 15 + D(25));
+  } else {
+    SkipDraws(1);
+  }
+  if (ListedBack(c->code)) {
+    key(Any({All({D(10) == 1, a1 > 100 + D(100)}), All({D(100) == 1, a1 > 50})}));
+    SkipDraws(1);  // the draw that moves another candidate aside
+  } else {
+    SkipDraws(3);  // a back's checks
+    if (D(10) <= 9) {
+      c = &search.at[0];
+      read_carries();
+      keyed_him = false;
+    }
   }
 
   // The candidate stays from here and every check left keys him: only the first to hold counts.
   FirstToHold checks;
   if (keyed_him || NeverKeyed(*c, a1, a2, a3, k, search.old)) checks.Settle();
   if (All({D(10) <= 6, g.PlayKind == 1, c->player == carrier.player})) {
-    checks(1, [&] { return a1 > 50 + D(200); });
-    checks(1, [&] { return a2 > 50 + D(200); });
+    checks.Exceeds(a1, 50, 200);
+    checks.Exceeds(a2, 50, 200);
     checks(1, [&] { return All({g.Quarter == 1, a3 > 3 + D(3)}); });
     checks(1, [&] { return All({g.Quarter == 2, a3 > 5 + D(5)}); });
     checks(1, [&] { return All({g.Quarter == 3, a3 > 10 + D(5)}); });
   }
-  checks(1, [&] { return a3 > 10 + D(10); });
-  checks(1, [&] { return a3 > 20 + D(10); });
+  checks.Exceeds(a3, 10, 10);
+  checks.Exceeds(a3, 20, 10);
   for (int twice = 0; twice < 2; ++twice) {
-    checks(1, [&] { return a1 > 100 + D(200); });
-    checks(1, [&] { return a2 > 100 + D(200); });
+    checks.Exceeds(a1, 100, 200);
+    checks.Exceeds(a2, 100, 200);
   }
-  checks(3, [&] {
+  checks(3, CanExceed(a1, 50), [&] {
     const bool busy = a1 > 50 + D(50);
     const double ypc = a1 > 25 + D(25) ? YardsPerCarry(*c->real) : 0.0;
     const double u = UniformDraw();
     return busy && ypc > 5 + 3 * u;
   });
-  checks(2, [&] { return All({D(5) == 1, a1 > 50 + D(50)}); });
-  checks(2, [&] { return All({D(5) == 1, a2 > 50 + D(50)}); });
+  checks(2, CanExceed(a1, 50), [&] { return All({D(5) == 1, a1 > 50 + D(50)}); });
+  checks(2, CanExceed(a2, 50), [&] { return All({D(5) == 1, a2 > 50 + D(50)}); });
   checks(2, [&] { return All({D(10000) == 1, a1 > D(10), k<3, c->player> 0}); });
   checks(1, [&] { return All({c->code == "RB"_code, D(10000) == 1}); });
   checks(1, [&] { return All({search.old, D(50) == 1, k<3, c->player> 0}); });
@@ -606,7 +651,7 @@ void KeyRunner(const Situation& sit) {
   Long& keyed = s.play.KeyedPlayer;
   const auto& call = s.call;
 
-  const KeySearch search;
+  const KeySearch search(sit);
   while (keyed == 0) KeyRound(search);
 
   if (All({OptionPct(sit, kKeyRunners) < D(100), keyed < 75})) {
@@ -616,18 +661,24 @@ void KeyRunner(const Situation& sit) {
     }
   }
 
-  long runners = 0;
-  for (long k = 1; k <= 6; ++k) {
-    const auto& real = *search.at[k].real;
-    const auto& game = *search.at[k].game;
-    const bool heavy = real.RushAttempts > 100 + D(100);
-    const bool busy = game.RushAttempts > 10 + D(10);
-    const bool steady = real.RushAttempts > 50 + D(50);
-    const double u1 = UniformDraw();
-    const double u2 = UniformDraw();
-    if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+  // The count of runners can only clear the key: once it is clear its draws (five a slot)
+  // decide nothing and are passed over.
+  if (keyed == 0) {
+    SkipDraws(5 * 6);
+  } else {
+    long runners = 0;
+    for (long k = 1; k <= 6; ++k) {
+      const auto& real = *search.at[k].real;
+      const auto& game = *search.at[k].game;
+      const bool heavy = real.RushAttempts > 100 + D(100);
+      const bool busy = game.RushAttempts > 10 + D(10);
+      const bool steady = real.RushAttempts > 50 + D(50);
+      const double u1 = UniformDraw();
+      const double u2 = UniformDraw();
+      if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+    }
+    if (runners >= 2) keyed = 0;
   }
-  if (runners >= 2) keyed = 0;
 
   for (long k = 1; k <= 2; ++k) {
     if (keyed == call.RbWidePlayer[k] && call.RbWide[k] == 1) keyed = 0;
@@ -648,12 +699,18 @@ struct DoubleSearch {
   Long carrier = 0;
   const PlayerStatsRecord* carrier_game = nullptr;
   bool old = false;
+  // Which of the checks that pick the carrier his game's figures leave open.
+  bool carrier_open[4] = {};
 
-  DoubleSearch() {
+  explicit DoubleSearch(const Situation& sit) {
     const LeagueState& s = S();
-    ReadRunners(at);
+    ReadRunners(at, *sit.offence);
     carrier = s.play.BallCarrier;
     carrier_game = &coaching::OffenceStats(carrier, 3);
+    const auto& game = *carrier_game;
+    const bool open[] = {CanExceed(game.Receptions, 5), CanExceed(game.ReceivingYards, 100),
+                         CanExceed(game.Receptions, 4), CanExceed(game.ReceivingYards, 100)};
+    std::copy(std::begin(open), std::end(open), carrier_open);
     old = s.slots.TeamRec[Off()].BaseYear < 1940;
   }
 };
@@ -670,12 +727,13 @@ void DoubleRound(const DoubleSearch& search) {
   {
     const auto& game = *search.carrier_game;
     // Each of these picks the carrier.
+    const bool* open = search.carrier_open;
     FirstToHold to_carrier;
-    to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
-    to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(200)}); });
+    to_carrier(2, open[0], [&] { return All({D(2) == 1, game.Receptions > 5 + D(15)}); });
+    to_carrier(2, open[1], [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(200)}); });
     if (g.Quarter <= 2) {
-      to_carrier(2, [&] { return All({D(2) == 1, game.Receptions > 4 + D(10)}); });
-      to_carrier(2, [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(100)}); });
+      to_carrier(2, open[2], [&] { return All({D(2) == 1, game.Receptions > 4 + D(10)}); });
+      to_carrier(2, open[3], [&] { return All({D(2) == 1, game.ReceivingYards > 100 + D(100)}); });
     }
     to_carrier.PassOver();
     if (to_carrier.held()) pick = carrier;
@@ -706,15 +764,15 @@ void DoubleRound(const DoubleSearch& search) {
   checks(2, [&] { return All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}); });
   checks(2, [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
   checks(2, [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
-  checks(1, [&] { return R3 > late + D(3); });
+  checks.Exceeds(R3, late, 3);
   checks.PassOver();
   if (All({g.PlayKind == 2, D(3) == 1})) {
-    checks(1, [&] { return R1 > 30 + D(100); });
+    checks.Exceeds(R1, 30, 100);
     checks(1, [&] { return All({c->player == carrier, R3 > late + D(2)}); });
   }
-  checks(1, [&] { return R1 > 25 + D(50); });
-  checks(2, [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
-  checks(2, [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
+  checks.Exceeds(R1, 25, 50);
+  checks(2, CanExceed(R1, 15), [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
+  checks(2, CanExceed(R1, 13), [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
   checks(1, [&] { return All({old, D(50) == 1}); });
   checks.PassOver();
   if (checks.held()) pick = c->player;
@@ -742,7 +800,7 @@ void DoubleReceiver(const Situation& sit) {
   if (s.call.CoverageScheme != CodeView(ManCoverageCode)) return;
 
   clear();
-  const DoubleSearch search;
+  const DoubleSearch search(sit);
   while (picks[1] == 0) DoubleRound(search);
 
   if (picks[1] == 99) clear_and_undouble();
@@ -911,8 +969,6 @@ void Blitzers(const Situation& sit) {
   auto& call = s.call;
   const Long def = Def();
   const bool old = s.slots.TeamRec[def].BaseYear < 1940;
-  auto player_at = [&](long k) -> Long { return s.slots.DefenseLineups(def, k, s.game.DefPlatoon); };
-  auto code_of = [&](Long p) { return s.slots.PlayerBio(p, def).DefPositionCode.trimmed_key(); };
 
   if (OptionPct(sit, kBlitz1) >= D(100)) call.BlitzCount = 1;
   if (OptionPct(sit, kBlitz2) >= D(100)) call.BlitzCount = 2;
@@ -931,9 +987,12 @@ void Blitzers(const Situation& sit) {
   };
   Place places[12];
   bool anyone = false;
+  // In a local: a table read outside its bounds may write anywhere as far as the compiler knows.
+  const Long platoon = s.game.DefPlatoon;
   for (long k = 4; k <= 11; ++k) {
-    const Long p = player_at(k);
-    const CodeKey code = code_of(p);
+    const Long p = s.slots.DefenseLineups(def, k, platoon);
+    const PlayerBioRecord& bio = s.slots.PlayerBio(p, def);
+    const CodeKey code = bio.DefPositionCode.trimmed_key();
     Rusher kind = Rusher::Other;
     if (IsLineman(code)) {
       kind = Rusher::Lineman;
@@ -942,8 +1001,7 @@ void Blitzers(const Situation& sit) {
     } else if (IsKeyIn(code, {"DB"_code, "S"_code, "CB"_code, kLbDbKey})) {
       kind = Rusher::Back;
     }
-    places[k] = {p, kind, IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code}),
-                 s.slots.PlayerBio(p, def).PassRush};
+    places[k] = {p, kind, IsKeyIn(code, {"LB"_code, "DB"_code, "S"_code}), bio.PassRush};
     anyone = anyone || kind != Rusher::Lineman;
   }
   if (!anyone) {
@@ -952,11 +1010,12 @@ void Blitzers(const Situation& sit) {
   }
 
   long picks = 0;
+  const long wanted = call.BlitzCount;
   auto pick = [&](Long p) {
     call.PlayerDefenderPick[p] = 1;
     ++picks;
   };
-  while (picks < call.BlitzCount) {
+  while (picks < wanted) {
     const auto& [p, kind, often, rush] = places[3 + D(8)];
     if (kind == Rusher::Lineman) continue;
     if (kind == Rusher::Linebacker) {
@@ -964,9 +1023,15 @@ void Blitzers(const Situation& sit) {
     } else if (kind == Rusher::Back) {
       if (All({D(3) == 1, D(10) <= rush})) pick(p);
     }
+    // The old game's blind pick: its draw is taken in every era but decides only for an old team.
+    auto blind = [&] {
+      if (old) return D(3) == 1;
+      SkipDraws(1);
+      return false;
+    };
     if (often) {
-      if (Any({D(100) == 1, All({old, D(3) == 1})})) pick(p);
-    } else if (Any({D(1000) == 1, All({old, D(3) == 1})})) {
+      if (Any({D(100) == 1, blind()})) pick(p);
+    } else if (Any({D(1000) == 1, blind()})) {
       pick(p);
     }
   }

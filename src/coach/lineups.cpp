@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -23,9 +23,24 @@ enum Chart { kQuarterback = 1, kRunningBack = 2, kBlockingBack = 3, kWideReceive
 // Fatigue kinds: PlayerFatigue1 receivers, PlayerFatigue2 running backs, PlayerFatigue3 passers.
 enum Fatigue { kReceiverFatigue = 1, kRunnerFatigue = 2, kPasserFatigue = 3 };
 
-// A yes or no for each player number of a slot.
-using RosterMarks = std::array<bool, 256>;
-constexpr RosterMarks kNobody{};
+// A yes (1) or no (0) for each player number of a slot. Bytes rather than bool: the compiler
+// runs a pass over whole marks of bytes several players a step, and one over bool one by one.
+using RosterMarks = std::array<std::uint8_t, 256>;
+
+// Players whose whole score at some places is 1..3 by chance, and where each run of them in
+// roster order ends, so that a run's owed draws are counted in one pass.
+struct ChanceOnly {
+  RosterMarks marks;
+  std::array<std::uint16_t, 257> run_end;  // for a marked n, the first later number not marked
+
+  void EndRuns(Long roster) {
+    for (Long n = roster, end = roster + 1; n >= 1; --n) {
+      run_end[n] = static_cast<std::uint16_t>(end);
+      if (!marks[n]) end = n;
+    }
+  }
+};
+constexpr ChanceOnly kNobody{};
 
 bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
@@ -38,6 +53,50 @@ bool Available(const PlayerBioRecord& bio, Long number, Long slot, bool in_game)
   if (State().slots.PlayerGameInjury(number, slot) != 0) return false;
   if (in_game && bio.InjuryGames != 0) return false;
   return true;
+}
+
+// What a player's position codes say, kept from one refill to the next by the codes' bytes:
+// working the keys out was the larger part of reading the roster at every refill, and codes
+// seldom change. A player is worked out again when either code's bytes differ from those kept
+// (a zero entry is right for codes of zero bytes).
+struct KnownCodes {
+  std::uint64_t off_bytes, def_bytes;
+  CodeKey off, def;
+  bool runner, receiver;  // by the offensive code
+};
+
+std::uint64_t BytesOf(const FixedText<5>& code) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, code.bytes, sizeof code.bytes);
+  return bytes;
+}
+
+// `changed` is set when the player is worked out again.
+const KnownCodes& CodesOf(const PlayerBioRecord& bio, Long slot, Long n, bool& changed) {
+  static KnownCodes known[3][256];
+  KnownCodes& k = known[slot][n];
+  const std::uint64_t off = BytesOf(bio.OffPositionCode), def = BytesOf(bio.DefPositionCode);
+  if (off != k.off_bytes || def != k.def_bytes) {
+    changed = true;
+    k = {off, def, bio.OffPositionCode.key(), bio.DefPositionCode.key(), false, false};
+    k.runner = In(k.off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
+    k.receiver = In(k.off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
+  }
+  return k;
+}
+
+// The chance-only marks of a slot's roster with the ends of their runs, kept from one refill to
+// the next as well: they follow from the roster's codes and whether candidates clear the marks,
+// and are worked out again only when one of those has changed.
+struct RosterChances {
+  Long roster = -1;
+  bool clears = false;
+  ChanceOnly at_back, in_defence;
+};
+
+RosterChances& ChancesOf(Long slot) {
+  static RosterChances chances[3];
+  return chances[slot];
 }
 
 // What a fill reads of the game and the slot, worked out once per fill: none of it changes
@@ -70,14 +129,21 @@ struct Fill {
     CodeKey off, def;
     bool runner, receiver;     // by the offensive code
     Usage rushing, receiving;  // of a runner, of a receiver
-    // His workload values, once a place has asked for them.
-    std::optional<Long> rushing_load, receiving_load;
+    // His workload values, once a place has asked for them. Not std::optional: a fill is made
+    // for every refill and would set all 256 players' marks up front; the roster's players are
+    // cleared when it is read.
+    struct Load {
+      bool known;
+      Long value;
+    } rushing_load, receiving_load;
   };
   std::array<Codes, 256> codes;
+  static_assert(std::is_trivially_default_constructible_v<Codes>);
   // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
   // back or receiver (unless candidates clear the marks), in the defence anyone without a
   // defensive code.
-  RosterMarks chance_at_back, chance_in_defence;
+  const ChanceOnly* chance_at_back = &kNobody;
+  const ChanceOnly* chance_in_defence = &kNobody;
   // The roster is read at the first empty place: many refills find none and only rate the
   // units.
   bool roster_read = false;
@@ -119,23 +185,36 @@ struct Fill {
     roster_read = true;
     const TeamSlots& t = State().slots;
     const Long roster = t.RosterSize[slot];
+    bool codes_changed = false;
     for (Long n = 1; n <= roster; ++n) {
       // A number past the records reads as an empty record: never available, so never scored.
       const PlayerBioRecord& bio = t.PlayerBio(n, slot);
       available[n] = Available(bio, n, slot, in_game);
-      const CodeKey off = bio.OffPositionCode.key();
+      const KnownCodes& known = CodesOf(bio, slot, n, codes_changed);
       Codes& c = codes[n];
       c = {};
       c.bio = &bio;
-      c.off = off;
-      c.def = bio.DefPositionCode.key();
-      c.runner = In(off, {"RB"_code, "RB-WR"_code, "QB-RB"_code});
-      c.receiver = In(off, {"WR"_code, "TE-WR"_code, "TE"_code, "HB"_code});
+      c.off = known.off;
+      c.def = known.def;
+      c.runner = known.runner;
+      c.receiver = known.receiver;
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
-      chance_at_back[n] = !c.runner && !c.receiver && !clears_rest && !clears_fatigue;
-      chance_in_defence[n] = c.def == 0;
     }
+    RosterChances& chances = ChancesOf(slot);
+    const bool clears = clears_rest || clears_fatigue;
+    if (codes_changed || chances.roster != roster || chances.clears != clears) {
+      for (Long n = 1; n <= roster; ++n) {
+        chances.at_back.marks[n] = !codes[n].runner && !codes[n].receiver && !clears;
+        chances.in_defence.marks[n] = codes[n].def == 0;
+      }
+      chances.at_back.EndRuns(roster);
+      chances.in_defence.EndRuns(roster);
+      chances.roster = roster;
+      chances.clears = clears;
+    }
+    chance_at_back = &chances.at_back;
+    chance_in_defence = &chances.in_defence;
   }
 
   Usage UsageOf(Long n, Long slot, bool rushing) const {
@@ -237,20 +316,23 @@ struct Player {
 // chanceOnly scores 1..3 by chance and nothing else: once 3 cannot be chosen, each eligible
 // one of a run of them only owes his draw.
 template <class Eligible, class Score>
-Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const RosterMarks& chanceOnly = kNobody,
+Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const ChanceOnly& chanceOnly = kNobody,
             bool lastWins = false) {
   Long chosen = 0;
   fill.bar = 1;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
-    if (chanceOnly[n] && fill.bar > 3) {
-      long owed = 0;
-      for (; n <= roster && chanceOnly[n]; ++n) owed += eligible(n);
+    if (chanceOnly.marks[n] && fill.bar > 3) {
+      // A run holds at most 255 players: a byte counts its eligible ones, in fewer steps than
+      // a wider count.
+      std::uint8_t owed = 0;
+      const Long end = chanceOnly.run_end[n];
+      for (; n < end; ++n) owed += eligible(n);
       fill.OweDraws(owed);
       if (n > roster) break;
     }
     if (!eligible(n)) continue;
-    const Long s = chanceOnly[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
+    const Long s = chanceOnly.marks[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
     if (s >= fill.bar) {
       fill.bar = lastWins ? s : s + 1;
       chosen = n;
@@ -299,7 +381,9 @@ void UsageRest(const Player& p, bool runner, const Fill::Usage& use) {
 
 // The workload value of a real-life count, scaled for a short real season and paced against
 // this season's use once the game is under way.
-double Workload(const Player& p, bool rushing) {
+// Out of line: most places that ask for it find it worked out already, and the ask is then
+// inlined where it is made.
+[[gnu::noinline]] double Workload(const Player& p, bool rushing) {
   const Fill& f = *p.fill;
   const PlayerStatsRecord &real = p.stats(1), &season = p.stats(2), &today = p.stats(3);
   auto count = [rushing](const PlayerStatsRecord& st) -> double {
@@ -423,9 +507,9 @@ Long PlaceScore(const Player& p, Long position, Long platoon) {
   const bool runner = p.codes().runner, receiver = p.codes().receiver;
   // Worked out only for the places that use them, once a fill: most candidates never get that
   // far, the others are asked again for every platoon.
-  auto load = [&p](std::optional<Long>& known, bool rushing) {
-    if (!known) known = static_cast<Long>(RoundHalfEven(Workload(p, rushing)));
-    return *known;
+  auto load = [&p](Fill::Codes::Load& load, bool rushing) {
+    if (!load.known) load = {true, static_cast<Long>(RoundHalfEven(Workload(p, rushing)))};
+    return load.value;
   };
   Fill::Codes& codes = p.fill->codes[p.number];
   auto rushing_load = [&] { return load(codes.rushing_load, true); };
@@ -510,12 +594,12 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   constexpr Long kLastPlaced = 75;
   static_assert(std::remove_reference_t<decltype(flags)>::size() == (kLastPlaced + 1) * 2 * 7);
   const Long together = std::min(roster, kLastPlaced);
-  for (Long n = 1; n <= together; ++n) open[n] = fill.available[n] && places[n] == 0;
-  for (Long n = together + 1; n <= roster; ++n) open[n] = fill.available[n] && flags(n, slot, platoon) == 0;
+  for (Long n = 1; n <= together; ++n) open[n] = fill.available[n] & (places[n] == 0);
+  for (Long n = together + 1; n <= roster; ++n) open[n] = fill.available[n] & (flags(n, slot, platoon) == 0);
   for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
-  const RosterMarks& chanceOnly = !offence        ? fill.chance_in_defence
-                                  : position <= 5 ? fill.chance_at_back
-                                                  : kNobody;
+  const ChanceOnly& chanceOnly = !offence        ? *fill.chance_in_defence
+                                 : position <= 5 ? *fill.chance_at_back
+                                                 : kNobody;
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return open[n]; },
       [&](const Player& p) {

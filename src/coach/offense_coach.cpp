@@ -81,11 +81,12 @@ OffenceSlot LookUpSlot(long k, Long player, Long side) {
 const OffenceSlots& CurrentOffenceSlots() {
   using Lineups = decltype(TeamSlots::OffenseLineups);
   using Bios = decltype(TeamSlots::PlayerBio);
-  // Kept per side and platoon, with the code each slot was read with; an entry with no bio has
-  // not been read yet. A side or platoon outside the tables is read afresh every time.
+  // Kept per side and platoon, with the code each slot was read with. A side or platoon
+  // outside the tables is read afresh every time.
   struct Kept {
     OffenceSlots slots;
     decltype(PlayerBioRecord::OffPositionCode) codes[7];
+    bool in_tables[7] = {};  // the slot has been read, with a player inside the tables
   };
   static Kept kept[3][8];
   static Kept scratch;
@@ -99,13 +100,14 @@ const OffenceSlots& CurrentOffenceSlots() {
   for (long k = 1; k <= 6; ++k) {
     OffenceSlot& at = entry.slots.slot[k];
     const Long player = players[k];
-    // A player outside the tables reads as the tables make him read, every time.
     const bool same =
-        keepable && at.bio != nullptr && at.player == player && Bios::InRange(player, side) &&
+        keepable && entry.in_tables[k] && at.player == player &&
         std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0;
     if (!same) {
       at = LookUpSlot(k, player, side);
       entry.codes[k] = at.bio->OffPositionCode;
+      // A player outside the tables reads as the tables make him read, every time.
+      entry.in_tables[k] = Bios::InRange(player, side);
     }
   }
   return entry.slots;
@@ -459,7 +461,8 @@ bool KickingDecision(long m) {
   Decision dec{s.call.OffensePlayType};
 
   KickingValues k = KickerValues();
-  if (g.Down == 3) ThirdDownQuickKick(dec, SituationFor(k, m));
+  // Fourth down sets its kicker's range first; the rules read nothing they change, so every
+  // rule of the call reads one situation.
   if (g.Down == 4) {
     dec.SetPunt();
     if (g.Quarter >= 4 && g.GameClock < 180) {
@@ -467,13 +470,17 @@ bool KickingDecision(long m) {
       k.range = kicks.LongestFieldGoal + D(4);
     }
     if (k.range < 35) k.range = 35;
+  }
+  const KickingSituation ks = SituationFor(k, m);
+  if (g.Down == 3) ThirdDownQuickKick(dec, ks);
+  if (g.Down == 4) {
     if (k.distance <= k.range) {
-      FourthDownInRange(dec, SituationFor(k, m));
+      FourthDownInRange(dec, ks);
     } else {
-      FourthDownOutOfRange(dec, SituationFor(k, m));
+      FourthDownOutOfRange(dec, ks);
     }
   }
-  EveryDownKickingRules(dec, SituationFor(k, m));
+  EveryDownKickingRules(dec, ks);
 
   const bool shown = g.NoShowFlag != "Y";
   if (dec.Punt()) {
@@ -650,11 +657,14 @@ void RestAndSubstitute(Long& slot, long m) {
   s.slots.PlayerResting.clear();
   double n = 7;
   bool tired = false;
-  for (slot = 1; slot <= 6; ++slot) {
-    const Long p = coaching::OffensePlayerAt(slot);
-    const CodeKey role = coaching::SlotRoleKey(slot, s.slots.PlayerBio(p, off).OffPositionCode);
+  // A counter of its own: `slot` may be a shared index, which would be stored and read back at
+  // every step. It is left as this loop would leave it.
+  for (long k = 1; k <= 6; ++k) {
+    const Long p = coaching::OffensePlayerAt(k);
+    const CodeKey role = coaching::SlotRoleKey(k, s.slots.PlayerBio(p, off).OffPositionCode);
     if (TiredByRole(role, p, off)) tired = true;
   }
+  slot = 7;
   if ((g.Quarter >= 4 && g.GameClock < 300) || std::labs(m) > 20 || tired) n = 3;
   const long year = s.slots.TeamRec[off].BaseYear;
   if (year < 1960) n *= 1.5;

@@ -88,6 +88,20 @@ struct Lineup {
   }
 };
 
+// The offence's program weights for this snap's situation: draw, inside and outside runs, then
+// screen, short, medium, long and bomb passes. The run share reads all eight and the run or pass
+// then chosen reads its own again, so they are looked up once a call.
+struct ProgramWeights {
+  long cell[8] = {};
+
+  explicit ProgramWeights(const OffenseSituation& sit) {
+    // Locals: a table read outside its bounds may write anywhere as far as the compiler knows.
+    const long d = sit.down_class, y = sit.distance_class, z = sit.zone;
+    const CoachRecord& coach = Coach();
+    for (long e = 0; e <= 7; ++e) cell[e] = coach.OffenseSituationTable(d, y, z, e);
+  }
+};
+
 // --- run share ---
 
 void UsageOfLineup(double& p, const Lineup& line) {
@@ -182,13 +196,10 @@ bool IsInsideKind(const std::string& type, const OffenseSituation& sit) {
   return type == sit.inside_kind;
 }
 
-void ChooseRunKind(const OffenseSituation& sit) {
+void ChooseRunKind(const OffenseSituation& sit, const ProgramWeights& weights) {
   auto& call = S().call;
   const auto& g = S().game;
-  const CoachRecord& coach = Coach();
-  const long draw = coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, 0);
-  const long inside = coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, 1);
-  const long outside = coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, 2);
+  const long draw = weights.cell[0], inside = weights.cell[1], outside = weights.cell[2];
   const double x = DrawOverWeights(draw + inside + outside);
   if (x <= draw) {
     call.OffensePlayType = DrawCode;
@@ -331,10 +342,10 @@ void ChooseCarrier(const OffenseSituation& sit, const Lineup& line) {
   S().play.BallCarrier = first.player;
 }
 
-void RunPlay(const OffenseSituation& sit, const Lineup& line) {
+void RunPlay(const OffenseSituation& sit, const Lineup& line, const ProgramWeights& weights) {
   auto& call = S().call;
   const auto& g = S().game;
-  ChooseRunKind(sit);
+  ChooseRunKind(sit, weights);
   ChooseCarrier(sit, line);
 
   const Long carrier = S().play.BallCarrier;
@@ -415,14 +426,11 @@ bool FourthAndLong() {
   return All({g.Down == 4, g.YardsToGo >= 10 + D(3)});
 }
 
-void ChoosePassKind(const OffenseSituation& sit) {
+void ChoosePassKind(const ProgramWeights& weights) {
   auto& call = S().call;
   const auto& g = S().game;
-  const CoachRecord& coach = Coach();
-  auto cell = [&](long e) -> long {
-    return coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, e);
-  };
-  const long screen = cell(3), shorts = cell(4), medium = cell(5), longs = cell(6), bomb = cell(7);
+  const long* cell = weights.cell;
+  const long screen = cell[3], shorts = cell[4], medium = cell[5], longs = cell[6], bomb = cell[7];
   const double x = DrawOverWeights(screen + shorts + medium + longs + bomb);
   const long spot = g.BallSpot;
 
@@ -837,15 +845,13 @@ void FinishCall(const OffenseSituation& sit) {
 
 namespace {
 
-double RunShareOf(const OffenseSituation& sit, const Lineup& line) {
+double RunShareOf(const OffenseSituation& sit, const Lineup& line, const ProgramWeights& weights) {
   const auto& g = S().game;
   const CoachRecord& coach = Coach();
   const long m = sit.margin;
   double wr = 0, wp = 0;
-  for (long e = 0; e <= 2; ++e)
-    wr += coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, e);
-  for (long e = 3; e <= 7; ++e)
-    wp += coach.OffenseSituationTable(sit.down_class, sit.distance_class, sit.zone, e);
+  for (long e = 0; e <= 2; ++e) wr += weights.cell[e];
+  for (long e = 3; e <= 7; ++e) wp += weights.cell[e];
   if (wr + wp < 1) {
     wr = 45;
     wp = 55;
@@ -910,16 +916,17 @@ double RunShareOf(const OffenseSituation& sit, const Lineup& line) {
 }  // namespace
 
 double RunShare(const OffenseSituation& sit) {
-  return RunShareOf(sit, Lineup());
+  return RunShareOf(sit, Lineup(), ProgramWeights(sit));
 }
 
 void SelectOffensivePlay(const OffenseSituation& sit) {
   const Lineup line;
-  const double p = RunShareOf(sit, line);
+  const ProgramWeights weights(sit);
+  const double p = RunShareOf(sit, line, weights);
   if (D(100) <= p) {
-    RunPlay(sit, line);
+    RunPlay(sit, line, weights);
   } else {
-    ChoosePassKind(sit);
+    ChoosePassKind(weights);
     SidelineRoutes();
     EndOfHalfAndGamePasses();
     AdjustDepth();

@@ -1,6 +1,7 @@
 #include "coach/snap_loop.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -88,6 +89,13 @@ LeagueState& S() {
   return State();
 }
 
+// Whether a text of the game state holds the code. std::string == string_view calls an
+// out-of-line compare whenever the lengths match, as "OFFENSE", "DEFENSE" and "KICKOFF" do, and
+// the phase is tested on every pass of the loop.
+inline bool Is(std::string_view text, std::string_view code) {
+  return text.size() == code.size() && std::memcmp(text.data(), code.data(), code.size()) == 0;
+}
+
 bool Shown() {
   return !IsMark(S().game.NoShowFlag, 'Y');
 }
@@ -106,7 +114,7 @@ bool BothComputer() {
 }
 
 bool UnseenMode() {
-  return BothComputer() && S().settings.CompSpeed == "INSTANT"sv;
+  return BothComputer() && Is(S().settings.CompSpeed, "INSTANT");
 }
 
 bool Computer(Long side) {
@@ -114,11 +122,11 @@ bool Computer(Long side) {
 }
 
 bool IsOffensePhase(const std::string& phase) {
-  return phase == "OFFENSE"sv || phase == "EXTRAPOINTOFFENSE"sv;
+  return Is(phase, "OFFENSE") || Is(phase, "EXTRAPOINTOFFENSE");
 }
 
 bool IsDefensePhase(const std::string& phase) {
-  return phase == "DEFENSE"sv || phase == "EXTRAPOINTDEFENSE"sv;
+  return Is(phase, "DEFENSE") || Is(phase, "EXTRAPOINTDEFENSE");
 }
 
 Long OtherSide(Long side) {
@@ -184,7 +192,7 @@ void FieldGoalButton() {
 void DownDistancePicture() {
   const LeagueState& s = S();
   const std::string& phase = s.game.PlayPhase;
-  if (phase == "KICK"sv || phase == "KICKOFF"sv || phase == "KICKRETURN"sv) {
+  if (Is(phase, "KICK") || Is(phase, "KICKOFF") || Is(phase, "KICKRETURN")) {
     GameScreen().SetDownDistancePicture(false);
   } else if (s.settings.PrefsRec.ClickToHidePbp == 0) {
     GameScreen().SetDownDistancePicture(true);
@@ -253,15 +261,13 @@ void TopOfLoop() {
 
 // --- steps 19 to 23 ---
 
-// Handed to the screen on every pass to blank a label, so made once.
-const std::string& NoText() {
-  static const std::string empty;
-  return empty;
-}
+// Handed to the screen on every pass to blank a label, so made once (at namespace scope: a
+// function's static is guarded on every call).
+const std::string kNoText;
 
 void PaceLabels() {
   const GameState& g = S().game;
-  GameScreen().SetPaceLabels(NoText(), NoText());
+  GameScreen().SetPaceLabels(kNoText, kNoText);
   if (Shown()) GameScreen().SetPaceLabels(PaceLabelText(g.DefenseTeam), PaceLabelText(g.OffenseTeam));
 }
 
@@ -273,18 +279,17 @@ void PlayClock() {
   if (!InternetClient()) {
     SetMark(p.PlayClockOn, prefs.UsePlayClock == 1 ? 'Y' : 'N');
   }
-  const bool clock_phase =
-      phase == "OFFENSE"sv || phase == "DEFENSE"sv || phase == std::string_view(OffenseCalledPhase);
+  const bool clock_phase = Is(phase, "OFFENSE") || Is(phase, "DEFENSE") || Is(phase, OffenseCalledPhase);
   const bool runs = IsMark(p.PlayClockOn, 'Y') && Shown() && clock_phase;
   if (!clock_phase) p.PlayClockSeconds = 999;
   if (!runs) {
-    GameScreen().SetPlayClockLabel(false, NoText());
+    GameScreen().SetPlayClockLabel(false, kNoText);
     return;
   }
-  if (phase == "OFFENSE"sv) {
+  if (Is(phase, "OFFENSE")) {
     const Long bound = prefs.OffensePlayClockSetting + 5;
     if (p.PlayClockSeconds < 1 || p.PlayClockSeconds > bound) p.PlayClockSeconds = bound;
-  } else if (phase == "DEFENSE"sv) {
+  } else if (Is(phase, "DEFENSE")) {
     p.PlayClockSeconds = prefs.DefensePlayClockSetting + 5;
   }
   GameScreen().SetPlayClockLabel(true, PlayClockText(p.PlayClockSeconds));
@@ -567,19 +572,18 @@ Pass OffensePhase() {
 
   Long counter = 0;
   CallOffensivePlay(counter);
-  if (call.TryType == "TRYTWO"sv) call.OffensePlayType.clear();
+  if (Is(call.TryType, "TRYTWO")) call.OffensePlayType.clear();
   if ((IsMark(s.play.LineupChanged, 'Y') || IsMark(call.CoachOptionA, 'Y')) && Shown())
     GameScreen().DrawOffenseFormation();
-  if (call.OffensePlayType == std::string_view(PuntDecisionCode)) {
+  if (Is(call.OffensePlayType, PuntDecisionCode)) {
     ComputerPuntKind();
-  } else if (call.OffensePlayType == std::string_view(FieldGoalDecisionCode) ||
-             call.OffensePlayType == "FIELDGOAL"sv) {
+  } else if (Is(call.OffensePlayType, FieldGoalDecisionCode) || Is(call.OffensePlayType, "FIELDGOAL")) {
     call.OffensePlayType = "FIELDGOAL";
     g.PlayPhase = "FIELDGOALRETURN";
-  } else if (g.PlayPhase == "OFFENSE"sv) {
-    g.PlayPhase = "DEFENSE";
-  } else if (g.PlayPhase == "EXTRAPOINTOFFENSE"sv) {
-    g.PlayPhase = "EXTRAPOINTDEFENSE";
+  } else if (Is(g.PlayPhase, "OFFENSE")) {
+    SetCode(g.PlayPhase, "DEFENSE");
+  } else if (Is(g.PlayPhase, "EXTRAPOINTOFFENSE")) {
+    SetCode(g.PlayPhase, "EXTRAPOINTDEFENSE");
   }
   return Pass::Again;
 }
@@ -626,7 +630,7 @@ Pass DefensePhase() {
     GameScreen().DrawDefenseFormation();
     GameScreen().RefreshGameDisplay();
   }
-  if (call.TryType == "TRYTWO"sv) {
+  if (Is(call.TryType, "TRYTWO")) {
     RunConversionTry();
     if (CollegeRules() && g.Quarter > 4) CollegeOvertimeSeries();
   } else if (InternetClient()) {
@@ -642,15 +646,15 @@ Pass DefensePhase() {
 Pass Dispatch() {
   // Each branch returns as soon as its phase has run, so the text is not copied first.
   const std::string& phase = S().game.PlayPhase;
-  if (phase == "FIELDGOAL"sv) return FieldGoalPhase();
-  if (phase == "FIELDGOALRETURN"sv) return FieldGoalReturnPhase();
-  if (phase == "PUNT"sv) return PuntPhase();
-  if (phase == "PUNTRETURN"sv) return PuntReturnPhase();
-  if (phase == "EXTRAPOINT"sv) return ExtraPointPhase();
-  if (phase == "KICKOFF"sv) return KickoffPhase();
-  if (phase == "KICKRETURN"sv) return KickReturnPhase();
+  if (Is(phase, "FIELDGOAL")) return FieldGoalPhase();
+  if (Is(phase, "FIELDGOALRETURN")) return FieldGoalReturnPhase();
+  if (Is(phase, "PUNT")) return PuntPhase();
+  if (Is(phase, "PUNTRETURN")) return PuntReturnPhase();
+  if (Is(phase, "EXTRAPOINT")) return ExtraPointPhase();
+  if (Is(phase, "KICKOFF")) return KickoffPhase();
+  if (Is(phase, "KICKRETURN")) return KickReturnPhase();
   if (IsOffensePhase(phase)) return OffensePhase();
-  if (phase == std::string_view(OffenseCalledPhase) || phase == std::string_view(TryOffenseCalledPhase))
+  if (Is(phase, OffenseCalledPhase) || Is(phase, TryOffenseCalledPhase))
     return HumanCalls(PlayerChoiceEntries());
   if (IsDefensePhase(phase)) return DefensePhase();
   return Pass::Leave;

@@ -37,5 +37,11 @@ inline void SetMark(std::string& mark, char letter) {
   else
     mark.assign(1, letter);
 }
+// SetMark for several marks at once. Unrolled: a loop over a list of the marks' addresses
+// first builds that list on the stack on every call.
+template <class... Marks>
+inline void SetMarks(char letter, Marks&... marks) {
+  (SetMark(marks, letter), ...);
+}
 
 }  // namespace zentor

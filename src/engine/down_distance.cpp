@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "engine/field_players.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
@@ -14,7 +15,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 bool HadFumble() {
@@ -51,8 +52,8 @@ void ChangePossession(bool scored = false) {
   p.DriveYards = 0;
   p.DriveSeconds = 0;
   s.call.SpecialPlayFlag = 0;
-  p.LineupChanged = "Y";
-  p.DriveStartedFlag = "Y";
+  SetMark(p.LineupChanged, 'Y');
+  SetMark(p.DriveStartedFlag, 'Y');
   s.call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
   // In college overtime every possession starts at the 25.
@@ -68,18 +69,18 @@ void UpdateDownAndDistance() {
   auto& s = State();
   auto& g = s.game;
   auto& p = s.play;
-  const bool intercepted = p.PassResult == "I"sv;
-  const bool incomplete = p.PassResult == "X"sv;
+  const bool intercepted = IsMark(p.PassResult, 'I');
+  const bool incomplete = IsMark(p.PassResult, 'X');
 
   if (incomplete || intercepted) p.PlayYards = 0;
   g.OffenseTeam = 3 - g.DefenseTeam;
-  if (p.TouchdownFlag == "Y"sv && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
+  if (IsMark(p.TouchdownFlag, 'Y') && !intercepted && !HadFumble()) SetMark(p.FirstDownMade, 'Y');
 
   // Third- and fourth-down tallies, counted once however the line was reached.
   {
     const long off = g.OffenseTeam;
     const bool converted =
-        p.PlayYards > g.YardsToGo || p.MeasurementResult == "GOOD"sv || p.TouchdownFlag == "Y"sv;
+        p.PlayYards > g.YardsToGo || p.MeasurementResult == "GOOD"sv || IsMark(p.TouchdownFlag, 'Y');
     if (g.Down == 3) {
       g.TeamThirdDownAttempts[off] += 1;
       if (converted) g.TeamThirdDownConversions[off] += 1;
@@ -103,105 +104,105 @@ void UpdateDownAndDistance() {
     FirstAndTen();
     if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
     ChangePossession();
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
   }
 
   // The ball is placed.
-  if (incomplete) p.FumbleResult = "N";
-  if (p.FumbleResult == "O"sv) {
-    p.LineupChanged = "Y";
+  if (incomplete) SetMark(p.FumbleResult, 'N');
+  if (IsMark(p.FumbleResult, 'O')) {
+    SetMark(p.LineupChanged, 'Y');
     g.BallSpot -= p.PlayYards + p.FumbleReturnYards + p.PuntYardage - p.PuntReturnYardage + p.PenaltyYards;
     if (g.BallSpot < 0) g.BallSpot = 0;
     g.YardsToGo -= p.PlayYards + p.FumbleReturnYards + p.PenaltyYards;
     g.Down += 1;
     if (p.PuntYardage > 0) FirstAndTen();
-  } else if (p.FumbleResult == "D"sv) {
+  } else if (IsMark(p.FumbleResult, 'D')) {
     CountOvertimePossession(g.OffenseTeam);
     g.BallSpot = 100 - g.BallSpot - p.FumbleReturnYards + p.PlayYards + p.PuntYardage - p.PuntReturnYardage -
                  p.PenaltyYards;
     if (g.BallSpot >= 100) g.BallSpot = 80;
     if (g.BallSpot < 0) {
       g.BallSpot = 0;
-      p.TouchdownFlag = "Y";
+      SetMark(p.TouchdownFlag, 'Y');
     }
     FirstAndTen();
-    p.ClockStopped = "Y";
-    ChangePossession(p.TouchdownFlag == "Y"sv);
+    SetMark(p.ClockStopped, 'Y');
+    ChangePossession(IsMark(p.TouchdownFlag, 'Y'));
   } else {
     g.BallSpot -= p.PlayYards + p.PenaltyYards;
     if (g.BallSpot < 0) g.BallSpot = 0;
     g.YardsToGo -= p.PlayYards + p.PenaltyYards;
-    if (p.PenaltyEnforced != "Y"sv || p.PenaltyLossOfDown == "Y"sv) g.Down += 1;
+    if (!IsMark(p.PenaltyEnforced, 'Y') || IsMark(p.PenaltyLossOfDown, 'Y')) g.Down += 1;
     if (intercepted) g.Down = 1;
   }
 
   // First downs.
-  if (p.LooseBallChangedHands == "Y"sv) {
+  if (IsMark(p.LooseBallChangedHands, 'Y')) {
     FirstAndTen();
   } else if (g.YardsToGo < 0) {
     FirstAndTen();
-    p.FirstDownMade = "Y";
+    SetMark(p.FirstDownMade, 'Y');
   } else if (g.YardsToGo == 0) {
     // Exactly on the line: only the chains say whether it is a first down.
-    p.LineupChanged = "Y";
-    if (p.PenaltyEnforced == "Y"sv) {
+    SetMark(p.LineupChanged, 'Y');
+    if (IsMark(p.PenaltyEnforced, 'Y')) {
       FirstAndTen();
-      p.FirstDownMade = "Y";
+      SetMark(p.FirstDownMade, 'Y');
     } else if (incomplete) {
     } else if (!Shown()) {
       if (p.MeasurementResult == "GOOD"sv) {
         FirstAndTen();
-        p.FirstDownMade = "Y";
+        SetMark(p.FirstDownMade, 'Y');
       }
-    } else if (p.TouchdownFlag != "Y"sv) {
-      p.KeepFormationFlag = "N";
-      p.SubstitutionLocked = "N";
+    } else if (!IsMark(p.TouchdownFlag, 'Y')) {
+      SetMark(p.KeepFormationFlag, 'N');
+      SetMark(p.SubstitutionLocked, 'N');
       if (p.MeasurementResult == "GOOD"sv) {
         FirstAndTen();
-        p.FirstDownMade = "Y";
+        SetMark(p.FirstDownMade, 'Y');
       }
     }
   }
 
-  if (p.PenaltyAutoFirstDown == "Y"sv) {
-    if (g.YardsToGo > 0) p.FirstDownMade = "Y";
+  if (IsMark(p.PenaltyAutoFirstDown, 'Y')) {
+    if (g.YardsToGo > 0) SetMark(p.FirstDownMade, 'Y');
     FirstAndTen();
   }
   if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
 
   // Turnover on downs. The spot is turned round before the new offence takes over, so
   // that a college overtime possession still starts at the 25.
-  if (g.Down == 5 && p.TouchdownFlag != "Y"sv) {
+  if (g.Down == 5 && !IsMark(p.TouchdownFlag, 'Y')) {
     CountOvertimePossession(g.OffenseTeam);
     g.BallSpot = std::labs(100 - static_cast<long>(g.BallSpot));
-    if (p.SafetyFlag != "Y"sv) ChangePossession();
-    p.ClockStopped = "Y";
+    if (!IsMark(p.SafetyFlag, 'Y')) ChangePossession();
+    SetMark(p.ClockStopped, 'Y');
     FirstAndTen();
     if (g.YardsToGo > g.BallSpot) g.YardsToGo = g.BallSpot;
   }
 
-  if (p.TouchdownFlag == "Y"sv && !intercepted && !HadFumble()) p.FirstDownMade = "Y";
-  if (p.FirstDownMade == "Y"sv) {
+  if (IsMark(p.TouchdownFlag, 'Y') && !intercepted && !HadFumble()) SetMark(p.FirstDownMade, 'Y');
+  if (IsMark(p.FirstDownMade, 'Y')) {
     const long off = g.OffenseTeam;
     auto& misc = s.slots.TeamMiscRec[off];
     auto bump = [](Integer& tally) { tally = ClampInteger(static_cast<long>(tally) + 1); };
     g.TeamFirstDowns[off] += 1;
-    if (p.PenaltyEnforced != "Y"sv) {
+    if (!IsMark(p.PenaltyEnforced, 'Y')) {
       if (g.PlayKind == 1) {
         AddToByte(StatsOf(p.BallCarrier, off, 3).RushFirstDowns, 1);
         bump(misc.RunFirstDowns[3]);
       }
       if (g.PlayKind == 2) {
         bump(misc.PassFirstDowns[3]);
-        if (p.PassResult == "C"sv) AddToByte(StatsOf(p.BallCarrier, off, 3).ReceivingFirstDowns, 1);
+        if (IsMark(p.PassResult, 'C')) AddToByte(StatsOf(p.BallCarrier, off, 3).ReceivingFirstDowns, 1);
       }
     } else {
       bump(misc.PenaltyFirstDowns[3]);
     }
   }
 
-  if (p.TouchdownFlag == "Y"sv) p.LineupChanged = "Y";
+  if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.LineupChanged, 'Y');
   if (Shown()) {
     GameScreen().DrawOffenseFormation();
     GameScreen().DrawDefenseFormation();

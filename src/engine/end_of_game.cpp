@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/code_view.h"
 #include "engine/record_book.h"
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
@@ -80,7 +81,6 @@ void AdvancePlayoffs() {
 }
 
 namespace {
-
 
 // The notable performance of a game line: the value and its note, 0 when none.
 struct Note {
@@ -167,7 +167,6 @@ void WriteScheduleResult(long game_number) {
 }
 
 namespace {
-
 
 void ChoosePlayerOfGame() {
   auto& st = State();
@@ -481,7 +480,7 @@ void FinishGame() {
   p.ChallengeKind.clear();
 
   if (p.GameDoneRun == "Y") return;
-  p.GameDoneRun = "Y";
+  SetMark(p.GameDoneRun, 'Y');
 
   // The booking lands in the league's files whole or not at all. A shown game is synced against
   // a power cut at once; unseen games, which automatic play books by the dozen, are synced at
@@ -500,7 +499,7 @@ void FinishGame() {
   }
   GameScreen().ClearPlayList();
 
-  p.GameOver = "Y";
+  SetMark(p.GameOver, 'Y');
   if (p.ScheduleGameNo < 1) p.ScheduleGameNo = 1;
 
   ChoosePlayerOfGame();

@@ -12,6 +12,7 @@
 #include "game/game_screen_services.h"
 #include "model/arith.h"
 #include "model/league_state.h"
+#include "model/position_codes.h"
 #include "model/random.h"
 
 namespace zentor {
@@ -23,17 +24,18 @@ bool Shown() {
   return State().game.NoShowFlag != "Y"sv;
 }
 
-// How an offensive position code plays at skill position k (1..5).
-std::string SkillRole(const std::string& code, long k) {
-  if (code == "RB"sv || code == "TE"sv || code == "WR"sv) return code;
-  if (code == "HB"sv) return k == 5 ? "TE" : "RB";
-  if (code == "TE-WR"sv) return k == 5 ? "TE" : "WR";
-  if (code == "RB-WR"sv) return k <= 2 ? "RB" : "WR";
-  if (code == "QB-RB"sv) return "RB";
-  if (code == "QB-WR"sv) return "WR";
-  if (k <= 2) return "RB";
-  if (k <= 4) return "WR";
-  return "TE";
+// How an offensive position code plays at skill position k (1..5): as a back, a tight end or a
+// receiver. Codes are compared as keys: the formation is read at every snap.
+CodeKey SkillRole(CodeKey code, long k) {
+  if (code == "RB"_code || code == "TE"_code || code == "WR"_code) return code;
+  if (code == "HB"_code) return k == 5 ? "TE"_code : "RB"_code;
+  if (code == "TE-WR"_code) return k == 5 ? "TE"_code : "WR"_code;
+  if (code == "RB-WR"_code) return k <= 2 ? "RB"_code : "WR"_code;
+  if (code == "QB-RB"_code) return "RB"_code;
+  if (code == "QB-WR"_code) return "WR"_code;
+  if (k <= 2) return "RB"_code;
+  if (k <= 4) return "WR"_code;
+  return "TE"_code;
 }
 
 // A season figure as the engine counts it: computer season plus this game.
@@ -326,11 +328,12 @@ void FindOffensivePlayer() {
   p.LeadBlockerSlot = 0;
   long best_block = -1;
   long lead_rushes = 0;
+  CodeKey role = 0;
   for (long k = 1; k <= 5; ++k) {
     const long player = s.slots.OffenseLineups(side, k, s.game.OffPlatoon);
     const auto& bio = BioOf(player, side);
-    p.OffPosition = SkillRole(bio.OffPositionCode.str(), k);
-    if (p.OffPosition == "RB"sv) {
+    role = SkillRole(bio.OffPositionCode.key(), k);
+    if (role == "RB"_code) {
       ++p.FormationRBCount;
       if (p.FormationRBCount == 1) {
         p.Tailback = player;
@@ -343,12 +346,14 @@ void FindOffensivePlayer() {
         p.LeadBlocker = player;
         p.LeadBlockerSlot = k;
       }
-    } else if (p.OffPosition == "TE"sv) {
+    } else if (role == "TE"_code) {
       ++p.FormationTECount;
     } else {
       ++p.FormationWRCount;
     }
   }
+  // The role of the last skill place is left in OffPosition, as the play reads it.
+  p.OffPosition = role == "RB"_code ? "RB" : role == "TE"_code ? "TE" : "WR";
   // A lone back, or a back who cannot block, leads nobody.
   if (p.FormationRBCount <= 1 || best_block < 2) {
     p.LeadBlocker = 0;
@@ -358,7 +363,7 @@ void FindOffensivePlayer() {
     for (long k = 1; k <= 5; ++k) {
       if (k == p.LeadBlockerSlot) continue;
       const long player = s.slots.OffenseLineups(side, k, s.game.OffPlatoon);
-      if (BioOf(player, side).OffPositionCode.str() == "RB"sv) {
+      if (BioOf(player, side).OffPositionCode.key() == "RB"_code) {
         p.Tailback = player;
         p.TailbackSlot = k;
       }
@@ -381,13 +386,14 @@ void RecoverTiredPlayers() {
   if (s.play.InjuryOnPlay == "Y"sv || s.play.KeepFormationFlag == "Y"sv) return;
   AddPlayTextLine("");
   for (long side = 1; side <= 2; ++side) {
-    // Most plays find nobody sitting out: one pass over the side's marks, which lie together,
-    // skips the side.
+    // The side's marks lie together: a search goes from one player sitting out to the next
+    // (most plays find nobody). A number past the marks reads as not sitting out, so only those
+    // up to them are looked at.
     const long roster = std::min<long>(s.slots.RosterSize[side], kLastMarkedPlayer);
     const Long* marks = &s.slots.PlayerGameInjury(1, side);
-    if (std::count(marks, marks + roster, 1) == 0) continue;
-    for (long player = 1; player <= s.slots.RosterSize[side]; ++player) {
-      if (s.slots.PlayerGameInjury(player, side) != 1) continue;
+    const Long* end = marks + roster;
+    for (const Long* mark = std::find(marks, end, 1); mark != end; mark = std::find(mark + 1, end, 1)) {
+      const long player = mark - marks + 1;
       const bool ready = RandomNumber(100) <= ReturnChance(BioOf(player, side).Durability);
       const auto& real = StatsOf(player, side, 1);
       const bool seldom_used = real.RushAttempts < 5 && real.Receptions < 5 && real.PassAttempts < 5;

@@ -22,16 +22,19 @@ bool Blitzes(long defender) {
 }
 
 void MarkBlitzingBacks() {
-  auto& play = State().play;
-  play.DefenseHasSafety = "N";
-  play.DefenseHasCorner = "N";
-  const long def = State().game.DefenseTeam;
+  auto& s = State();
+  // The side and platoon are read once: the loop would read them again for every man.
+  const long def = s.game.DefenseTeam, platoon = s.game.DefPlatoon;
+  bool safety = false, corner = false;
   for (long pos = 4; pos <= 11; ++pos) {
-    const long d = DefensePlayerAt(pos);
+    const long d = s.slots.DefenseLineups(def, pos, platoon);
     if (!Blitzes(d)) continue;
-    if (IsCode(Bio(d, def).DefPositionCode, "S")) play.DefenseHasSafety = "Y";
-    if (IsCode(Bio(d, def).DefPositionCode, "CB")) play.DefenseHasCorner = "Y";
+    const auto& code = Bio(d, def).DefPositionCode;
+    if (IsCode(code, "S")) safety = true;
+    if (IsCode(code, "CB")) corner = true;
   }
+  SetMark(s.play.DefenseHasSafety, safety ? 'Y' : 'N');
+  SetMark(s.play.DefenseHasCorner, corner ? 'Y' : 'N');
 }
 
 double HomeFieldShare(double amount) {
@@ -39,8 +42,8 @@ double HomeFieldShare(double amount) {
   double level = st.tables.GamePark.ParkHomeAdvantage;
   if (st.settings.RulesRec.HomeAdvantageOverride > 0) level = st.settings.RulesRec.HomeAdvantageOverride;
   const double share = amount * level / 3.0;
-  if (st.game.GameInProgress == "Y"sv) {
-    if (st.settings.HomeFieldRule != "YES"sv && st.settings.HomeFieldRule != "Y"sv) return 0;
+  if (IsMark(st.game.GameInProgress, 'Y')) {
+    if (st.settings.HomeFieldRule != "YES"sv && !IsMark(st.settings.HomeFieldRule, 'Y')) return 0;
     if (st.game.OffenseTeam == 1) return -share;
     if (st.game.OffenseTeam == 2) return share;
     return 0;
@@ -58,13 +61,13 @@ void SetWindDirection(bool boardOutsideGame) {
   const bool wonToss = st.game.OffenseTeam == st.play.CoinTossWinner;
   if (wonToss && (q == 2 || q == 3 || q == 6)) wind = WithWindCode;
   if (!wonToss && (q == 1 || q == 4 || q == 5)) wind = WithWindCode;
-  if (boardOutsideGame && st.game.GameInProgress != "Y"sv) wind = st.play.BoardWindDirection;
+  if (boardOutsideGame && !IsMark(st.game.GameInProgress, 'Y')) wind = st.play.BoardWindDirection;
 }
 
 int WindSign() {
   const auto& wind = State().play.WindDirection;
   if (wind == CodeView(WithWindCode)) return 1;
-  if (wind == "-"sv) return -1;
+  if (IsMark(wind, '-')) return -1;
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/field_players.h"
 #include "engine/kick_results.h"
 #include "engine/play_lines.h"
@@ -19,7 +20,7 @@ namespace {
 
 bool IsSack() {
   auto& s = State();
-  return s.game.PlayKind == 2 && s.play.PassResult == "K"sv;
+  return s.game.PlayKind == 2 && IsMark(s.play.PassResult, 'K');
 }
 
 // The recovering player, or 0 while the try is refused.
@@ -32,7 +33,7 @@ Long RecovererTry() {
     const bool drawn = RandomNumber(3) < 3;
     if (sack && drawn) k = 6;
   }
-  if (p.FumbleResult == "D"sv) {
+  if (IsMark(p.FumbleResult, 'D')) {
     Long c = DefensePlayerAt(k);
     auto blitzes = [&](Long player) { return s.call.PlayerDefenderPick[player] != 0; };
     if (p.PassResult.empty() && p.PlayYards < 1 && !blitzes(c)) {
@@ -46,7 +47,7 @@ Long RecovererTry() {
     }
     {
       const bool drawn = OneIn(2);
-      if (p.PassResult == "C"sv && drawn && c != p.CoveringDefender[p.BallCarrier]) return 0;
+      if (IsMark(p.PassResult, 'C') && drawn && c != p.CoveringDefender[p.BallCarrier]) return 0;
     }
     {
       const bool drawn = RandomNumber(10) < 10;
@@ -232,7 +233,7 @@ void ScrambleForTheBall() {
     AddToByte(game.FumblesRecovered, 1);
     if (side != holder) {
       holder = side;
-      p.LooseBallChangedHands = "Y";
+      SetMark(p.LooseBallChangedHands, 'Y');
     }
   }
   if (holder != offence) ++s.game.TeamTurnovers[offence];
@@ -246,10 +247,10 @@ void HandleFumble() {
   const long offence = s.game.OffenseTeam;
   const long defence = s.game.DefenseTeam;
   const bool run_or_pass = s.game.PlayKind <= 2;
-  const bool bad_pitch = p.BadPitchFumble == "Y"sv;
+  const bool bad_pitch = IsMark(p.BadPitchFumble, 'Y');
 
-  if (p.PassResult == "X"sv) {
-    p.FumbleResult = "N";
+  if (IsMark(p.PassResult, 'X')) {
+    SetMark(p.FumbleResult, 'N');
     return;
   }
 
@@ -257,7 +258,7 @@ void HandleFumble() {
   p.FumbleResult = RandomNumber(100) <= 46 ? "D" : "O";
   {
     const bool drawn = RandomNumber(3) < 3;
-    if (IsSack() && drawn) p.FumbleResult = "O";
+    if (IsSack() && drawn) SetMark(p.FumbleResult, 'O');
   }
   {
     const bool drawn = OneIn(2);
@@ -268,15 +269,16 @@ void HandleFumble() {
         const long k = RandomNumber(11);
         if (side == offence) {
           if (StatsOf(OffensePlayerAt(k), offence, 1).FumblesRecovered >= RandomNumber(3))
-            p.FumbleResult = "O";
+            SetMark(p.FumbleResult, 'O');
         } else {
           if (StatsOf(DefensePlayerAt(k), defence, 1).FumblesRecovered >= RandomNumber(3))
-            p.FumbleResult = "D";
+            SetMark(p.FumbleResult, 'D');
         }
       }
     }
   }
-  if (bad_pitch || !TrimRight(p.PuntResult).empty() || !TrimRight(p.KickResult).empty()) p.FumbleResult = "D";
+  if (bad_pitch || !TrimRight(p.PuntResult).empty() || !TrimRight(p.KickResult).empty())
+    SetMark(p.FumbleResult, 'D');
 
   // Who recovers it.
   p.FumbleRecoverer = 0;
@@ -287,28 +289,28 @@ void HandleFumble() {
       break;
     }
   }
-  p.FumbleRecoverySide = p.FumbleResult == "O"sv ? offence : defence;
+  p.FumbleRecoverySide = IsMark(p.FumbleResult, 'O') ? offence : defence;
 
   // The return and whether it scores.
   p.FumbleReturnYards = FumbleRecovery();
-  if (s.net.CarrierDowned == "Y"sv) p.FumbleReturnYards = 0;
+  if (IsMark(s.net.CarrierDowned, 'Y')) p.FumbleReturnYards = 0;
   {
     const long spot = s.game.BallSpot;
     const long punt = p.PuntYardage;
     const long ret = p.PuntReturnYardage;
     const long yards = p.PlayYards;
     const long f = p.FumbleReturnYards;
-    if (p.FumbleResult == "O"sv) {
+    if (IsMark(p.FumbleResult, 'O')) {
       const long r = spot - punt - f + ret - yards;
-      if (r >= 100) p.SafetyFlag = "Y";
+      if (r >= 100) SetMark(p.SafetyFlag, 'Y');
       if (r <= 0) {
-        p.TouchdownFlag = "Y";
+        SetMark(p.TouchdownFlag, 'Y');
         p.FumbleReturnYards = spot - punt + ret - yards;
       }
     } else {
       const long r = 100 - spot + punt + ret + yards - f;
       if (r <= 0) {
-        p.TouchdownFlag = "Y";
+        SetMark(p.TouchdownFlag, 'Y');
         p.FumbleReturnYards = 100 - spot + punt + yards - ret + 1;
       }
     }
@@ -354,11 +356,11 @@ void HandleFumble() {
   }
 
   // Who has it now.
-  p.FumbleRecoverySide = p.FumbleResult == "O"sv ? offence : defence;
+  p.FumbleRecoverySide = IsMark(p.FumbleResult, 'O') ? offence : defence;
   const std::string name = BioOf(p.FumbleRecoverer, p.FumbleRecoverySide).ShortName.str();
   AddPlayTextLine(RecoveryLine(RandomNumber(10), name));
   {
-    const bool kept = run_or_pass && p.FumbleResult == "O"sv;
+    const bool kept = run_or_pass && IsMark(p.FumbleResult, 'O');
     const bool short_gain = p.PlayYards <= RandomNumber(3);
     const bool drawn = RandomNumber(3) <= 2;
     if (kept && short_gain && drawn)
@@ -367,7 +369,7 @@ void HandleFumble() {
   if (bad_pitch) ReplacePlayTextLine(s.text.PlayTextCount, name + " recovers the bad pitch");
 
   // The return.
-  const bool touchdown = p.TouchdownFlag == "Y"sv;
+  const bool touchdown = IsMark(p.TouchdownFlag, 'Y');
   if (p.FumbleReturnYards > 20) {
     AddPlayTextLine(s.net.PhraseTable[12]);
     if (touchdown)
@@ -396,9 +398,9 @@ void HandleFumble() {
   }
 
   // Who has the ball for the next snap.
-  if (run_or_pass && p.FumbleResult == "D"sv && !touchdown)
+  if (run_or_pass && IsMark(p.FumbleResult, 'D') && !touchdown)
     AddPlayTextLine(DefenceTakesOverLine(RandomNumber(10), s.slots.TeamRec[defence].City.str()));
-  if (run_or_pass && p.FumbleResult == "O"sv && !touchdown &&
+  if (run_or_pass && IsMark(p.FumbleResult, 'O') && !touchdown &&
       (s.game.Down <= 3 || (s.game.Down == 4 && p.PlayYards > s.game.YardsToGo)))
     AddPlayTextLine(OffenceKeepsLine(RandomNumber(10), s.slots.TeamRec[offence].City.str()));
 

@@ -43,9 +43,9 @@ void Tally(const std::string& type, Vb<Long, 1, 5>& plays, Vb<Long, 1, 5>& yards
   if (k == 0) return;
   plays[k] += 1;
   yards[k] += p.PlayYards;
-  if (p.PassResult == "X"sv || p.PassResult == "I"sv) attempts[k] += 1;
-  if (p.PassResult == "I"sv) interceptions[k] += 1;
-  if (p.PassResult == "C"sv) {
+  if (IsMark(p.PassResult, 'X') || IsMark(p.PassResult, 'I')) attempts[k] += 1;
+  if (IsMark(p.PassResult, 'I')) interceptions[k] += 1;
+  if (IsMark(p.PassResult, 'C')) {
     completions[k] += 1;
     attempts[k] += 1;
   }
@@ -69,7 +69,7 @@ double PaceSeconds(Long pace) {
 
 bool CollegeOvertimeRules() {
   const Settings& st = State().settings;
-  return st.RulesLevel == "COLLEGE"sv || st.RulesLevel == "C"sv || st.RulesRec.HighSchoolRules == 1;
+  return st.RulesLevel == "COLLEGE"sv || IsMark(st.RulesLevel, 'C') || st.RulesRec.HighSchoolRules == 1;
 }
 
 Long QuarterSeconds() {
@@ -78,7 +78,7 @@ Long QuarterSeconds() {
 
 bool BothComputer() {
   const GameState& g = State().game;
-  return g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv;
+  return IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C');
 }
 
 void WithdrawTimeouts() {
@@ -94,7 +94,7 @@ Long StoppedPlaySeconds() {
   const GameState& g = s.game;
   const bool pass = g.PlayKind == 2;
   Long t = 0;
-  if (p.PassResult == "X"sv) {
+  if (IsMark(p.PassResult, 'X')) {
     t = 2 + RandomNumber(3);
     if (p.PassAirYards > 50) {
       t += 5;
@@ -107,14 +107,14 @@ Long StoppedPlaySeconds() {
     } else if (p.PassAirYards > 10) {
       t += 4;
     }
-    if (p.PasserPressured == "Y"sv) t += 1 + RandomNumber(3);
+    if (IsMark(p.PasserPressured, 'Y')) t += 1 + RandomNumber(3);
   } else {
     t = 3 + RandomNumber(3);
-    if (p.HeadOutOfBoundsOption == "Y"sv) t -= 1;
+    if (IsMark(p.HeadOutOfBoundsOption, 'Y')) t -= 1;
     if (g.PlayKind == 1) t += 3;
     {
       const bool short_gain = p.PlayYards < RandomNumber(8);
-      if (pass && p.PasserPressured != "Y"sv && short_gain) t = 3 + RandomNumber(5);
+      if (pass && !IsMark(p.PasserPressured, 'Y') && short_gain) t = 3 + RandomNumber(5);
     }
     const bool not_out = s.call.PassModifier != "OUT"sv;
     if (pass && not_out && p.PlayYards > p.PassAirYards + 2) t += 2;
@@ -122,7 +122,7 @@ Long StoppedPlaySeconds() {
     if (p.PlayYards > 30 || (pass && p.PassAirYards > 30)) t += 2 + RandomNumber(3);
     if (p.PlayYards > 50 || (pass && p.PassAirYards > 50)) t += 2 + RandomNumber(3);
   }
-  if (p.PassResult == "I"sv && p.InterceptionReturnYardage > 0) t += 5;
+  if (IsMark(p.PassResult, 'I') && p.InterceptionReturnYardage > 0) t += 5;
   const std::string& type = s.call.OffensePlayType;
   if ((type == "DEEP"sv || type == "HAILMARY"sv) && t < 10) t = 9 + RandomNumber(6);
   return t;
@@ -140,7 +140,7 @@ void RunningPlaySeconds(Long start_clock) {
   if (p.PlayYards > 10 || (pass && p.PassAirYards > 10)) g.GameClock -= 2 + RandomNumber(3);
   if (p.PlayYards > 30 || (pass && p.PassAirYards > 30)) g.GameClock -= 2 + RandomNumber(3);
   if (p.PlayYards > 50 || (pass && p.PassAirYards > 50)) g.GameClock -= 2 + RandomNumber(3);
-  if (p.PassResult == "I"sv && p.InterceptionReturnYardage > 0) g.GameClock -= 5;
+  if (IsMark(p.PassResult, 'I') && p.InterceptionReturnYardage > 0) g.GameClock -= 5;
   if (s.slots.TeamRec[g.OffenseTeam].BaseYear < 1920 - RandomNumber(20)) g.GameClock -= 1;
   const std::string& type = s.call.OffensePlayType;
   const bool long_call = type == "LONG"sv || type == "DEEP"sv || type == "HAILMARY"sv;
@@ -186,23 +186,23 @@ void ApplyChoice() {
   PlayState& p = s.play;
   GameState& g = s.game;
   const std::string& c = p.ClockChoice;
-  if (c == "1"sv || c == "8"sv || c == "2"sv || c == "9"sv) {
-    const Long side = (c == "1"sv || c == "8"sv) ? 1 : 2;
+  if (IsMark(c, '1') || IsMark(c, '8') || IsMark(c, '2') || IsMark(c, '9')) {
+    const Long side = (IsMark(c, '1') || IsMark(c, '8')) ? 1 : 2;
     SetMark(p.TimeoutCalled[side], 'Y');
     SetMark(p.KeepFormationFlag, 'N');
     SetMark(p.SubstitutionLocked, 'N');
-    if (c == "8"sv || c == "9"sv) g.GameClock = 3;
-  } else if (c == "3"sv) {
+    if (IsMark(c, '8') || IsMark(c, '9')) g.GameClock = 3;
+  } else if (IsMark(c, '3')) {
     SetMark(p.KeepFormationFlag, 'Y');
     g.GameClock -= 12 + RandomNumber(6);
     RefreshWhenShown();
-  } else if (c == "4"sv) {
+  } else if (IsMark(c, '4')) {
     Spike();
-  } else if (c == "5"sv) {
+  } else if (IsMark(c, '5')) {
     g.GameClock -= 33 + RandomNumber(7);
     RefreshWhenShown();
   } else {
-    if (p.WentOutOfBounds == "Y"sv) {
+    if (IsMark(p.WentOutOfBounds, 'Y')) {
       if (!(g.Quarter >= 4 && g.GameClock < 500)) g.GameClock -= 12 + RandomNumber(9);
     } else {
       g.GameClock -= 24 + RandomNumber(9);
@@ -217,7 +217,7 @@ void TimeUntilSnap() {
   PlayState& p = s.play;
   GameState& g = s.game;
   const Long offense = g.OffenseTeam;
-  if (p.ClockChoice == "N"sv) {
+  if (IsMark(p.ClockChoice, 'N')) {
     const Long pace = p.SidePace[offense];
     if (pace == 2) SetMark(p.KeepFormationFlag, 'Y');
     double seconds = PaceSeconds(pace) * PaceEraFactor(s.slots.TeamRec[offense].BaseYear);
@@ -227,16 +227,18 @@ void TimeUntilSnap() {
     if (GameShown()) g.GameClock -= RandomNumber(2);
     return;
   }
-  if (p.ClockChoice != "T"sv) return;
-  const bool computer_offense = g.CoachTypes[offense] == "C"sv && g.CoachTypes[g.DefenseTeam] == "H"sv;
-  if (computer_offense && p.TimeoutCalled[offense] == "Y"sv && g.TimeoutsLeft[offense] > 0) {
+  if (!IsMark(p.ClockChoice, 'T')) return;
+  const bool computer_offense =
+      IsMark(g.CoachTypes[offense], 'C') && IsMark(g.CoachTypes[g.DefenseTeam], 'H');
+  if (computer_offense && IsMark(p.TimeoutCalled[offense], 'Y') && g.TimeoutsLeft[offense] > 0) {
     p.ClockChoice = std::to_string(offense);
     ApplyChoice();
     return;
   }
-  if (g.NoShowFlag == "Y"sv || g.PlayKind == 0 || p.TouchdownFlag == "Y"sv || g.GameClock == 0) return;
+  if (IsMark(g.NoShowFlag, 'Y') || g.PlayKind == 0 || IsMark(p.TouchdownFlag, 'Y') || g.GameClock == 0)
+    return;
   RefreshWhenShown();
-  if (s.net.NetGameFlag == "Y"sv) Net().IntSendClockState();
+  if (IsMark(s.net.NetGameFlag, 'Y')) Net().IntSendClockState();
   p.ClockTurnColour = s.net.NetRemoteSide == g.DefenseTeam ? kGreenTurn : kRedTurn;
   p.ClockManagementShown = 1;
   GameScreen().ShowClockManagement();
@@ -278,9 +280,9 @@ void BookTime(Long start_clock) {
   PlayState& p = s.play;
   GameState& g = s.game;
   for (Long side = 1; side <= 2; ++side) {
-    if (p.TimeoutCalled[side] == "Y"sv && g.TimeoutsLeft[side] > 0) g.TimeoutsLeft[side] -= 1;
+    if (IsMark(p.TimeoutCalled[side], 'Y') && g.TimeoutsLeft[side] > 0) g.TimeoutsLeft[side] -= 1;
   }
-  if (g.Quarter == 4 && p.TouchdownFlag == "Y"sv && g.GameClock < 1) g.GameClock = 1;
+  if (g.Quarter == 4 && IsMark(p.TouchdownFlag, 'Y') && g.GameClock < 1) g.GameClock = 1;
   if (g.GameClock < 1) {
     p.SidePace[1] = 0;
     p.SidePace[2] = 0;
@@ -292,7 +294,7 @@ void BookTime(Long start_clock) {
   s.slots.TeamMiscRec[g.OffenseTeam].TimeOfPossession[3] += used;
   if (p.DrivePlays != 0) p.DriveSeconds += used;
   for (Long side = 1; side <= 2; ++side) {
-    if (p.TimeoutCalled[side] != "Y"sv) continue;
+    if (!IsMark(p.TimeoutCalled[side], 'Y')) continue;
     std::string text = s.slots.TeamRec[side].City.str() + " timeout";
     if (g.TimeoutsLeft[side] == 0) text += "....their last timeout.";
     if (GameShown()) {
@@ -300,18 +302,18 @@ void BookTime(Long start_clock) {
       GameScreen().RefreshGameDisplay();
     }
   }
-  if (p.KeepFormationFlag == "Y"sv) SetMark(p.SubstitutionLocked, 'Y');
+  if (IsMark(p.KeepFormationFlag, 'Y')) SetMark(p.SubstitutionLocked, 'Y');
   p.SecondsLeftInGame = QuarterSeconds() * (4 - g.Quarter) + g.GameClock;
   if (g.Quarter >= 4) p.SecondsLeftInGame = g.GameClock;
   Long zoom_at = 0;
-  if (p.ZoomTarget != "N"sv && ZoomSeconds(p.ZoomTarget, zoom_at) && p.SecondsLeftInGame <= zoom_at)
+  if (!IsMark(p.ZoomTarget, 'N') && ZoomSeconds(p.ZoomTarget, zoom_at) && p.SecondsLeftInGame <= zoom_at)
     EndZoom();
-  if (p.TimeoutCalled[1] == "Y"sv || p.TimeoutCalled[2] == "Y"sv) {
+  if (IsMark(p.TimeoutCalled[1], 'Y') || IsMark(p.TimeoutCalled[2], 'Y')) {
     SetMark(p.KeepFormationFlag, 'N');
     SetMark(p.SubstitutionLocked, 'N');
   }
   g.OffenseTeam = OtherSide(g.DefenseTeam);
-  if (s.net.NetGameFlag == "Y"sv) {
+  if (IsMark(s.net.NetGameFlag, 'Y')) {
     Net().IntSendScoreboard();
     Net().IntSendPlaybox();
   }
@@ -367,7 +369,7 @@ void RunGameClock() {
   GameState& g = s.game;
   const RulesRecord& rules = s.settings.RulesRec;
 
-  if (p.ClockStopped == "Y"sv) {
+  if (IsMark(p.ClockStopped, 'Y')) {
     SetMark(p.KeepFormationFlag, 'N');
     SetMark(p.SubstitutionLocked, 'N');
     WithdrawTimeouts();
@@ -376,7 +378,7 @@ void RunGameClock() {
         p.SnapDepthInterceptions);
   Tally(s.call.OffensePlayType, p.CallDepthPlays, p.CallDepthYards, p.CallDepthAttempts,
         p.CallDepthCompletions, p.CallDepthInterceptions);
-  if (g.AutoplayOn == "Y"sv && s.settings.TickerOn == "YES"sv) UpdateTicker();
+  if (IsMark(g.AutoplayOn, 'Y') && s.settings.TickerOn == "YES"sv) UpdateTicker();
 
   p.ScoreDifference = g.Score[g.OffenseTeam] - g.Score[g.DefenseTeam];
   if (g.GameClock >= QuarterSeconds()) {
@@ -389,7 +391,7 @@ void RunGameClock() {
     if ((possessions[1] > 5 && both > 1) || both > 14) possessions[1] = possessions[2] = 1;
   }
   SetMark(p.ClockChoice, 'N');
-  if (p.SafetyFlag == "Y"sv) SetMark(p.ClockStopped, 'Y');
+  if (IsMark(p.SafetyFlag, 'Y')) SetMark(p.ClockStopped, 'Y');
 
   // College overtime is untimed: possessions decide it.
   if (CollegeOvertimeRules() && g.Quarter > 4) {
@@ -405,7 +407,7 @@ void RunGameClock() {
   SetMark(p.ClockChoice, 'N');
   const Long offense = g.OffenseTeam = OtherSide(g.DefenseTeam);
   const Long defense = g.DefenseTeam;
-  if (p.TouchdownFlag == "Y"sv) SetMark(p.ClockStopped, 'Y');
+  if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.ClockStopped, 'Y');
   const Long start_clock = g.GameClock;
   SetMark(p.OvertimeStartFlag, 'N');
   p.HalfClockLeft = 999;
@@ -415,16 +417,17 @@ void RunGameClock() {
 
   // The computer coaches' timeouts.
   const Long margin = p.ScoreDifference;
-  if (g.CoachTypes[offense] == "C"sv) {
+  if (IsMark(g.CoachTypes[offense], 'C')) {
     if (p.HalfClockLeft >= 60 && p.HalfClockLeft <= 119) {
       SetMark(p.KeepFormationFlag, 'Y');
-      if (g.PlayKind <= 2 && p.WentOutOfBounds != "Y"sv && g.TimeoutsLeft[offense] > 0)
+      if (g.PlayKind <= 2 && !IsMark(p.WentOutOfBounds, 'Y') && g.TimeoutsLeft[offense] > 0)
         SetMark(p.TimeoutCalled[offense], 'Y');
     } else if (p.HalfClockLeft >= 0 && p.HalfClockLeft <= 59) {
       if (g.TimeoutsLeft[offense] > 0) SetMark(p.TimeoutCalled[offense], 'Y');
       SetMark(p.KeepFormationFlag, 'Y');
     }
-    if (p.TimeoutCalled[offense] == "Y"sv && g.TimeoutsLeft[offense] > 0) SetMark(p.KeepFormationFlag, 'N');
+    if (IsMark(p.TimeoutCalled[offense], 'Y') && g.TimeoutsLeft[offense] > 0)
+      SetMark(p.KeepFormationFlag, 'N');
     const bool q2 = g.Quarter == 2;
     if ((q2 && g.BallSpot > 85) || (q2 && g.Down == 4 && g.BallSpot > 50) || (g.Quarter >= 4 && margin > 0) ||
         (g.Quarter == 4 && margin < -14) || (g.Quarter == 4 && std::labs(margin) > 21) ||
@@ -433,9 +436,9 @@ void RunGameClock() {
       SetMark(p.TimeoutCalled[offense], 'N');
     }
   }
-  if (g.CoachTypes[defense] == "C"sv) {
+  if (IsMark(g.CoachTypes[defense], 'C')) {
     if (g.Quarter == 4 && margin >= 1 && margin <= 14) {
-      const bool offense_quiet = p.TimeoutCalled[offense] != "Y"sv;
+      const bool offense_quiet = !IsMark(p.TimeoutCalled[offense], 'Y');
       if ((p.SecondsLeftInGame < 90 && offense_quiet && g.TimeoutsLeft[defense] >= 1) ||
           (p.SecondsLeftInGame < 150 && offense_quiet && g.TimeoutsLeft[defense] >= 2)) {
         SetMark(p.TimeoutCalled[defense], 'Y');
@@ -443,52 +446,54 @@ void RunGameClock() {
     }
     if ((g.Quarter >= 4 && margin < 0) || std::labs(margin) >= 14) SetMark(p.TimeoutCalled[defense], 'N');
   }
-  if (p.TimeoutCalled[offense] == "Y"sv) SetMark(p.TimeoutCalled[defense], 'N');
+  if (IsMark(p.TimeoutCalled[offense], 'Y')) SetMark(p.TimeoutCalled[defense], 'N');
 
   SetMark(p.ClockChoice, 'N');
   SetMark(p.SubstitutionLocked, 'N');
-  if (s.settings.RulesLevel == "COLLEGE"sv && p.FirstDownMade == "Y"sv) SetMark(p.ClockStopped, 'Y');
-  if (g.Down == 4 && g.Quarter == 2 && p.PassResult == "K"sv) SetMark(p.TimeoutCalled[offense], 'N');
-  if (p.ClockStopped == "Y"sv || p.TouchdownFlag == "Y"sv || p.FumbleResult == "O"sv ||
-      p.FumbleResult == "D"sv) {
+  if (s.settings.RulesLevel == "COLLEGE"sv && IsMark(p.FirstDownMade, 'Y')) SetMark(p.ClockStopped, 'Y');
+  if (g.Down == 4 && g.Quarter == 2 && IsMark(p.PassResult, 'K')) SetMark(p.TimeoutCalled[offense], 'N');
+  if (IsMark(p.ClockStopped, 'Y') || IsMark(p.TouchdownFlag, 'Y') || IsMark(p.FumbleResult, 'O') ||
+      IsMark(p.FumbleResult, 'D')) {
     WithdrawTimeouts();
   }
-  const bool out_of_bounds = p.WentOutOfBounds == "Y"sv;
+  const bool out_of_bounds = IsMark(p.WentOutOfBounds, 'Y');
   if (out_of_bounds && ((g.Quarter == 2 && g.GameClock < 120) || (g.Quarter >= 4 && g.GameClock < 300))) {
     SetMark(p.ClockStopped, 'Y');
   }
-  if (p.FumbleResult == "D"sv) SetMark(p.ClockStopped, 'Y');
+  if (IsMark(p.FumbleResult, 'D')) SetMark(p.ClockStopped, 'Y');
   if (s.settings.RulesYear < 1990 && out_of_bounds) SetMark(p.ClockStopped, 'Y');
   if (!BothComputer() && GameShown() && g.GameClock <= 180 && (g.Quarter == 2 || g.Quarter >= 4)) {
-    p.ClockChoice = "T";
+    SetMark(p.ClockChoice, 'T');
   }
-  if (p.ClockStopped == "Y"sv) {
+  if (IsMark(p.ClockStopped, 'Y')) {
     SetMark(p.KeepFormationFlag, 'N');
     SetMark(p.SubstitutionLocked, 'N');
     WithdrawTimeouts();
   }
   for (Long side = 1; side <= 2; ++side) {
     if (g.TimeoutsLeft[side] <= 0) SetMark(p.TimeoutCalled[side], 'N');
-    if (p.TimeoutCalled[side] == "Y"sv) SetMark(p.ClockChoice, 'N');
+    if (IsMark(p.TimeoutCalled[side], 'Y')) SetMark(p.ClockChoice, 'N');
   }
   for (Long side = 1; side <= 2; ++side) {
     if (g.TimeoutsLeft[side] < 1) SetMark(p.TimeoutCalled[side], 'N');
-    if (p.TimeoutCalled[side] == "Y"sv) SetMark(p.ClockStopped, 'Y');
+    if (IsMark(p.TimeoutCalled[side], 'Y')) SetMark(p.ClockStopped, 'Y');
   }
   PlayLogRecord& entry = g.PlayLog[g.PlayNumber];
-  if (p.TimeoutCalled[offense] == "Y"sv) entry.OffenseCallText = Trim(entry.OffenseCallText.str()) + "/to";
-  if (p.TimeoutCalled[defense] == "Y"sv) entry.DefenseCallText = Trim(entry.DefenseCallText.str()) + "/to";
+  if (IsMark(p.TimeoutCalled[offense], 'Y'))
+    entry.OffenseCallText = Trim(entry.OffenseCallText.str()) + "/to";
+  if (IsMark(p.TimeoutCalled[defense], 'Y'))
+    entry.DefenseCallText = Trim(entry.DefenseCallText.str()) + "/to";
 
-  if (p.ClockStopped == "Y"sv) {
+  if (IsMark(p.ClockStopped, 'Y')) {
     g.GameClock -= StoppedPlaySeconds();
     BookTime(start_clock);
     return;
   }
 
   RunningPlaySeconds(start_clock);
-  if ((p.KeepFormationFlag == "Y"sv && g.CoachTypes[offense] == "H"sv) || p.ShowClock[1] == "Y"sv ||
-      p.ShowClock[2] == "Y"sv) {
-    p.ClockChoice = "T";
+  if ((IsMark(p.KeepFormationFlag, 'Y') && IsMark(g.CoachTypes[offense], 'H')) ||
+      IsMark(p.ShowClock[1], 'Y') || IsMark(p.ShowClock[2], 'Y')) {
+    SetMark(p.ClockChoice, 'T');
   }
   SetMark(p.KeepFormationFlag, 'N');
   {
@@ -496,8 +501,9 @@ void RunGameClock() {
     const bool trailing = margin < 0;
     const bool forbidden = g.Quarter == 1 || g.Quarter == 3 || (g.Quarter == 2 && g.BallSpot > 70) ||
                            (g.Quarter >= 4 && !trailing);
-    if (g.CoachTypes[offense] == "C"sv && spike_timeouts && g.Down <= 3 && g.GameClock < 60 && !forbidden) {
-      p.ClockChoice = "4";
+    if (IsMark(g.CoachTypes[offense], 'C') && spike_timeouts && g.Down <= 3 && g.GameClock < 60 &&
+        !forbidden) {
+      SetMark(p.ClockChoice, '4');
       ApplyChoice();
       BookTime(start_clock);
       return;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
 #include "model/arith.h"
@@ -13,7 +14,7 @@ namespace zentor {
 using namespace std::string_view_literals;
 
 bool GameShown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 void RefreshWhenShown() {
@@ -22,7 +23,7 @@ void RefreshWhenShown() {
 
 void ShowGameMessage(std::string_view text) {
   State().play.MessageText = std::string(text);
-  if (State().net.NetGameFlag == "Y"sv) Net().IntSendGameMessage();
+  if (IsMark(State().net.NetGameFlag, 'Y')) Net().IntSendGameMessage();
   GameScreen().ShowMessage();
 }
 

@@ -109,15 +109,15 @@ Long PuntDistance(double& average) {
   const long spot = st.game.BallSpot;
   double& a = average;
 
-  if (play.SafetyFlag == "Y"sv) a += 13;  // the free kick after a safety
+  if (IsMark(play.SafetyFlag, 'Y')) a += 13;  // the free kick after a safety
   if (YearOf(punting) == 1965) a += 3.6;
   a = std::max(a, 20.0);
 
-  play.PuntShortened = "N";
+  SetMark(play.PuntShortened, 'N');
   if (st.call.ReturnType == CodeView(PuntReturnChoice3Code)) {
     if (D(10) == 1) {
       a -= D(15);
-      play.PuntShortened = "Y";
+      SetMark(play.PuntShortened, 'Y');
     } else {
       a += 5 + D(5);
     }
@@ -203,7 +203,7 @@ Long SackYards(std::string& playType) {
   if (spot <= 98 && spot - y >= 100 && escapes) y = spot - 99;
   if (spot - y >= 100) {
     y = spot - 100;
-    st.play.SafetyFlag = "Y";
+    SetMark(st.play.SafetyFlag, 'Y');
   }
   return y;
 }
@@ -263,7 +263,7 @@ Long PuntReturnYards(double& average, double returns, double touchdowns, double 
     }
   }
 
-  if (st.call.FakeAlert == "Y"sv) st.call.ReturnType = FieldGoalReturnChoice2Code;
+  if (IsMark(st.call.FakeAlert, 'Y')) st.call.ReturnType = FieldGoalReturnChoice2Code;
   if (st.call.ReturnType == CodeView(PuntReturnChoice1Code)) {
     if (D(40) == 1 && seasonAndGame < real.PuntReturns) t += 1;
   } else if (st.call.ReturnType == "BLOCK"sv || st.call.ReturnType == CodeView(FieldGoalReturnChoice2Code)) {
@@ -299,7 +299,7 @@ Long PuntReturnYards(double& average, double returns, double touchdowns, double 
   const std::string touchdownBefore = play.TouchdownFlag;
   if (y >= toGoal) y = toGoal;
   if (toGoal - y > 99) y = 1;
-  if (y >= toGoal) play.TouchdownFlag = "Y";
+  if (y >= toGoal) SetMark(play.TouchdownFlag, 'Y');
   // A punt shorter than 20 yards is not returned; a touchdown flagged for it does not stand.
   if (play.PuntYardage < 20) {
     y = 0;
@@ -496,7 +496,7 @@ Long InterceptionReturnYards(double& average) {
   const double toGoal = (100 - spot) + play.InterceptionDepth;
   if (toGoal - y < 1) {
     y = toGoal;
-    play.TouchdownFlag = "Y";
+    SetMark(play.TouchdownFlag, 'Y');
   }
   return Int(y + 0.5);
 }

@@ -184,7 +184,7 @@ std::string ExtraPointResult(double accuracy) {
 
   std::string result = "M";
   if (D(1000) <= Int(1000 * p + 0.5)) result = "G";
-  if (D(3) == 1 && result == "M"sv) result = "BK";
+  if (D(3) == 1 && IsMark(result, 'M')) result = "BK";
   if (D(100) < score) result = "F";
   return result;
 }
@@ -196,7 +196,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   auto& play = st.play;
   const auto& call = st.call;
   const std::string& type = call.OffensePlayType;
-  if (play.PassResult == "X"sv || play.PassResult == "I"sv) return "N";
+  if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) return "N";
 
   const double touches = rushes + receptions + puntReturns + kickReturns + timesSacked;
   double total = 10 * touches + 1;
@@ -242,7 +242,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = (f + 4) * 1.6;
   }
 
-  f *= call.RunSafeOption == "Y"sv ? 0.33 : 1.15;
+  f *= IsMark(call.RunSafeOption, 'Y') ? 0.33 : 1.15;
   f = std::min(f, 0.5 * total);
   total = std::max(total, 10.0);
 
@@ -260,10 +260,11 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   else if (recovered >= 5)
     f = f * recovered / 11;
 
-  const bool reached = play.PlayYards >= game.BallSpot || play.TouchdownFlag == "Y"sv;
+  const bool reached = play.PlayYards >= game.BallSpot || IsMark(play.TouchdownFlag, 'Y');
   if (game.PlayKind == 1 && reached) return "N";
-  if (game.PlayKind == 2 && (reached || play.PassResult == "X"sv || play.PassResult == "I"sv)) return "N";
-  if (game.PlayKind != 1 && game.PlayKind != 2 && play.TouchdownFlag == "Y"sv) return "N";
+  if (game.PlayKind == 2 && (reached || IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')))
+    return "N";
+  if (game.PlayKind != 1 && game.PlayKind != 2 && IsMark(play.TouchdownFlag, 'Y')) return "N";
 
   if (IsBallHawkDefence(game.DefenseTeam)) f *= 1.5;
 
@@ -300,8 +301,8 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
         f *= 0.7;
     }
     if (type == "SWEEP"sv || type == "PITCH"sv) {
-      const bool left = call.RunDirection == "L"sv;
-      const bool right = call.RunDirection == "R"sv;
+      const bool left = IsMark(call.RunDirection, 'L');
+      const bool right = IsMark(call.RunDirection, 'R');
       if (option == CodeView(LeftLineCode))
         f *= left ? 0.5 : right ? 1.5 : 1;
       else if (option == CodeView(RightLineCode))
@@ -316,7 +317,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   }
   play.PlaySummaryFumble(k) = 100 * f / total;
 
-  if (game.GameInProgress == "Y"sv) {
+  if (IsMark(game.GameInProgress, 'Y')) {
     if (Game(carrier, carrierSide).Fumbles >= 3) f *= 0.25;
     if (Season(carrier, carrierSide).Fumbles > 1.2 * Real(carrier, carrierSide).Fumbles + 2) f *= 0.5;
   }
@@ -326,7 +327,7 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   std::string answer;
   if (D(3000) <= RoundHalfEven(3000 * f / total)) {
     answer = "Y";
-    play.LineupChanged = "Y";
+    SetMark(play.LineupChanged, 'Y');
   } else {
     answer = "N";
     if (D(1000) == 1) answer = "Y";
@@ -344,11 +345,12 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
 
   if (play.PlayYards >= game.BallSpot) answer = "N";
   if (game.PlayKind < 3 && game.BallSpot - play.PlayYards > 99) answer = "N";
-  if (play.TouchdownFlag == "Y"sv || play.SafetyFlag == "Y"sv) answer = "N";
+  if (IsMark(play.TouchdownFlag, 'Y') || IsMark(play.SafetyFlag, 'Y')) answer = "N";
   if (play.PuntResult == "BK"sv) answer = "N";
-  if (play.PassResult == "X"sv || play.PassResult == "I"sv) answer = "N";
+  if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) answer = "N";
 
-  if (D(3) == 1 && answer == "Y"sv && type == "PITCH"sv && play.PlayYards < 0) play.BadPitchFumble = "Y";
+  if (D(3) == 1 && IsMark(answer, 'Y') && type == "PITCH"sv && play.PlayYards < 0)
+    SetMark(play.BadPitchFumble, 'Y');
   return answer;
 }
 
@@ -364,7 +366,7 @@ Long FumbleRecovery() {
     y = 0;
   } else if (r <= 89) {
     y = 6 * U();
-    if (D(3) == 1 && play.BadPitchFumble == "Y"sv) y = 100 * U();
+    if (D(3) == 1 && IsMark(play.BadPitchFumble, 'Y')) y = 100 * U();
   } else {
     y = 100 * U();
     if (IsAnyCode(Bio(recoverer, side).DefPositionCode, {"DE", "DT", "DL"})) {
@@ -377,7 +379,7 @@ Long FumbleRecovery() {
     }
   }
 
-  if (play.FumbleResult == "O"sv) {
+  if (IsMark(play.FumbleResult, 'O')) {
     y *= UniformProduct(4);
     if (Real(recoverer, side).RushAttempts < 1) y = 0;
   }

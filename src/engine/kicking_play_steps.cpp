@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "engine/field_players.h"
 #include "engine/formation_roles.h"
 #include "engine/play_lines.h"
@@ -23,11 +24,11 @@ constexpr char kZeroScore[] = " 0";
 }  // namespace
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 bool NetGame() {
-  return State().net.NetGameFlag == "Y"sv;
+  return IsMark(State().net.NetGameFlag, 'Y');
 }
 
 void ClearPlayText() {
@@ -57,9 +58,9 @@ std::string_view Wording(long r, std::initializer_list<long> ends,
 
 void RemarkPeerAndShow() {
   LeagueState& s = State();
-  if (s.play.PenaltyOnPlay == "Y"sv && Shown()) PlacePenaltyRemark();
+  if (IsMark(s.play.PenaltyOnPlay, 'Y') && Shown()) PlacePenaltyRemark();
   if (NetGame()) Net().IntSendPlayByPlay();
-  s.net.PbpReviewMode = "N";
+  SetMark(s.net.PbpReviewMode, 'N');
   if (Shown()) Presentation().ShowPlayByPlay();
 }
 

@@ -62,7 +62,7 @@ constexpr std::string_view kKickerLines[] = {" kicks off.", " boots it deep.", "
                                              " puts his foot into it.", " kicks it off."};
 
 bool Human(long side) {
-  return State().game.CoachTypes[side] == "H"sv;
+  return IsMark(State().game.CoachTypes[side], 'H');
 }
 
 long Receiving() {
@@ -99,7 +99,7 @@ void OpeningLines() {
   s.net.LiveUpdateLine = kOpeningText + Trim(s.play.PointSpreadText);
   Net().SendLiveUpdates();
   AddLine(TrimRight(s.tables.GamePark.ParkName.str()));
-  if (s.tables.PlayoffGame == "Y"sv) {
+  if (IsMark(s.tables.PlayoffGame, 'Y')) {
     const long n = s.play.PlayoffGameNumber;
     AddLine(n == 15 ? kFinalLine : n >= 1 && n <= 8 ? kFirstRoundLine : kLaterRoundLine);
   }
@@ -115,7 +115,7 @@ void WriteLogEntry(long kind) {
                                       : "Deep kick";
   entry.OffensePlatoonText = kLogKickoff;
   entry.DefenseSetText = kLogKickoff;
-  entry.DefenseCallText = s.call.OnsideAlert == "Y"sv ? kLogOnsideWatch : kLogReturn;
+  entry.DefenseCallText = IsMark(s.call.OnsideAlert, 'Y') ? kLogOnsideWatch : kLogReturn;
   entry.ClockText = ClockTextOf(s.game.GameClock);
   entry.DownText = kLogKickoff;
 }
@@ -125,11 +125,11 @@ void WriteLogEntry(long kind) {
 void RestReturner() {
   LeagueState& s = State();
   const long side = Receiving();
-  if (s.game.CoachTypes[side] != "C"sv) return;
+  if (!IsMark(s.game.CoachTypes[side], 'C')) return;
   const long returner = s.slots.ReturnerSlots(side, 1);
   const PlayerStatsRecord& real = StatsOf(returner, side, 1);
   const double used = StatsOf(returner, side, 2).KickReturns + StatsOf(returner, side, 3).KickReturns;
-  const bool usage = s.settings.SeasonUsageRule == "YES"sv || s.settings.SeasonUsageRule == "Y"sv;
+  const bool usage = s.settings.SeasonUsageRule == "YES"sv || IsMark(s.settings.SeasonUsageRule, 'Y');
   const double games = s.slots.TeamGamesPlayed[side];
 
   bool rested = false;
@@ -160,7 +160,7 @@ void RestReturner() {
 
 void KickerLines(long kind, const std::string& kicker) {
   LeagueState& s = State();
-  if (s.call.OnsideAlert == "Y"sv) AddLine(kicking::City(Receiving()) + kExpectShortKick);
+  if (IsMark(s.call.OnsideAlert, 'Y')) AddLine(kicking::City(Receiving()) + kExpectShortKick);
   if (Shown()) {
     const long r = RandomNumber(10);
     const std::string_view text =
@@ -186,7 +186,7 @@ void KickOutOfBounds() {
       Wording(RandomNumber(10), {2, 10}, {"The kick sails out of bounds!", "It rolls out of bounds."})));
   if (Shown()) {
     PlacePenaltyRemark();
-    s.net.PbpReviewMode = "N";
+    SetMark(s.net.PbpReviewMode, 'N');
     Presentation().ShowPlayByPlay();
   }
   if (kicking::NetGame()) Net().IntSendPlayByPlay();
@@ -207,7 +207,7 @@ void ShortKick() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  const bool alert = s.call.OnsideAlert == "Y"sv;
+  const bool alert = IsMark(s.call.OnsideAlert, 'Y');
   const long r = RandomNumber(100);
   const bool kickersKeep = r <= (alert ? 10 : 25);
   const std::string kickLine(Wording(
@@ -477,22 +477,22 @@ void ReturnAndFoul() {
   const long side = Receiving();
   const PlayerStatsRecord& real = StatsOf(p.BallCarrier, side, 1);
   double figure = ReturnFigure();
-  if (s.call.OnsideAlert == "Y"sv) figure -= 5;
+  if (IsMark(s.call.OnsideAlert, 'Y')) figure -= 5;
   if (figure < 1) figure = 1;
   p.PlayYards = KickReturnYards(figure, real.KickReturns, real.KickReturnTouchdowns, real.LongestKickReturn);
   if (p.PlayYards >= g.BallSpot) {
     p.PlayYards = g.BallSpot;
-    p.TouchdownFlag = "Y";
+    SetMark(p.TouchdownFlag, 'Y');
   }
 
-  if (p.TouchdownFlag != "Y"sv) {
+  if (!IsMark(p.TouchdownFlag, 'Y')) {
     p.FumbleResult = FumbleChance(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
                                   real.KickReturns, real.TimesSacked);
   } else {
-    p.FumbleResult = "N";
+    SetMark(p.FumbleResult, 'N');
   }
   if (Shown()) Presentation().BuildPlayText();
-  if (p.FumbleResult == "Y"sv) HandleFumble();
+  if (IsMark(p.FumbleResult, 'Y')) HandleFumble();
   kicking::RemarkPeerAndShow();
 
   const long limit = 10 + RandomNumber(20);
@@ -501,10 +501,10 @@ void ReturnAndFoul() {
   const bool collegeOvertime = g.Quarter >= 5 && s.settings.RulesLevel == "COLLEGE"sv;
   if (flag && !collegeOvertime) {
     const bool longReturn = p.PlayYards > 10 + RandomNumber(10);
-    if (longReturn && p.FumbleResult == "N"sv) {
+    if (longReturn && IsMark(p.FumbleResult, 'N')) {
       p.PenaltyCategory = "CLIP";
-      p.ReturnFoulFlag = "Y";
-      p.PenaltyOnPlay = "Y";
+      SetMark(p.ReturnFoulFlag, 'Y');
+      SetMark(p.PenaltyOnPlay, 'Y');
       CheckPenalty();
     }
   }
@@ -515,11 +515,11 @@ void BookSafety() {
   GameState& g = s.game;
   PlayState& p = s.play;
   const long kickers = Kicking();
-  p.KeepFormationFlag = "N";
-  p.ClockStopped = "Y";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.ClockStopped, 'Y');
   kicking::AddPoints(kickers, 2);
   long credited = p.Tackler;
-  if (p.PassResult == " "sv) {
+  if (IsMark(p.PassResult, ' ')) {
     PickDefender();
     credited = p.PickedDefender;
   }
@@ -536,7 +536,7 @@ void BookSafety() {
   g.TeamSafeties[kickers] += 1;
   // Overtime ends at the first score, as after a safety on a scrimmage play.
   if (g.Quarter >= 5) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return;
   }
   // The side scored upon kicks from its own 20.
@@ -550,11 +550,11 @@ void BookReturn() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  if (p.PlayStands != "Y"sv) return;
+  if (!IsMark(p.PlayStands, 'Y')) return;
   const long side = Receiving();
   const long kickers = Kicking();
-  const bool touchdown = p.TouchdownFlag == "Y"sv;
-  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
+  const bool touchdown = IsMark(p.TouchdownFlag, 'Y');
+  const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
 
   if (!touchdown) {
     kicking::AddTackle(p.Tackler, kickers);
@@ -585,14 +585,14 @@ void BookReturn() {
     return;
   }
 
-  const bool kickersRecovered = p.FumbleResult == "D"sv;
+  const bool kickersRecovered = IsMark(p.FumbleResult, 'D');
   AddToByte(game.Fumbles, 1);
   g.TeamFumbles[side] += 1;
   if (kickersRecovered) g.TeamTurnovers[side] += 1;
   const long recoverySide = kickersRecovered ? kickers : side;
   PlayerStatsRecord& recoverer = StatsOf(p.FumbleRecoverer, recoverySide, 3);
   AddToByte(recoverer.FumblesRecovered, 1);
-  if (p.SafetyFlag == "Y"sv) {
+  if (IsMark(p.SafetyFlag, 'Y')) {
     BookSafety();
     return;
   }
@@ -621,14 +621,14 @@ void EndTheKickoff(bool touchback, long receivingSide, long kickingSide) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  const bool safety = g.PlayPhase == "PUNT"sv && p.SafetyFlag == "Y"sv;
+  const bool safety = g.PlayPhase == "PUNT"sv && IsMark(p.SafetyFlag, 'Y');
   if (!touchback) {
     RunGameClock();
     if (!safety) g.PlayPhase = "OFFENSE";
   }
-  if (p.TouchdownFlag == "Y"sv) g.PlayPhase = "EXTRAPOINT";
+  if (IsMark(p.TouchdownFlag, 'Y')) g.PlayPhase = "EXTRAPOINT";
   const bool wipedOut =
-      p.PenaltyOnPlay == "Y"sv && p.PenaltyEnforced == "Y"sv && p.PenaltyCategory != "CLIP"sv;
+      IsMark(p.PenaltyOnPlay, 'Y') && IsMark(p.PenaltyEnforced, 'Y') && p.PenaltyCategory != "CLIP"sv;
   if (wipedOut) g.PlayPhase = "KICKOFF";
 
   const long receiving = receivingSide;
@@ -639,13 +639,14 @@ void EndTheKickoff(bool touchback, long receivingSide, long kickingSide) {
     result = kicking::Abbreviation(receiving) + kTouchbackText;
   } else {
     result = kicking::Abbreviation(receiving) + " " + p.ReturnerName + kReturnText + NumText(p.PlayYards);
-    if (p.FumbleResult != "N"sv && !p.FumbleResult.empty()) result += kFumbleText;
+    if (!IsMark(p.FumbleResult, 'N') && !p.FumbleResult.empty()) result += kFumbleText;
   }
-  if (p.TouchdownFlag == "Y"sv) result += kTouchdownText;
+  if (IsMark(p.TouchdownFlag, 'Y')) result += kTouchdownText;
   LogEntry().PlayText = result;
 
-  if (p.TouchdownFlag != "Y"sv && g.GameClock < 165) CheckEndOfPeriod();
-  if (p.TouchdownFlag == "Y"sv && g.Quarter >= 5 && g.GameClock < s.settings.RulesRec.MinutesPerQuarter * 60)
+  if (!IsMark(p.TouchdownFlag, 'Y') && g.GameClock < 165) CheckEndOfPeriod();
+  if (IsMark(p.TouchdownFlag, 'Y') && g.Quarter >= 5 &&
+      g.GameClock < s.settings.RulesRec.MinutesPerQuarter * 60)
     CheckEndOfPeriod();
   if (s.call.OffensePlayType == "STARTHALF"sv) g.PlayPhase = "KICKOFF";
 
@@ -690,8 +691,8 @@ void RunKickoff() {
   RefreshWhenShown();
   g.OffPlatoon = 1;
   g.DefPlatoon = 1;
-  p.LineupChanged = "Y";
-  if (s.net.InternetClient != "Y"sv) g.PlayNumber += 1;
+  SetMark(p.LineupChanged, 'Y');
+  if (!IsMark(s.net.InternetClient, 'Y')) g.PlayNumber += 1;
 
   WriteLogEntry(kind);
 
@@ -702,32 +703,32 @@ void RunKickoff() {
 
   RestReturner();
 
-  p.ClockStopped = "Y";
+  SetMark(p.ClockStopped, 'Y');
   p.KickerName = ShortNameOf(kicker, Kicking());
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
   p.DrivePlays = p.DriveYards = p.DriveSeconds = 0;
-  p.KeepFormationFlag = "N";
+  SetMark(p.KeepFormationFlag, 'N');
   g.Down = 1;
   g.YardsToGo = 10;
   p.Tackler = FindTackler(call.OffensePlayType);
   KickerLines(kind, p.KickerName);
 
-  p.ShortKickoffFlag = "N";
+  SetMark(p.ShortKickoffFlag, 'N');
   if (kind != 4) {
     const long odds = kind == 2 ? 20 : kind == 3 ? 60 : 100;
-    if (OneIn(odds)) p.ShortKickoffFlag = "Y";
-    if (s.settings.RulesYear < 1995) p.ShortKickoffFlag = "N";
+    if (OneIn(odds)) SetMark(p.ShortKickoffFlag, 'Y');
+    if (s.settings.RulesYear < 1995) SetMark(p.ShortKickoffFlag, 'N');
     bool low = false;
     if (kind == 1) low = OneIn(25);
     if (kind == 2) low = RandomNumber(3) < 3;
     if (kind == 3) low = OneIn(13);
-    if (p.ShortKickoffFlag == "Y"sv) low = true;
+    if (IsMark(p.ShortKickoffFlag, 'Y')) low = true;
     if (low)
       AddLine(std::string(Wording(
           RandomNumber(10), {2, 4, 10},
           {"A low, line-drive kick!", "It's a bouncing ball!", "A squibbed kick, skipping along..."})));
-    if (p.ShortKickoffFlag == "Y"sv) {
+    if (IsMark(p.ShortKickoffFlag, 'Y')) {
       KickOutOfBounds();
       return;
     }

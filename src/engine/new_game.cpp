@@ -89,12 +89,12 @@ void ClearCallTallies(TeamMiscRecord& m) {
 
 // "N" becomes "Y", anything else "N".
 void ToggleFromNo(std::string& option) {
-  option = option == "N"sv ? "Y" : "N";
+  option = IsMark(option, 'N') ? "Y" : "N";
 }
 
 // "Y" becomes "N", anything else "Y".
 void ToggleFromYes(std::string& option) {
-  option = option == "Y"sv ? "N" : "Y";
+  option = IsMark(option, 'Y') ? "N" : "Y";
 }
 
 void ToggleOffenseOption(long code) {
@@ -104,55 +104,55 @@ void ToggleOffenseOption(long code) {
   switch (code) {
     case 1:
       ToggleFromNo(call.CoachOptionB);
-      screen.SetOptionCheck(OptionCheck::Motion, call.CoachOptionB == "Y"sv);
+      screen.SetOptionCheck(OptionCheck::Motion, IsMark(call.CoachOptionB, 'Y'));
       break;
     case 2:
       ToggleFromYes(call.CoachOptionC);
-      if (call.CoachOptionC == "Y"sv) call.CoachOptionD = "N";
-      screen.SetOptionCheck(OptionCheck::PlayFake, call.CoachOptionC == "Y"sv);
+      if (IsMark(call.CoachOptionC, 'Y')) SetMark(call.CoachOptionD, 'N');
+      screen.SetOptionCheck(OptionCheck::PlayFake, IsMark(call.CoachOptionC, 'Y'));
       break;
     case 3:
       ToggleFromYes(call.RolloutOption);
-      if (call.RolloutOption == "Y"sv) call.CoachOptionD = "N";
-      screen.SetOptionCheck(OptionCheck::Rollout, call.RolloutOption == "Y"sv);
+      if (IsMark(call.RolloutOption, 'Y')) SetMark(call.CoachOptionD, 'N');
+      screen.SetOptionCheck(OptionCheck::Rollout, IsMark(call.RolloutOption, 'Y'));
       break;
     case 4:
       ToggleFromYes(call.CoachOptionA);
       if (call.SpecialPlayFlag == 1) call.SpecialPlayFlag = 0;
-      screen.SetOptionCheck(OptionCheck::Shotgun, call.CoachOptionA == "Y"sv);
+      screen.SetOptionCheck(OptionCheck::Shotgun, IsMark(call.CoachOptionA, 'Y'));
       screen.DrawOffenseFormation();
       screen.RefreshGameDisplay();
       break;
     case 5:
       ToggleFromYes(call.CoachOptionD);
-      if (call.CoachOptionD == "Y"sv) call.CoachOptionC = "N";
-      screen.SetOptionCheck(OptionCheck::Counter, call.CoachOptionD == "Y"sv);
+      if (IsMark(call.CoachOptionD, 'Y')) SetMark(call.CoachOptionC, 'N');
+      screen.SetOptionCheck(OptionCheck::Counter, IsMark(call.CoachOptionD, 'Y'));
       break;
     case 6:
       ToggleFromNo(call.NoScramble);
-      screen.SetOptionCheck(OptionCheck::NoScramble, call.NoScramble == "Y"sv);
+      screen.SetOptionCheck(OptionCheck::NoScramble, IsMark(call.NoScramble, 'Y'));
       break;
     case 7: {
       std::string& head = s.play.HeadOutOfBoundsOption;
       ToggleFromNo(head);
-      if (head == "Y"sv) call.StayInBoundsOption = "N";
-      screen.SetOptionCheck(OptionCheck::HeadOB, head == "Y"sv);
+      if (IsMark(head, 'Y')) SetMark(call.StayInBoundsOption, 'N');
+      screen.SetOptionCheck(OptionCheck::HeadOB, IsMark(head, 'Y'));
       break;
     }
     case 8:
       ToggleFromNo(call.StayInBoundsOption);
-      if (call.StayInBoundsOption == "Y"sv) s.play.HeadOutOfBoundsOption = "N";
-      screen.SetOptionCheck(OptionCheck::StayInBounds, call.StayInBoundsOption == "Y"sv);
+      if (IsMark(call.StayInBoundsOption, 'Y')) SetMark(s.play.HeadOutOfBoundsOption, 'N');
+      screen.SetOptionCheck(OptionCheck::StayInBounds, IsMark(call.StayInBoundsOption, 'Y'));
       break;
     case 9:
       ToggleFromNo(call.MaxProtect);
-      screen.SetOptionCheck(OptionCheck::MaxProtect, call.MaxProtect == "Y"sv);
+      screen.SetOptionCheck(OptionCheck::MaxProtect, IsMark(call.MaxProtect, 'Y'));
       break;
     case 0:
     case 10:
       // The run-safe option: numbered "00" on its button and tenth in the option list.
       ToggleFromYes(call.RunSafeOption);
-      screen.SetOptionCheck(OptionCheck::RunSafe, call.RunSafeOption == "Y"sv);
+      screen.SetOptionCheck(OptionCheck::RunSafe, IsMark(call.RunSafeOption, 'Y'));
       break;
     default:
       break;
@@ -273,7 +273,7 @@ void SetUpQBSpyList() {
     const Long player = DefenderAt(position);
     if (player == 0) continue;  // an empty place holds no defender
     const std::string code = DefenderCode(player);
-    if (IsLinemanCode(code) || code == "CB"sv || code == "S"sv || code == "DB"sv) continue;
+    if (IsLinemanCode(code) || code == "CB"sv || IsMark(code, 'S') || code == "DB"sv) continue;
     const long r = static_cast<long>(rows.size());
     s.play.FrontDefenderRows(r, side) = player;
     rows.push_back(code + " " + Trim(s.slots.PlayerBio(player, side).ShortName.str()));
@@ -297,10 +297,10 @@ void InitNewGame() {
   // 1. The game's start.
   StartGame();
   play.FormMode = "GAME";
-  g.GameInProgress = "Y";
+  SetMark(g.GameInProgress, 'Y');
   s.slots.PlayerGameInjury.clear();
   play.TickerShown.clear();
-  play.InjuryOccurred = "N";
+  SetMark(play.InjuryOccurred, 'N');
 
   // 2. The month from the home side's games played (the game set-up's months), then the
   // weather.
@@ -309,11 +309,11 @@ void InitNewGame() {
 
   // 3. Flags of the game and the record book.
   play.SidePace.clear();
-  play.ZoomTarget = "N";
-  play.GameOver = "N";
-  play.GameFormStarted = "Y";
-  play.GameStarted = "N";
-  play.GameDoneRun = "N";
+  SetMark(play.ZoomTarget, 'N');
+  SetMark(play.GameOver, 'N');
+  SetMark(play.GameFormStarted, 'Y');
+  SetMark(play.GameStarted, 'N');
+  SetMark(play.GameDoneRun, 'N');
   LoadRecords();
   g.SideSpareCount[1] = g.SideSpareCount[2] = 3;
 
@@ -325,13 +325,13 @@ void InitNewGame() {
   for (long slot = 1; slot <= 2; ++slot) ClearCallTallies(s.slots.TeamMiscRec[slot]);
 
   // 7. Two computer coaches.
-  if (g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv) {
-    g.QuickGame = "Y";
+  if (IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C')) {
+    SetMark(g.QuickGame, 'Y');
     if (s.settings.CompSpeed == "INSTANT"sv) play.PlayPace = 0;
   }
 
   // 8. A quick game's toss: the winner receives.
-  if (g.QuickGame == "Y"sv) {
+  if (IsMark(g.QuickGame, 'Y')) {
     play.CoinTossWinner = RandomNumber(2);
     g.OffenseTeam = play.OpeningOffense = play.CoinTossWinner;
     g.DefenseTeam = play.OpeningDefense = OtherSide(play.CoinTossWinner);
@@ -362,7 +362,7 @@ void SetOpeningKickoff() {
 void SetKickoffPhase() {
   LeagueState& s = State();
   GameState& g = s.game;
-  s.play.BlowoutFlag = "N";
+  SetMark(s.play.BlowoutFlag, 'N');
   s.play.TwoMinuteWarningGiven[2] = s.play.TwoMinuteWarningGiven[4] = "N";
   g.PeriodPoints.clear();
   g.ScoringCount = 0;
@@ -395,8 +395,8 @@ void ShowCoinToss() {
   const std::string& winner_coach = s.game.CoachTypes[winner];
   const std::string& loser_coach = s.game.CoachTypes[OtherSide(winner)];
 
-  if (winner_coach == "H"sv) {
-    if (s.net.NetGameFlag == "Y"sv) {
+  if (IsMark(winner_coach, 'H')) {
+    if (IsMark(s.net.NetGameFlag, 'Y')) {
       const std::string caption =
           Trim(s.slots.TeamRec[1].City.str()) + " @ " + Trim(s.slots.TeamRec[2].City.str());
       const std::string message = PadRight(CoinTossTag, 20) + NumText(winner) + NumText(play.TossChoiceSide) +
@@ -405,7 +405,7 @@ void ShowCoinToss() {
       GameScreen().SetCoinTossCaption(caption);
     }
     GameScreen().ShowCoinToss();
-  } else if (winner_coach == "C"sv && loser_coach == "H"sv) {
+  } else if (IsMark(winner_coach, 'C') && IsMark(loser_coach, 'H')) {
     std::string city = s.slots.TeamRec[winner].City.str();
     while (!city.empty() && city.back() == ' ') city.pop_back();
     ShowGameMessage(city + std::string(kComputerWinsToss));

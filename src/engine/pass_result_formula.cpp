@@ -174,13 +174,13 @@ void Pass::fieldEraAndCoverage() {
       const long d = formula::DefensePlayerAt(pos);
       if (formula::Blitzes(d)) play.BlitzRushTotal += 1 + Bio(d, def).PassRush;
     }
-    if (call.CoachOptionA == "Y"sv) F *= 0.9;
-    if (call.RolloutOption == "Y"sv) F *= 0.9;
-    if (call.MaxProtect == "Y"sv) F *= 0.7;
+    if (IsMark(call.CoachOptionA, 'Y')) F *= 0.9;
+    if (IsMark(call.RolloutOption, 'Y')) F *= 0.9;
+    if (IsMark(call.MaxProtect, 'Y')) F *= 0.7;
     if (type == "SCREEN"sv) F *= 0.5;
     const bool bothDraft =
         IsCode(st.slots.TeamRec(off).TeamType, "D") && IsCode(st.slots.TeamRec(def).TeamType, "D");
-    if (bothDraft || game.GameInProgress != "Y"sv) {
+    if (bothDraft || !IsMark(game.GameInProgress, 'Y')) {
       const double b = play.PlatoonPassBlock(off, game.OffPlatoon);
       if (b > 44)
         F *= 0.85;
@@ -264,7 +264,7 @@ void Pass::outcomePool() {
     } else {
       S = 0.15 * A, A *= 0.85;
     }
-    if (call.NoDumpOffOption == "Y"sv) {
+    if (IsMark(call.NoDumpOffOption, 'Y')) {
       K *= 1.35, I *= 1.35, C *= 0.9;
       S = 0;
     }
@@ -280,7 +280,7 @@ void Pass::outcomePool() {
     if (rec().Receptions + era != 0) move(2 * era / (rec().Receptions + era));
   }
 
-  if (call.NoScramble == "Y"sv) {
+  if (IsMark(call.NoScramble, 'Y')) {
     A += R;
     R = 0;
   }
@@ -334,15 +334,15 @@ void Pass::outcomePool() {
     if (call.BlitzCount > 0) {
       const double w = play.BlitzWeight;
       move(type == "SCREEN"sv ? 1 + 0.01 * w : 1 + 0.09 * w);
-      if (play.DefenseHasCorner == "Y"sv) A -= 0.05 * T, K += 0.05 * T;
-      if (play.DefenseHasSafety == "Y"sv) A -= 0.05 * T, K += 0.05 * T;
+      if (IsMark(play.DefenseHasCorner, 'Y')) A -= 0.05 * T, K += 0.05 * T;
+      if (IsMark(play.DefenseHasSafety, 'Y')) A -= 0.05 * T, K += 0.05 * T;
       if (formula::Blitzes(coverer)) K -= 0.03 * T, A += 0.03 * T;
       const double rush = play.BlitzRushTotal * (w / call.BlitzCount) * F * T;
       A -= rush;
       K += rush;
     }
 
-    if (call.MaxProtect == "Y"sv) {
+    if (IsMark(call.MaxProtect, 'Y')) {
       A += 0.75 * S;
       S *= 0.75;
       A += 0.25 * K;
@@ -365,8 +365,8 @@ void Pass::outcomePool() {
       A -= 0.5 * K;
       K = (K + 1) * 1.5;
     }
-  if (call.CoachOptionA == "Y"sv) A += 0.8 * K, K *= 0.8;
-  if (call.RolloutOption == "Y"sv) A += 0.9 * K, K *= 0.9;
+  if (IsMark(call.CoachOptionA, 'Y')) A += 0.8 * K, K *= 0.8;
+  if (IsMark(call.RolloutOption, 'Y')) A += 0.9 * K, K *= 0.9;
 
   const double sackRate = passer().TimesSacked / (passer().PassAttempts + 1.0);
   if (sackRate < 0.02)
@@ -417,7 +417,7 @@ void Pass::completionAndInterception() {
 
   const bool runDefense = IsAny(align, {RunDefenseCode, RunDefenseVariantCode});
   const bool passDefense = IsAny(align, {PassDefenseCode, "PREVENT"});
-  if (call.CoachOptionC == "Y"sv) {
+  if (IsMark(call.CoachOptionC, 'Y')) {
     if (align == CodeView(RunDefenseCode)) {
       C += 0.17 * A;
     } else if (align == CodeView(RunDefenseVariantCode)) {
@@ -435,8 +435,8 @@ void Pass::completionAndInterception() {
   }
   if (type == CodeView(FleaFlickerCode)) C += (runDefense ? 0.15 : passDefense ? -0.15 : -0.05) * A;
 
-  if (call.NoScramble == "Y"sv) C *= 0.98, I *= 1.2;
-  if (call.MaxProtect == "Y"sv) {
+  if (IsMark(call.NoScramble, 'Y')) C *= 0.98, I *= 1.2;
+  if (IsMark(call.MaxProtect, 'Y')) {
     C -= 0.1 * A;
     if (call.BlitzCount > 0) C += 0.02 * call.BlitzCount * A;
   }
@@ -445,7 +445,7 @@ void Pass::completionAndInterception() {
   T = A + K + R;
 
   if (route == CodeView(HookAndLadderRoute)) I *= 1.15, C *= 0.9;
-  if (play.AudibleCalled == "Y"sv && game.NoShowFlag != "Y"sv) C -= 0.11 * A;
+  if (IsMark(play.AudibleCalled, 'Y') && !IsMark(game.NoShowFlag, 'Y')) C -= 0.11 * A;
   if (type == CodeView(FakeFieldGoalPassCode) && Bio(play.Passer, off).HolderFlag != 1)
     C -= 0.25 * A, I += 0.1 * A;
   if (IsAny(type, {ReceiverPassCode, QbTrickPassCode, HalfbackPassCode})) {
@@ -519,7 +519,7 @@ void Pass::completionAndInterception() {
   if (type == "FAKEPASS"sv) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
-    if (call.FakeAlert == "Y"sv) C = std::min(C, 0.05 * A);
+    if (IsMark(call.FakeAlert, 'Y')) C = std::min(C, 0.05 * A);
   } else if (type == CodeView(FakeFieldGoalPassCode)) {
     C = std::min(C, 0.5 * A);
     I = std::max(I, 0.2 * A);
@@ -600,7 +600,7 @@ void Pass::completionAndInterception() {
 
   if (st.settings.RulesLevel == "COLLEGE"sv)
     C += 0.03 * (st.slots.TeamRec(off).CollegeLevel - st.slots.TeamRec(def).CollegeLevel) * A;
-  if (play.KeepFormationFlag == "Y"sv) I = 1.1 * I + 0.005 * A;
+  if (IsMark(play.KeepFormationFlag, 'Y')) I = 1.1 * I + 0.005 * A;
 
   const long passerTired = st.slots.PlayerFatigue3(play.Passer, off);
   if (passerTired >= 1 && passerTired <= 3) C -= 0.07 * passerTired * A, I += 0.01 * passerTired * A;
@@ -714,8 +714,8 @@ void Pass::blitzAgainstCoverage() {
   I += 0.01 * w * A;
 
   const bool coverBlitzes = formula::Blitzes(coverer);
-  const bool safety = play.DefenseHasSafety == "Y"sv;
-  const bool corner = play.DefenseHasCorner == "Y"sv;
+  const bool safety = IsMark(play.DefenseHasSafety, 'Y');
+  const bool corner = IsMark(play.DefenseHasCorner, 'Y');
   const bool deep = IsAny(type, {"LONG", "BOMB"});
   const bool middle = IsAny(type, {"MEDIUM", "SHORT"});
   if (man()) {
@@ -766,10 +766,10 @@ void Pass::blitzAgainstCoverage() {
 
 // Receivers covered by two defenders, from the key/double call.
 void Pass::doubleCoverage() {
-  if (play.DefenderPicks(1) > 0 && play.DefenderPicks(2) > 0) call.TwoReceiversDoubled = "Y";
+  if (play.DefenderPicks(1) > 0 && play.DefenderPicks(2) > 0) SetMark(call.TwoReceiversDoubled, 'Y');
   const double era = play.EraReceptionScale;
   const double caught = rec().Receptions;
-  const bool twoDoubled = call.TwoReceiversDoubled == "Y"sv;
+  const bool twoDoubled = IsMark(call.TwoReceiversDoubled, 'Y');
   if (targetPicked()) {
     if (era + 1 != 0) {
       const double f = std::clamp(0.5 + 0.2 * caught / (era + 1) - 0.2, 0.3, 0.7);
@@ -837,7 +837,7 @@ void Pass::summaryFigures() {
   play.PlaySummaryPass6(k) = figures[6];
 
   // Preview the length of a completion with the yardage formula, leaving the play as it was.
-  play.PassResult = "C";
+  SetMark(play.PassResult, 'C');
   const double average = passer().PassCompletions > 0
                              ? static_cast<double>(passer().PassingYards) / passer().PassCompletions
                              : 7;
@@ -846,8 +846,8 @@ void Pass::summaryFigures() {
   play.SavedPlayType = call.OffensePlayType;
   PassYardageFormula(average, longest);
   call.OffensePlayType = play.SavedPlayType;
-  play.FumbleResult = "N";
-  play.TouchdownFlag = "N";
+  SetMark(play.FumbleResult, 'N');
+  SetMark(play.TouchdownFlag, 'N');
   play.PlayYards = 0;
   play.PassResult = "";
   play.PlaySummaryPass7(k) = play.PassYardsMean;
@@ -943,10 +943,10 @@ std::string Pass::drawLetter() {
 }
 
 std::string Pass::afterTheDraw(std::string letter) {
-  if (letter == "S"sv) type = DumpOffCode;
-  if (letter == "X"sv || letter == "I"sv) {
-    play.ClockStopped = "Y";
-    play.SafetyFlag = "N";
+  if (IsMark(letter, 'S')) type = DumpOffCode;
+  if (IsMark(letter, 'X') || IsMark(letter, 'I')) {
+    SetMark(play.ClockStopped, 'Y');
+    SetMark(play.SafetyFlag, 'N');
   }
   if (IsAny(type, {BattedPassPlayCode, BattedPassQbCode})) {
     letter = "X";
@@ -981,7 +981,7 @@ std::string Pass::afterTheDraw(std::string letter) {
   }
   if (air > spot + 5) air = spot + 3 + D(3);
   play.PassAirYards = air;
-  if (letter == "X"sv) play.PlayYards = 0;
+  if (IsMark(letter, 'X')) play.PlayYards = 0;
 
   // Interceptions drift back towards the cover man's real-life rate.
   if (st.slots.TeamGamesPlayed(off) > 3 + D(5)) {
@@ -992,7 +992,7 @@ std::string Pass::afterTheDraw(std::string letter) {
     const double seasonRate =
         season.GamesPlayed > 0 ? static_cast<double>(season.Interceptions) / season.GamesPlayed : 0;
     const double ratio = realRate != 0 ? seasonRate / realRate : 1;
-    if (letter == "I"sv) {
+    if (IsMark(letter, 'I')) {
       if (ratio > 1.25) {
         if (D(10) <= 8) letter = "X";
       } else if (ratio > 1.15) {
@@ -1013,7 +1013,7 @@ std::string PassPlayFormula(double& attemptPool, double& completionWeight, doubl
   pass.fieldEraAndCoverage();
   pass.outcomePool();
   pass.completionAndInterception();
-  if (pass.game.NoShowFlag != "Y"sv && !pass.dumpOff()) pass.summaryFigures();
+  if (!IsMark(pass.game.NoShowFlag, 'Y') && !pass.dumpOff()) pass.summaryFigures();
   pass.finalAdjustments();
   return pass.afterTheDraw(pass.drawLetter());
 }

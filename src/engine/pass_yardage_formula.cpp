@@ -109,7 +109,7 @@ struct Completion {
 
 void Completion::expectedLength(double averageGain) {
   double m = averageGain;
-  if (call.RunSafeOption == "Y"sv) m -= 3;
+  if (IsMark(call.RunSafeOption, 'Y')) m -= 3;
   m -= 0.13;
   if (offYear < 1980) m += 0.5;
   if (offYear <= 1965) m += 0.7;
@@ -150,7 +150,7 @@ void Completion::expectedLength(double averageGain) {
     mean += play.OffPosition == "RB"sv ? -0.5 : 0.5;
   }
 
-  if (call.CoachOptionC == "Y"sv) {
+  if (IsMark(call.CoachOptionC, 'Y')) {
     if (align == CodeView(RunDefenseCode))
       mean *= 1.1;
     else if (align == CodeView(RunDefenseVariantCode))
@@ -190,8 +190,8 @@ void Completion::expectedLength(double averageGain) {
     mean = 1.09 * mean + (a - 13) / 3;
   }
 
-  if (call.RolloutOption == "Y"sv) mean -= 2.5;
-  if (call.CoachOptionA == "Y"sv) mean -= 2.5;
+  if (IsMark(call.RolloutOption, 'Y')) mean -= 2.5;
+  if (IsMark(call.CoachOptionA, 'Y')) mean -= 2.5;
   if (game.DefPlatoon == 4)
     mean *= 0.97;
   else if (game.DefPlatoon == 5)
@@ -254,7 +254,7 @@ void Completion::breakawayTerms() {
   length = std::min(length, static_cast<double>(game.BallSpot));
 
   breakaway = passer().PassAttempts > 0 ? 1.3 * 100 * passer().PassingTouchdowns / passer().PassAttempts : 1;
-  if (call.RunSafeOption == "Y"sv) breakaway *= 0.1;
+  if (IsMark(call.RunSafeOption, 'Y')) breakaway *= 0.1;
   if (doubled()) breakaway = 1;
   const double t = rec().ReceivingTouchdowns / (1.0 + rec().Receptions);
   if (t > 0.2)
@@ -317,8 +317,8 @@ void Completion::breakawayTerms() {
       breakaway *= 1.5;
       if (man()) mean *= 1.25;
     }
-    const bool corner = play.DefenseHasCorner == "Y"sv;
-    const bool safety = play.DefenseHasSafety == "Y"sv;
+    const bool corner = IsMark(play.DefenseHasCorner, 'Y');
+    const bool safety = IsMark(play.DefenseHasSafety, 'Y');
     if (IsAny(type, {"SCREEN", "SHORT"})) {
       if (!corner && !safety) mean *= 1 + 0.25 * w;
       if (type == "SCREEN"sv) mean += 1.25 * w;
@@ -586,10 +586,10 @@ Long Completion::finish(double yards) {
   Long result = Int(yards + U());
   if (result >= spot) {
     result = spot;
-    if (play.NoTouchdownFlag != "Y"sv) play.TouchdownFlag = "Y";
+    if (!IsMark(play.NoTouchdownFlag, 'Y')) SetMark(play.TouchdownFlag, 'Y');
   }
   if (spot - result >= 100) result = 0;
-  if (play.TouchdownFlag == "Y"sv && result < 1) result = 1;
+  if (IsMark(play.TouchdownFlag, 'Y') && result < 1) result = 1;
 
   long air;
   if (type == "SCREEN"sv) {

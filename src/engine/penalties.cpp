@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
 #include "game/game_screen_services.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr long kMaxFoulDraws = 100000;
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 bool IsKickPlay() {
@@ -42,12 +43,12 @@ bool IsPassResult() {
 
 bool Accepted() {
   const std::string& d = State().play.PenaltyDecision;
-  return d == "A"sv || d == "a"sv;
+  return IsMark(d, 'A') || IsMark(d, 'a');
 }
 
 bool Declined() {
   const std::string& d = State().play.PenaltyDecision;
-  return d == "D"sv || d == "d"sv;
+  return IsMark(d, 'D') || IsMark(d, 'd');
 }
 
 void SetMarks(bool first_down, bool added) {
@@ -184,7 +185,7 @@ void DrawCulpritCandidates() {
   } else {
     p.CulpritName = p.DefBackText;
   }
-  if (p.OffsettingFlag == "Y"sv) {
+  if (IsMark(p.OffsettingFlag, 'Y')) {
     p.OffLinemanText.clear();
     p.ReceiverText.clear();
     p.CarrierName.clear();
@@ -226,7 +227,7 @@ void ShowFoul() {
 void AppendCulprit() {
   auto& p = State().play;
   p.PenaltyCalled = p.PenaltyName;
-  if (p.OffsettingFlag != "Y"sv) p.PenaltyName = p.PenaltyName + " - " + p.PenaltyText;
+  if (!IsMark(p.OffsettingFlag, 'Y')) p.PenaltyName = p.PenaltyName + " - " + p.PenaltyText;
 }
 
 // Both sides fouled: nothing is enforced and the down is played again.
@@ -234,14 +235,14 @@ void MakeOffsetting() {
   auto& p = State().play;
   p.PenaltyName = std::string(kOffsettingPenalties);
   p.PenaltyYards = 0;
-  p.TouchdownFlag = "N";
-  p.DeclineBlocked = "Y";
-  p.PenaltyAutoDecline = "N";
-  p.PenaltyEnforced = "N";
-  p.PenaltyLossOfDown = "N";
-  p.PenaltyAutoFirstDown = "N";
-  p.PenaltyAddedToPlay = "N";
-  p.PlayStands = "N";
+  SetMark(p.TouchdownFlag, 'N');
+  SetMark(p.DeclineBlocked, 'Y');
+  SetMark(p.PenaltyAutoDecline, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
+  SetMark(p.PenaltyLossOfDown, 'N');
+  SetMark(p.PenaltyAutoFirstDown, 'N');
+  SetMark(p.PenaltyAddedToPlay, 'N');
+  SetMark(p.PlayStands, 'N');
 }
 
 // --- offensive fouls ---
@@ -297,28 +298,29 @@ bool DrawOffensiveFoul() {
   }
   // The rest depends on what the play was.
   const std::string& result = p.PassResult;
-  if (result == "R"sv || result == "K"sv) return false;
+  if (IsMark(result, 'R') || IsMark(result, 'K')) return false;
   if (IsOneOf(result, {"X", "C", "I"})) {
     const long d = RandomNumber(100);
     if (d <= 40) {
-      const bool grounded = result == "X"sv && p.BattedPass != "Y"sv && p.DroppedPass != "Y"sv &&
-                            p.PassDeflected == 0 && p.PassAirYards <= 15 && p.Passer == OffensePlayerAt(6);
+      const bool grounded = IsMark(result, 'X') && !IsMark(p.BattedPass, 'Y') &&
+                            !IsMark(p.DroppedPass, 'Y') && p.PassDeflected == 0 && p.PassAirYards <= 15 &&
+                            p.Passer == OffensePlayerAt(6);
       if (!grounded) return false;
       set("Intentional Grounding", -EraYards(10, 1978, 15), p.CarrierName);
-      p.PenaltyLossOfDown = "Y";
-      p.DeclineBlocked = "Y";
+      SetMark(p.PenaltyLossOfDown, 'Y');
+      SetMark(p.DeclineBlocked, 'Y');
       return true;
     }
     if (d <= 75) {
       set("Offense Pass Interference", -EraYards(10, 1975, 15), s.net.PasserName);
-      return !(result == "C"sv && p.PlayYards < 5);
+      return !(IsMark(result, 'C') && p.PlayYards < 5);
     }
     if (d <= 98) {
       set("Offense Ineligible Man Downfield", -10, p.OffLinemanText);
       return true;
     }
     set("Offense Passer Over The Line", -5, p.CarrierName);
-    p.PenaltyLossOfDown = "Y";
+    SetMark(p.PenaltyLossOfDown, 'Y');
     return true;
   }
   if (IsPuntCall()) {
@@ -346,20 +348,20 @@ void ComputerAnswersOffensiveFoul() {
     p.PenaltyDecision = decision;
     p.PenaltyAutoDecline = auto_decline;
   };
-  const bool no_fumble = p.FumbleResult == "N"sv;
-  const bool touchdown = p.TouchdownFlag == "Y"sv;
+  const bool no_fumble = IsMark(p.FumbleResult, 'N');
+  const bool touchdown = IsMark(p.TouchdownFlag, 'Y');
   if (!p.PuntResult.empty()) {
-    if (p.PuntYardage - p.FumbleReturnYards > 35 + RandomNumber(5)) p.PenaltyDecision = "A";
-    if (touchdown && p.FumbleReturnYards > 20 && no_fumble) p.PenaltyDecision = "D";
+    if (p.PuntYardage - p.FumbleReturnYards > 35 + RandomNumber(5)) SetMark(p.PenaltyDecision, 'A');
+    if (touchdown && p.FumbleReturnYards > 20 && no_fumble) SetMark(p.PenaltyDecision, 'D');
   }
-  if (p.PenaltyLossOfDown == "Y"sv) answer("A", "Y");
-  if (p.KickResult == "M"sv) answer("D", "Y");
-  if (p.KickResult == "G"sv) {
-    p.PenaltyDecision = "A";
-    p.DeclineBlocked = "Y";
+  if (IsMark(p.PenaltyLossOfDown, 'Y')) answer("A", "Y");
+  if (IsMark(p.KickResult, 'M')) answer("D", "Y");
+  if (IsMark(p.KickResult, 'G')) {
+    SetMark(p.PenaltyDecision, 'A');
+    SetMark(p.DeclineBlocked, 'Y');
   }
-  if (p.SafetyFlag == "Y"sv) answer("D", "Y");
-  if (p.DeclineBlocked == "Y"sv) answer("A", "Y");
+  if (IsMark(p.SafetyFlag, 'Y')) answer("D", "Y");
+  if (IsMark(p.DeclineBlocked, 'Y')) answer("A", "Y");
   // The defence takes the foul unless the play went its way.
   if (p.PlayYards < -2)
     answer("D", "Y");
@@ -369,18 +371,18 @@ void ComputerAnswersOffensiveFoul() {
     answer("A", "Y");
   if (s.game.Down >= 3 && p.PlayYards < s.game.YardsToGo) answer("D", "Y");
   // Pushed back out of field-goal range.
-  if (p.PenaltyAutoDecline == "Y"sv) {
+  if (IsMark(p.PenaltyAutoDecline, 'Y')) {
     const long kick = s.game.BallSpot + (s.settings.GoalPostRule == "GOALLINE"sv ? 7 : 17) - p.PlayYards;
     const long kicker = s.slots.SpecialSlot1[s.game.OffenseTeam];
     if (kick < StatsOf(kicker, s.game.OffenseTeam, 1).LongestFieldGoal && s.game.Down <= 3) {
-      p.DeclineBlocked = "Y";
+      SetMark(p.DeclineBlocked, 'Y');
       answer("A", "N");
     }
   }
-  if (p.PenaltyDecision == "A"sv) p.DeclineBlocked = "Y";
+  if (IsMark(p.PenaltyDecision, 'A')) SetMark(p.DeclineBlocked, 'Y');
   if (s.game.PlayKind == 3 && touchdown && no_fumble) {
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
 }
 
@@ -389,23 +391,23 @@ void SettleOffensiveFoulByPlay() {
   auto& p = State().play;
   const std::string fumble_td = p.FumbleResult + p.TouchdownFlag;
   if (fumble_td == "DN"sv || fumble_td == "DY"sv) {
-    p.PenaltyDecision = "D";
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyDecision, 'D');
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
   if (fumble_td == "OY"sv || fumble_td == "NY"sv) {
-    p.DeclineBlocked = "Y";
-    p.PenaltyAutoDecline = "N";
+    SetMark(p.DeclineBlocked, 'Y');
+    SetMark(p.PenaltyAutoDecline, 'N');
   }
-  if (p.PassResult == "I"sv) {
-    p.PenaltyDecision = "D";
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+  if (IsMark(p.PassResult, 'I')) {
+    SetMark(p.PenaltyDecision, 'D');
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
-  if (p.KickResult == "G"sv) p.DeclineBlocked = "Y";
-  if (!p.PuntResult.empty() && p.TouchdownFlag == "Y"sv && p.FumbleResult == "N"sv) {
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+  if (IsMark(p.KickResult, 'G')) SetMark(p.DeclineBlocked, 'Y');
+  if (!p.PuntResult.empty() && IsMark(p.TouchdownFlag, 'Y') && IsMark(p.FumbleResult, 'N')) {
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
 }
 
@@ -418,7 +420,7 @@ long InterferenceYards(long by_call) {
   long yards = by_call;
   if (s.settings.RulesLevel == "COLLEGE"sv) yards = 15;
   if (yards > p.PassAirYards) yards = p.PassAirYards;
-  if (p.PassResult == "C"sv && p.PassAirYards != 0) yards = p.PassAirYards;
+  if (IsMark(p.PassResult, 'C') && p.PassAirYards != 0) yards = p.PassAirYards;
   if (yards < 5) yards = 5;
   if (s.game.BallSpot < yards) yards = s.game.BallSpot - 1;
   if (yards < 1) yards = RandomNumber(5);
@@ -500,7 +502,7 @@ bool DrawDefensiveFoul(bool& piling_on) {
   const std::string& play = s.call.OffensePlayType;
   const std::string& result = p.PassResult;
   if (IsOneOf(play, {"FIELDGOAL", "PUNTSIDELINE", "PUNTANGLE", "PUNTDEEP"})) {
-    if (p.PuntResult == "BK"sv || p.KickResult == "F"sv || p.KickResult == "K"sv ||
+    if (p.PuntResult == "BK"sv || IsMark(p.KickResult, 'F') || IsMark(p.KickResult, 'K') ||
         s.call.ReturnType != "BLOCK"sv)
       return false;
     if (RandomNumber(10) <= 2)
@@ -509,15 +511,15 @@ bool DrawDefensiveFoul(bool& piling_on) {
       SetDefensiveFoul("Defense Running Into Kicker", 5, false, false);
     return true;
   }
-  if (result == " "sv || result == "R"sv || result.empty()) return false;
-  if (result == "K"sv) {
+  if (IsMark(result, ' ') || IsMark(result, 'R') || result.empty()) return false;
+  if (IsMark(result, 'K')) {
     if (RandomNumber(100) <= 7) return false;
     if (RandomNumber(10) == 1) {
       SetDefensiveFoul("Defense Piling On", 15, true, true);
       piling_on = true;
       p.PenaltyText = p.DefLinemanText;
       if (p.LinebackerText == p.PickedDefenderName) p.PenaltyText = p.LinebackerText;
-      return p.FumbleResult != "D"sv;
+      return !IsMark(p.FumbleResult, 'D');
     }
     ClearPenaltyFlags();
     SetDefensiveFoul("Defense Holding", 5, true, false);
@@ -527,11 +529,11 @@ bool DrawDefensiveFoul(bool& piling_on) {
   if (IsOneOf(result, {"C", "X", "I"})) {
     if (RandomNumber(100) <= 95) {
       const bool blitz = s.call.BlitzCount > RandomNumber(3);
-      if (p.PassDeflected != 0 || p.BattedPass == "Y"sv || blitz) return false;
+      if (p.PassDeflected != 0 || IsMark(p.BattedPass, 'Y') || blitz) return false;
       SetDefensiveFoul("Defense Pass Interference", DrawnInterferenceYards(), true, false);
       InterferenceCulprit();
       const bool drawn = RandomNumber(10) <= 3;
-      if (result == "C"sv && drawn) {
+      if (IsMark(result, 'C') && drawn) {
         SetDefensiveFoul("Defense Roughing The Passer", 15, true, true);
         p.PenaltyText = p.DefLinemanText;
       }
@@ -557,7 +559,7 @@ bool ReceiverBeatsHisMan() {
   const bool zone_draw = OneIn(2);
   const bool zone_help = s.call.CoverageScheme == "ZONE"sv && zone_draw;
   const bool short_throw = p.PassAirYards < RandomNumber(9);
-  const bool excused = zone_help || p.PassDeflected != 0 || short_throw || p.PositionMismatch == "Y"sv ||
+  const bool excused = zone_help || p.PassDeflected != 0 || short_throw || IsMark(p.PositionMismatch, 'Y') ||
                        p.ShortOutcomeFragmentShown == 1;
   if (!beaten || excused) return true;
   ClearPenaltyFlags();
@@ -566,7 +568,7 @@ bool ReceiverBeatsHisMan() {
     p.PenaltyText = p.DefenderName;
     return true;
   }
-  if (p.PassResult == "K"sv || p.PassResult == "I"sv) return false;
+  if (IsMark(p.PassResult, 'K') || IsMark(p.PassResult, 'I')) return false;
   SetDefensiveFoul("Defense Pass Interference", BeatenManInterferenceYards(), true, false);
   p.PenaltyText = p.DefenderName;
   return true;
@@ -657,7 +659,7 @@ void HalveDefensiveYards(bool piling_on) {
   auto halved = [&](long base) {
     return (y == 15 && base < 30) || (y == 10 && base < 20) || (y == 5 && base < 10);
   };
-  if (p.PenaltyAddedToPlay != "Y"sv) {
+  if (!IsMark(p.PenaltyAddedToPlay, 'Y')) {
     if (halved(spot)) y = Int(spot / 2.0 + 0.5);
     if (spot - y < 1) y = 1;
   } else {
@@ -675,16 +677,16 @@ void MarksFromThePlay() {
   const long y = p.PenaltyYards;
   const long to_go = s.game.YardsToGo;
   if (p.PenaltyName == "Defense Pass Interference"sv) {
-    if (p.PlayYards < y) p.DeclineBlocked = "Y";
-    if (p.PassResult == "C"sv && p.PlayYards > to_go && p.PlayYards >= y) {
-      p.PenaltyAutoFirstDown = "N";
-      p.DeclineBlocked = "N";
-      p.PenaltyAutoDecline = "Y";
+    if (p.PlayYards < y) SetMark(p.DeclineBlocked, 'Y');
+    if (IsMark(p.PassResult, 'C') && p.PlayYards > to_go && p.PlayYards >= y) {
+      SetMark(p.PenaltyAutoFirstDown, 'N');
+      SetMark(p.DeclineBlocked, 'N');
+      SetMark(p.PenaltyAutoDecline, 'Y');
     }
   }
   if (p.PenaltyName == "Defense Holding"sv && (y > p.PlayYards || p.PlayYards < to_go))
-    p.DeclineBlocked = "Y";
-  if (p.PenaltyAddedToPlay == "Y"sv && p.KickResult != "G"sv) p.DeclineBlocked = "Y";
+    SetMark(p.DeclineBlocked, 'Y');
+  if (IsMark(p.PenaltyAddedToPlay, 'Y') && !IsMark(p.KickResult, 'G')) SetMark(p.DeclineBlocked, 'Y');
 }
 
 void ComputerAnswersDefensiveFoul() {
@@ -692,36 +694,37 @@ void ComputerAnswersDefensiveFoul() {
   auto& p = s.play;
   auto& g = s.game;
   const long y = p.PenaltyYards;
-  const bool added = p.PenaltyAddedToPlay == "Y"sv;
+  const bool added = IsMark(p.PenaltyAddedToPlay, 'Y');
   const bool short_of_line = p.PlayYards < g.YardsToGo;
   if (short_of_line) {
-    p.PenaltyDecision = "A";
-    if (added) p.DeclineBlocked = "Y";
+    SetMark(p.PenaltyDecision, 'A');
+    if (added) SetMark(p.DeclineBlocked, 'Y');
   }
   if (y < p.PlayYards) {
-    p.PenaltyAutoDecline = "Y";
-    if (g.Down == 3 && short_of_line) p.DeclineBlocked = "Y";
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    if (g.Down == 3 && short_of_line) SetMark(p.DeclineBlocked, 'Y');
   }
-  if (short_of_line && p.PlayYards - y <= 2) p.DeclineBlocked = "Y";
-  if (y >= p.PlayYards) p.DeclineBlocked = "Y";
-  if (y < p.PlayYards && !added) p.PenaltyDecision = "D";
-  if (p.PenaltyName == "Defense Pass Interference"sv && p.PassResult == "C"sv && p.PlayYards > g.YardsToGo) {
-    p.PenaltyAutoFirstDown = "N";
-    p.DeclineBlocked = "N";
-    p.PenaltyAutoDecline = "Y";
+  if (short_of_line && p.PlayYards - y <= 2) SetMark(p.DeclineBlocked, 'Y');
+  if (y >= p.PlayYards) SetMark(p.DeclineBlocked, 'Y');
+  if (y < p.PlayYards && !added) SetMark(p.PenaltyDecision, 'D');
+  if (p.PenaltyName == "Defense Pass Interference"sv && IsMark(p.PassResult, 'C') &&
+      p.PlayYards > g.YardsToGo) {
+    SetMark(p.PenaltyAutoFirstDown, 'N');
+    SetMark(p.DeclineBlocked, 'N');
+    SetMark(p.PenaltyAutoDecline, 'Y');
   }
   // After a good field goal: the points, or a fresh set of downs and maybe a touchdown.
-  if (p.KickResult == "G"sv) {
+  if (IsMark(p.KickResult, 'G')) {
     const long t = g.Quarter < 4 ? s.settings.RulesRec.MinutesPerQuarter * 60 : g.GameClock;
     p.ScoreDifference = g.Score[g.OffenseTeam] - g.Score[g.DefenseTeam];
     auto decide = [&](const char* decision) {
       p.PenaltyDecision = decision;
-      p.PenaltyAutoDecline = "Y";
-      p.DeclineBlocked = "N";
+      SetMark(p.PenaltyAutoDecline, 'Y');
+      SetMark(p.DeclineBlocked, 'N');
     };
-    const bool first_down = p.PenaltyAutoFirstDown == "Y"sv;
+    const bool first_down = IsMark(p.PenaltyAutoFirstDown, 'Y');
     if (t <= 180) {
-      if (first_down && t > 30) p.PenaltyDecision = "A";
+      if (first_down && t > 30) SetMark(p.PenaltyDecision, 'A');
     } else {
       decide("D");
       {
@@ -733,13 +736,13 @@ void ComputerAnswersDefensiveFoul() {
       if (g.Quarter == 2 && g.GameClock < 30) decide("D");
     }
     if (p.ScoreDifference >= -3 && p.ScoreDifference <= 0) {
-      p.PenaltyDecision = "D";
-      p.PenaltyAutoDecline = "Y";
+      SetMark(p.PenaltyDecision, 'D');
+      SetMark(p.PenaltyAutoDecline, 'Y');
     }
-    if (p.PenaltyDecision == "A"sv) p.DeclineBlocked = "Y";
+    if (IsMark(p.PenaltyDecision, 'A')) SetMark(p.DeclineBlocked, 'Y');
     if (g.Quarter >= 5) {
-      p.PenaltyDecision = "D";
-      p.PenaltyAutoDecline = "Y";
+      SetMark(p.PenaltyDecision, 'D');
+      SetMark(p.PenaltyAutoDecline, 'Y');
     }
   }
 }
@@ -747,28 +750,28 @@ void ComputerAnswersDefensiveFoul() {
 // Rules that hold whoever coaches the side that gains from a defensive foul.
 void SettleDefensiveFoulByPlay() {
   auto& p = State().play;
-  const bool intercepted = p.PassResult == "I"sv;
-  if (intercepted) p.DeclineBlocked = "Y";
+  const bool intercepted = IsMark(p.PassResult, 'I');
+  if (intercepted) SetMark(p.DeclineBlocked, 'Y');
   const std::string fumble_td = p.FumbleResult + p.TouchdownFlag;
   if (fumble_td == "OY"sv) {
-    p.PenaltyDecision = "D";
-    p.PenaltyAutoDecline = "Y";
-    p.DeclineBlocked = "N";
+    SetMark(p.PenaltyDecision, 'D');
+    SetMark(p.PenaltyAutoDecline, 'Y');
+    SetMark(p.DeclineBlocked, 'N');
   }
   if (fumble_td == "NY"sv) {
     if (intercepted) {
-      p.DeclineBlocked = "Y";
-      p.PenaltyAutoDecline = "N";
+      SetMark(p.DeclineBlocked, 'Y');
+      SetMark(p.PenaltyAutoDecline, 'N');
     } else {
       // The score stands: a foul that only adds yards must not be forced on it.
-      p.PenaltyDecision = "D";
-      p.PenaltyAutoDecline = "Y";
-      p.DeclineBlocked = "N";
+      SetMark(p.PenaltyDecision, 'D');
+      SetMark(p.PenaltyAutoDecline, 'Y');
+      SetMark(p.DeclineBlocked, 'N');
     }
   }
   if (fumble_td == "DN"sv || fumble_td == "DY"sv) {
-    p.DeclineBlocked = "Y";
-    p.PenaltyAutoDecline = "N";
+    SetMark(p.DeclineBlocked, 'Y');
+    SetMark(p.PenaltyAutoDecline, 'N');
   }
 }
 
@@ -790,13 +793,13 @@ long PreSnapDefenceYards(long spot) {
 
 void ClearPenaltyFlags() {
   auto& p = State().play;
-  p.PenaltyAutoDecline = "N";
-  p.PenaltyEnforced = "N";
-  p.PenaltyAddedToPlay = "N";
-  p.PenaltyLossOfDown = "N";
-  p.PenaltyAutoFirstDown = "N";
-  p.DeclineBlocked = "N";
-  p.PlayStands = "Y";
+  SetMark(p.PenaltyAutoDecline, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
+  SetMark(p.PenaltyAddedToPlay, 'N');
+  SetMark(p.PenaltyLossOfDown, 'N');
+  SetMark(p.PenaltyAutoFirstDown, 'N');
+  SetMark(p.DeclineBlocked, 'N');
+  SetMark(p.PlayStands, 'Y');
 }
 
 void CheckPenalty() {
@@ -804,15 +807,15 @@ void CheckPenalty() {
   auto& p = s.play;
   auto& g = s.game;
   // Every foul is answered afresh: an answer left from an earlier foul must not stand.
-  p.ClockStopped = "Y";
-  p.SubstitutionLocked = "N";
-  p.KeepFormationFlag = "N";
-  p.PenaltyLossOfDown = "N";
-  p.PenaltyAutoFirstDown = "N";
-  p.PenaltyAddedToPlay = "N";
-  p.DeclineBlocked = "N";
-  p.PenaltyAutoDecline = "N";
-  p.PenaltyEnforced = "N";
+  SetMark(p.ClockStopped, 'Y');
+  SetMark(p.SubstitutionLocked, 'N');
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.PenaltyLossOfDown, 'N');
+  SetMark(p.PenaltyAutoFirstDown, 'N');
+  SetMark(p.PenaltyAddedToPlay, 'N');
+  SetMark(p.DeclineBlocked, 'N');
+  SetMark(p.PenaltyAutoDecline, 'N');
+  SetMark(p.PenaltyEnforced, 'N');
   p.PenaltyName.clear();
   p.PenaltyDecision.clear();
   p.PenaltyYards = 10;
@@ -839,9 +842,9 @@ void CheckPenalty() {
     p.PenaltyGainTeam = g.OffenseTeam;
     DefensivePenalty();
   }
-  p.KeepFormationFlag = "N";
-  p.SubstitutionLocked = "N";
-  if (p.PenaltyEnforced == "Y"sv) p.TouchdownFlag = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
+  if (IsMark(p.PenaltyEnforced, 'Y')) SetMark(p.TouchdownFlag, 'N');
   p.FilmLines(p.KeptPlayCount, s.text.PlayTextCount + 2) = p.PenaltyName + Str(std::labs(p.PenaltyYards));
   if (Shown()) GameScreen().RefreshGameDisplay();
 }
@@ -852,19 +855,19 @@ void OffensivePenalty() {
   auto& g = s.game;
   // The foul (drawn again until it fits the play).
   for (long t = 0;; ++t) {
-    p.PenaltyAutoDecline = "N";
-    p.PenaltyEnforced = "N";
-    p.PenaltyLossOfDown = "N";
-    p.PenaltyAutoFirstDown = "N";
-    p.DeclineBlocked = "N";
-    p.PenaltyAddedToPlay = "N";
-    p.PlayStands = "Y";
+    SetMark(p.PenaltyAutoDecline, 'N');
+    SetMark(p.PenaltyEnforced, 'N');
+    SetMark(p.PenaltyLossOfDown, 'N');
+    SetMark(p.PenaltyAutoFirstDown, 'N');
+    SetMark(p.DeclineBlocked, 'N');
+    SetMark(p.PenaltyAddedToPlay, 'N');
+    SetMark(p.PlayStands, 'Y');
     p.PenaltyName = "Offense Holding";
     p.PenaltyYards = -10;
     p.PenaltyText = p.OffLinemanText;
     if (DrawOffensiveFoul() || t >= kMaxFoulDraws) break;
   }
-  const bool offsetting = p.OffsettingFlag == "Y"sv;
+  const bool offsetting = IsMark(p.OffsettingFlag, 'Y');
   if (offsetting) MakeOffsetting();
   if (p.PenaltyCode == "OFF-INTERFERENCE"sv) {
     p.PenaltyName = "Offense Pass Interference";
@@ -873,43 +876,43 @@ void OffensivePenalty() {
   }
   HalveOffensiveYards();
 
-  if (g.CoachTypes[g.DefenseTeam] == "C"sv) ComputerAnswersOffensiveFoul();
+  if (IsMark(g.CoachTypes[g.DefenseTeam], 'C')) ComputerAnswersOffensiveFoul();
   SettleOffensiveFoulByPlay();
 
   AppendCulprit();
   ShowFoul();
-  if (p.DeclineBlocked == "Y"sv) {
-    p.PenaltyEnforced = "Y";
-    p.PlayStands = "N";
+  if (IsMark(p.DeclineBlocked, 'Y')) {
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.PlayStands, 'N');
     p.PlayYards = 0;
-    p.PenaltyDecision = "A";
+    SetMark(p.PenaltyDecision, 'A');
   }
 
   if (Accepted()) {
-    if (s.call.OffensePlayType == "FIELDGOAL"sv) s.call.OffensePlayType = " ";
-    p.KickResult = "N";
-    if (p.FumbleResult == "O"sv) p.FumbleReturnYards = 0;
-    p.PenaltyEnforced = "Y";
-    p.SafetyFlag = "N";
-    p.TouchdownFlag = "N";
+    if (s.call.OffensePlayType == "FIELDGOAL"sv) SetMark(s.call.OffensePlayType, ' ');
+    SetMark(p.KickResult, 'N');
+    if (IsMark(p.FumbleResult, 'O')) p.FumbleReturnYards = 0;
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.SafetyFlag, 'N');
+    SetMark(p.TouchdownFlag, 'N');
     g.TeamPenalties[g.OffenseTeam] += 1;
     g.TeamPenaltyYards[g.OffenseTeam] += std::labs(p.PenaltyYards);
     p.DrivePlays += 1;
     p.DriveYards += p.PenaltyYards;
     p.PuntYardage = 0;
     p.PuntReturnYardage = 0;
-    if (p.PenaltyLossOfDown != "Y"sv) {
-      p.PlayStands = "N";
+    if (!IsMark(p.PenaltyLossOfDown, 'Y')) {
+      SetMark(p.PlayStands, 'N');
       p.PlayYards = 0;
-      p.PassResult = " ";
-      p.FumbleResult = "N";
+      SetMark(p.PassResult, ' ');
+      SetMark(p.FumbleResult, 'N');
     } else {
       // The down counts: the play stands unless it had gained.
       p.PlayStands = p.PlayYards > 0 ? "N" : "Y";
       p.PlayYards = 0;
     }
   } else if (Declined()) {
-    p.PenaltyLossOfDown = "N";
+    SetMark(p.PenaltyLossOfDown, 'N');
     p.PenaltyYards = 0;
   }
 }
@@ -919,17 +922,17 @@ void DefensivePenalty() {
   auto& p = s.play;
   auto& g = s.game;
   // Fouls forced by the description come only with a description.
-  if (g.NoShowFlag == "Y"sv) p.PenaltyCode.clear();
+  if (IsMark(g.NoShowFlag, 'Y')) p.PenaltyCode.clear();
   bool piling_on = false;
   for (long t = 0;; ++t) {
-    p.PenaltyAutoDecline = "N";
-    p.PenaltyEnforced = "N";
+    SetMark(p.PenaltyAutoDecline, 'N');
+    SetMark(p.PenaltyEnforced, 'N');
     piling_on = false;
-    p.PenaltyAddedToPlay = "N";
-    p.PenaltyLossOfDown = "N";
-    p.PenaltyAutoFirstDown = "N";
-    p.DeclineBlocked = "N";
-    p.PlayStands = "Y";
+    SetMark(p.PenaltyAddedToPlay, 'N');
+    SetMark(p.PenaltyLossOfDown, 'N');
+    SetMark(p.PenaltyAutoFirstDown, 'N');
+    SetMark(p.DeclineBlocked, 'N');
+    SetMark(p.PlayStands, 'Y');
     p.PenaltyName = "Defense Offside";
     p.PenaltyYards = 5;
     p.PenaltyText = p.DefLinemanText;
@@ -937,24 +940,24 @@ void DefensivePenalty() {
     if (fits || t >= kMaxFoulDraws) break;
   }
   ApplyForcedFoul();
-  const bool offsetting = p.OffsettingFlag == "Y"sv;
+  const bool offsetting = IsMark(p.OffsettingFlag, 'Y');
   if (offsetting) MakeOffsetting();
 
   HalveDefensiveYards(piling_on);
   MarksFromThePlay();
-  if (g.CoachTypes[g.OffenseTeam] == "C"sv) ComputerAnswersDefensiveFoul();
+  if (IsMark(g.CoachTypes[g.OffenseTeam], 'C')) ComputerAnswersDefensiveFoul();
   SettleDefensiveFoulByPlay();
 
   if (p.PenaltyText.empty()) p.PenaltyText = p.CulpritName;
   AppendCulprit();
   ShowFoul();
-  const bool added = p.PenaltyAddedToPlay == "Y"sv;
-  if (p.DeclineBlocked == "Y"sv) {
-    p.PenaltyDecision = "A";
+  const bool added = IsMark(p.PenaltyAddedToPlay, 'Y');
+  if (IsMark(p.DeclineBlocked, 'Y')) {
+    SetMark(p.PenaltyDecision, 'A');
     if (added && p.PlayYards >= 0) {
-      p.PlayStands = "Y";
+      SetMark(p.PlayStands, 'Y');
     } else {
-      p.PlayStands = "N";
+      SetMark(p.PlayStands, 'N');
       p.PlayYards = 0;
     }
   }
@@ -966,33 +969,33 @@ void DefensivePenalty() {
     p.DriveYards += p.PenaltyYards;
     p.PuntReturnYardage = 0;
     p.PuntYardage = 0;
-    p.PenaltyEnforced = "Y";
-    p.SafetyFlag = "N";
-    p.TouchdownFlag = "N";
-    if (p.FumbleResult == "D"sv) {
-      p.FumbleResult = "N";
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.SafetyFlag, 'N');
+    SetMark(p.TouchdownFlag, 'N');
+    if (IsMark(p.FumbleResult, 'D')) {
+      SetMark(p.FumbleResult, 'N');
       p.FumbleReturnYards = 0;
       p.PlayYards = 0;
     }
-    if (p.PassResult == "I"sv) {
-      p.PlayStands = "N";
-      p.PassResult = " ";
+    if (IsMark(p.PassResult, 'I')) {
+      SetMark(p.PlayStands, 'N');
+      SetMark(p.PassResult, ' ');
     }
     if (piling_on) return;
     if (!added) {
       p.PlayYards = 0;
-      p.PlayStands = "N";
-      p.PassResult = " ";
-      p.FumbleResult = "N";
+      SetMark(p.PlayStands, 'N');
+      SetMark(p.PassResult, ' ');
+      SetMark(p.FumbleResult, 'N');
     } else if (p.PlayYards < 0) {
-      p.PlayStands = "N";
+      SetMark(p.PlayStands, 'N');
       p.PlayYards = 0;
-      p.PassResult = "N";
-      p.FumbleResult = "N";
+      SetMark(p.PassResult, 'N');
+      SetMark(p.FumbleResult, 'N');
       p.DrivePlays -= 1;
     }
   } else if (Declined()) {
-    p.PenaltyAutoFirstDown = "N";
+    SetMark(p.PenaltyAutoFirstDown, 'N');
     p.PenaltyYards = 0;
   }
 }
@@ -1002,11 +1005,11 @@ void ReturnTeamPenalty() {
   auto& p = s.play;
   auto& g = s.game;
   const bool kickoff = p.PuntResult.empty();
-  p.DeclineBlocked = "Y";
-  p.ReturnFoulFlag = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
+  SetMark(p.ReturnFoulFlag, 'Y');
   p.ReturnFoulSpot = 0;
-  p.PenaltyEnforced = "N";
-  p.PlayStands = "Y";
+  SetMark(p.PenaltyEnforced, 'N');
+  SetMark(p.PlayStands, 'Y');
   p.PenaltyText = g.PlayKind == 5 ? p.OffLinemanText : p.DefLinemanText;
   // Where the foul happened.
   if (kickoff) {
@@ -1029,9 +1032,9 @@ void ReturnTeamPenalty() {
   // The receiving side is charged; the kicking side takes the foul unless it has the ball.
   AppendCulprit();
   ShowFoul();
-  p.PenaltyDecision = "A";
-  if (!kickoff && p.FumbleResult == "O"sv) p.PenaltyDecision = "D";
-  if (kickoff && p.FumbleResult == "D"sv) p.PenaltyDecision = "D";
+  SetMark(p.PenaltyDecision, 'A');
+  if (!kickoff && IsMark(p.FumbleResult, 'O')) SetMark(p.PenaltyDecision, 'D');
+  if (kickoff && IsMark(p.FumbleResult, 'D')) SetMark(p.PenaltyDecision, 'D');
   const long charged = kickoff ? g.OffenseTeam : g.DefenseTeam;
   if (Accepted()) {
     if (kickoff) {
@@ -1041,14 +1044,14 @@ void ReturnTeamPenalty() {
     } else {
       p.PuntReturnYardage = p.ReturnFoulSpot;
     }
-    p.PenaltyEnforced = "Y";
-    p.TouchdownFlag = "N";
+    SetMark(p.PenaltyEnforced, 'Y');
+    SetMark(p.TouchdownFlag, 'N');
     g.TeamPenalties[charged] += 1;
     g.TeamPenaltyYards[charged] += std::labs(p.PenaltyYards);
-    p.FumbleResult = "N";
+    SetMark(p.FumbleResult, 'N');
     p.FumbleReturnYards = 0;
   } else {
-    p.PenaltyAutoFirstDown = "N";
+    SetMark(p.PenaltyAutoFirstDown, 'N');
     p.PenaltyYards = 0;
   }
   if (g.BallSpot > 99) g.BallSpot = 99;
@@ -1058,7 +1061,7 @@ void DefensePreSnapPenalty() {
   auto& s = State();
   auto& p = s.play;
   auto& g = s.game;
-  p.DeclineBlocked = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
   p.PenaltyText = RandomNumber(100) <= 5 ? p.LinebackerText : p.DefLinemanText;
   p.PenaltyName = "Defense Encroachment";
   p.PenaltyYards = PreSnapDefenceYards(g.BallSpot);
@@ -1087,7 +1090,7 @@ void OffensePreSnapPenalty() {
   auto& p = s.play;
   auto& g = s.game;
   const bool play_clock = s.settings.PrefsRec.UsePlayClock == 1;
-  p.DeclineBlocked = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
   {
     const long d = RandomNumber(100);
     if (d == 1)
@@ -1107,7 +1110,7 @@ void OffensePreSnapPenalty() {
     p.PenaltyText = "Team";
   };
   if (RandomNumber(10) <= 3) {
-    if (p.KeepFormationFlag == "Y"sv) {
+    if (IsMark(p.KeepFormationFlag, 'Y')) {
       false_start(true);
     } else {
       delay_of_game();
@@ -1128,7 +1131,7 @@ void OffensePreSnapPenalty() {
     if (play_clock) false_start(false);
   }
   if (s.call.OffensePlayType == "DELAY"sv) delay_of_game();
-  if (p.KeepFormationFlag == "Y"sv) false_start(false);
+  if (IsMark(p.KeepFormationFlag, 'Y')) false_start(false);
 
   AppendCulprit();
   p.PenaltyYards = PreSnapOffenceYards(g.BallSpot);
@@ -1140,14 +1143,14 @@ void OffensePreSnapPenalty() {
   g.BallSpot += y;
   g.YardsToGo += y;
   p.DriveYards -= y;
-  p.PenaltyOnPlay = "N";
+  SetMark(p.PenaltyOnPlay, 'N');
 }
 
 void KickOutOfBoundsPenalty() {
   auto& s = State();
   auto& p = s.play;
   auto& g = s.game;
-  p.DeclineBlocked = "Y";
+  SetMark(p.DeclineBlocked, 'Y');
   p.PenaltyText = p.KickerName;
   p.PenaltyName = "Kick out of bounds";
   p.PenaltyYards = 0;
@@ -1157,7 +1160,7 @@ void KickOutOfBoundsPenalty() {
   g.Down = 1;
   g.YardsToGo = 10;
   p.DriveYards = 0;
-  p.PenaltyOnPlay = "N";
+  SetMark(p.PenaltyOnPlay, 'N');
 }
 
 }  // namespace zentor

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "engine/game_notices.h"
 #include "exchange/net_services.h"
 #include "game/game_screen_services.h"
@@ -69,13 +70,13 @@ void HalfTime() {
   p.SidePace[2] = 0;
   g.TimeoutsLeft[1] = 3;
   g.TimeoutsLeft[2] = 3;
-  p.KeepFormationFlag = "N";
-  p.SubstitutionLocked = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.SubstitutionLocked, 'N');
   g.OffenseTeam = p.OpeningDefense;
   g.DefenseTeam = p.OpeningOffense;
   s.call.OffensePlayType = "STARTHALF";
   if (GameShown()) ShowGameMessage("End Of The 1st Half.");
-  if (g.CoachTypes[p.DeferringTeam] == "H"sv && s.net.NetRemoteSide == 0) GameScreen().ShowSecondHalf();
+  if (IsMark(g.CoachTypes[p.DeferringTeam], 'H') && s.net.NetRemoteSide == 0) GameScreen().ShowSecondHalf();
   g.PlayPhase = "KICKOFF";
   NewPlayLogEntry("3rd Quarter");
   s.call.CoverageScheme = "ZONE";
@@ -96,7 +97,7 @@ void HalfTime() {
   }
   g.Down = 1;
   g.YardsToGo = 10;
-  p.NewSeriesFlag = "Y";
+  SetMark(p.NewSeriesFlag, 'Y');
   RefreshWhenShown();
 }
 
@@ -106,11 +107,11 @@ bool OvertimeOrEnd() {
   PlayState& p = s.play;
   GameState& g = s.game;
   if (g.Score[1] != g.Score[2]) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return false;
   }
   bool play_on = false;
-  if (g.GameKind == "E"sv) {
+  if (IsMark(g.GameKind, 'E')) {
     play_on = GameScreen().AskOvertime();
     g.PlayPhase = "KICKOFF";
   } else if (!GameShown()) {
@@ -123,7 +124,7 @@ bool OvertimeOrEnd() {
     if (g.Quarter == 5) g.PlayPhase = "KICKOFF";
   }
   if (!play_on) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return false;
   }
   NewPlayLogEntry("Overtime");
@@ -153,8 +154,8 @@ bool OvertimeOrEnd() {
       g.PlayPhase = "OFFENSE";
     }
   }
-  p.OvertimeStartFlag = "Y";
-  p.NewSeriesFlag = "Y";
+  SetMark(p.OvertimeStartFlag, 'Y');
+  SetMark(p.NewSeriesFlag, 'Y');
   if (GameShown()) {
     GameScreen().RefreshGameForm();
     DrawBothFormations();
@@ -167,8 +168,9 @@ void TwoMinuteWarningSteps() {
   LeagueState& s = State();
   PlayState& p = s.play;
   GameState& g = s.game;
-  if (g.ScenarioGame == "Y"sv && g.Quarter == 4 && g.GameClock < 110) p.TwoMinuteWarningGiven[4] = "Y";
-  if (p.TwoMinuteWarning != "Y"sv) return;
+  if (IsMark(g.ScenarioGame, 'Y') && g.Quarter == 4 && g.GameClock < 110)
+    SetMark(p.TwoMinuteWarningGiven[4], 'Y');
+  if (!IsMark(p.TwoMinuteWarning, 'Y')) return;
   const Long before = g.GameClock;
   if (p.TwoMinuteWarningClock == 0) p.TwoMinuteWarningClock = 120 - RandomNumber(3);
   if (p.TwoMinuteWarningClock > 125) {
@@ -181,7 +183,7 @@ void TwoMinuteWarningSteps() {
   } else {
     g.GameClock = 120;
   }
-  p.TwoMinuteWarningGiven[g.Quarter] = "Y";
+  SetMark(p.TwoMinuteWarningGiven[g.Quarter], 'Y');
   const Long used = before - g.GameClock;
   s.slots.TeamMiscRec[g.OffenseTeam].TimeOfPossession[3] += used;
   if (p.DrivePlays != 0) p.DriveSeconds += used;
@@ -191,7 +193,7 @@ void TwoMinuteWarningSteps() {
   if (g.GameClock > 120) g.GameClock = 120;
   GameScreen().RefreshGameDisplay();
   for (Long side = 1; side <= 2; ++side) {
-    if (p.TimeoutCalled[side] == "Y"sv) g.TimeoutsLeft[side] += 1;
+    if (IsMark(p.TimeoutCalled[side], 'Y')) g.TimeoutsLeft[side] += 1;
   }
 }
 
@@ -202,7 +204,7 @@ void OvertimeScore() {
   PlayState& p = s.play;
   GameState& g = s.game;
   if (!College() && !HighSchool()) {
-    p.GameOver = "Y";
+    SetMark(p.GameOver, 'Y');
     return;
   }
   if (g.PlayPhase == "EXTRAPOINT"sv) return;
@@ -213,13 +215,13 @@ void OvertimeScore() {
     g.YardsToGo = 10;
     g.BallSpot = 25;
     p.DrivePlays = p.DriveYards = p.DriveSeconds = 0;
-    p.KeepFormationFlag = "N";
-    p.DriveStartedFlag = "Y";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.DriveStartedFlag, 'Y');
+    SetMark(p.SubstitutionLocked, 'N');
     RefreshWhenShown();
   }
   if (first == second) {
-    if (first != 0) p.GameOver = "Y";
+    if (first != 0) SetMark(p.GameOver, 'Y');
   } else if (GameShown()) {
     DrawBothFormations();
     GameScreen().RefreshGameDisplay();
@@ -234,27 +236,28 @@ void CheckEndOfPeriod() {
   GameState& g = s.game;
 
   if (g.GameClock > 200) p.TwoMinuteWarningClock = 120;
-  if (g.Quarter == 2 && p.TouchdownFlag == "Y"sv && g.GameClock < 1 && g.CoachTypes[g.OffenseTeam] == "C"sv) {
+  if (g.Quarter == 2 && IsMark(p.TouchdownFlag, 'Y') && g.GameClock < 1 &&
+      IsMark(g.CoachTypes[g.OffenseTeam], 'C')) {
     g.GameClock = 1;
   }
-  p.TwoMinuteWarning = "N";
+  SetMark(p.TwoMinuteWarning, 'N');
   const bool warning_quarter = g.Quarter == 2 || (g.Quarter >= 4 && g.Quarter <= 7);
   if (warning_quarter && g.GameClock >= 60 && g.GameClock <= 120 &&
-      p.TwoMinuteWarningGiven[g.Quarter] != "Y"sv) {
-    p.TwoMinuteWarning = "Y";
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
-    p.ClockChoice = "N";
+      !IsMark(p.TwoMinuteWarningGiven[g.Quarter], 'Y')) {
+    SetMark(p.TwoMinuteWarning, 'Y');
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
+    SetMark(p.ClockChoice, 'N');
   }
-  if (College() || HighSchool()) p.TwoMinuteWarning = "N";
+  if (College() || HighSchool()) SetMark(p.TwoMinuteWarning, 'N');
 
   if (g.GameClock < 1) {
     if (GameShown()) GameScreen().SetClockLabel("0:00");
     if (g.Quarter == 4 && g.Score[1] != g.Score[2]) SendGameOverLine();
     p.TimeoutCalled[1] = p.TimeoutCalled[2] = "N";
     p.ShowClock[1] = p.ShowClock[2] = "N";
-    p.KeepFormationFlag = "N";
-    p.SubstitutionLocked = "N";
+    SetMark(p.KeepFormationFlag, 'N');
+    SetMark(p.SubstitutionLocked, 'N');
     g.Quarter += 1;
     g.GameClock = s.settings.RulesRec.MinutesPerQuarter * 60L;
     if (g.Quarter == 2 || g.Quarter == 4) {
@@ -278,7 +281,7 @@ void CheckEndOfPeriod() {
     return;
   }
 
-  if (g.AutoplayOn == "Y"sv && s.settings.TickerOn == "YES"sv) UpdateTicker();
+  if (IsMark(g.AutoplayOn, 'Y') && s.settings.TickerOn == "YES"sv) UpdateTicker();
   p.TimeoutCalled[1] = p.TimeoutCalled[2] = "N";
 }
 
@@ -286,7 +289,7 @@ void UpdateTicker() {
   LeagueState& s = State();
   PlayState& p = s.play;
   const GameState& g = s.game;
-  if (g.AutoplayOn != "Y"sv) return;
+  if (!IsMark(g.AutoplayOn, 'Y')) return;
 
   const std::filesystem::path path = std::filesystem::path(s.sel.LeagueFolder) / "TICKER";
   {

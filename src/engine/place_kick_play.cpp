@@ -72,7 +72,7 @@ long Holder(long side) {
 
 bool CollegeRules() {
   const std::string& level = State().settings.RulesLevel;
-  return level == "COLLEGE"sv || level == "C"sv;
+  return level == "COLLEGE"sv || IsMark(level, 'C');
 }
 bool HighSchoolRules() {
   return State().settings.RulesRec.HighSchoolRules != 0;
@@ -152,16 +152,16 @@ void EndFieldGoal() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  p.NewSeriesFlag = "Y";
-  if (p.OvertimeStartFlag == "Y"sv) g.PlayPhase = "KICKOFF";
+  SetMark(p.NewSeriesFlag, 'Y');
+  if (IsMark(p.OvertimeStartFlag, 'Y')) g.PlayPhase = "KICKOFF";
   if (CollegeOvertime()) FirstAndTenAt25();
   if (s.call.OffensePlayType == "STARTHALF"sv) {
     g.PlayPhase = "KICKOFF";
     g.OffenseTeam = p.OpeningDefense;
     g.DefenseTeam = p.OpeningOffense;
   }
-  if (p.TouchdownFlag == "Y"sv) g.PlayPhase = "EXTRAPOINT";
-  p.PenaltyOnPlay = "N";
+  if (IsMark(p.TouchdownFlag, 'Y')) g.PlayPhase = "EXTRAPOINT";
+  SetMark(p.PenaltyOnPlay, 'N');
   p.PenaltyYards = 0;
   g.OffPlatoon = 1;
   g.DefPlatoon = 1;
@@ -187,16 +187,16 @@ void KickWipedOut(long side) {
   LogEntry().PlayText = kicking::Abbreviation(side) + kPenaltyText + kicking::Abbreviation(fouler);
   p.FumbleReturnYards = 0;
   p.PlayYards = 0;
-  p.FumbleResult = "N";
-  p.TouchdownFlag = "N";
-  p.SafetyFlag = "N";
+  SetMark(p.FumbleResult, 'N');
+  SetMark(p.TouchdownFlag, 'N');
+  SetMark(p.SafetyFlag, 'N');
   UpdateDownAndDistance();
   RunGameClock();
   ResetPlayState();
   g.PlayPhase = "OFFENSE";
-  if (p.OvertimeStartFlag == "Y"sv) g.PlayPhase = "KICKOFF";
+  if (IsMark(p.OvertimeStartFlag, 'Y')) g.PlayPhase = "KICKOFF";
   if (CollegeOvertime()) FirstAndTenAt25();
-  p.PenaltyOnPlay = "N";
+  SetMark(p.PenaltyOnPlay, 'N');
   if (Shown()) SaveGameInProgress();
 }
 
@@ -248,7 +248,7 @@ void LooseBallAtTheHold(long side) {
   PlayState& p = s.play;
   UpdateDownAndDistance();
   RunGameClock();
-  if (p.TouchdownFlag == "Y"sv && p.FumbleResult == "D"sv) {
+  if (IsMark(p.TouchdownFlag, 'Y') && IsMark(p.FumbleResult, 'D')) {
     const long defence = side == 1 ? 2 : 1;
     kicking::AddPoints(defence, 6);
     const std::string name = ShortNameOf(p.FumbleRecoverer, defence);
@@ -307,21 +307,21 @@ void RunFieldGoal() {
     if (call.BlockCall == "BLOCK"sv) block += kLogBlock;
     LogEntry().DefenseCallText = block;
   }
-  p.LineupChanged = "Y";
+  SetMark(p.LineupChanged, 'Y');
 
   bool preSnapFlag = RandomNumber(656) < 4;
   bool flag = OneIn(100) && Shown();
   if (CollegeOvertime()) preSnapFlag = flag = false;
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
-  p.KeepFormationFlag = "N";
-  p.ClockStopped = "Y";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.ClockStopped, 'Y');
   p.FieldGoalDistance = g.BallSpot + (s.settings.RulesYear > 1973 ? 17 : 7);
   p.KickerName = ShortNameOf(kicker, side);
   p.KickerMaxRange = std::max<long>(real.LongestFieldGoal + 5, 49);
 
   if (preSnapFlag) {
-    p.PenaltyOnPlay = "Y";
+    SetMark(p.PenaltyOnPlay, 'Y');
     const bool offence = RandomNumber(12) <= 8;
     p.PenaltyCategory = offence ? "OFFPRE" : "DEFPRE";
     CheckPenalty();
@@ -342,7 +342,7 @@ void RunFieldGoal() {
   const bool loose = IsOneOf(p.KickResult, {"F", "BK", "K"});
   if (loose) {
     call.OffensePlayType = "FUMBLEPUNT";
-    p.FumbleResult = "Y";
+    SetMark(p.FumbleResult, 'Y');
     p.BallCarrier = Holder(side);
     p.PlayYards = -RandomNumber(5) - 6;
     // A blocked kick counts as an attempt only; the 40- and 50-yard counts take kicks that got
@@ -351,7 +351,7 @@ void RunFieldGoal() {
       AddToByte(StatsOf(kicker, side, 3).FieldGoalAttempts, 1);
       g.TeamFGAttempts[side] += 1;
     }
-    if (std::abs(p.PlayYards) >= std::abs(100 - g.BallSpot)) p.SafetyFlag = "Y";
+    if (std::abs(p.PlayYards) >= std::abs(100 - g.BallSpot)) SetMark(p.SafetyFlag, 'Y');
   }
   {
     const bool chance = RandomNumber(100) <= 3;
@@ -365,13 +365,13 @@ void RunFieldGoal() {
   if (Shown()) Presentation().BuildPlayText();
   if (loose) HandleFumble();
   p.KickerName = ShortNameOf(kicker, side);
-  if (p.KickResult == "G"sv) {
+  if (IsMark(p.KickResult, 'G')) {
     AddLine("");
     g.Score[side] += 3;
     AddLine(ScoreLine());
     g.Score[side] -= 3;
   }
-  if (flag) p.PenaltyOnPlay = "Y";
+  if (flag) SetMark(p.PenaltyOnPlay, 'Y');
   kicking::RemarkPeerAndShow();
 
   if (flag) {
@@ -380,21 +380,21 @@ void RunFieldGoal() {
   }
 
   std::string result = kicking::Abbreviation(side) + kFieldGoalText + p.KickerName + Str(distance);
-  if (p.KickResult == "G"sv) result += kGoodText;
-  if (p.KickResult == "M"sv) result += kMissedText;
-  if (p.KickResult == "K"sv || p.KickResult == "F"sv) result += kLostText;
+  if (IsMark(p.KickResult, 'G')) result += kGoodText;
+  if (IsMark(p.KickResult, 'M')) result += kMissedText;
+  if (IsMark(p.KickResult, 'K') || IsMark(p.KickResult, 'F')) result += kLostText;
   if (p.KickResult == "BK"sv) result += kBlockedText;
   LogEntry().PlayText = result;
-  if (p.PenaltyEnforced == "Y"sv) {
+  if (IsMark(p.PenaltyEnforced, 'Y')) {
     KickWipedOut(side);
     return;
   }
 
   if (loose) {
     LooseBallAtTheHold(side);
-  } else if (p.KickResult == "M"sv) {
+  } else if (IsMark(p.KickResult, 'M')) {
     PlaceMissedFieldGoal(side, distance);
-  } else if (p.KickResult == "G"sv) {
+  } else if (IsMark(p.KickResult, 'G')) {
     BookGoodFieldGoal(side, distance);
   }
   EndFieldGoal();
@@ -433,14 +433,14 @@ void RunConversionTry() {
   g.DefPlatoon = 1;
   g.BallSpot = 2;
   p.YardLine = 2;
-  p.TouchdownFlag = "N";
+  SetMark(p.TouchdownFlag, 'N');
   p.PlayYards = 0;
-  p.ClockStopped = "Y";
+  SetMark(p.ClockStopped, 'Y');
   p.KickoffPenaltyYards = 0;
   p.PenaltyYards = 0;
-  p.PenaltyCategory = "N";
-  p.PenaltyOnPlay = "N";
-  p.KeepFormationFlag = "N";
+  SetMark(p.PenaltyCategory, 'N');
+  SetMark(p.PenaltyOnPlay, 'N');
+  SetMark(p.KeepFormationFlag, 'N');
   RefreshWhenShown();
 
   const bool kick = call.TryType == "TRYONE"sv;
@@ -470,10 +470,10 @@ void RunConversionTry() {
       double none = 0;
       double scrambles = 0;
       p.PassResult = PassPlayFormula(a, c, none, scrambles, i, call.OffensePlayType);
-      if (p.PassResult == "K"sv) {
+      if (IsMark(p.PassResult, 'K')) {
         p.PlayYards = -7;
         PickDefender();
-      } else if (p.PassResult == "C"sv) {
+      } else if (IsMark(p.PassResult, 'C')) {
         p.PlayYards = PassYardageFormula(10, 10);
       }
     }
@@ -483,11 +483,11 @@ void RunConversionTry() {
   const std::string& outcome = call.TryType;
   if (tryMade && kick) {
     AddLine(p.KickerName + " comes on for the extra point...");
-    if (outcome == "F"sv) {
+    if (IsMark(outcome, 'F')) {
       AddLine("The snap is fumbled! No kick.");
     } else if (outcome == "BK"sv) {
       AddLine("The kick is blocked!");
-    } else if (outcome == "M"sv) {
+    } else if (IsMark(outcome, 'M')) {
       const long r = RandomNumber(100);
       if (r == 1) {
         AddLine("It's up...");
@@ -498,7 +498,7 @@ void RunConversionTry() {
       } else {
         AddLine("Wide! The kick is missed.");
       }
-    } else if (outcome == "G"sv) {
+    } else if (IsMark(outcome, 'G')) {
       const long r = RandomNumber(300);
       if (r == 1) {
         AddLine("It's up...");
@@ -513,7 +513,7 @@ void RunConversionTry() {
         AddLine("The kick is good.");
       }
     }
-    if (outcome != "F"sv) p.SoundKinds[1] = 5;
+    if (!IsMark(outcome, 'F')) p.SoundKinds[1] = 5;
   } else if (tryMade) {
     AddLine("Going for two...");
     p.SoundKinds[1] = 5;
@@ -521,7 +521,7 @@ void RunConversionTry() {
     s.net.ThrowerName = ShortNameOf(OffensePlayerAt(6), side);
     if (Shown()) Presentation().BuildPlayText();
     if (p.PlayYards >= 2) {
-      p.TouchdownFlag = "Y";
+      SetMark(p.TouchdownFlag, 'Y');
       call.TryType = TwoPointGoodCode;
     } else {
       call.TryType = TwoPointFailedCode;
@@ -544,13 +544,13 @@ void RunConversionTry() {
       ScoreText();
     } else if (outcome == CodeView(TwoPointFailedCode)) {
       addition = kTwoPointFailed;
-    } else if (outcome == "F"sv) {
+    } else if (IsMark(outcome, 'F')) {
       addition = kHoldLost;
-    } else if (outcome == "BK"sv || outcome == "M"sv) {
+    } else if (outcome == "BK"sv || IsMark(outcome, 'M')) {
       AddToByte(kick.ExtraPointAttempts, 1);
       g.TeamXPAttempts[side] += 1;
       addition = outcome == "BK"sv ? kKickBlocked : kKickMissed;
-    } else if (outcome == "G"sv) {
+    } else if (IsMark(outcome, 'G')) {
       AddToByte(kick.ExtraPointAttempts, 1);
       AddToByte(kick.ExtraPointsMade, 1);
       g.TeamXPAttempts[side] += 1;

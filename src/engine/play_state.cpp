@@ -29,7 +29,7 @@ bool IsOneOf(std::string_view value, std::initializer_list<std::string_view> lis
 }
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 Long OffenseLineupPlayer(Long position) {
@@ -176,19 +176,20 @@ void ResetPlayState() {
                        (game.Quarter >= 4 && game.GameClock < 120 && margin > 16);
   SetMark(play.BlowoutFlag, blowout ? 'Y' : 'N');
 
-  SetMark(play.PrevPlayStoppage, play.ClockStopped == "Y"sv ? 'Y' : 'N');
-  if (play.ClockStopped == "Y"sv) SetMark(play.KeepFormationFlag, 'N');
-  if (call.StrongSide.empty()) call.StrongSide = "R";
+  SetMark(play.PrevPlayStoppage, IsMark(play.ClockStopped, 'Y') ? 'Y' : 'N');
+  if (IsMark(play.ClockStopped, 'Y')) SetMark(play.KeepFormationFlag, 'N');
+  if (call.StrongSide.empty()) SetMark(call.StrongSide, 'R');
 
   // The call's options.
   call.PassModifier.clear();
-  for (std::string* option :
-       {&call.RunSafeOption, &call.NoDumpOffOption, &call.RolloutOption, &call.CoachOptionA,
-        &call.CoachOptionB, &call.CoachOptionC, &call.CoachOptionD, &call.QBRunPlay, &call.StayInBoundsOption,
-        &play.HeadOutOfBoundsOption, &call.MaxProtect, &play.AudibleCalled, &call.NoScramble,
-        &play.BattedPass, &play.BadPitchFumble})
-    SetMark(*option, 'N');
-  call.CoverSpread = call.DefenseOption = call.DefenderPickCode = call.CoverageDepth = "NORMAL";
+  SetMarks('N', call.RunSafeOption, call.NoDumpOffOption, call.RolloutOption, call.CoachOptionA,
+           call.CoachOptionB, call.CoachOptionC, call.CoachOptionD, call.QBRunPlay, call.StayInBoundsOption,
+           play.HeadOutOfBoundsOption, call.MaxProtect, play.AudibleCalled, call.NoScramble, play.BattedPass,
+           play.BadPitchFumble);
+  SetCode(call.CoverSpread, "NORMAL"sv);
+  SetCode(call.DefenseOption, "NORMAL"sv);
+  SetCode(call.DefenderPickCode, "NORMAL"sv);
+  SetCode(call.CoverageDepth, "NORMAL"sv);
   call.BlitzCount = 0;
   call.RbWide.clear();
   call.RbWidePlayer.clear();
@@ -196,18 +197,18 @@ void ResetPlayState() {
 
   // The play's outcome.
   play.PlayYards = 0;
-  for (std::string* mark :
-       {&play.TouchdownFlag, &play.FumbleResult, &play.WentOutOfBounds, &play.FirstDownMade,
-        &play.PasserPressured, &play.HurryCredited, &play.DroppedPass, &play.PositionMismatch,
-        &play.InjuryOnPlay, &play.LooseBallChangedHands})
-    SetMark(*mark, 'N');
+  SetMarks('N', play.TouchdownFlag, play.FumbleResult, play.WentOutOfBounds, play.FirstDownMade,
+           play.PasserPressured, play.HurryCredited, play.DroppedPass, play.PositionMismatch,
+           play.InjuryOnPlay, play.LooseBallChangedHands);
   play.PassResult.clear();
   game.PlayKind = 0;
   play.FumbleReturnYards = play.PuntYardage = play.PuntReturnYardage = play.KickoffYards = 0;
   play.InterceptionDepth = play.InterceptionReturnYardage = 0;
   play.PuntResult.clear();
   call.ReturnType.clear();
-  play.KickResult = " ";
+  // Empty by now on most plays (as MeasurementResult below): assigned, as set in place from
+  // another size it would go out of line.
+  SetMark(play.KickResult, ' ');
 
   // The players picked for the play.
   play.Tackler = play.PassDefender = play.Deflector = play.PickedDefender = play.PassRusher = 0;
@@ -219,19 +220,17 @@ void ResetPlayState() {
   call.PlayerDefenderPick.clear();
 
   // The penalty.
-  for (std::string* mark : {&play.PenaltyOnPlay, &play.PenaltyAddedToPlay, &play.PenaltyAutoFirstDown,
-                            &play.PenaltyLossOfDown, &play.PenaltyEnforced, &play.PenaltyAutoDecline,
-                            &play.DeclineBlocked, &play.PenaltyCategory, &play.ReturnFoulFlag})
-    SetMark(*mark, 'N');
+  SetMarks('N', play.PenaltyOnPlay, play.PenaltyAddedToPlay, play.PenaltyAutoFirstDown,
+           play.PenaltyLossOfDown, play.PenaltyEnforced, play.PenaltyAutoDecline, play.DeclineBlocked,
+           play.PenaltyCategory, play.ReturnFoulFlag);
   play.PenaltyYards = play.KickoffPenaltyYards = 0;
   play.PenaltyName.clear();
   play.PenaltyCode.clear();
   play.PenaltyDecision.clear();
 
   // The clock.
-  for (std::string* mark : {&play.ClockStopped, &play.ClockChoice, &play.DriveStartedFlag,
-                            &play.TimeoutCalled[1], &play.TimeoutCalled[2]})
-    SetMark(*mark, 'N');
+  SetMarks('N', play.ClockStopped, play.ClockChoice, play.DriveStartedFlag, play.TimeoutCalled[1],
+           play.TimeoutCalled[2]);
 
   play.MeasurementResult = "SHORT";
   SetMark(play.PlayStands, 'Y');
@@ -256,9 +255,9 @@ void CheckPlayCallCombination() {
   PlayState& play = s.play;
   const std::string& type = call.OffensePlayType;
 
-  play.InvalidPlayCall = "N";
+  SetMark(play.InvalidPlayCall, 'N');
   const std::string shotgunBefore = call.CoachOptionA;
-  auto invalid = [&] { play.InvalidPlayCall = "Y"; };
+  auto invalid = [&] { SetMark(play.InvalidPlayCall, 'Y'); };
   auto offOptions = [&](std::initializer_list<std::string*> options) {
     for (std::string* o : options) *o = "N";
   };
@@ -316,9 +315,9 @@ void CheckPlayCallCombination() {
     offOptions({&call.RolloutOption, &call.CoachOptionC});
   } else if (type == "PITCH"sv) {
     if (IsOneOf(position, {"WR", "TE", "QB"}) && call.SpecialPlayFlag != 5) invalid();
-    if (call.QBRunPlay == "Y"sv && position == "QB"sv) {
+    if (IsMark(call.QBRunPlay, 'Y') && position == "QB"sv) {
       play.BallCarrier = OffenseLineupPlayer(1);
-      play.InvalidPlayCall = "N";
+      SetMark(play.InvalidPlayCall, 'N');
     }
     offOptions({&call.RolloutOption, &call.CoachOptionC, &call.CoachOptionA});
   } else if (IsOneOf(type, {DiveCode, "TRAP", "OFFTACKLE", "SWEEP", StretchCode})) {
@@ -349,13 +348,13 @@ void CheckPlayCallCombination() {
 
   if (call.OffensePlayType == CodeView(QbKneelCode)) {
     play.BallCarrier = OffenseLineupPlayer(6);
-    play.InvalidPlayCall = "N";
+    SetMark(play.InvalidPlayCall, 'N');
   }
 
   if (call.CoachOptionA != shotgunBefore && Shown()) GameScreen().DrawOffenseFormation();
 
-  if (play.InvalidPlayCall == "Y"sv) {
-    if (s.game.GameInProgress == "Y"sv)
+  if (IsMark(play.InvalidPlayCall, 'Y')) {
+    if (IsMark(s.game.GameInProgress, 'Y'))
       GameScreen().MessageBox("That play does not suit the player you chose.", "Play Call");
     return;
   }
@@ -446,7 +445,7 @@ void AssignFieldPersonnel() {
 
 void BuildSituationText() {
   LeagueState& s = State();
-  if (s.net.InternetClient == "Y"sv) return;
+  if (IsMark(s.net.InternetClient, 'Y')) return;
   GameState& game = s.game;
   ++game.PlayNumber;
   PlayLogRecord& entry = game.PlayLog[game.PlayNumber];

@@ -105,7 +105,8 @@ void BookAnalysis(Long set) {
   const PlayState& p = s.play;
   const GameState& g = s.game;
   const Long side = g.OffenseTeam;
-  const bool touchdown = p.TouchdownFlag == "Y"sv && p.FumbleResult != "O"sv && p.FumbleResult != "D"sv;
+  const bool touchdown =
+      IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.FumbleResult, 'O') && !IsMark(p.FumbleResult, 'D');
   auto a_of = [&](Long player) -> PlayerAnalysisARecord& {
     return s.slots.PlayerAnalysisA(player, side, set);
   };
@@ -128,15 +129,15 @@ void BookAnalysis(Long set) {
     const long k = indexes[i];
     PlayerAnalysisARecord& passer = a_of(p.Passer);
     PlayerAnalysisBRecord& target = b_of(p.BallCarrier);
-    if (p.PassResult == "R"sv) {
+    if (IsMark(p.PassResult, 'R')) {
       // The passer who ran has his run figures at run index 7, whichever breakdown is booked.
       BookRunAnalysis(target, 7, touchdown);
-    } else if (p.PassResult == "K"sv) {
+    } else if (IsMark(p.PassResult, 'K')) {
       AddTo(passer.SacksByCall[k], 1);
-    } else if (p.PassResult == "X"sv) {
+    } else if (IsMark(p.PassResult, 'X')) {
       AddTo(passer.PassAttemptsByCall[k], 1);
       AddTo(target.TargetsByCall[k], 1);
-    } else if (p.PassResult == "C"sv) {
+    } else if (IsMark(p.PassResult, 'C')) {
       AddTo(passer.PassAttemptsByCall[k], 1);
       AddTo(passer.CompletionsByCall[k], 1);
       AddTo(passer.PassYardsByCall[k], p.PlayYards);
@@ -145,7 +146,7 @@ void BookAnalysis(Long set) {
       AddTo(target.ReceptionsByCall[k], 1);
       AddTo(target.ReceivingYardsByCall[k], p.PlayYards);
       if (touchdown) AddTo(target.ReceivingTouchdownsByCall[k], 1);
-    } else if (p.PassResult == "I"sv) {
+    } else if (IsMark(p.PassResult, 'I')) {
       AddTo(passer.PassAttemptsByCall[k], 1);
       AddTo(passer.InterceptionsByCall[k], 1);
     }
@@ -190,7 +191,7 @@ void FumbleTouchdown(bool on_run, bool clear_drive) {
   LeagueState& s = State();
   PlayState& p = s.play;
   GameState& g = s.game;
-  const Long side = p.FumbleResult == "D"sv ? g.DefenseTeam : g.OffenseTeam;
+  const Long side = IsMark(p.FumbleResult, 'D') ? g.DefenseTeam : g.OffenseTeam;
   const std::string name = ShortName(p.FumbleRecoverer, side);
   AddTo(GameStats(p.FumbleRecoverer, side).FumbleTouchdowns, 1);
   std::string line = QuarterText() + " " + Abbreviation(side) + kScoreBy + name;
@@ -235,7 +236,7 @@ Byte GameLevel(double g) {
 }
 
 bool RuleOn(const std::string& rule) {
-  return rule == "YES"sv || rule == "Y"sv;
+  return rule == "YES"sv || IsMark(rule, 'Y');
 }
 
 enum class Usage { Receiving, Rushing, Passing };
@@ -281,7 +282,7 @@ void RaiseUsageLevel(Long player, Long side, Usage usage) {
     if (computed > 0) value = computed;
     if (too_few) value = 3;
   };
-  if (s.game.GameKind == "L"sv && RuleOn(s.settings.SeasonUsageRule)) {
+  if (IsMark(s.game.GameKind, 'L') && RuleOn(s.settings.SeasonUsageRule)) {
     apply(SeasonLevel(factor * (game_count + season_count) / (1 + real_count * scale)));
   }
   const bool game_rule = usage != Usage::Passing || s.settings.RulesRec.QbGameUsage == 1;
@@ -299,12 +300,12 @@ void BookRun() {
   GameState& g = s.game;
   const Long offense = g.OffenseTeam;
   const Long defense = g.DefenseTeam;
-  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
+  const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
   const Long runner =
       s.call.OffensePlayType == CodeView(FakePuntRunCode) ? s.slots.SpecialSlot2[offense] : p.BallCarrier;
 
   PlayerStatsRecord& tackler = GameStats(p.Tackler, defense);
-  if (p.TouchdownFlag != "Y"sv) AddTackle(tackler.Tackles);
+  if (!IsMark(p.TouchdownFlag, 'Y')) AddTackle(tackler.Tackles);
   if (fumble) AddTo(tackler.ForcedFumbles, 1);
   if (p.PlayYards < 0) {
     AddTo(tackler.TacklesForLoss, 1);
@@ -321,7 +322,7 @@ void BookRun() {
   if (p.PlayYards >= 10) AddTo(st.Runs10Plus, 1);
 
   const std::string name = ShortName(runner, offense);
-  if (p.TouchdownFlag != "Y"sv) {
+  if (!IsMark(p.TouchdownFlag, 'Y')) {
     if (Reached(yards_before, st.RushYards, {100, 200, 300})) {
       std::string note =
           Abbreviation(offense) + " " + name + " " + NumText(st.RushAttempts) + "-" + NumText(st.RushYards);
@@ -348,20 +349,20 @@ void BookPass() {
   GameState& g = s.game;
   const Long offense = g.OffenseTeam;
   const Long defense = g.DefenseTeam;
-  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
+  const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
   const Long passer_no = s.call.OffensePlayType == "FAKEPASS"sv ? s.slots.SpecialSlot2[offense] : p.Passer;
   PlayerStatsRecord& passer = GameStats(passer_no, offense);
   PlayerStatsRecord& target = GameStats(p.BallCarrier, offense);
   const std::string passer_name = ShortName(passer_no, offense);
 
-  if (p.PassResult != "K"sv) AddTo(target.PassTargets, 1);
+  if (!IsMark(p.PassResult, 'K')) AddTo(target.PassTargets, 1);
   if (p.PassDeflected == 1) AddTo(GameStats(p.Deflector, defense).PassesDefensed, 1);
-  if (p.BattedPass == "Y"sv) AddTo(GameStats(p.BattingLineman, defense).PassesDefensed, 1);
-  if (p.PassResult == "K"sv) p.HurryCredited = "N";
-  if (p.HurryCredited == "Y"sv) AddTo(GameStats(p.PassRusher, defense).Hurries, 1);
-  if (p.PositionMismatch == "Y"sv) AddTo(passer.OutOfPositionThrows, 1);
+  if (IsMark(p.BattedPass, 'Y')) AddTo(GameStats(p.BattingLineman, defense).PassesDefensed, 1);
+  if (IsMark(p.PassResult, 'K')) SetMark(p.HurryCredited, 'N');
+  if (IsMark(p.HurryCredited, 'Y')) AddTo(GameStats(p.PassRusher, defense).Hurries, 1);
+  if (IsMark(p.PositionMismatch, 'Y')) AddTo(passer.OutOfPositionThrows, 1);
 
-  if (p.PassResult == "I"sv) {
+  if (IsMark(p.PassResult, 'I')) {
     ClearDrive();
     AddTo(passer.InterceptionsThrown, 1);
     AddTo(passer.PassAttempts, 1);
@@ -373,7 +374,7 @@ void BookPass() {
     AddTo(picker.InterceptionReturnYardsTotal, p.InterceptionReturnYardage);
     g.TeamInterceptionReturnYards[defense] += p.InterceptionReturnYardage;
     KeepLongest(picker.LongestInterceptionReturn, p.InterceptionReturnYardage);
-    if (p.TouchdownFlag == "Y"sv) {
+    if (IsMark(p.TouchdownFlag, 'Y')) {
       AddTo(picker.InterceptionTouchdowns, 1);
       const std::string name = ShortName(p.PassDefender, defense);
       const std::string yards = Str(static_cast<long>(p.InterceptionReturnYardage));
@@ -384,11 +385,11 @@ void BookPass() {
       SendNote(Abbreviation(offense) + " " + passer_name +
                Str(static_cast<long>(passer.InterceptionsThrown)) + kInterceptionsNote);
     }
-  } else if (p.PassResult == "X"sv) {
+  } else if (IsMark(p.PassResult, 'X')) {
     AddTo(passer.PassAttempts, 1);
     g.TeamPassAttempts[offense] += 1;
-    if (p.DroppedPass == "Y"sv) AddTo(target.Drops, 1);
-  } else if (p.PassResult == "K"sv) {
+    if (IsMark(p.DroppedPass, 'Y')) AddTo(target.Drops, 1);
+  } else if (IsMark(p.PassResult, 'K')) {
     PlayerStatsRecord& sacker = GameStats(p.PickedDefender, defense);
     const long lost = -p.PlayYards;
     AddTo(sacker.Sacks, 1);
@@ -405,10 +406,10 @@ void BookPass() {
     AddTackle(sacker.Tackles);
     if (fumble) AddTo(sacker.ForcedFumbles, 1);
     AddTo(sacker.SackYardsTotal, lost);
-    if (p.TouchdownFlag == "Y"sv && fumble) FumbleTouchdown(false, true);
+    if (IsMark(p.TouchdownFlag, 'Y') && fumble) FumbleTouchdown(false, true);
     s.sel.TeamSlot = defense;
     s.sel.LoopIndex = p.PickedDefender;
-  } else if (p.PassResult == "C"sv) {
+  } else if (IsMark(p.PassResult, 'C')) {
     const long after_catch = p.PlayYards - p.PassAirYards;
     const long receiving_before = target.ReceivingYards;
     const long passing_before = passer.PassingYards;
@@ -429,14 +430,14 @@ void BookPass() {
       AddTo(passer.Completions25Plus, 1);
     }
     PlayerStatsRecord& tackler = GameStats(p.Tackler, defense);
-    if (p.TouchdownFlag != "Y"sv) AddTackle(tackler.Tackles);
+    if (!IsMark(p.TouchdownFlag, 'Y')) AddTackle(tackler.Tackles);
     if (fumble) AddTo(tackler.ForcedFumbles, 1);
     AddTo(target.Receptions, 1);
     AddTo(target.YardsAfterCatch, after_catch);
     g.TeamPassYards[offense] += p.PlayYards;
     KeepLongest(target.LongestReception, p.PlayYards);
 
-    if (p.TouchdownFlag != "Y"sv) {
+    if (!IsMark(p.TouchdownFlag, 'Y')) {
       if (Reached(passing_before, passer.PassingYards, {200, 300, 400, 500})) {
         std::string note = Abbreviation(offense) + " " + passer_name + " " + NumText(passer.PassAttempts) +
                            "-" + NumText(passer.PassCompletions) + "-" + NumText(passer.PassingYards);
@@ -456,21 +457,21 @@ void BookPass() {
     }
   }
 
-  if (p.TouchdownFlag == "Y"sv && p.PassResult != "I"sv && p.PassResult != "K"sv) {
+  if (IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.PassResult, 'I') && !IsMark(p.PassResult, 'K')) {
     if (fumble) {
       FumbleTouchdown(false, true);
     } else {
       AddTo(passer.PassingTouchdowns, 1);
       g.TeamPassTouchdowns[offense] += 1;
       const Long scorer = TwoReceiverCall() ? p.SecondReceiver : p.BallCarrier;
-      if (p.PassResult == "C"sv) AddTo(GameStats(scorer, offense).ReceivingTouchdowns, 1);
+      if (IsMark(p.PassResult, 'C')) AddTo(GameStats(scorer, offense).ReceivingTouchdowns, 1);
       const std::string text =
           Str(static_cast<long>(p.PlayYards)) + kPassTouchdown + ShortName(scorer, offense);
       Score(offense, 6, QuarterText() + " " + Abbreviation(offense) + kScoreBy + passer_name + text);
       s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + passer_name + text;
     }
   }
-  if (p.PassResult == "C"sv) {
+  if (IsMark(p.PassResult, 'C')) {
     RaiseUsageLevel(p.BallCarrier, offense, Usage::Receiving);
     RaiseUsageLevel(passer_no, offense, Usage::Passing);
   }
@@ -508,13 +509,13 @@ std::string PlayLogText() {
     text = Abbreviation(offense);
     text += ' ';
     const std::string_view passer = ShortNameText(p.Passer, offense).substr(0, 7);
-    if (p.PassResult == "K"sv) {
+    if (IsMark(p.PassResult, 'K')) {
       text += kSackedBy;
       text += ShortNameText(p.PickedDefender, g.DefenseTeam);
       text += ' ';
       if (p.PlayYards >= 0) text += '+';
       AppendNumber(text, p.PlayYards);
-    } else if (p.PassResult == "I"sv) {
+    } else if (IsMark(p.PassResult, 'I')) {
       text += passer;
       text += kIntercepted;
       text += ShortNameText(p.PassDefender, g.DefenseTeam);
@@ -522,8 +523,8 @@ std::string PlayLogText() {
       text += passer;
       text += '-';
       text += ShortNameText(p.BallCarrier, offense).substr(0, 8);
-      if (p.PassResult == "X"sv) text += kIncomplete;
-      if (p.PassResult == "C"sv) {
+      if (IsMark(p.PassResult, 'X')) text += kIncomplete;
+      if (IsMark(p.PassResult, 'C')) {
         text += ' ';
         AppendNumber(text, p.PlayYards);
       }
@@ -531,8 +532,8 @@ std::string PlayLogText() {
   } else {
     return g.PlayLog[g.PlayNumber].PlayText.str();
   }
-  if (p.TouchdownFlag == "Y"sv) text = Trim(text) + kTouchdownMark;
-  if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) text = Trim(text) + kFumbleMark;
+  if (IsMark(p.TouchdownFlag, 'Y')) text = Trim(text) + kTouchdownMark;
+  if (IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D')) text = Trim(text) + kFumbleMark;
   return text;
 }
 
@@ -543,7 +544,7 @@ void BookSafety() {
   const Long defense = g.DefenseTeam;
   // A safety on a sack or an unexpected result goes to the defender the play picked.
   Long credited = p.PickedDefender;
-  if (p.PassResult == " "sv) {
+  if (IsMark(p.PassResult, ' ')) {
     PickDefender();
     credited = p.PickedDefender;
   } else if (p.PassResult.empty()) {
@@ -570,7 +571,7 @@ void UpdatePlayStats() {
   const Long offense = g.OffenseTeam;
   const Long defense = g.DefenseTeam;
 
-  if (s.net.NetGameFlag == "Y"sv) {
+  if (IsMark(s.net.NetGameFlag, 'Y')) {
     NetPlayRecord& r = s.net.NetPlayRec;
     r.OffenseSide = offense;
     r.DefenseSide = defense;
@@ -585,23 +586,26 @@ void UpdatePlayStats() {
   BookAnalysis(2);
   BookAnalysis(3);
 
-  if (p.PlayYards >= g.BallSpot) p.FumbleResult = "N";
-  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
-  if (fumble || p.PassResult == "I"sv) p.LineupChanged = "Y";
+  if (p.PlayYards >= g.BallSpot) SetMark(p.FumbleResult, 'N');
+  const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
+  if (fumble || IsMark(p.PassResult, 'I')) SetMark(p.LineupChanged, 'Y');
 
   g.PlayLog[g.PlayNumber].PlayText = PlayLogText();
   p.PlayClockStamp = ClockStamp(g.GameClock);
 
-  if (p.SafetyFlag == "Y"sv) BookSafety();
+  if (IsMark(p.SafetyFlag, 'Y')) BookSafety();
 
+  // The platoons are read once: a bounds-checked lookup makes the loop read them again for
+  // every man.
+  const Long off_platoon = g.OffPlatoon, def_platoon = g.DefPlatoon;
   for (Long k = 1; k <= 11; ++k) {
-    const Long o = t.OffenseLineups(offense, k, g.OffPlatoon);
-    const Long d = t.DefenseLineups(defense, k, g.DefPlatoon);
+    const Long o = t.OffenseLineups(offense, k, off_platoon);
+    const Long d = t.DefenseLineups(defense, k, def_platoon);
     if (o != 0) GameStats(o, offense).GamesPlayed = 1;
     if (d != 0) GameStats(d, defense).GamesPlayed = 1;
   }
 
-  if (p.PlayYards > g.YardsToGo) p.FirstDownMade = "Y";
+  if (p.PlayYards > g.YardsToGo) SetMark(p.FirstDownMade, 'Y');
   p.DrivePlays += 1;
   p.DriveYards += p.PlayYards;
   if (s.settings.SeasonUsageRule != "NO"sv) s.settings.SeasonUsageRule = "YES";
@@ -611,20 +615,20 @@ void UpdatePlayStats() {
     if (g.PlayKind == 1) {
       fumbler = p.BallCarrier;
     } else if (g.PlayKind == 2) {
-      fumbler = p.PassResult == "C"sv ? p.BallCarrier : p.Passer;
+      fumbler = IsMark(p.PassResult, 'C') ? p.BallCarrier : p.Passer;
     } else if (g.PlayKind == 4) {
       fumbler = t.SpecialSlot6[offense];
     } else if (s.call.OffensePlayType == "FUMBLEPUNT"sv) {
       fumbler = t.SpecialSlot2[offense];
     }
-    if (p.BadPitchFumble == "Y"sv) fumbler = t.OffenseLineups(offense, 6, g.OffPlatoon);
+    if (IsMark(p.BadPitchFumble, 'Y')) fumbler = t.OffenseLineups(offense, 6, g.OffPlatoon);
     {
       const bool long_gain = p.PlayYards > 10 + RandomNumber(4);
       if (TwoReceiverCall() && long_gain) fumbler = p.SecondReceiver;
     }
     AddTo(GameStats(fumbler, offense).Fumbles, 1);
     g.TeamFumbles[offense] += 1;
-    if (p.FumbleResult == "O"sv) {
+    if (IsMark(p.FumbleResult, 'O')) {
       AddTo(GameStats(p.FumbleRecoverer, offense).FumblesRecovered, 1);
     } else {
       AddTo(GameStats(p.FumbleRecoverer, defense).FumblesRecovered, 1);
@@ -637,15 +641,15 @@ void UpdatePlayStats() {
   if (g.PlayKind == 2) BookPass();
   if (g.PlayKind > 2 && p.PuntResult == "BK"sv) {
     AddTo(GameStats(t.SpecialSlot2[offense], offense).PuntsBlocked, 1);
-    if (p.TouchdownFlag == "Y"sv) FumbleTouchdown(false, false);
+    if (IsMark(p.TouchdownFlag, 'Y')) FumbleTouchdown(false, false);
   }
 
-  if (p.PenaltyOnPlay == "Y"sv && p.PenaltyAddedToPlay == "Y"sv && p.PenaltyYards != 0) {
+  if (IsMark(p.PenaltyOnPlay, 'Y') && IsMark(p.PenaltyAddedToPlay, 'Y') && p.PenaltyYards != 0) {
     PlayLogRecord& entry = g.PlayLog[g.PlayNumber];
     entry.PlayText =
         entry.PlayText.str() + kPenaltyMark + NumText(std::labs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
   }
-  if (s.net.NetGameFlag == "Y"sv) Net().IntSendStats();
+  if (IsMark(s.net.NetGameFlag, 'Y')) Net().IntSendStats();
 }
 
 }  // namespace zentor

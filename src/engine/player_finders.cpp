@@ -1,5 +1,7 @@
 #include "engine/player_finders.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "coach/play_call.h"
@@ -24,7 +26,7 @@ bool take_every_draw = false;
 enum class TackleRole { Tackler, Assist1, Assist2 };
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 CodeKey DefKey(long player) {
@@ -72,7 +74,7 @@ class TackleSearch {
     def_ = s.game.DefenseTeam;
     pass_ = s.game.PlayKind == 2;
     run_ = s.game.PlayKind == 1;
-    complete_ = p.PassResult == "C"sv;
+    complete_ = IsMark(p.PassResult, 'C');
     yards_ = p.PlayYards;
     cover_ = CoverOfTarget();
     man_ = IsManCoverage();
@@ -95,8 +97,8 @@ class TackleSearch {
     else
       Describe(who_[kCoverer], cover_);
     const std::string& dir = s.call.RunDirection;
-    left_ = dir == "L"sv;
-    right_ = dir == "R"sv;
+    left_ = IsMark(dir, 'L');
+    right_ = IsMark(dir, 'R');
     loss_ = p.PlayYards < 1;
     const CodeKey pos4 = who_[4].code;
     tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
@@ -140,14 +142,18 @@ class TackleSearch {
     m.inactive = bio.InactiveMark != 0;
     m.blitzer = Blitzes(player);
     m.rating_weight = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
-    m.code = bio.DefPositionCode.key();
+    // His position and platoon are looked up once: the die and the weight read them again.
+    const CodeKey code = bio.DefPositionCode.key();
+    const bool front = IsFront(code), linebacker = IsLinebacker(code);
+    const bool off_first_platoon = bio.DefensePlatoonPositions[1] == 0;
+    m.code = code;
     m.tackles_for_loss = real.TacklesForLoss;
-    m.front = IsFront(m.code);
+    m.front = front;
     // The die: by position, halved off the first platoon.
     double v = 12;
-    if (IsFront(m.code)) v = 9;
-    if (IsLinebacker(m.code)) v = 20;
-    if (bio.DefensePlatoonPositions[1] == 0) v = v / 2;
+    if (front) v = 9;
+    if (linebacker) v = 20;
+    if (off_first_platoon) v = v / 2;
     m.rate_die = RoundHalfEven(v);
     m.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
     m.by_tackles = false;
@@ -155,10 +161,10 @@ class TackleSearch {
     if (modern_ && real.Tackles > 0) {
       double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
       if (tackler_role_) {
-        if (bio.DefensePlatoonPositions[1] == 0) w *= 3;
-        if (IsFront(m.code))
+        if (off_first_platoon) w *= 3;
+        if (front)
           w *= 1.1;
-        else if (IsLinebacker(m.code))
+        else if (linebacker)
           w *= 0.9;
         else
           w *= 1.05;
@@ -333,11 +339,24 @@ class TackleSearch {
     if (RuledOut(c, DropDraws(drops) + TailDraws())) return Found(kNobody);
     const long tackles_for_loss = who_[c].tackles_for_loss;
     const bool blitzer = who_[c].blitzer;
+    // A check that cannot hold for the play's yards (the smallest number drawn is 1) has its
+    // draws passed over.
+    const bool every = take_every_draw;
+    auto check = [&](bool can_hold, long draws) {
+      if (can_hold || every) {
+        pass_over();
+        return true;
+      }
+      passed_over += draws;
+      return false;
+    };
     if (drops == Drops::Lineman) {
       if (tackler_role) {
-        if (yards > 7 + RandomNumber(7)) c = kNobody;
-        const bool far = yards > 3 + RandomNumber(3);
-        if (complete && far) c = kNobody;
+        if (check(yards > 8, 1) && yards > 7 + RandomNumber(7)) c = kNobody;
+        if (check(complete && yards > 4, 1)) {
+          const bool far = yards > 3 + RandomNumber(3);
+          if (complete && far) c = kNobody;
+        }
       } else {
         if (yards > 3 + RandomNumber(7)) c = kNobody;
         const bool drawn = RandomNumber(5) < 5;
@@ -345,18 +364,18 @@ class TackleSearch {
       }
     } else if (drops == Drops::Linebacker) {
       if (tackler_role) {
-        {
+        if (check(yards < 3 && tackles_for_loss < 10, 3)) {
           const bool a = RandomNumber(10) <= 3;
           const bool b = yards < RandomNumber(3);
           const bool d = tackles_for_loss < RandomNumber(10);
           if (a && b && d) c = kNobody;
         }
-        {
+        if (check(yards > 11, 2)) {
           const bool a = RandomNumber(10) <= 2;
           const bool b = yards > 10 + RandomNumber(12);
           if (a && b) c = kNobody;
         }
-        {
+        if (check(yards > 50, 1)) {
           const bool drawn = RandomNumber(1000) < 1000;
           if (yards > 50 && drawn) c = kNobody;
         }
@@ -366,20 +385,16 @@ class TackleSearch {
     } else {
       const bool run = run_;
       if (tackler_role) {
-        // Only on a run can these two checks drop him.
-        if (run || take_every_draw) {
-          {
-            const bool a = yards < RandomNumber(6);
-            const bool b = RandomNumber(10) <= 9;
-            if (run && a && b) c = kNobody;
-          }
-          {
-            const bool a = yards < RandomNumber(9);
-            const bool b = RandomNumber(10) <= 7;
-            if (run && a && b) c = kNobody;
-          }
-        } else {
-          passed_over += kBackOnRunDraws;
+        // Only a run short of 6 or 9 yards lets these two checks drop him.
+        if (check(run && yards < 6, 2)) {
+          const bool a = yards < RandomNumber(6);
+          const bool b = RandomNumber(10) <= 9;
+          if (run && a && b) c = kNobody;
+        }
+        if (check(run && yards < 9, 2)) {
+          const bool a = yards < RandomNumber(9);
+          const bool b = RandomNumber(10) <= 7;
+          if (run && a && b) c = kNobody;
         }
       } else {
         {
@@ -481,8 +496,7 @@ class TackleSearch {
   static constexpr long kLastCheckDraws = 2;
   // The weight's checks: the tackler's two, an assistant's one.
   long WeightDraws() const { return tackler_role_ ? 2 : 1; }
-  // The tackler's two drops of a back on a run, and the first four checks after the drops.
-  static constexpr long kBackOnRunDraws = 4;
+  // The tackler's first four checks after the drops.
   static constexpr long kFirstTailDraws = 6;
 
   // Once the candidate is ruled out, the draws of the checks left decide nothing: they are
@@ -550,35 +564,26 @@ class KickTackleSearch {
     }
     // Starters seldom cover kicks in the modern game. Every lineup place takes its three draws;
     // once the candidate is ruled out they decide nothing, so they are only skipped over. So are
-    // those of a place that does not list a man with no offensive code: nothing there drops him.
+    // those of a place that does not list a man with no offensive code: nothing there drops him,
+    // and only the places that list him are looked up.
     const bool coverage_man = c == cover1_ || c == cover2_;
     if (!coverage_man && modern_) {
       const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
-      long passed_over = 0;
-      long place = 0;
-      for (; place < kPlaces && (c != 0 || take_every_draw); ++place) {
-        const bool in_defence = defence_[place] == c;
-        const bool in_offence = offence_[place] == c;
-        if (!has_off_code && !in_defence && !in_offence && !take_every_draw) {
-          passed_over += kPlaceDraws;
-          continue;
+      if (has_off_code || take_every_draw) {
+        long place = 0;
+        for (; place < kPlaces && (c != 0 || take_every_draw); ++place) PlaceDraws(place, c, has_off_code);
+        SkipDraws(kPlaceDraws * (kPlaces - place));
+      } else {
+        long done = 0;  // the places whose draws are taken or skipped
+        while (c != 0) {
+          const long place = NextPlaceOf(c, done);
+          if (place == kPlaces) break;
+          SkipDraws(kPlaceDraws * (place - done));
+          PlaceDraws(place, c, false);
+          done = place + 1;
         }
-        if (passed_over > 0) SkipDraws(passed_over);
-        passed_over = 0;
-        {
-          const bool drawn = RandomNumber(5) <= 4;
-          if (in_defence && drawn) c = 0;
-        }
-        {
-          const bool drawn = RandomNumber(7) <= 6;
-          if (in_offence && drawn) c = 0;
-        }
-        {
-          const bool drawn = RandomNumber(5) <= 4;
-          if (has_off_code && drawn) c = 0;
-        }
+        SkipDraws(kPlaceDraws * (kPlaces - done));
       }
-      SkipDraws(passed_over + kPlaceDraws * (kPlaces - place));
     }
     if (postwar_) {
       const auto& real = StatsOf(c, side_, 1);
@@ -589,13 +594,44 @@ class KickTackleSearch {
     return found;
   }
 
+  // The three draws of a lineup place; each can drop the candidate.
+  void PlaceDraws(long place, Long& c, bool has_off_code) const {
+    const bool in_defence = defence_[place] == c;
+    const bool in_offence = offence_[place] == c;
+    {
+      const bool drawn = RandomNumber(5) <= 4;
+      if (in_defence && drawn) c = 0;
+    }
+    {
+      const bool drawn = RandomNumber(7) <= 6;
+      if (in_offence && drawn) c = 0;
+    }
+    {
+      const bool drawn = RandomNumber(5) <= 4;
+      if (has_off_code && drawn) c = 0;
+    }
+  }
+
+  // The first place from `from` on that lists the man, or kPlaces.
+  long NextPlaceOf(Long c, long from) const {
+    if (c < 0 || c > 255 || from >= kPlaces) return kPlaces;
+    const auto n = static_cast<std::size_t>(kPlaces - from);
+    const void* d = std::memchr(defence_ + from, static_cast<int>(c), n);
+    const void* o = std::memchr(offence_ + from, static_cast<int>(c), n);
+    long next = kPlaces;
+    if (d != nullptr) next = static_cast<const Byte*>(d) - defence_;
+    if (o != nullptr) next = std::min(next, static_cast<long>(static_cast<const Byte*>(o) - offence_));
+    return next;
+  }
+
   // The lineup places of the seven platoons, 11 each, and the draws each place takes.
   static constexpr long kPlaces = 7 * 11;
   static constexpr long kPlaceDraws = 3;
   long side_, def_ = 0;
   // The players at the places in the order the search goes through them: platoon 1 positions
-  // 1..11, then platoon 2 ...
-  Long defence_[kPlaces], offence_[kPlaces];
+  // 1..11, then platoon 2 ... (bytes, as the lineups keep them, so that a man's places are found
+  // by a byte search).
+  Byte defence_[kPlaces], offence_[kPlaces];
   bool modern_ = false, postwar_ = false;
   Long cover1_ = 0, cover2_ = 0, roster_ = 0;
   Long deep_[12] = {};
@@ -605,7 +641,7 @@ class KickTackleSearch {
 void FindSecondDefender() {
   auto& s = State();
   auto& p = s.play;
-  const bool complete = p.PassResult == "C"sv;
+  const bool complete = IsMark(p.PassResult, 'C');
   p.SecondDefender = s.game.PlayKind > 2 ? RandomNumber(30) : 0;
   for (long t = 0; p.SecondDefender == 0 && t < kMaxSearchTries; ++t) {
     const long k = RandomNumber(7);
@@ -620,7 +656,7 @@ void FindSecondDefender() {
       if (complete && drawn && far) c = 0;
     } else {
       const bool drawn = RandomNumber(5) < 5;
-      if (drawn && p.PassResult == " "sv) c = 0;
+      if (drawn && IsMark(p.PassResult, ' ')) c = 0;
     }
     {
       const bool blitzer = Blitzes(c);
@@ -652,7 +688,7 @@ Long FindTackler(const std::string& /*play_type*/) {
   // A defender known for stripping the ball is credited with the hit that forced it.
   {
     const bool run_or_pass = s.game.PlayKind <= 2;
-    const bool fumble = p.FumbleResult != "N"sv;
+    const bool fumble = !IsMark(p.FumbleResult, 'N');
     const bool short_gain = p.PlayYards < 5 + RandomNumber(5);
     if (run_or_pass && fumble && short_gain) {
       for (long k = 11; k >= 1; --k) {
@@ -683,11 +719,11 @@ void FindPassDefender() {
   const long def = s.game.DefenseTeam;
   const CodeKey play = KeyOfCode(s.call.OffensePlayType);
   // What does not change from try to try.
-  const bool exhibition = s.game.GameKind == "E"sv;
+  const bool exhibition = IsMark(s.game.GameKind, 'E');
   const bool man = IsManCoverage();
   const bool outside_route = s.call.PassModifier == CodeView(FlatRoute) || s.call.PassModifier == "OUT"sv;
   const bool late_season = s.slots.TeamGamesPlayed[def] > s.slots.TeamScheduleGames[def] / 2.0;
-  const bool batted_deep = p.BattedPass == "Y"sv && p.PassAirYards > 10;
+  const bool batted_deep = IsMark(p.BattedPass, 'Y') && p.PassAirYards > 10;
   const Long cover = CoverOfTarget();
   const Long spy = p.QBSpy[def];
   const bool medium = play == "MEDIUM"_code;
@@ -867,7 +903,7 @@ void PickDefender() {
   auto& s = State();
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
-  const bool exhibition = s.game.GameKind == "E"sv;
+  const bool exhibition = IsMark(s.game.GameKind, 'E');
   p.PickedDefender = 0;
   for (long t = 0; p.PickedDefender == 0 && t < kMaxSearchTries; ++t) {
     // Sacks still to come on his real-life pace.

@@ -86,19 +86,19 @@ void WriteLogEntry() {
   if (call.ReturnType == CodeView(PuntReturnChoice1Code)) defence += kLogReturn;
   if (call.ReturnType == CodeView(PuntReturnChoice3Code)) defence += kLogSideline;
   if (call.ReturnType == "BLOCK"sv) defence += kLogBlock;
-  if (call.FakeAlert == "Y"sv) defence += kLogFakeWatch;
+  if (IsMark(call.FakeAlert, 'Y')) defence += kLogFakeWatch;
   entry.DefenseCallText = defence;
   if (call.OffensePlayType == "PUNTDEEP"sv) entry.OffenseCallText = kLogDeep;
   if (call.OffensePlayType == "PUNTSIDELINE"sv) entry.OffenseCallText = kLogCoffin;
-  s.play.LineupChanged = "Y";
+  SetMark(s.play.LineupChanged, 'Y');
   s.call.DefenseAlignment = BasicDefenseCode;
 }
 
 void RestReturner(const Sides& sides) {
   LeagueState& s = State();
-  if (s.game.CoachTypes[sides.receiving] != "C"sv) return;
+  if (!IsMark(s.game.CoachTypes[sides.receiving], 'C')) return;
   const long returner = Returner(sides);
-  const bool usage = s.settings.SeasonUsageRule == "YES"sv || s.settings.SeasonUsageRule == "Y"sv;
+  const bool usage = s.settings.SeasonUsageRule == "YES"sv || IsMark(s.settings.SeasonUsageRule, 'Y');
   bool rested = false;
   {
     const bool over = StatsOf(returner, sides.receiving, 2).PuntReturns >
@@ -171,7 +171,7 @@ void DrawBlockAndSnap(const Sides& sides) {
   risk = std::clamp<long>(risk, 1, 15);
   p.FumbleOdds = RoundHalfEven(200.0 / risk + 10.0 * blocking);
   if (RandomNumber(p.FumbleOdds) == 1) {
-    p.PuntResult = "F";
+    SetMark(p.PuntResult, 'F');
     s.call.OffensePlayType = "FUMBLEPUNT";
   }
 }
@@ -192,7 +192,7 @@ bool HandOver(const Sides& sides) {
   } else if (play == "FUMBLEPUNT"sv) {
     g.PlayKind = 1;
     p.BallCarrier = Punter(sides);
-    p.FumbleResult = "Y";
+    SetMark(p.FumbleResult, 'Y');
     const bool far = OneIn(10);
     if (g.BallSpot < 70 && far) {
       p.PlayYards = -15 - RandomNumber(15);
@@ -234,7 +234,7 @@ void DecideResult(const Sides& sides, bool freeKick) {
   }
 
   const bool realPunt =
-      !blocked && p.PuntResult != "F"sv && !touchback() && !Is(p.PuntResult, PuntResultCodeB);
+      !blocked && !IsMark(p.PuntResult, 'F') && !touchback() && !Is(p.PuntResult, PuntResultCodeB);
   if (realPunt) {
     const long returner = Returner(sides);
     const PlayerStatsRecord& ret = StatsOf(returner, sides.receiving, 1);
@@ -257,7 +257,7 @@ void DecideResult(const Sides& sides, bool freeKick) {
     }
     if (choice == CodeView(PuntReturnChoice4Code) && p.PuntYardage > 10) p.PuntResult = PuntResultCodeC;
   }
-  if (!blocked && p.PuntResult != "F"sv && p.PuntResult != PuntResultCodeA &&
+  if (!blocked && !IsMark(p.PuntResult, 'F') && p.PuntResult != PuntResultCodeA &&
       p.PuntResult != PuntResultCodeB && p.PuntResult != PuntResultCodeC)
     p.PuntResult = "RET";
 }
@@ -294,13 +294,13 @@ void Return(const Sides& sides) {
     const long toGoal = 100 - (g.BallSpot - p.PuntYardage);
     if (p.PuntReturnYardage >= toGoal) {
       p.PuntReturnYardage = toGoal;
-      p.TouchdownFlag = "Y";
+      SetMark(p.TouchdownFlag, 'Y');
     }
-    if (p.TouchdownFlag == "Y"sv) p.FumbleResult = "N";
+    if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.FumbleResult, 'N');
   } else if (Is(p.PuntResult, PuntResultCodeC)) {
     if (OneIn(7)) {
       p.FumbleResult = ReturnerFumbleChance(sides);
-      if (p.TouchdownFlag == "Y"sv) p.FumbleResult = "N";
+      if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.FumbleResult, 'N');
     }
   }
   p.PlaySummaryPuntReturn[k] = average;
@@ -317,14 +317,14 @@ void Narrate(const Sides& sides) {
   if (blocked) {
     const bool far = OneIn(10);
     p.PlayYards = g.BallSpot < 70 && far ? -15 - RandomNumber(15) : -7 - RandomNumber(7);
-    if (std::abs(p.PlayYards) >= 100 - g.BallSpot) p.SafetyFlag = "Y";
+    if (std::abs(p.PlayYards) >= 100 - g.BallSpot) SetMark(p.SafetyFlag, 'Y');
   }
   if (Shown()) Presentation().BuildPlayText();
-  if (p.FumbleResult == "Y"sv || blocked) {
+  if (IsMark(p.FumbleResult, 'Y') || blocked) {
     HandleFumble();
-    if (blocked && p.TouchdownFlag == "Y"sv) g.PlayPhase = "EXTRAPOINT";
+    if (blocked && IsMark(p.TouchdownFlag, 'Y')) g.PlayPhase = "EXTRAPOINT";
   }
-  if (!blocked && p.TouchdownFlag != "Y"sv) {
+  if (!blocked && !IsMark(p.TouchdownFlag, 'Y')) {
     const std::string yards = NumText(p.PuntYardage);
     const long r = RandomNumber(10);
     if (r <= 2) {
@@ -343,20 +343,20 @@ void Narrate(const Sides& sides) {
 bool FoulDuringTheKick(const Sides& sides, bool flag) {
   LeagueState& s = State();
   PlayState& p = s.play;
-  if (!flag || p.SafetyFlag == "Y"sv) return false;
+  if (!flag || IsMark(p.SafetyFlag, 'Y')) return false;
   const bool block = s.call.ReturnType == "BLOCK"sv;
   const std::string& result = p.PuntResult;
   std::string category;
   if (Is(result, PuntResultCodeA) || Is(result, PuntResultCodeB) || Is(result, PuntResultCodeC)) {
     category = RandomNumber(100) <= 85 ? (block ? "DEF" : "OFF") : "DEF";
   } else if (result == "RET"sv && p.PuntReturnYardage > 3) {
-    if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) {
+    if (IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D')) {
       category = "DEF";
     } else if (block) {
       category = "DEF";
     } else if (OneIn(10)) {
       category = "CLIP";
-      p.ReturnFoulFlag = "Y";
+      SetMark(p.ReturnFoulFlag, 'Y');
     } else {
       category = "OFF";
     }
@@ -364,11 +364,11 @@ bool FoulDuringTheKick(const Sides& sides, bool flag) {
     category = RandomNumber(100) <= 80 ? (block ? "DEF" : "OFF") : "DEF";
   }
   if (category.empty()) return false;
-  p.PenaltyOnPlay = "Y";
+  SetMark(p.PenaltyOnPlay, 'Y');
   p.PenaltyCategory = category;
   CheckPenalty();
-  if (p.PenaltyEnforced == "Y"sv && p.ReturnFoulFlag != "Y"sv) {
-    p.TouchdownFlag = "N";
+  if (IsMark(p.PenaltyEnforced, 'Y') && !IsMark(p.ReturnFoulFlag, 'Y')) {
+    SetMark(p.TouchdownFlag, 'N');
     UpdateDownAndDistance();
     RunGameClock();
     s.game.PlayPhase = "OFFENSE";
@@ -382,14 +382,14 @@ void BookPunt(const Sides& sides) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  if (p.PlayStands != "Y"sv) return;
+  if (!IsMark(p.PlayStands, 'Y')) return;
   p.DrivePlays = p.DriveYards = p.DriveSeconds = 0;
   const long punter = Punter(sides);
   const long returner = Returner(sides);
   PlayerStatsRecord& kick = StatsOf(punter, sides.punting, 3);
   if (p.PuntYardage > kick.LongestPunt) kick.LongestPunt = ClampInteger(p.PuntYardage);
-  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
-  if (p.TouchdownFlag != "Y"sv) {
+  const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
+  if (!IsMark(p.TouchdownFlag, 'Y')) {
     kicking::AddTackle(p.Tackler, sides.punting);
     if (fumble) AddToByte(StatsOf(p.Tackler, sides.punting, 3).ForcedFumbles, 1);
   }
@@ -397,7 +397,7 @@ void BookPunt(const Sides& sides) {
     AddToByte(kick.PuntsBlocked, 1);
     return;
   }
-  if (p.SafetyFlag == "Y"sv) return;
+  if (IsMark(p.SafetyFlag, 'Y')) return;
   AddToByte(kick.Punts, 1);
   kick.PuntYards = ClampInteger(kick.PuntYards + p.PuntYardage);
   g.TeamPunts[sides.punting] += 1;
@@ -437,17 +437,17 @@ void PlaceTheBall(const Sides& sides) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  p.SafetyFlag = "N";
+  SetMark(p.SafetyFlag, 'N');
   const bool touchback = Is(p.PuntResult, PuntResultCodeA);
   const bool blocked = p.PuntResult == "BK"sv;
-  const bool fumble = p.FumbleResult == "O"sv || p.FumbleResult == "D"sv;
+  const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
   if (!fumble) {
     g.Down = 1;
     g.YardsToGo = 10;
     g.BallSpot = std::max<Long>(0, 100 - g.BallSpot + p.PuntYardage - p.PuntReturnYardage + p.PenaltyYards);
     if (touchback) g.BallSpot = 80;
     if (g.BallSpot < g.YardsToGo) g.YardsToGo = g.BallSpot;
-    if (p.TouchdownFlag == "Y"sv) {
+    if (IsMark(p.TouchdownFlag, 'Y')) {
       const long returner = Returner(sides);
       AddToByte(StatsOf(returner, sides.receiving, 3).PuntReturnTouchdowns, 1);
       ScoreTouchdown(sides.receiving, ShortNameOf(returner, sides.receiving),
@@ -457,7 +457,7 @@ void PlaceTheBall(const Sides& sides) {
     return;
   }
 
-  const bool punters = p.FumbleResult == "O"sv;
+  const bool punters = IsMark(p.FumbleResult, 'O');
   // A blocked punt is nobody's fumble.
   if (!blocked) {
     AddToByte(StatsOf(Returner(sides), sides.receiving, 3).Fumbles, 1);
@@ -466,7 +466,7 @@ void PlaceTheBall(const Sides& sides) {
   }
   const long recoverySide = punters ? sides.punting : sides.receiving;
   PlayerStatsRecord& recoverer = StatsOf(p.FumbleRecoverer, recoverySide, 3);
-  if (p.TouchdownFlag == "Y"sv) {
+  if (IsMark(p.TouchdownFlag, 'Y')) {
     AddToByte(recoverer.FumbleTouchdowns, 1);
     AddToByte(recoverer.FumblesRecovered, 1);
     ScoreTouchdown(recoverySide, ShortNameOf(p.FumbleRecoverer, recoverySide),
@@ -493,11 +493,11 @@ void EndThePunt(const Sides& sides, bool wipedOut) {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  const bool touchdown = p.TouchdownFlag == "Y"sv;
+  const bool touchdown = IsMark(p.TouchdownFlag, 'Y');
   if (!wipedOut) {
     RunGameClock();
     g.PlayPhase = touchdown ? "EXTRAPOINT" : "OFFENSE";
-    if (!touchdown && p.FumbleResult == "N"sv) std::swap(g.OffenseTeam, g.DefenseTeam);
+    if (!touchdown && IsMark(p.FumbleResult, 'N')) std::swap(g.OffenseTeam, g.DefenseTeam);
   }
 
   std::string result;
@@ -509,7 +509,7 @@ void EndThePunt(const Sides& sides, bool wipedOut) {
     result = kicking::Abbreviation(g.DefenseTeam) + " " + p.PunterName + NumText(p.PuntYardage) + "," +
              ShortNameOf(Returner(sides), sides.receiving) + NumText(p.PuntReturnYardage);
   }
-  if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) result += kFumbleText;
+  if (IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D')) result += kFumbleText;
   if (touchdown) result += kTouchdownText;
   LogEntry().PlayText = result;
 
@@ -542,7 +542,7 @@ void RunPunt() {
   PlayState& p = s.play;
   PlayCall& call = s.call;
   const Sides sides{g.OffenseTeam, g.DefenseTeam};
-  const bool freeKick = p.SafetyFlag == "Y"sv;
+  const bool freeKick = IsMark(p.SafetyFlag, 'Y');
 
   call.SpecialPlayFlag = 0;
   p.PenaltyTextLine = 0;
@@ -568,21 +568,21 @@ void RunPunt() {
   bool flag = RandomNumber(100) <= (call.ReturnType == "BLOCK"sv ? 16 : 11);
   if (collegeOvertime || freeKick) preSnapFlag = flag = false;
   // The flag is up from the snap, so the narrative can place the remark before the foul is known.
-  if (flag) p.PenaltyOnPlay = "Y";
+  if (flag) SetMark(p.PenaltyOnPlay, 'Y');
 
   call.CoverageScheme = "ZONE";
   if (Shown()) GameScreen().SelectCoverageOption(1);
-  p.KeepFormationFlag = "N";
-  p.ClockStopped = "Y";
-  p.PuntResult = " ";
-  p.PenaltyEnforced = "N";
+  SetMark(p.KeepFormationFlag, 'N');
+  SetMark(p.ClockStopped, 'Y');
+  SetMark(p.PuntResult, ' ');
+  SetMark(p.PenaltyEnforced, 'N');
 
   if (freeKick) {
     call.OffensePlayType = "PUNTDEEP";
     call.ReturnType = PuntReturnChoice1Code;
   } else {
     if (preSnapFlag) {
-      p.PenaltyOnPlay = "Y";
+      SetMark(p.PenaltyOnPlay, 'Y');
       PreSnapFoul(sides);
       return;
     }
@@ -604,7 +604,7 @@ void RunPunt() {
   double average = punter.Punts == 0 ? 30.0 : static_cast<double>(punter.PuntYards) / punter.Punts;
   p.BallCarrier = Punter(sides);
   p.PuntYardage = PuntDistance(average);
-  if (freeKick) p.PuntResult = " ";
+  if (freeKick) SetMark(p.PuntResult, ' ');
   if (p.PuntResult == "BK"sv) p.PuntYardage = -5 - RandomNumber(10);
 
   DecideResult(sides, freeKick);

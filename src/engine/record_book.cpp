@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <tuple>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "model/arith.h"
 #include "model/game_records.h"
@@ -43,23 +49,34 @@ const char* const kTacklesForLossWord = " TFL";
 const char* const kRushingYardsWord = " Rush";
 const char* const kPassingYardsWord = " Pass";
 
-bool AppendBigGame(std::string_view name, long value, std::string_view team, std::string_view opponent,
-                   std::string_view text, std::string_view category) {
-  BigGameRecord rec;
-  rec.BigGameName = name.substr(0, std::min<std::size_t>(name.size(), 10));
-  rec.BigGameValue = ClampInteger(value);
-  rec.BigGameTeam = team;
-  rec.BigGameOpponent = opponent;
-  rec.BigGameDate = SerialDateOfText(TodayDateText());
-  rec.BigGameText = text;
-  rec.BigGameCategory = category;
-  rec.Reserved68 = 0;
-  // Each record is opened, written and closed by itself, after the last one: the last record
-  // fills only the used part of its slot, so a partly filled slot counts as taken.
-  RecordFile file(LeagueFile(kBigGamesFile), kBigGameRecordLength);
-  if (!file.ok()) return false;
-  return file.Write(file.RecordCount() + 1, rec);
-}
+// The big games of one game, each written after the last record of the file: the last record
+// fills only the used part of its slot, so a partly filled slot counts as taken. The file is
+// opened (and made, when missing) at the first big game only, and all of them carry one date.
+class BigGameWriter {
+ public:
+  bool Append(std::string_view name, long value, std::string_view team, std::string_view opponent,
+              std::string_view text, std::string_view category) {
+    if (!file_) {
+      file_.emplace(LeagueFile(kBigGamesFile), kBigGameRecordLength);
+      date_ = SerialDateOfText(TodayDateText());
+    }
+    if (!file_->ok()) return false;
+    BigGameRecord rec;
+    rec.BigGameName = name.substr(0, std::min<std::size_t>(name.size(), 10));
+    rec.BigGameValue = ClampInteger(value);
+    rec.BigGameTeam = team;
+    rec.BigGameOpponent = opponent;
+    rec.BigGameDate = date_;
+    rec.BigGameText = text;
+    rec.BigGameCategory = category;
+    rec.Reserved68 = 0;
+    return file_->Write(file_->RecordCount() + 1, rec);
+  }
+
+ private:
+  std::optional<RecordFile> file_;
+  double date_ = 0;
+};
 
 bool BelongsToSide(long player, long slot) {
   auto& st = State();
@@ -104,26 +121,28 @@ void SetEntry(const EntryTexts& texts, long figure) {
   e.RecordDate = texts.date;
 }
 
-using Figures = std::array<long, kRecordBookFigures + 1>;
+// A line's figures are sums of a few 8- and 16-bit counts, and the bars record values (16 bits)
+// or one less: all fit 32 bits, so four are compared at a time.
+using Figures = std::array<std::int32_t, kRecordBookFigures + 1>;
 
 // Every figure of a player line at once: the check reads all of them for every player.
 Figures FiguresOf(const PlayerStatsRecord& s) {
   return {
       0,
-      s.RushAttempts,                                         // 1
-      s.RushYards,                                            // 2
-      s.RushTouchdowns,                                       // 3
-      s.LongestRun,                                           // 4
-      s.Runs10Plus,                                           // 5
-      s.RushFirstDowns,                                       // 6
-      s.Fumbles,                                              // 7
-      s.FumblesRecovered,                                     // 8
-      s.FumbleTouchdowns,                                     // 9
-      long{s.RushYards} + s.ReceivingYards,                   // 10
-      long{s.KickReturnYardsTotal} + s.PuntReturnYardsTotal,  // 11
-      long{s.RushTouchdowns} + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
+      s.RushAttempts,                                   // 1
+      s.RushYards,                                      // 2
+      s.RushTouchdowns,                                 // 3
+      s.LongestRun,                                     // 4
+      s.Runs10Plus,                                     // 5
+      s.RushFirstDowns,                                 // 6
+      s.Fumbles,                                        // 7
+      s.FumblesRecovered,                               // 8
+      s.FumbleTouchdowns,                               // 9
+      s.RushYards + s.ReceivingYards,                   // 10
+      s.KickReturnYardsTotal + s.PuntReturnYardsTotal,  // 11
+      s.RushTouchdowns + s.ReceivingTouchdowns + s.FumbleTouchdowns + s.KickReturnTouchdowns +
           s.InterceptionTouchdowns + s.PuntReturnTouchdowns,  // 12
-      long{s.ExtraPointsMade} + 3L * s.FieldGoalsMade,        // 13
+      s.ExtraPointsMade + 3 * s.FieldGoalsMade,               // 13
       s.Receptions,                                           // 14
       s.ReceivingYards,                                       // 15
       s.LongestReception,                                     // 16
@@ -133,7 +152,7 @@ Figures FiguresOf(const PlayerStatsRecord& s) {
       s.Drops,                                                // 20
       s.PassTargets,                                          // 21
       s.YardsAfterCatch,                                      // 22
-      long{s.Fumbles} + s.InterceptionsThrown,                // 23
+      s.Fumbles + s.InterceptionsThrown,                      // 23
       s.PassAttempts,                                         // 24
       s.PassCompletions,                                      // 25
       s.PassingYards,                                         // 26
@@ -196,8 +215,9 @@ class EntryBars {
   }
   void Check(const EntryTexts& texts, long player, long slot, long set, Takers& takers) {
     const Figures figures = FiguresOf(State().slots.PlayerStats(player, slot, set));
-    for (std::size_t n = 1; n <= kRecordBookFigures; ++n) {
-      if (figures[n] <= bars_[n]) continue;
+    // Taking entry n moves only bar n, so which figures pass is known before any is taken.
+    for (std::uint64_t passed = PassedBars(figures); passed != 0; passed &= passed - 1) {
+      const auto n = static_cast<std::size_t>(std::countr_zero(passed));
       Set(static_cast<long>(n), ClampInteger(figures[n]));
       takers[static_cast<std::size_t>(offset_) + n] = {&texts, player, slot};
     }
@@ -211,7 +231,25 @@ class EntryBars {
  private:
   void Set(long n, Integer value) {
     values_[static_cast<std::size_t>(n)] = value;
-    bars_[static_cast<std::size_t>(n)] = EqualTakesRecord(n) ? long{value} - 1 : long{value};
+    bars_[static_cast<std::size_t>(n)] = EqualTakesRecord(n) ? value - 1 : value;
+  }
+  // Bit n set where figure n passes its bar (bit 0 never: figure and bar 0 are both 0). The
+  // check runs for some 200 player lines a game and few of their figures take an entry.
+  std::uint64_t PassedBars(const Figures& figures) const {
+    std::uint64_t passed = 0;
+#if defined(__SSE2__)
+    static_assert(std::tuple_size_v<Figures> % 4 == 0);
+    for (std::size_t n = 0; n < figures.size(); n += 4) {
+      const __m128i figure = _mm_loadu_si128(reinterpret_cast<const __m128i*>(figures.data() + n));
+      const __m128i bar = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bars_.data() + n));
+      const int four = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(figure, bar)));
+      passed |= static_cast<std::uint64_t>(four) << n;
+    }
+#else
+    for (std::size_t n = 0; n < figures.size(); ++n)
+      passed |= static_cast<std::uint64_t>(figures[n] > bars_[n]) << n;
+#endif
+    return passed;
   }
   long offset_;
   std::array<Integer, kRecordBookFigures + 1> values_{};
@@ -290,6 +328,7 @@ void CheckRecordBook() {
 
 bool WriteBigGames() {
   auto& st = State();
+  BigGameWriter big_games;
   bool ok = true;
   for (long side = 1; side <= 2; ++side) {
     const long other = 3 - side;
@@ -300,7 +339,7 @@ bool WriteBigGames() {
       const PlayerStatsRecord& s = st.slots.PlayerStats(p, side, 3);
       const std::string name = st.slots.PlayerBio(p, side).ShortName.padded();
       auto add = [&](long value, const std::string& text, std::string_view kind) {
-        ok = AppendBigGame(name, value, team, opponent, text, kind) && ok;
+        ok = big_games.Append(name, value, team, opponent, text, kind) && ok;
       };
       if (s.RushYards >= 100) {
         add(s.RushYards,
@@ -350,11 +389,12 @@ bool WriteBigGames() {
     const std::string city = st.slots.TeamRec[side].City.padded().substr(0, 10);
     const std::string opponent = st.slots.TeamRec[other].Abbreviation.str();
     if (total_yards(side) >= 400) {
-      ok =
-          AppendBigGame(city, total_yards(side), "", opponent, figures_text(side), kOffenseBigGameKind) && ok;
+      ok = big_games.Append(city, total_yards(side), "", opponent, figures_text(side), kOffenseBigGameKind) &&
+           ok;
     }
     if (total_yards(other) < 200) {
-      ok = AppendBigGame(city, total_yards(other), "", opponent, figures_text(other), kDefenseBigGameKind) &&
+      ok = big_games.Append(city, total_yards(other), "", opponent, figures_text(other),
+                            kDefenseBigGameKind) &&
            ok;
     }
   }

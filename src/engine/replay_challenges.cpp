@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "model/league_state.h"
 #include "model/random.h"
 
@@ -27,12 +28,12 @@ void DrawReplayChallenge() {
   if (RandomNumber(3) == 1) p.ReviewDuration = RandomNumber(50) + RandomNumber(49);
   {
     const bool halved = RandomNumber(2) == 1;
-    if (halved && (p.TouchdownFlag == "Y"sv || g.BallSpot - p.PlayYards == 1))
+    if (halved && (IsMark(p.TouchdownFlag, 'Y') || g.BallSpot - p.PlayYards == 1))
       p.ReviewDuration = RandomNumber(35);
   }
 
-  const bool touchdown = p.TouchdownFlag == "Y"sv;
-  const bool no_fumble = p.FumbleResult == "N"sv;
+  const bool touchdown = IsMark(p.TouchdownFlag, 'Y');
+  const bool no_fumble = IsMark(p.FumbleResult, 'N');
   auto offer = [&](std::string_view kind, long side) {
     p.ChallengeKind = kind;
     p.ChallengeTeam = side;
@@ -44,14 +45,14 @@ void DrawReplayChallenge() {
     if (g.Quarter == 1 && g.BallSpot > 30) p.ChallengeKind.clear();
   }
   // A fumble the defense recovered.
-  if (RandomNumber(3) == 1 && p.FumbleResult == "D"sv && g.PlayKind <= 2 && !touchdown) {
+  if (RandomNumber(3) == 1 && IsMark(p.FumbleResult, 'D') && g.PlayKind <= 2 && !touchdown) {
     offer(LostFumbleChallengeKind, g.OffenseTeam);
     p.ReviewDuration = RandomNumber(25) + RandomNumber(25) + RandomNumber(25);
     if (RandomNumber(5) == 1) p.ReviewDuration = RandomNumber(99);
     if (g.Down == 4 && p.PlayYards < g.YardsToGo) p.ChallengeKind.clear();
   }
   // A sack fumble that may have been a throw.
-  if (RandomNumber(3) == 1 && g.PlayKind == 2 && p.PassResult == "K"sv && p.FumbleResult == "D"sv &&
+  if (RandomNumber(3) == 1 && g.PlayKind == 2 && IsMark(p.PassResult, 'K') && IsMark(p.FumbleResult, 'D') &&
       !touchdown) {
     offer(SackFumbleChallengeKind, g.OffenseTeam);
     p.ReviewDuration = RandomNumber(25) + RandomNumber(25) + RandomNumber(25);
@@ -60,7 +61,8 @@ void DrawReplayChallenge() {
   // A short touchdown run: did he cross?
   {
     const bool chance = RandomNumber(4) == 1;
-    const bool fits = g.PlayKind == 1 && p.BigRunLineShown == "N"sv && p.PlayYards >= g.BallSpot && no_fumble;
+    const bool fits =
+        g.PlayKind == 1 && IsMark(p.BigRunLineShown, 'N') && p.PlayYards >= g.BallSpot && no_fumble;
     const bool short_run = p.PlayYards <= RandomNumber(10);
     if (chance && fits && short_run) offer(ShortTouchdownRunChallengeKind, g.DefenseTeam);
   }
@@ -76,7 +78,7 @@ void DrawReplayChallenge() {
     offer(CatchChallengeKind, g.DefenseTeam);
   }
   if (RandomNumber(14) == 1 && Is(p.PassResult, "X") && p.DeepPassFragmentShown == 1 &&
-      p.PositionMismatch != "Y"sv && p.BattedPass != "Y"sv) {
+      !IsMark(p.PositionMismatch, 'Y') && !IsMark(p.BattedPass, 'Y')) {
     offer(IncompletionChallengeKind, g.OffenseTeam);
   }
   if (RandomNumber(11) == 1 && Is(p.PassResult, "I") && p.PassAirYards > 10) {
@@ -86,12 +88,12 @@ void DrawReplayChallenge() {
     offer(RareIncompletionChallengeKind, g.DefenseTeam);
   }
 
-  if (p.SafetyFlag == "Y"sv || p.PenaltyOnPlay == "Y"sv) p.ChallengeKind.clear();
+  if (IsMark(p.SafetyFlag, 'Y') || IsMark(p.PenaltyOnPlay, 'Y')) p.ChallengeKind.clear();
 
   p.BoothReview = ((g.Quarter == 2 && g.GameClock <= 120) || g.Quarter >= 4) ? "Y" : "N";
 
-  if (s.settings.RulesRec.ChallengesPerTeam == 0 || p.PlayStands == "N"sv) p.ChallengeKind.clear();
-  if (p.BoothReview != "Y"sv &&
+  if (s.settings.RulesRec.ChallengesPerTeam == 0 || IsMark(p.PlayStands, 'N')) p.ChallengeKind.clear();
+  if (!IsMark(p.BoothReview, 'Y') &&
       (g.ChallengesLeft[p.ChallengeTeam] <= 0 || g.TimeoutsLeft[p.ChallengeTeam] <= 0)) {
     p.ChallengeKind.clear();
   }

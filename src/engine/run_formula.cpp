@@ -82,7 +82,7 @@ struct Run {
   long carrierSeasonYear() const { return real().StatsYear + 1850; }
   bool aggressive() const { return call.DefenderPickCode == CodeView(AggressiveStyleCode); }
   bool conservative() const { return call.DefenderPickCode == CodeView(ConservativeStyleCode); }
-  bool runsLeft() const { return call.RunDirection == "L"sv; }
+  bool runsLeft() const { return IsMark(call.RunDirection, 'L'); }
   bool draftTeam() const { return IsCode(st.slots.TeamRec(off).TeamType, "D"); }
   bool isTrickRun() const {
     return IsAny(type, {DoubleReverseCode, ReverseCode, EndAroundCode, QbBootlegCode});
@@ -128,7 +128,7 @@ void Run::baseMean(double averageGain) {
   else if (longest < 20)
     mean += 0.1;
 
-  if (call.RunSafeOption == "Y"sv) mean *= 0.7;
+  if (IsMark(call.RunSafeOption, 'Y')) mean *= 0.7;
 
   if (call.DefenseAlignment == "GOALLINE"sv) call.CoverageDepth = TightCoverageCode;
   if (call.DefenseAlignment == "PREVENT"sv) call.CoverageDepth = VeryDeepCoverageCode;
@@ -169,7 +169,7 @@ void Run::baseMean(double averageGain) {
 
   if (call.SpecialPlayFlag != 1 && carrierIs("QB") && carrier != quarterback) mean *= 0.5;
 
-  if (play.HeadOutOfBoundsOption == "Y"sv) {
+  if (IsMark(play.HeadOutOfBoundsOption, 'Y')) {
     if (IsAny(type, {"PITCH", ReverseCode, EndAroundCode, DoubleReverseCode}))
       mean -= 0.8;
     else if (type == "SWEEP"sv)
@@ -250,7 +250,7 @@ void Run::formationAndLine() {
   else
     mean += 0.13 * (28 - runDefense);
 
-  if (play.AudibleCalled == "Y"sv && game.NoShowFlag != "Y"sv) mean -= 1.25;
+  if (IsMark(play.AudibleCalled, 'Y') && !IsMark(game.NoShowFlag, 'Y')) mean -= 1.25;
 
   const long carriesToday = Game(carrier, off).RushAttempts;
   if (carriesToday > 60)
@@ -307,7 +307,7 @@ void Run::formationAndLine() {
   if (st.settings.RulesLevel == "COLLEGE"sv)
     mean += 0.4 * (st.slots.TeamRec(off).CollegeLevel - st.slots.TeamRec(def).CollegeLevel);
 
-  if (type == CodeView(FakePuntRunCode) && call.FakeAlert == "Y"sv) mean = -5;
+  if (type == CodeView(FakePuntRunCode) && IsMark(call.FakeAlert, 'Y')) mean = -5;
   if (type == CodeView(FakeFieldGoalRunACode) || type == CodeView(FakeFieldGoalRunBCode)) {
     if (carrierBio().HolderFlag != 1) mean = 0;
     if (call.BlockCall == CodeView(FieldGoalReturnChoice2Code)) mean = std::min(mean - 5, 0.0);
@@ -356,7 +356,7 @@ void Run::formationAndLine() {
     else if (IsAny(type, {"TRAP", DrawCode}))
       mean -= 1;
   }
-  if (call.CoachOptionD == "Y"sv) {
+  if (IsMark(call.CoachOptionD, 'Y')) {
     if (aggressive())
       mean += 2.5;
     else if (conservative())
@@ -374,7 +374,7 @@ void Run::chances() {
     breakaway *= 1.75;
   else if (conservative())
     breakaway *= 0.25;
-  if (call.RunSafeOption == "Y"sv) breakaway *= 0.1;
+  if (IsMark(call.RunSafeOption, 'Y')) breakaway *= 0.1;
   if (call.CoverageScheme == CodeView(ManCoverageCode))
     breakaway *= 1.2;
   else if (call.CoverageScheme == "ZONE"sv)
@@ -386,7 +386,7 @@ void Run::chances() {
   loss = bio.ShortYardage >= 1 && bio.ShortYardage <= 5 ? 4.0 * (6 - bio.ShortYardage) : 24;
   loss += 3.0 * fatigue;
   if (crowded) loss = (loss + 2) * 1.2;
-  if (call.RunSafeOption == "Y"sv) loss = (loss + 2) * 1.2;
+  if (IsMark(call.RunSafeOption, 'Y')) loss = (loss + 2) * 1.2;
   if (call.SpecialPlayFlag == 2) loss = play.FormationRBCount * 0.5 * loss * 1.25;
   for (int k = 0; k < wideCases; ++k) loss = (3 + loss) * 1.25;
   if (1 + defenseTotal > 0) loss *= std::pow((1 + defenseTotal) / 66, 1.2);
@@ -494,16 +494,16 @@ void Run::chances() {
     if (IsAny(type, {DrawCode, DelayedDrawCode, DirectSnapPlayCode})) {
       mean += 1.95 * weight;
     } else if (type == "PITCH"sv) {
-      if (play.DefenseHasCorner == "Y"sv) mean += 2;
-      if (play.DefenseHasSafety == "Y"sv) mean += 2.5;
+      if (IsMark(play.DefenseHasCorner, 'Y')) mean += 2;
+      if (IsMark(play.DefenseHasSafety, 'Y')) mean += 2.5;
     } else if (type == "SWEEP"sv) {
-      if (play.DefenseHasCorner == "Y"sv) mean += 1.5;
-      if (play.DefenseHasSafety == "Y"sv) mean += 2;
+      if (IsMark(play.DefenseHasCorner, 'Y')) mean += 1.5;
+      if (IsMark(play.DefenseHasSafety, 'Y')) mean += 2;
     }
   }
 
-  if (play.DefenseHasSafety == "Y"sv) loss *= 1.2, breakaway *= 1.5;
-  if (play.DefenseHasCorner == "Y"sv) loss *= 1.2, breakaway *= 1.5;
+  if (IsMark(play.DefenseHasSafety, 'Y')) loss *= 1.2, breakaway *= 1.5;
+  if (IsMark(play.DefenseHasCorner, 'Y')) loss *= 1.2, breakaway *= 1.5;
 
   for (long k = 1; k <= 2; ++k) {
     if (play.DefenderPicks(k) <= 0) continue;
@@ -539,7 +539,7 @@ void Run::chances() {
   const double before = mean;
   const std::string& option = call.DefenseOption;
   const bool left = runsLeft();
-  const double counter = call.CoachOptionD == "Y"sv ? 0.5 : 0;
+  const double counter = IsMark(call.CoachOptionD, 'Y') ? 0.5 : 0;
   if (IsAny(type, {DiveCode, DrawCode, DelayedDrawCode, DirectSnapPlayCode})) {
     if (option == CodeView(OutsideLineCode))
       mean += 1.6;
@@ -1079,7 +1079,7 @@ void Run::mishaps(double& yards) {
   } else if (age <= 20 + D(5)) {
     odds = 200;
   }
-  if (play.AudibleCalled == "Y"sv) odds = RoundHalfEven(odds * 0.35);
+  if (IsMark(play.AudibleCalled, 'Y')) odds = RoundHalfEven(odds * 0.35);
   if (D(odds) == 1) {
     call.OffensePlayType = QbMishapPlayCode;
     play.BallCarrier = quarterback;
@@ -1113,12 +1113,12 @@ Long RunPlayFormula(double averageGain, double longGain) {
   Long result = Int(yards + U());
   if (result >= game.BallSpot) {
     result = game.BallSpot;
-    if (play.NoTouchdownFlag != "Y"sv) play.TouchdownFlag = "Y";
+    if (!IsMark(play.NoTouchdownFlag, 'Y')) SetMark(play.TouchdownFlag, 'Y');
   }
-  if (result < 1 || result < game.BallSpot) play.TouchdownFlag = "N";
+  if (result < 1 || result < game.BallSpot) SetMark(play.TouchdownFlag, 'N');
   if (game.BallSpot - result >= 100) {
     result = game.BallSpot - 100;
-    play.SafetyFlag = "Y";
+    SetMark(play.SafetyFlag, 'Y');
   }
   run.st.sel.ScratchInteger = result;
   return result;

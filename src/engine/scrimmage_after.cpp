@@ -64,14 +64,14 @@ constexpr std::string_view kNoInjuryPhaseA = "PUNTR";
 constexpr std::string_view kNoInjuryPhaseB = "FIELD";
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 bool NetGame() {
-  return State().net.NetGameFlag == "Y"sv;
+  return IsMark(State().net.NetGameFlag, 'Y');
 }
 bool BothComputer() {
   const GameState& g = State().game;
-  return g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv;
+  return IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C');
 }
 long Offence() {
   return State().game.OffenseTeam;
@@ -80,10 +80,10 @@ long Defence() {
   return State().game.DefenseTeam;
 }
 bool Touchdown() {
-  return State().play.TouchdownFlag == "Y"sv;
+  return IsMark(State().play.TouchdownFlag, 'Y');
 }
 bool Safety() {
-  return State().play.SafetyFlag == "Y"sv;
+  return IsMark(State().play.SafetyFlag, 'Y');
 }
 bool CollegeOvertime() {
   return State().game.Quarter >= 5 && State().settings.RulesLevel == "COLLEGE"sv;
@@ -130,7 +130,7 @@ void DrawPenaltyChance() {
     if (s.call.OffensePlayType == "LONG"sv) total += 3;
     if (s.call.OffensePlayType == "BOMB"sv) total += 5;
   }
-  if (s.tables.PlayoffGame == "Y"sv ||
+  if (IsMark(s.tables.PlayoffGame, 'Y') ||
       off.Wins + off.Losses + off.Ties >= s.slots.TeamScheduleGames[s.sel.TeamSlot]) {
     share = RoundTimes(share, 0.8);
     total = RoundTimes(total, 0.8);
@@ -155,9 +155,9 @@ void DrawPenaltyChance() {
   if (g.PlayKind == 2 && IsOneOf(result, {"C", "X", "I", "K"})) {
     bool applies = true;
     if (OneIn(2) && s.call.CoverageScheme == "ZONE"sv) applies = false;
-    if (RandomNumber(3) <= 2 && result == "C"sv) applies = false;
-    if (RandomNumber(3) <= 2 && result == "I"sv) applies = false;
-    if (RandomNumber(3) <= 2 && result == "K"sv) applies = false;
+    if (RandomNumber(3) <= 2 && IsMark(result, 'C')) applies = false;
+    if (RandomNumber(3) <= 2 && IsMark(result, 'I')) applies = false;
+    if (RandomNumber(3) <= 2 && IsMark(result, 'K')) applies = false;
     if (applies && p.EraReceptionScale != 0) {
       const double receptions = StatsOf(p.BallCarrier, Offence(), 1).Receptions;
       const double cover = BioOf(p.CoveringDefender[p.BallCarrier], Defence()).PassDefense;
@@ -203,22 +203,22 @@ void FirstSuppression() {
   if (p.PlayYards == g.YardsToGo) clear();
   {
     const bool chance = OneIn(50);
-    if (p.PenaltyOnPlay == "Y"sv && chance && !Touchdown() && p.PassResult != "I"sv &&
-        p.FumbleResult == "N"sv)
+    if (IsMark(p.PenaltyOnPlay, 'Y') && chance && !Touchdown() && !IsMark(p.PassResult, 'I') &&
+        IsMark(p.FumbleResult, 'N'))
       SetMark(p.OffsettingFlag, 'Y');
   }
   if (play == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(q, g.GameClock)) clear();
   if (s.call.TryType == "TRYTWO"sv) clear();
-  if (p.PenaltyOnPlay != "Y"sv) SetMark(p.OffsettingFlag, 'N');
+  if (!IsMark(p.PenaltyOnPlay, 'Y')) SetMark(p.OffsettingFlag, 'N');
   if (p.PuntResult == "BK"sv) clear();
   if (q >= 5 && BothComputer()) clear();
-  if (p.PenaltyOnPlay != "Y"sv) p.PenaltyYards = 0;
+  if (!IsMark(p.PenaltyOnPlay, 'Y')) p.PenaltyYards = 0;
 
   const bool jumped = OneIn(25);
-  if (p.PenaltyOnPlay == "Y"sv && jumped) p.DefenseJumped = 1;
+  if (IsMark(p.PenaltyOnPlay, 'Y') && jumped) p.DefenseJumped = 1;
   const bool personal = OneIn(25);
-  if (p.PenaltyOnPlay == "Y"sv && personal) {
+  if (IsMark(p.PenaltyOnPlay, 'Y') && personal) {
     p.PenaltyText = p.CulpritName;
     const long r = RandomNumber(100);
     if (r == 1) {
@@ -242,8 +242,8 @@ void DecideOutOfBounds() {
   PlayState& p = s.play;
   const std::string& play = s.call.OffensePlayType;
   const std::string& route = s.call.PassModifier;
-  const bool headOut = p.HeadOutOfBoundsOption == "Y"sv;
-  const bool complete = p.PassResult == "C"sv;
+  const bool headOut = IsMark(p.HeadOutOfBoundsOption, 'Y');
+  const bool complete = IsMark(p.PassResult, 'C');
   auto headOutRule = [&] {
     if (OneIn(2) && headOut) SetMark(p.WentOutOfBounds, 'Y');
   };
@@ -273,7 +273,7 @@ void DecideOutOfBounds() {
 
   if (play == CodeView(DiveCode)) SetMark(p.WentOutOfBounds, 'N');
   if (RandomNumber(3) <= 2 && play == "TRAP"sv) SetMark(p.WentOutOfBounds, 'N');
-  if (RandomNumber(3) <= 2 && s.call.StayInBoundsOption == "Y"sv) SetMark(p.WentOutOfBounds, 'N');
+  if (RandomNumber(3) <= 2 && IsMark(s.call.StayInBoundsOption, 'Y')) SetMark(p.WentOutOfBounds, 'N');
   if (Safety()) {
     SetMark(p.WentOutOfBounds, 'N');
     SetMark(p.FumbleResult, 'N');
@@ -282,7 +282,7 @@ void DecideOutOfBounds() {
     SetMark(p.WentOutOfBounds, 'N');
     SetMark(p.FumbleResult, 'N');
   }
-  if (p.FumbleResult == "Y"sv) SetMark(p.WentOutOfBounds, 'N');
+  if (IsMark(p.FumbleResult, 'Y')) SetMark(p.WentOutOfBounds, 'N');
   if (Touchdown()) {
     SetMark(p.WentOutOfBounds, 'N');
     SetMark(p.FumbleResult, 'N');
@@ -296,7 +296,7 @@ void NarrateAndSettleLooseBall() {
   PlayState& p = s.play;
   if (Shown()) Presentation().BuildPlayText();
   if (Touchdown() || p.PlayYards >= s.game.BallSpot || Safety()) SetMark(p.FumbleResult, 'N');
-  if (p.FumbleResult == "Y"sv || p.PuntResult == "BK"sv || p.KickResult == "BK"sv) HandleFumble();
+  if (IsMark(p.FumbleResult, 'Y') || p.PuntResult == "BK"sv || p.KickResult == "BK"sv) HandleFumble();
 }
 
 // --- D. the measurement ---
@@ -308,11 +308,11 @@ void Measure() {
   p.MeasurementResult.clear();
   if (p.PlayYards != g.YardsToGo) return;
   if (p.PenaltyCategory == "OFFPRE"sv || p.PenaltyCategory == "DEFPRE"sv) return;
-  if (s.net.CarrierDowned == "Y"sv && p.FumbleResult != "N"sv) return;
+  if (IsMark(s.net.CarrierDowned, 'Y') && !IsMark(p.FumbleResult, 'N')) return;
   if (s.call.TryType == "TRYTWO"sv) return;
-  if (p.FumbleResult == "O"sv || p.FumbleResult == "D"sv) return;
+  if (IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D')) return;
   if (Touchdown() || p.PlayYards >= g.BallSpot) return;
-  if (p.PassResult == "X"sv || p.PassResult == "I"sv) return;
+  if (IsMark(p.PassResult, 'X') || IsMark(p.PassResult, 'I')) return;
 
   if (!Shown()) {
     p.MeasurementResult = "SHORT";
@@ -365,15 +365,15 @@ void DrawInjury() {
   LeagueState& s = State();
   PlayState& p = s.play;
   long odds = 3 * (s.settings.RulesRec.InjuryFrequency + 1);
-  if (s.tables.PlayoffGame == "Y"sv) odds *= 3;
+  if (IsMark(s.tables.PlayoffGame, 'Y')) odds *= 3;
   p.InjuryFocus = 0;
   p.InjuryLength = 0;
-  if (OneIn(odds) && s.settings.InjuryRule != "NO"sv && s.settings.InjuryRule != "N"sv) {
+  if (OneIn(odds) && s.settings.InjuryRule != "NO"sv && !IsMark(s.settings.InjuryRule, 'N')) {
     p.InjuredSide = 0;
     SetMark(p.InjuryOnPlay, 'N');
     if (RandomNumber(10) <= 6) p.InjuryFocus = 1;
     CheckInjuryAndFatigue();
-    if (p.InjuryOnPlay == "Y"sv) {
+    if (IsMark(p.InjuryOnPlay, 'Y')) {
       SetMark(p.KeepFormationFlag, 'N');
       SetMark(p.SubstitutionLocked, 'N');
       s.sel.TeamSlot = p.InjuredSide;
@@ -438,7 +438,7 @@ void DrawFatigue() {
   p.FatigueCheck = 0;
   p.SecondsLeftInGame = g.Quarter < 4 ? 900 : g.GameClock;
   const bool quarter = g.Quarter >= 1 + RandomNumber(3);
-  const bool considered = s.settings.RulesRec.GameFatigueRule == 1 && p.InjuryOnPlay != "Y"sv &&
+  const bool considered = s.settings.RulesRec.GameFatigueRule == 1 && !IsMark(p.InjuryOnPlay, 'Y') &&
                           g.PlayKind < 3 && p.SecondsLeftInGame > 300 && quarter;
   if (considered) {
     bool tired = false;
@@ -475,10 +475,10 @@ void DrawFatigue() {
   if (g.PlayKind == 2 && p.PassAirYards < 30 && p.DrivePlays < 3) p.FatigueCheck = 0;
   if (g.Quarter == 4 && g.GameClock < 300) p.FatigueCheck = 0;
   if (g.Quarter >= 5) p.FatigueCheck = 0;
-  if (OneIn(2) && s.tables.PlayoffGame == "Y"sv) p.FatigueCheck = 0;
+  if (OneIn(2) && IsMark(s.tables.PlayoffGame, 'Y')) p.FatigueCheck = 0;
   if (p.FatigueCheck == 1) {
     CheckInjuryAndFatigue();
-    if (p.InjuryOnPlay == "Y"sv) RedrawAfterLeaving();
+    if (IsMark(p.InjuryOnPlay, 'Y')) RedrawAfterLeaving();
   }
 }
 
@@ -506,14 +506,14 @@ void SecondSuppression() {
   if (p.PlayYards == g.YardsToGo && !Touchdown()) clear();
   {
     const bool chance = OneIn(50);
-    if (p.PenaltyOnPlay == "Y"sv && chance && !Touchdown() && p.PassResult != "I"sv &&
-        p.FumbleResult == "N"sv)
+    if (IsMark(p.PenaltyOnPlay, 'Y') && chance && !Touchdown() && !IsMark(p.PassResult, 'I') &&
+        IsMark(p.FumbleResult, 'N'))
       SetMark(p.OffsettingFlag, 'Y');
   }
   if (s.call.OffensePlayType == CodeView(QbKneelCode)) clear();
   if (ClockLateInHalf(g.Quarter, g.GameClock)) clear();
   if (s.call.TryType == "TRYTWO"sv) clear();
-  if (p.PenaltyOnPlay != "Y"sv) SetMark(p.OffsettingFlag, 'N');
+  if (!IsMark(p.PenaltyOnPlay, 'Y')) SetMark(p.OffsettingFlag, 'N');
   if (p.PuntResult == "BK"sv) clear();
   if (p.PuntResult == "BK"sv || s.call.TryType == "TRYTWO"sv) p.PenaltyTextLine = 0;
   if (!p.MeasurementResult.empty()) clear();
@@ -525,7 +525,7 @@ void ChooseSideOfFoul() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  if (p.PenaltyOnPlay != "Y"sv) return;
+  if (!IsMark(p.PenaltyOnPlay, 'Y')) return;
   const bool offence = RandomNumber(p.PenaltyChance) <= p.OffensePenaltyShare;
   p.PenaltyCategory = offence ? "OFF" : "DEF";
   const long mine = g.TeamPenalties[offence ? Offence() : Defence()];
@@ -535,7 +535,7 @@ void ChooseSideOfFoul() {
     const long limit = theirs + k + RandomNumber(2);
     if (chance && mine >= limit) SetMark(p.PenaltyOnPlay, 'N');
   }
-  if (p.PenaltyOnPlay != "Y"sv && OneIn(3)) {
+  if (!IsMark(p.PenaltyOnPlay, 'Y') && OneIn(3)) {
     SetMark(p.PenaltyOnPlay, 'Y');
     p.PenaltyCategory = offence ? "DEF" : "OFF";
   }
@@ -544,10 +544,11 @@ void ChooseSideOfFoul() {
 void CallThePenalty() {
   LeagueState& s = State();
   PlayState& p = s.play;
-  p.RestReturnCheck = p.InjuryOccurred == "Y"sv ? "Y" : "N";
-  if (Touchdown() || p.FumbleResult != "N"sv || Safety() || p.PassResult == "I"sv || s.game.PlayKind >= 3)
+  p.RestReturnCheck = IsMark(p.InjuryOccurred, 'Y') ? "Y" : "N";
+  if (Touchdown() || !IsMark(p.FumbleResult, 'N') || Safety() || IsMark(p.PassResult, 'I') ||
+      s.game.PlayKind >= 3)
     SetMark(p.RestReturnCheck, 'N');
-  if (p.RestReturnCheck == "Y"sv) RecoverTiredPlayers();
+  if (IsMark(p.RestReturnCheck, 'Y')) RecoverTiredPlayers();
 
   if (p.DefenseJumped == 1) {
     p.PenaltyCode = "DEF-ENCROACHMENT";
@@ -569,7 +570,7 @@ void CallThePenalty() {
     p.PenaltyCategory = "DEF";
     SetMark(p.PenaltyOnPlay, 'Y');
   }
-  if (p.PenaltyOnPlay != "Y"sv) {
+  if (!IsMark(p.PenaltyOnPlay, 'Y')) {
     p.PenaltyCode.clear();
     p.PenaltyTextLine = 0;
   } else {
@@ -592,14 +593,14 @@ void ShowAndEnforce() {
   SetMark(s.net.PbpReviewMode, 'N');
   if (Shown()) Presentation().ShowPlayByPlay();
 
-  if (p.PenaltyOnPlay == "Y"sv) {
+  if (IsMark(p.PenaltyOnPlay, 'Y')) {
     SetMark(p.ClockStopped, 'Y');
     if (NetGame()) BusyPointerPause();
     CheckPenalty();
   }
   if (NetGame()) BusyPointerPause();
 
-  if (p.PenaltyOnPlay == "Y"sv && (p.PenaltyAddedToPlay != "Y"sv || p.PlayYards <= 0)) {
+  if (IsMark(p.PenaltyOnPlay, 'Y') && (!IsMark(p.PenaltyAddedToPlay, 'Y') || p.PlayYards <= 0)) {
     PlayLogRecord& entry = LogEntry();
     if (p.PenaltyYards == 0) {
       entry.PlayText = kNoYardsFoulText;
@@ -609,7 +610,7 @@ void ShowAndEnforce() {
                        NumText(std::abs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
     }
   }
-  if (p.WentOutOfBounds == "Y"sv) {
+  if (IsMark(p.WentOutOfBounds, 'Y')) {
     PlayLogRecord& entry = LogEntry();
     entry.PlayText = entry.PlayText.str() + kOutOfBoundsMark;
   }
@@ -618,7 +619,7 @@ void ShowAndEnforce() {
 // --- I. replay challenge, statistics, chains and clock ---
 
 void BookAndMoveChains() {
-  if (State().play.PlayStands == "Y"sv) UpdatePlayStats();
+  if (IsMark(State().play.PlayStands, 'Y')) UpdatePlayStats();
   UpdateDownAndDistance();
 }
 
@@ -628,7 +629,7 @@ void WriteChallengeOutcome(bool challenged) {
   if (!challenged) return;
   p.TallyChallenges += 1;
   const bool reversed = p.ChallengeRuling == CallReversedRuling;
-  const bool booth = p.BoothReview == "Y"sv;
+  const bool booth = IsMark(p.BoothReview, 'Y');
   if (!reversed && booth) return;
   if (!reversed && p.ChallengeRuling != CallStandsRuling) return;
   if (reversed) BuildSituationText();
@@ -668,13 +669,13 @@ void ReviewAndBook() {
     p.ChallengeKind.clear();
   }
 
-  if (!p.ChallengeKind.empty() && g.CoachTypes[p.ChallengeTeam] == "C"sv) {
+  if (!p.ChallengeKind.empty() && IsMark(g.CoachTypes[p.ChallengeTeam], 'C')) {
     enum class Choice { Undecided, Decline, Challenge } choice = Choice::Undecided;
     if (p.ReviewDuration < 10 + RandomNumber(15)) choice = Choice::Decline;
     const bool offence = p.ChallengeTeam == Offence();
-    if (offence && p.FumbleResult == "D"sv && (g.Down <= 3 || p.PlayYards >= g.YardsToGo))
+    if (offence && IsMark(p.FumbleResult, 'D') && (g.Down <= 3 || p.PlayYards >= g.YardsToGo))
       choice = Choice::Challenge;
-    if (offence && p.PassResult == "I"sv) choice = Choice::Challenge;
+    if (offence && IsMark(p.PassResult, 'I')) choice = Choice::Challenge;
     if (choice == Choice::Decline) {
       UpdatePlayStats();
       UpdateDownAndDistance();
@@ -712,7 +713,7 @@ bool IsFakeKick(std::string_view play) {
 void ReplaceInjuredPlayer() {
   LeagueState& s = State();
   PlayState& p = s.play;
-  if (p.InjuryOnPlay == "Y"sv && p.InjuredPlayer > 0) {
+  if (IsMark(p.InjuryOnPlay, 'Y') && p.InjuredPlayer > 0) {
     s.sel.TeamSlot = p.InjuredSide;
     s.sel.LoopIndex9 = p.InjuredPlayer;
     ReplaceSidelinedPlayers();
@@ -775,7 +776,7 @@ void ChooseNextPhaseAndExit() {
   if (!Touchdown() && g.GameClock < 150) CheckEndOfPeriod();
   if (Touchdown() && g.Quarter >= 5 && g.GameClock < s.settings.RulesRec.MinutesPerQuarter * 60)
     CheckEndOfPeriod();
-  if (p.OvertimeStartFlag == "Y"sv && s.settings.RulesLevel != "COLLEGE"sv && g.Quarter < 6) {
+  if (IsMark(p.OvertimeStartFlag, 'Y') && s.settings.RulesLevel != "COLLEGE"sv && g.Quarter < 6) {
     g.PlayPhase = "KICKOFF";
     SetMark(p.OvertimeStartFlag, 'N');
     SetMark(p.NewSeriesFlag, 'Y');
@@ -793,14 +794,14 @@ void FinishScrimmagePlay() {
   NarrateAndSettleLooseBall();
   Measure();
 
-  if (Shown() && p.FumbleResult == "N"sv && s.game.PlayKind < 3) AddMilestoneComment();
+  if (Shown() && IsMark(p.FumbleResult, 'N') && s.game.PlayKind < 3) AddMilestoneComment();
   SetMark(p.InjuryOnPlay, 'N');
 
   if (!InjuryStepsSkipped()) {
     DrawInjury();
     {
       const bool fight = OneIn(1200);
-      if (fight && p.InjuryOnPlay != "Y"sv && s.game.Quarter > 2) CheckFight();
+      if (fight && !IsMark(p.InjuryOnPlay, 'Y') && s.game.Quarter > 2) CheckFight();
     }
     DrawFatigue();
   }
@@ -809,7 +810,7 @@ void FinishScrimmagePlay() {
   ShowAndEnforce();
   ReviewAndBook();
 
-  if (p.GameOver == "Y"sv) {
+  if (IsMark(p.GameOver, 'Y')) {
     LeaveScrimmagePlay();
     return;
   }

@@ -89,8 +89,8 @@ double EraCountScaleOf(long year, std::string_view teamType) {
   } else {
     n = 14;
   }
-  if (teamType == "D"sv) n += 1;
-  if (teamType == "C"sv) n *= 0.6;
+  if (IsMark(teamType, 'D')) n += 1;
+  if (IsMark(teamType, 'C')) n *= 0.6;
   return n;
 }
 
@@ -134,9 +134,9 @@ void DrawPassResult(const PassSetting& setting) {
 
   double t = 0;
   const std::string offType = offTeam.TeamType.str();
-  if (offType == "P"sv) t = g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv ? 0 : 0.03;
-  if (offType == "D"sv) t = 0.07;
-  if (offType == "C"sv) t = 0.04;
+  if (IsMark(offType, 'P')) t = IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C') ? 0 : 0.03;
+  if (IsMark(offType, 'D')) t = 0.07;
+  if (IsMark(offType, 'C')) t = 0.04;
   t = t * p.PassDepthFactor / 5;
   const double pace =
       receiver.Receptions * (s.slots.TeamScheduleGames[off] + 0.1) / (receiver.GamesPlayed + 0.1);
@@ -155,7 +155,7 @@ void DrawPassResult(const PassSetting& setting) {
   i *= std::clamp(e / (receiver.Receptions + 1), 0.5, 1.5);
 
   k += (s.play.PlatoonPassRush(def, g.DefPlatoon) - 8) * 0.012 * a;
-  if (offType == "D"sv) k -= (s.play.PlatoonPassBlock(off, g.OffPlatoon) - 31) * 0.012 * a;
+  if (IsMark(offType, 'D')) k -= (s.play.PlatoonPassBlock(off, g.OffPlatoon) - 31) * 0.012 * a;
   if (k < 0.01 * a) k = 0.01 * a;
   double r = passer.RushAttempts;
 
@@ -211,18 +211,18 @@ void HandleIncompletion() {
   const std::string& play = s.call.OffensePlayType;
   const PlayerStatsRecord& target = RealOf(p.BallCarrier);
   const double w = p.WeatherEffect;
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   p.FumbleReturnYards = 0;
 
   const long r = RandomNumber(42);
-  if (r <= 2) p.DroppedPass = "Y";
-  if (r >= 3 && r <= 8 && RandomNumber(100) > target.Receptions) p.DroppedPass = "Y";
-  if (r >= 9 && r <= 12 && w < 0) p.DroppedPass = "Y";
-  if (r >= 13 && r <= 17 && w < -0.5) p.DroppedPass = "Y";
+  if (r <= 2) SetMark(p.DroppedPass, 'Y');
+  if (r >= 3 && r <= 8 && RandomNumber(100) > target.Receptions) SetMark(p.DroppedPass, 'Y');
+  if (r >= 9 && r <= 12 && w < 0) SetMark(p.DroppedPass, 'Y');
+  if (r >= 13 && r <= 17 && w < -0.5) SetMark(p.DroppedPass, 'Y');
   if (target.Drops > 0) p.DroppedPass = RandomNumber(target.Receptions) < 1.5 * target.Drops ? "Y" : "N";
 
-  if (Below(100, 25)) p.PositionMismatch = "Y";
-  if (OneIn(10) && w < -0.5) p.PositionMismatch = "Y";
+  if (Below(100, 25)) SetMark(p.PositionMismatch, 'Y');
+  if (OneIn(10) && w < -0.5) SetMark(p.PositionMismatch, 'Y');
 
   if (IsOneOf(play, {"SHORT", "SCREEN"})) {
     if (Below(100, 15)) p.PassDeflected = 1;
@@ -233,12 +233,12 @@ void HandleIncompletion() {
   }
 
   if (play == "SHORT"sv) {
-    if (Below(100, 3)) p.PasserPressured = "Y";
-    if (OneIn(5) && s.call.PassModifier == CodeView(ShovelRoute)) p.PasserPressured = "Y";
+    if (Below(100, 3)) SetMark(p.PasserPressured, 'Y');
+    if (OneIn(5) && s.call.PassModifier == CodeView(ShovelRoute)) SetMark(p.PasserPressured, 'Y');
   } else if (IsOneOf(play, {"LONG", "BOMB"})) {
-    if (Below(100, 15)) p.PasserPressured = "Y";
+    if (Below(100, 15)) SetMark(p.PasserPressured, 'Y');
   } else if (Below(100, 11)) {
-    p.PasserPressured = "Y";
+    SetMark(p.PasserPressured, 'Y');
   }
   p.PassTextDefender = p.PickedDefenderName;
   p.PlayYards = 0;
@@ -255,11 +255,11 @@ void HandleCompletion(const PassSetting& setting) {
   p.PlayYards = PassYardageFormula(average, RealOf(p.BallCarrier).LongestReception);
   p.Tackler = FindTackler(s.call.OffensePlayType);
   if (play == "SHORT"sv) {
-    if (OneIn(100)) p.PasserPressured = "Y";
+    if (OneIn(100)) SetMark(p.PasserPressured, 'Y');
   } else if (IsOneOf(play, {"LONG", "BOMB"})) {
-    if (Below(100, 6)) p.PasserPressured = "Y";
+    if (Below(100, 6)) SetMark(p.PasserPressured, 'Y');
   } else if (Below(100, 4)) {
-    p.PasserPressured = "Y";
+    SetMark(p.PasserPressured, 'Y');
   }
   if (OneIn(100)) p.PassDeflected = 1;
 }
@@ -281,11 +281,11 @@ void HandleInterception() {
     if (100 - g.BallSpot + p.InterceptionDepth - p.InterceptionReturnYardage > 99)
       p.InterceptionReturnYardage = 0;
   }
-  if (Below(10, 5)) p.PasserPressured = "Y";
+  if (Below(10, 5)) SetMark(p.PasserPressured, 'Y');
   if (Below(100, 42)) p.PassDeflected = 1;
-  if (Below(10, 3)) p.PositionMismatch = "Y";
+  if (Below(10, 3)) SetMark(p.PositionMismatch, 'Y');
   p.PassDefenderName = ShortNameOf(p.PassDefender, Defence());
-  p.SafetyFlag = "N";
+  SetMark(p.SafetyFlag, 'N');
 }
 
 void SwitchToDumpOff() {
@@ -301,7 +301,7 @@ void SwitchToDumpOff() {
   const long k = 5 + RandomNumber(6);
   if (s.call.OffensePlayType == CodeView(LinemanDumpOffCode)) p.BallCarrier = OffensePlayerAt(k);
   s.net.PasserName = ShortNameOf(p.DumpOffReceiver, Offence());
-  if (RandomNumber(100) <= 40) p.PasserPressured = "Y";
+  if (RandomNumber(100) <= 40) SetMark(p.PasserPressured, 'Y');
 }
 
 }  // namespace
@@ -313,58 +313,59 @@ void AfterThePassLetter() {
   const std::string& result = p.PassResult;
 
   // Each letter's chance is drawn whatever the letter, so every pass takes the same draws.
-  if (OneIn(10) && result == "X"sv) p.BattedPass = "Y";
+  if (OneIn(10) && IsMark(result, 'X')) SetMark(p.BattedPass, 'Y');
   {
     const bool low = p.PassAirYards < RandomNumber(10);
     const bool chance = OneIn(50);
-    if (result == "C"sv && low && chance) p.BattedPass = "Y";
+    if (IsMark(result, 'C') && low && chance) SetMark(p.BattedPass, 'Y');
   }
-  if (OneIn(20) && result == "I"sv) p.BattedPass = "Y";
-  if (p.PassDeflected == 1 || p.DroppedPass == "Y"sv || p.PositionMismatch == "Y"sv) p.BattedPass = "N";
-  if (p.BattedPass == "Y"sv) {
+  if (OneIn(20) && IsMark(result, 'I')) SetMark(p.BattedPass, 'Y');
+  if (p.PassDeflected == 1 || IsMark(p.DroppedPass, 'Y') || IsMark(p.PositionMismatch, 'Y'))
+    SetMark(p.BattedPass, 'N');
+  if (IsMark(p.BattedPass, 'Y')) {
     const bool longSpared = RandomNumber(100) <= 80;
     const bool bombSpared = RandomNumber(100) <= 95;
-    if (s.call.OffensePlayType == "LONG"sv && longSpared) p.BattedPass = "N";
-    if (s.call.OffensePlayType == "BOMB"sv && bombSpared) p.BattedPass = "N";
+    if (s.call.OffensePlayType == "LONG"sv && longSpared) SetMark(p.BattedPass, 'N');
+    if (s.call.OffensePlayType == "BOMB"sv && bombSpared) SetMark(p.BattedPass, 'N');
   }
   if (IsOneOf(s.call.OffensePlayType, {LinemanDumpOffCode, BattedPassPlayCode, BattedPassQbCode}))
-    p.BattedPass = "Y";
-  if (p.BattedPass == "Y"sv) PickDefender();
+    SetMark(p.BattedPass, 'Y');
+  if (IsMark(p.BattedPass, 'Y')) PickDefender();
 
-  if (RandomNumber(300) < RealOf(p.Passer).RushAttempts) p.PasserPressured = "Y";
+  if (RandomNumber(300) < RealOf(p.Passer).RushAttempts) SetMark(p.PasserPressured, 'Y');
 
-  if (result == "K"sv) {
+  if (IsMark(result, 'K')) {
     if (p.PlayYards >= g.BallSpot) {
-      p.FumbleResult = "N";
+      SetMark(p.FumbleResult, 'N');
       p.FumbleReturnYards = 0;
-      p.TouchdownFlag = "Y";
-    } else if (p.SafetyFlag != "Y"sv && p.TouchdownFlag != "Y"sv) {
+      SetMark(p.TouchdownFlag, 'Y');
+    } else if (!IsMark(p.SafetyFlag, 'Y') && !IsMark(p.TouchdownFlag, 'Y')) {
       p.FumbleResult = FumbleChanceOf(p.Passer);
     }
-  } else if (result == "C"sv) {
+  } else if (IsMark(result, 'C')) {
     if (p.PlayYards >= g.BallSpot) {
-      p.FumbleResult = "N";
-      p.TouchdownFlag = "Y";
+      SetMark(p.FumbleResult, 'N');
+      SetMark(p.TouchdownFlag, 'Y');
     } else {
       p.FumbleResult = FumbleChanceOf(p.BallCarrier);
     }
   }
 
   const std::string& play = s.call.OffensePlayType;
-  if (Below(5, 5) && play == "SHORT"sv) p.PasserPressured = "N";
-  if (Below(5, 4) && play == "MEDIUM"sv) p.PasserPressured = "N";
-  if (Below(100, 95) && play == "SCREEN"sv) p.PasserPressured = "Y";
+  if (Below(5, 5) && play == "SHORT"sv) SetMark(p.PasserPressured, 'N');
+  if (Below(5, 4) && play == "MEDIUM"sv) SetMark(p.PasserPressured, 'N');
+  if (Below(100, 95) && play == "SCREEN"sv) SetMark(p.PasserPressured, 'Y');
 
-  if (RandomNumber(10) <= 4 && p.PasserPressured == "Y"sv) p.HurryCredited = "Y";
-  if (p.HurryCredited == "Y"sv) {
-    p.PasserPressured = "Y";
+  if (RandomNumber(10) <= 4 && IsMark(p.PasserPressured, 'Y')) SetMark(p.HurryCredited, 'Y');
+  if (IsMark(p.HurryCredited, 'Y')) {
+    SetMark(p.PasserPressured, 'Y');
     FindPassRusher();
   }
 
-  if (p.DroppedPass == "Y"sv) p.PositionMismatch = "N";
-  if (OneIn(15) && p.PositionMismatch == "Y"sv) p.PassDeflected = 1;
+  if (IsMark(p.DroppedPass, 'Y')) SetMark(p.PositionMismatch, 'N');
+  if (OneIn(15) && IsMark(p.PositionMismatch, 'Y')) p.PassDeflected = 1;
   if (p.PassDeflected == 1) {
-    p.DroppedPass = "N";
+    SetMark(p.DroppedPass, 'N');
     FindDeflector();
   }
 }
@@ -394,12 +395,12 @@ void ResolveRunPlay() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
-  p.FumbleResult = "N";
+  SetMark(p.FumbleResult, 'N');
   const long handler = p.BallCarrier;
-  if (p.TouchdownFlag != "Y"sv && p.SafetyFlag != "Y"sv) p.FumbleResult = FumbleChanceOf(handler);
+  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y')) p.FumbleResult = FumbleChanceOf(handler);
   if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
-      p.SafetyFlag == "Y"sv)
-    p.FumbleResult = "N";
+      IsMark(p.SafetyFlag, 'Y'))
+    SetMark(p.FumbleResult, 'N');
 
   const PlayerStatsRecord& real = RealOf(p.BallCarrier);
   const double average =
@@ -433,28 +434,28 @@ void ResolvePassPlay() {
   DrawPassResult(setting);
   for (;;) {
     const std::string result = p.PassResult;
-    if (result == "K"sv) {
+    if (IsMark(result, 'K')) {
       std::string playType = call.OffensePlayType;
       p.PlayYards = SackYards(playType);
       call.OffensePlayType = playType;
       PickDefender();
-      if (RandomNumber(100) < 99) p.PasserPressured = "Y";
-    } else if (result == "X"sv) {
+      if (RandomNumber(100) < 99) SetMark(p.PasserPressured, 'Y');
+    } else if (IsMark(result, 'X')) {
       HandleIncompletion();
-    } else if (result == "C"sv) {
+    } else if (IsMark(result, 'C')) {
       HandleCompletion(setting);
-    } else if (result == "R"sv) {
+    } else if (IsMark(result, 'R')) {
       p.BallCarrier = p.Passer;
       g.PlayKind = 1;
       call.OffensePlayType = ScrambleCode;
-      p.FumbleResult = "N";
+      SetMark(p.FumbleResult, 'N');
       p.FumbleReturnYards = 0;
-      if (RandomNumber(10) < 9) p.PasserPressured = "Y";
+      if (RandomNumber(10) < 9) SetMark(p.PasserPressured, 'Y');
       ResolveRunPlay();
       return;
-    } else if (result == "I"sv) {
+    } else if (IsMark(result, 'I')) {
       HandleInterception();
-    } else if (result == "S"sv) {
+    } else if (IsMark(result, 'S')) {
       SwitchToDumpOff();
       DrawPassResult(setting);
       continue;

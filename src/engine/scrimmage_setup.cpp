@@ -29,7 +29,7 @@ using namespace std::string_view_literals;
 namespace {
 
 bool Shown() {
-  return State().game.NoShowFlag != "Y"sv;
+  return !IsMark(State().game.NoShowFlag, 'Y');
 }
 
 long Offence() {
@@ -194,7 +194,8 @@ void ReadHumanDefence() {
   GameState& g = s.game;
   PlayState& p = s.play;
   PlayCall& call = s.call;
-  if (!(g.CoachTypes[Offence()] == "C"sv && g.CoachTypes[Defence()] == "H"sv && p.SecondsLeftInGame > 120))
+  if (!(IsMark(g.CoachTypes[Offence()], 'C') && IsMark(g.CoachTypes[Defence()], 'H') &&
+        p.SecondsLeftInGame > 120))
     return;
 
   if (g.PlayKind == 2) {
@@ -281,7 +282,7 @@ void SendAndShowTimeout() {
   PlayState& p = State().play;
   SetMark(p.KeepFormationFlag, 'N');
   SetMark(p.SubstitutionLocked, 'N');
-  if (State().net.NetGameFlag == "Y"sv) Net().IntSendGameMessage();
+  if (IsMark(State().net.NetGameFlag, 'Y')) Net().IntSendGameMessage();
   GameScreen().ShowMessage();
   GameScreen().RefreshGameDisplay();
   if (Shown()) SaveGameInProgress();
@@ -303,7 +304,7 @@ bool DrawTimeouts() {
   p.MeasurementResult.clear();
   p.PreSnapOdds = 100;
 
-  const bool netGame = s.net.NetRemoteSide > 0 || s.net.NetGameFlag == "Y"sv;
+  const bool netGame = s.net.NetRemoteSide > 0 || IsMark(s.net.NetGameFlag, 'Y');
   const bool late = (g.Quarter > 3 && g.GameClock < 180) || (g.Quarter == 2 && g.GameClock < 180);
 
   {
@@ -316,7 +317,7 @@ bool DrawTimeouts() {
       SetMark(p.KeepFormationFlag, 'N');
       g.TimeoutsLeft[Offence()] -= 1;
       p.MessageText = ShortNameOf(OffensePlayerAt(6), Offence()) + TimeoutEnding();
-      if (p.TimeoutCalled[Offence()] == "Y"sv) AppendTo(LogEntry().OffenseCallText, "/to");
+      if (IsMark(p.TimeoutCalled[Offence()], 'Y')) AppendTo(LogEntry().OffenseCallText, "/to");
       SendAndShowTimeout();
       return true;
     }
@@ -330,7 +331,7 @@ bool DrawTimeouts() {
       SetMark(p.KeepFormationFlag, 'N');
       g.TimeoutsLeft[Defence()] -= 1;
       p.MessageText = std::string(kDefenceTimeoutText) + TimeoutEnding();
-      if (p.TimeoutCalled[Defence()] == "Y"sv) AppendTo(LogEntry().DefenseCallText, "/to");
+      if (IsMark(p.TimeoutCalled[Defence()], 'Y')) AppendTo(LogEntry().DefenseCallText, "/to");
       SendAndShowTimeout();
       return true;
     }
@@ -530,7 +531,7 @@ void DrawAudibles() {
     if (chance && young) SetMark(p.WrongPlayCalled, 'Y');
   }
   if (call.OffensePlayType == CodeView(QbKneelCode)) SetMark(p.WrongPlayCalled, 'N');
-  if (p.WrongPlayCalled == "Y"sv) {
+  if (IsMark(p.WrongPlayCalled, 'Y')) {
     SetMark(p.AudibleCalled, 'Y');
     const long v = g.Down * g.YardsToGo;
     if (v < RandomNumber(5)) {
@@ -544,7 +545,7 @@ void DrawAudibles() {
 
   if (kind == AudibleClassOf(call.OffensePlayType)) kind = 0;
   if (kind == 0) SetMark(p.AudibleCalled, 'N');
-  if (p.AudibleCalled == "N"sv) kind = 0;
+  if (IsMark(p.AudibleCalled, 'N')) kind = 0;
   ApplyAudible(kind);
 }
 
@@ -735,16 +736,16 @@ void WritePlayLogCalls() {
   entry.DefenseCallText = DefenceCallText();
 
   std::string marks;
-  if (p.AudibleCalled == "Y"sv) marks += "/aud";
-  if (call.CoachOptionA == "Y"sv) marks += "/gun";
-  if (call.CoachOptionC == "Y"sv && g.PlayKind == 1) marks += "/pf";
-  if (call.RolloutOption == "Y"sv && g.PlayKind == 1) marks += "/ro";
-  if (call.NoDumpOffOption == "Y"sv && g.PlayKind == 2) marks += "/nd";
-  if (call.NoScramble == "Y"sv && g.PlayKind == 2) marks += "/ns";
-  if (p.HeadOutOfBoundsOption == "Y"sv) marks += "/ob";
-  if (call.StayInBoundsOption == "Y"sv) marks += "/ib";
-  if (call.RunSafeOption == "Y"sv) marks += "/rs";
-  if (call.MaxProtect == "Y"sv && g.PlayKind == 2) marks += "/mp";
+  if (IsMark(p.AudibleCalled, 'Y')) marks += "/aud";
+  if (IsMark(call.CoachOptionA, 'Y')) marks += "/gun";
+  if (IsMark(call.CoachOptionC, 'Y') && g.PlayKind == 1) marks += "/pf";
+  if (IsMark(call.RolloutOption, 'Y') && g.PlayKind == 1) marks += "/ro";
+  if (IsMark(call.NoDumpOffOption, 'Y') && g.PlayKind == 2) marks += "/nd";
+  if (IsMark(call.NoScramble, 'Y') && g.PlayKind == 2) marks += "/ns";
+  if (IsMark(p.HeadOutOfBoundsOption, 'Y')) marks += "/ob";
+  if (IsMark(call.StayInBoundsOption, 'Y')) marks += "/ib";
+  if (IsMark(call.RunSafeOption, 'Y')) marks += "/rs";
+  if (IsMark(call.MaxProtect, 'Y') && g.PlayKind == 2) marks += "/mp";
   if (call.RbWide[1] == 1 || call.RbWide[2] == 1) marks += "/wide";
   if (!marks.empty()) AppendTo(entry.OffenseCallText, marks);
 }
@@ -922,7 +923,7 @@ PreSnap DrawPreSnapFoul() {
   std::string foul;
   if (r >= 1 && r <= 9) foul = "OFFPRE";
   if (r >= 11 && r <= 19) foul = "DEFPRE";
-  if (r >= 21 && r <= 34 && p.KeepFormationFlag == "Y"sv) foul = "OFFPRE";
+  if (r >= 21 && r <= 34 && IsMark(p.KeepFormationFlag, 'Y')) foul = "OFFPRE";
   if (r >= 55 && r <= 62 && pace == 1) foul = "OFFPRE";
   if (r >= 63 && r <= 73 && pace == 2) foul = "OFFPRE";
   if (r >= 74 && r <= 76 && pace == 3) foul = "OFFPRE";
@@ -930,7 +931,7 @@ PreSnap DrawPreSnapFoul() {
   if (r >= 91 && r <= 130 && g.Down == 4 && g.YardsToGo > 1 && g.YardsToGo <= 5 && g.BallSpot > 10 &&
       g.BallSpot < 50 && p.SecondsLeftInGame > 120)
     foul = OneIn(3) ? "OFFPRE" : "DEFPRE";
-  if (r >= 135 && r <= 285 && p.AudibleCalled == "Y"sv) foul = "OFFPRE";
+  if (r >= 135 && r <= 285 && IsMark(p.AudibleCalled, 'Y')) foul = "OFFPRE";
   if (foul.empty()) return PreSnap::None;
 
   p.PenaltyCategory = foul;
@@ -940,7 +941,7 @@ PreSnap DrawPreSnapFoul() {
                         NumText(std::abs(p.PenaltyYards)) + "(" + p.PenaltyText + ")";
   if (Shown()) {
     RedrawAfterPreSnapFoul();
-    if (g.CoachTypes[1] == "C"sv && g.CoachTypes[2] == "C"sv) {
+    if (IsMark(g.CoachTypes[1], 'C') && IsMark(g.CoachTypes[2], 'C')) {
       GameScreen().RefreshPicture1();
       if (g.GameClock > 850) GameScreen().RefreshGameForm();
     }
@@ -959,20 +960,20 @@ void DrawBadSnap() {
   const long centreBlock = BioOf(OffensePlayerAt(9), Offence()).RunBlock;
 
   long odds = w < -0.7 ? 100 : w < -0.4 ? 200 : w < 0 ? 350 : 650;
-  if (p.KeepFormationFlag == "Y"sv) odds = Int(odds * 0.5);
+  if (IsMark(p.KeepFormationFlag, 'Y')) odds = Int(odds * 0.5);
   if (call.OffensePlayType == CodeView(DirectSnapPlayCode)) odds = RoundHalfEven(odds * 0.5);
   odds += 25 * (centreBlock - 6);
-  if (p.AudibleCalled == "Y"sv) odds = RoundHalfEven(odds * 0.25);
+  if (IsMark(p.AudibleCalled, 'Y')) odds = RoundHalfEven(odds * 0.25);
   if (call.SpecialPlayFlag == 5) {
     const long first = OffensePlayerAt(1);
     if (IsOneOf(CodeOf(first), {"RB", "RB-WR", "QB-RB"}) && RealOf(first).PassAttempts < 10)
       odds = RoundHalfEven(odds * 0.5);
   }
   if (odds < 10) odds = 10;
-  if (p.AudibleCalled == "Y"sv && odds < 25) odds = 25;
+  if (IsMark(p.AudibleCalled, 'Y') && odds < 25) odds = 25;
   p.FumbleOdds = odds;
 
-  if (call.CoachOptionA == "Y"sv) {
+  if (IsMark(call.CoachOptionA, 'Y')) {
     p.FumbleOdds = 200 + 10 * (centreBlock - 6) - (w < 0 ? 10 : 0);
     if (OneIn(p.FumbleOdds)) {
       SetMark(p.FumbleResult, 'Y');
@@ -980,7 +981,7 @@ void DrawBadSnap() {
       p.BallCarrier = OffensePlayerAt(6);
       g.PlayKind = 1;
     }
-  } else if (call.CoachOptionA == "N"sv) {
+  } else if (IsMark(call.CoachOptionA, 'N')) {
     if (OneIn(odds)) {
       if (call.OffensePlayType == CodeView(DirectSnapPlayCode)) {
         p.SnapPlayType = DirectSnapPlayCode;

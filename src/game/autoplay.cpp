@@ -83,7 +83,8 @@ void LoadGameTeams() {
   p.GameFormStarted = p.GameStarted = p.GameOver = "N";
   s.tables.GameParkNumber = s.slots.TeamRec[2].HomePark;
   if (s.tables.GameParkNumber < 1) s.tables.GameParkNumber = 1;
-  {
+  // The weather draw reads the stadium itself unless this game's weather is drawn already.
+  if (p.WeatherDrawn == 1) {
     RecordFile parks(ProgramFile(kParksFile), kParkRecordLength, false);
     s.tables.GamePark = parks.Read<ParkRecord>(s.tables.GameParkNumber);
   }
@@ -91,7 +92,6 @@ void LoadGameTeams() {
   p.GameDoneRun = "N";
   s.settings.GameSpeed = RoundHalfEven(p.PlayPace);
   s.slots.PlayerGameInjury.clear();
-  LoadRecords();
   p.AutoplayNextFlag = "Y";
 }
 
@@ -196,8 +196,9 @@ void AutoplayPlay(bool by_timer, AutoplayView& view) {
   // 5. and 6. The teams, then the game itself.
   LoadGameTeams();
   if (g.QuickGame == "Y") {
-    QuickAutoLoadAndPlay(view);
+    QuickAutoLoadAndPlay(view);  // reads the record book as the game starts
   } else {
+    LoadRecords();
     PlayShownGame(view);
   }
   view.Redraw();  // 7

@@ -414,11 +414,13 @@ void RemoveLeftovers(const fs::path& folder) {
 
 // --- the open change -------------------------------------------------------------------------
 
-Pending& Touch(std::string_view name) {
+// A file's entry in the change; the disk is asked whether it exists and how long it is on first
+// touch, unless the caller is about to set its whole content (a replacement or removal).
+Pending& Touch(std::string_view name, bool set_whole = false) {
   auto it = g_change->files.find(name);
   if (it != g_change->files.end()) return it->second;
   it = g_change->files.emplace(std::string(name), Pending{}).first;
-  it->second.exists = ExistsOnDisk(g_change->folder / it->first, &it->second.length);
+  if (!set_whole) it->second.exists = ExistsOnDisk(g_change->folder / it->first, &it->second.length);
   return it->second;
 }
 
@@ -667,7 +669,7 @@ namespace {
 // none), whatever came before.
 template <class Fill>
 void SetWhole(std::string_view name, bool exists, Fill fill) {
-  Pending& p = Touch(name);
+  Pending& p = Touch(name, true);
   DropOps(name);
   p.from_disk = false;
   p.exists = exists;

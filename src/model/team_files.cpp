@@ -350,11 +350,11 @@ void SetSeasonUsage(LeagueState& st, long slot, long p) {
   mark(slots.PlayerFatigue1(p, slot), 1.03 * s2.Receptions / ((1.0 + s1.Receptions) * scale));
   mark(slots.PlayerFatigue3(p, slot), s2.PassAttempts / ((1.0 + s1.PassAttempts) * scale));
 
-  const std::string code = Trim(slots.PlayerBio(p, slot).OffPositionCode.str());
+  const CodeKey code = slots.PlayerBio(p, slot).OffPositionCode.trimmed_key();
   Long resting = 0;
-  if (code == "QB" || code == "QB-RB") {
+  if (code == "QB"_code || code == "QB-RB"_code) {
     resting = slots.PlayerFatigue3(p, slot) > 0;
-  } else if (code == "RB" || code == "RB-WR") {
+  } else if (code == "RB"_code || code == "RB-WR"_code) {
     resting = slots.PlayerFatigue2(p, slot) > 0;
   } else {
     resting = slots.PlayerFatigue1(p, slot) > 0;
@@ -515,6 +515,20 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
 bool IsPictureName(std::string_view name) {
   return HasPictureEnding(name) && IsPlainFileName(TrimmedView(name));
 }
+
+namespace {
+
+// IsPictureName(field.str()) without building the text, as every player's photo is checked at
+// each team load. str() reads a zero byte inside the name as a blank; such a rare name is judged
+// on the built text.
+template <std::size_t N>
+bool IsPictureField(const FixedText<N>& field) {
+  const std::string_view name = TrimmedView(std::string_view(field.bytes, N));
+  if (name.find('\0') != std::string_view::npos) return IsPictureName(field.str());
+  return IsPictureName(name);
+}
+
+}  // namespace
 
 void ClearTeamGameCounters() {
   auto& st = State();
@@ -859,7 +873,7 @@ void LoadTeam() {
   if (!new_format) LoadPlayerTexts();
   for (long p = 1; p <= kMaxPlayers; ++p) {
     PlayerPhotoRecord& photo = slots.PlayerPhotoRec(p, slot);
-    if (!IsPictureName(photo.PhotoFile.str())) {
+    if (!IsPictureField(photo.PhotoFile)) {
       photo.PhotoFile = DefaultPhotoName(slots.PlayerShortNames(p, slot), slots.PlayerFirstNames(p, slot));
     }
   }

@@ -317,6 +317,23 @@ TEST_F(LineupsTest, FreshTopRunningBackOutscoresAResterAndExhibitionsIgnoreUsage
   EXPECT_EQ(s.slots.OffenseLineups(1, 1, 1), 3);
 }
 
+// What a refill knows of the roster's position codes is kept between refills: a code changed in
+// a player's record between two refills of a game counts at the second (a safety listed as a
+// back, with a back's carries, takes the running back's place).
+TEST_F(LineupsTest, ACodeChangedBetweenRefillsCountsAtTheNext) {
+  const Long held = OnePlaceOpenInALeagueGame(1);
+  LeagueState& s = State();
+  FillTeamLineups();
+  EXPECT_EQ(s.slots.OffenseLineups(1, 1, 1), held);
+
+  s.slots.OffenseLineups(1, 1, 1) = 0;
+  s.slots.OffensePlatoonFlags(held, 1, 1) = 0;
+  s.slots.PlayerBio(37, 1).OffPositionCode = "RB";
+  s.slots.PlayerStats(37, 1, 1).RushAttempts = 500;
+  FillTeamLineups();
+  EXPECT_EQ(s.slots.OffenseLineups(1, 1, 1), 37);
+}
+
 // A back is rested for over-use only from his fourth game on, in regulation, after two carries
 // today and over his real-life use (here at the lowest draws that can do it); whichever case,
 // the refill takes the same draws.

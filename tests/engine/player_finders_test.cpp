@@ -161,6 +161,14 @@ TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
       {"run right, loss", 1, "", -2, 0, "R", false, 2000},
       {"long run", 1, "", 25, 0, "", false, 2000},
       {"breakaway", 1, "", 60, 0, "L", false, 1980},
+      // The most yards (or the fewest) at which a check by position can still drop a man.
+      {"two-yard run", 1, "", 2, 0, "R", false, 2000},
+      {"five-yard run", 1, "", 5, 0, "", false, 2000},
+      {"eight-yard run", 1, "", 8, 0, "L", false, 2000},
+      {"nine-yard run", 1, "", 9, 0, "", false, 2000},
+      {"twelve-yard run", 1, "", 12, 0, "L", false, 2000},
+      {"run of 51", 1, "", 51, 0, "R", false, 2000},
+      {"five-yard catch", 2, "C", 5, 3, "", false, 2000},
       {"short catch, man", 2, "C", 4, 2, "", true, 2000},
       {"deep catch", 2, "C", 40, 30, "", false, 2000},
       {"catch, old team", 2, "C", 12, 8, "", true, 1950},
@@ -178,9 +186,11 @@ TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
     bool operator==(const Outcome&) const = default;
   };
   auto& s = State();
-  // Two blitzers, a spy, an inactive lineman, a star tackler with many tackles for loss and a
-  // safety rated nothing, whose weight an old team's checks can lift to 1.
+  // Two blitzers, a spy, an inactive lineman, a star tackler with many tackles for loss, a
+  // linebacker with the most a check by them can still drop, and a safety rated nothing, whose
+  // weight an old team's checks can lift to 1.
   s.call.PlayerDefenderPick[DefencePlayer(5)] = 1;
+  s.slots.PlayerStats(DefencePlayer(5), 2, 1).TacklesForLoss = 9;
   {
     auto& safety = s.slots.PlayerBio(DefencePlayer(10), 2);
     safety.RunDefense = safety.PassDefense = safety.PassRush = 0;

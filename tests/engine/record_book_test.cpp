@@ -63,6 +63,25 @@ TEST_F(RecordBookTest, AnEqualFigureTakesOverOnlyWhereTheTestIsAtLeast) {
   }
 }
 
+// A record below every line's figure is taken, and no other: for each entry of the game and the
+// season set in turn, every figure's own entry and only it.
+TEST_F(RecordBookTest, EachFigureTakesItsOwnEntryOnly) {
+  for (const long offset : {0L, kSeasonRecordOffset}) {
+    for (long n = 1; n <= kRecordBookFigures; ++n) {
+      SetUp();
+      Entry(offset + n).RecordValue = -5;
+      CheckRecordBook();
+      for (const long other : {0L, kSeasonRecordOffset}) {
+        for (long e = 1; e <= kRecordBookFigures; ++e) {
+          const bool taken = Entry(other + e).RecordHolder.str() != "Old";
+          EXPECT_EQ(taken, other + e == offset + n) << "entry " << other + e << ", lowered " << offset + n;
+        }
+      }
+      EXPECT_EQ(Entry(offset + n).RecordValue, 0);
+    }
+  }
+}
+
 TEST_F(RecordBookTest, AnEmptyBookIsFilledByTheLastPlayerScanned) {
   for (long e = 1; e <= 200; ++e) Entry(e) = RecordBookEntry{};
   Game(2, 1).RushYards = 40;

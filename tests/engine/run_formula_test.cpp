@@ -323,5 +323,30 @@ TEST(RunFormula, BreakawayBacksBreakMoreLongRuns) {
   EXPECT_GT(longRuns(6), longRuns(1) * 3);
 }
 
+// The blitz marks of the backs: a safety or a corner sent from places 4-11 of the defence on the
+// field; the line's places and a mark left by the last call do not count. The cases run in order,
+// each on the marks the one before left.
+TEST(RunFormula, BlitzingBacksAreMarkedByTheirCodes) {
+  SetUpEvenGame();
+  auto& st = State();
+  DefBio(3).DefPositionCode = "S";  // a safety lined up at a line place
+  struct Case {
+    std::initializer_list<long> blitzers;  // players, at the places of the same numbers
+    const char* safety;
+    const char* corner;
+  };
+  const Case cases[] = {
+      {{}, "N", "N"},      {{10}, "Y", "N"},   {{8}, "N", "Y"},        {{5, 11}, "Y", "N"},
+      {{9, 10}, "Y", "Y"}, {{3, 7}, "N", "N"}, {{4, 8, 11}, "Y", "Y"}, {{}, "N", "N"},
+  };
+  for (const Case& c : cases) {
+    st.call.PlayerDefenderPick.clear();
+    for (long b : c.blitzers) st.call.PlayerDefenderPick[b] = 1;
+    formula::MarkBlitzingBacks();
+    EXPECT_EQ(st.play.DefenseHasSafety, c.safety) << "blitzers " << c.blitzers.size();
+    EXPECT_EQ(st.play.DefenseHasCorner, c.corner) << "blitzers " << c.blitzers.size();
+  }
+}
+
 }  // namespace
 }  // namespace zentor

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -572,6 +573,44 @@ TEST_F(TeamFilesTest, RealLifeGamesAndSeasonUsageMarks) {
   EXPECT_EQ(s.PlayerFatigue1(5, 2), 0);
 }
 
+// Whether an over-used player rests goes by the count of his offensive code as it reads trimmed:
+// passes for a quarterback, carries for a running back, catches for anyone else.
+TEST_F(TeamFilesTest, SeasonUsageRestsAPlayerByTheCountOfHisOffensiveCode) {
+  BuildTeam(7);
+  SaveTeam();
+  struct Case {
+    const char* code;
+    bool rests_when_passing, rests_when_running;
+  } cases[] = {{"QB", true, false},    {"QB-RB", true, false}, {" QB", true, false}, {"RB", false, true},
+               {"RB-WR", false, true}, {"RB ", false, true},   {"WR", false, false}, {"QBR", false, false}};
+  for (const Case& c : cases) {
+    for (const bool passing : {true, false}) {
+      SCOPED_TRACE(std::string(c.code) + (passing ? ", passing" : ", running"));
+      Restart();
+      auto& st = State();
+      st.settings.SeasonLength = 16;
+      st.settings.SeasonUsageRule = "YES";
+      st.game.GameInProgress = "Y";
+      st.game.GameKind = "L";
+      // Player 2: 250 real-life carries and no passes; his season over-uses one of them.
+      RecordFile file(PlayerFilePath(7), 100);
+      auto bio = file.Read<PlayerBioRecord>(7 + 1);
+      std::fill(std::begin(bio.OffPositionCode.bytes), std::end(bio.OffPositionCode.bytes), ' ');
+      std::copy_n(c.code, std::strlen(c.code), bio.OffPositionCode.bytes);
+      file.Write(7 + 1, bio);
+      auto season = file.Read<PlayerStatsRecord>(7 + 3);
+      season.RushAttempts = passing ? 0 : 400;
+      season.PassAttempts = passing ? 40 : 0;
+      file.Write(7 + 3, season);
+      st.sel.TeamSlot = 1;
+      st.sel.TeamNumber = 7;
+      LoadTeam();
+      EXPECT_EQ(st.slots.PlayerResting(2, 1),
+                (passing ? c.rests_when_passing : c.rests_when_running) ? 1 : 0);
+    }
+  }
+}
+
 TEST_F(TeamFilesTest, PlayoffSaveWithoutStatisticsLeavesTeamTotalsAlone) {
   BuildTeam(8);
   SaveTeam();
@@ -668,6 +707,40 @@ TEST_F(TeamFilesTest, QuickLoadStopsAfterThePlayers) {
   LoadTeam();
   EXPECT_EQ(st.slots.RosterSize[1], 0);
   EXPECT_FALSE(std::filesystem::exists(PlayerFilePath(0)));
+}
+
+// A player's photo field is judged as its text reads (a zero byte as a blank, blanks at either
+// end dropped); a kept name stays as it was, a name that is no picture of the photo folder gets
+// the player's default photo at load.
+TEST_F(TeamFilesTest, PhotoFieldsAreJudgedAsTheirTextReads) {
+  struct Case {
+    std::string field;
+    std::string after_load;
+  };
+  const std::vector<Case> cases = {
+      {"arm.jpg", "arm.jpg"},
+      {std::string("\0\0  arm.jpg", 11), "    arm.jpg"},
+      {std::string("arm.jpg\0\0 \0", 11), "arm.jpg"},
+      {std::string("a\0m.png", 7), "a m.png"},
+      {std::string("\0../a.jpg", 9), "Passer_Paul.jpg"},
+      {std::string("a\0/.jpg", 7), "Passer_Paul.jpg"},
+      {"notes.txt", "Passer_Paul.jpg"},
+      {std::string(12, '\0'), "Passer_Paul.jpg"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    Restart();
+    BuildTeam(5);
+    PlayerPhotoRecord& photo = State().slots.PlayerPhotoRec(1, 1);
+    std::fill(std::begin(photo.PhotoFile.bytes), std::end(photo.PhotoFile.bytes), ' ');
+    std::copy(c.field.begin(), c.field.end(), photo.PhotoFile.bytes);
+    SaveTeam();
+    Restart();
+    State().sel.TeamSlot = 1;
+    State().sel.TeamNumber = 5;
+    LoadTeam();
+    EXPECT_EQ(State().slots.PlayerPhotoRec(1, 1).PhotoFile.str(), c.after_load);
+  }
 }
 
 TEST(PictureNames, OnlyPicturesInsideTheirFolderAreKept) {
