@@ -81,11 +81,12 @@ OffenceSlot LookUpSlot(long k, Long player, Long side) {
 const OffenceSlots& CurrentOffenceSlots() {
   using Lineups = decltype(TeamSlots::OffenseLineups);
   using Bios = decltype(TeamSlots::PlayerBio);
-  // Kept per side and platoon, with the code each slot was read with; an entry with no bio has
-  // not been read yet. A side or platoon outside the tables is read afresh every time.
+  // Kept per side and platoon, with the code each slot was read with. A side or platoon
+  // outside the tables is read afresh every time.
   struct Kept {
     OffenceSlots slots;
     decltype(PlayerBioRecord::OffPositionCode) codes[7];
+    bool in_tables[7] = {};  // the slot has been read, with a player inside the tables
   };
   static Kept kept[3][8];
   static Kept scratch;
@@ -99,13 +100,14 @@ const OffenceSlots& CurrentOffenceSlots() {
   for (long k = 1; k <= 6; ++k) {
     OffenceSlot& at = entry.slots.slot[k];
     const Long player = players[k];
-    // A player outside the tables reads as the tables make him read, every time.
     const bool same =
-        keepable && at.bio != nullptr && at.player == player && Bios::InRange(player, side) &&
+        keepable && entry.in_tables[k] && at.player == player &&
         std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0;
     if (!same) {
       at = LookUpSlot(k, player, side);
       entry.codes[k] = at.bio->OffPositionCode;
+      // A player outside the tables reads as the tables make him read, every time.
+      entry.in_tables[k] = Bios::InRange(player, side);
     }
   }
   return entry.slots;

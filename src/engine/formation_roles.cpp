@@ -386,16 +386,14 @@ void RecoverTiredPlayers() {
   if (s.play.InjuryOnPlay == "Y"sv || s.play.KeepFormationFlag == "Y"sv) return;
   AddPlayTextLine("");
   for (long side = 1; side <= 2; ++side) {
-    // Most plays find nobody sitting out: one pass over the side's marks, which lie together,
-    // skips the side (a whole-number reduction, which the compiler runs several marks a step).
-    // A number past the marks reads as not sitting out, so only those up to them are looked at.
+    // The side's marks lie together: a search goes from one player sitting out to the next
+    // (most plays find nobody). A number past the marks reads as not sitting out, so only those
+    // up to them are looked at.
     const long roster = std::min<long>(s.slots.RosterSize[side], kLastMarkedPlayer);
     const Long* marks = &s.slots.PlayerGameInjury(1, side);
-    int sitting = 0;
-    for (long i = 0; i < roster; ++i) sitting |= marks[i] == 1;
-    if (sitting == 0) continue;
-    for (long player = 1; player <= roster; ++player) {
-      if (marks[player - 1] != 1) continue;
+    const Long* end = marks + roster;
+    for (const Long* mark = std::find(marks, end, 1); mark != end; mark = std::find(mark + 1, end, 1)) {
+      const long player = mark - marks + 1;
       const bool ready = RandomNumber(100) <= ReturnChance(BioOf(player, side).Durability);
       const auto& real = StatsOf(player, side, 1);
       const bool seldom_used = real.RushAttempts < 5 && real.Receptions < 5 && real.PassAttempts < 5;

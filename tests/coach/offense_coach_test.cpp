@@ -457,6 +457,16 @@ TEST_F(OffenseCoachTest, KeptSlotsFollowPlayersCodesPlatoonsAndSides) {
     testing_types::AbsorbOutOfRange absorb;
     expect_fresh("a platoon outside the tables");
   }
+  // A player outside the tables is looked up again on every call, so his reads count each time.
+  s.game.OffPlatoon = 1;
+  s.slots.OffenseLineups(2, 2, 1) = 99;
+  {
+    testing_types::AbsorbOutOfRange absorb;
+    expect_fresh("a player outside the tables");
+    const long before = OutOfRangeCount();
+    coaching::CurrentOffenceSlots();
+    EXPECT_GT(OutOfRangeCount(), before) << "a player outside the tables was kept";
+  }
 }
 
 // The audible table is rewritten one snap in five; a lopsided late game empties both sides'.
