@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/call_kinds.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
@@ -77,14 +78,6 @@ long HoldAndSnapScore() {
     if (snapper.RunBlock + snapper.PassBlock < 3) score += 3;
   }
   return std::clamp<long>(score, 1, 15);
-}
-
-// The call's play type and route joined equal the code, without building the joined text.
-bool JoinedCallIs(std::string_view code) {
-  const std::string& type = State().call.OffensePlayType;
-  const std::string& route = State().call.PassModifier;
-  return type.size() + route.size() == code.size() && code.substr(0, type.size()) == type &&
-         code.substr(type.size()) == route;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/call_kinds.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
@@ -752,25 +753,6 @@ void WritePlayLogCalls() {
 }
 
 // --- H. tallies ---
-
-long RunKindOf(std::string_view play) {
-  if (IsText(play, CodeView(DiveCode))) return 1;
-  if (IsText(play, CodeView(DrawCode))) return 2;
-  if (IsText(play, "TRAP"sv)) return 3;
-  if (IsText(play, "OFFTACKLE"sv)) return 4;
-  if (IsText(play, "SWEEP"sv)) return 5;
-  if (IsText(play, "PITCH"sv)) return 6;
-  return 7;
-}
-
-long PassDepthOf(std::string_view play) {
-  if (IsText(play, "SCREEN"sv)) return 1;
-  if (IsText(play, "SHORT"sv)) return 2;
-  if (IsText(play, "MEDIUM"sv)) return 3;
-  if (IsText(play, "LONG"sv)) return 4;
-  if (IsText(play, "BOMB"sv)) return 5;
-  return 6;
-}
 
 long PassRouteOf(std::string_view route) {
   if (IsText(route, CodeView(CrossRoute)) || IsText(route, CodeView(PostRoute))) return 1;
