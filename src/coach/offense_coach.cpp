@@ -663,19 +663,18 @@ void RestAndSubstitute(Long& slot, long m) {
   s.slots.PlayerResting.clear();
   double n = 7;
   bool tired = false;
-  // A counter of its own: `slot` may be a shared index, which would be stored and read back at
-  // every step. It is left as this loop would leave it.
-  for (long k = 1; k <= 6; ++k) {
-    const Long p = coaching::OffensePlayerAt(k);
-    const CodeKey role = coaching::SlotRoleKey(k, s.slots.PlayerBio(p, off).OffPositionCode);
-    if (TiredByRole(role, p, off)) tired = true;
-  }
+  // The six slots' players and roles as the play call reads them: kept from snap to snap, where
+  // working the roles out here cost more than the rest of this check. A counter of its own:
+  // `slot` may be a shared index, which would be stored and read back at every step; it is left
+  // as a loop over all six would leave it.
+  const coaching::OffenceSlot* at = coaching::CurrentOffenceSlots().slot;
+  for (long k = 1; k <= 6 && !tired; ++k) tired = TiredByRole(at[k].role, at[k].player, off);
   slot = 7;
   if ((g.Quarter >= 4 && g.GameClock < 300) || std::labs(m) > 20 || tired) n = 3;
   const long year = s.slots.TeamRec[off].BaseYear;
   if (year < 1960) n *= 1.5;
   if (year < 1950) n *= 2;
-  if (s.slots.PlayerFatigue3(coaching::OffensePlayerAt(6), off) > 0) n = 1;
+  if (s.slots.PlayerFatigue3(at[6].player, off) > 0) n = 1;
   s.play.CoachRefillLineups = "N";
 
   if (D(RoundHalfEven(n)) == 1) {

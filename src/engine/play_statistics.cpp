@@ -343,6 +343,16 @@ void BookRun() {
   RaiseUsageLevel(p.BallCarrier, offense, Usage::Rushing);
 }
 
+// A player's short name trimmed at both ends (as ShortName gives it), read in place.
+std::string_view ShortNameText(Long player, Long side) {
+  if (player == 0) return {};
+  std::string_view name = State().slots.PlayerShortNames(player, side);
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
+  return name;
+}
+
 void BookPass() {
   LeagueState& s = State();
   PlayState& p = s.play;
@@ -353,7 +363,8 @@ void BookPass() {
   const Long passer_no = s.call.OffensePlayType == "FAKEPASS"sv ? s.slots.SpecialSlot2[offense] : p.Passer;
   PlayerStatsRecord& passer = GameStats(passer_no, offense);
   PlayerStatsRecord& target = GameStats(p.BallCarrier, offense);
-  const std::string passer_name = ShortName(passer_no, offense);
+  // Read in place: only the rare notes and scoring lines take a copy.
+  const std::string_view passer_name = ShortNameText(passer_no, offense);
 
   if (!IsMark(p.PassResult, 'K')) AddTo(target.PassTargets, 1);
   if (p.PassDeflected == 1) AddTo(GameStats(p.Deflector, defense).PassesDefensed, 1);
@@ -382,7 +393,7 @@ void BookPass() {
             QuarterText() + " " + Abbreviation(defense) + kScoreBy + name + yards + kInterceptionReturn);
       s.net.LiveUpdateLine = Abbreviation(defense) + kScoreBy + name + yards + kInterceptionReturn;
     } else if (passer.InterceptionsThrown >= 3) {
-      SendNote(Abbreviation(offense) + " " + passer_name +
+      SendNote(Abbreviation(offense) + " " + std::string(passer_name) +
                Str(static_cast<long>(passer.InterceptionsThrown)) + kInterceptionsNote);
     }
   } else if (IsMark(p.PassResult, 'X')) {
@@ -439,8 +450,9 @@ void BookPass() {
 
     if (!IsMark(p.TouchdownFlag, 'Y')) {
       if (Reached(passing_before, passer.PassingYards, {200, 300, 400, 500})) {
-        std::string note = Abbreviation(offense) + " " + passer_name + " " + NumText(passer.PassAttempts) +
-                           "-" + NumText(passer.PassCompletions) + "-" + NumText(passer.PassingYards);
+        std::string note = Abbreviation(offense) + " " + std::string(passer_name) + " " +
+                           NumText(passer.PassAttempts) + "-" + NumText(passer.PassCompletions) + "-" +
+                           NumText(passer.PassingYards);
         if (passer.PassingTouchdowns > 0)
           note += " " + NumText(passer.PassingTouchdowns) + " " + kTouchdownWord;
         if (passer.InterceptionsThrown > 0)
@@ -467,8 +479,9 @@ void BookPass() {
       if (IsMark(p.PassResult, 'C')) AddTo(GameStats(scorer, offense).ReceivingTouchdowns, 1);
       const std::string text =
           Str(static_cast<long>(p.PlayYards)) + kPassTouchdown + ShortName(scorer, offense);
-      Score(offense, 6, QuarterText() + " " + Abbreviation(offense) + kScoreBy + passer_name + text);
-      s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + passer_name + text;
+      Score(offense, 6,
+            QuarterText() + " " + Abbreviation(offense) + kScoreBy + std::string(passer_name) + text);
+      s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + std::string(passer_name) + text;
     }
   }
   if (IsMark(p.PassResult, 'C')) {
@@ -477,36 +490,37 @@ void BookPass() {
   }
 }
 
-// A player's short name trimmed at both ends (as ShortName gives it), read in place.
-std::string_view ShortNameText(Long player, Long side) {
-  if (player == 0) return {};
-  std::string_view name = State().slots.PlayerShortNames(player, side);
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
-  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
-  return name;
-}
-
 void AppendNumber(std::string& text, long value) {
   char digits[24];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-// The play log's line, put together in one text: every play writes one.
-std::string PlayLogText() {
+// A side's abbreviation as Abbreviation(side) gives it, appended in place.
+void AppendAbbreviation(std::string& text, Long side) {
+  const auto& bytes = State().slots.TeamRec[side].Abbreviation.bytes;
+  std::size_t n = sizeof bytes;
+  while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
+  for (std::size_t i = 0; i < n; ++i) text += bytes[i] == '\0' ? ' ' : bytes[i];
+}
+
+// The play log's line, put together in one text: every play writes one. The text is kept from
+// play to play, so that a line longer than a short string does not take memory each time; the
+// view lasts until the next call.
+std::string_view PlayLogText() {
+  static std::string text;
   const LeagueState& s = State();
   const PlayState& p = s.play;
   const GameState& g = s.game;
   const Long offense = g.OffenseTeam;
-  std::string text;
+  text.clear();
   if (g.PlayKind == 1) {
-    text = Abbreviation(offense);
+    AppendAbbreviation(text, offense);
     text += ' ';
     text += ShortNameText(p.BallCarrier, offense);
     text += ' ';
     AppendNumber(text, p.PlayYards);
   } else if (g.PlayKind == 2) {
-    text = Abbreviation(offense);
+    AppendAbbreviation(text, offense);
     text += ' ';
     const std::string_view passer = ShortNameText(p.Passer, offense).substr(0, 7);
     if (IsMark(p.PassResult, 'K')) {
@@ -530,7 +544,8 @@ std::string PlayLogText() {
       }
     }
   } else {
-    return g.PlayLog[g.PlayNumber].PlayText.str();
+    text = g.PlayLog[g.PlayNumber].PlayText.str();
+    return text;
   }
   if (IsMark(p.TouchdownFlag, 'Y')) text = Trim(text) + kTouchdownMark;
   if (IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D')) text = Trim(text) + kFumbleMark;
