@@ -603,7 +603,7 @@ void UpdatePlayStats() {
   if (p.PlayYards > g.YardsToGo) SetMark(p.FirstDownMade, 'Y');
   p.DrivePlays += 1;
   p.DriveYards += p.PlayYards;
-  if (s.settings.SeasonUsageRule != "NO"sv) s.settings.SeasonUsageRule = "YES";
+  if (!IsText(s.settings.SeasonUsageRule, "NO"sv)) SetCode(s.settings.SeasonUsageRule, "YES"sv);
 
   if (fumble) {
     Long fumbler = p.BallCarrier;

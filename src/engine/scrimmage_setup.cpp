@@ -698,32 +698,41 @@ std::string DefenceCallText() {
   auto name10 = [&](long player) {
     return TrimRight(BioOf(player, Offence()).ShortName.str().substr(0, 10));
   };
-  std::string text;
-  if (set == CodeView(BasicDefenseCode)) text = "Basic";
-  if (set == "PREVENT"sv) text = "Prevent";
-  if (set == "GOALLINE"sv) text = "Goal line";
-  if (set == CodeView(RunDefenseVariantCode)) text = "Run 2";
-  if (set == CodeView(PassDefenseCode)) {
-    text = "Pass";
-    if (call.CoverageScheme == CodeView(ManCoverageCode) && p.DefenderPicks[1] > 0)
-      text += " dbl " + name10(p.DefenderPicks[1]);
-  }
-  if (set == CodeView(RunDefenseCode)) {
-    text = "Run";
-    if (p.KeyedPlayer > 0) text += " key " + name10(p.KeyedPlayer);
-  }
-  if (set == CodeView(BasicDoubleDefenseCode)) {
-    text = "Basic";
+  // The alignment's name, the text built once from it (each set is one of these codes at most).
+  const bool basicDouble = IsText(set, CodeView(BasicDoubleDefenseCode));
+  const bool basicKey = IsText(set, CodeView(BasicKeyDefenseCode));
+  const bool pass = IsText(set, CodeView(PassDefenseCode));
+  const bool run = IsText(set, CodeView(RunDefenseCode));
+  std::string_view name;
+  if (basicDouble || basicKey || IsText(set, CodeView(BasicDefenseCode)))
+    name = "Basic";
+  else if (IsText(set, "PREVENT"sv))
+    name = "Prevent";
+  else if (IsText(set, "GOALLINE"sv))
+    name = "Goal line";
+  else if (IsText(set, CodeView(RunDefenseVariantCode)))
+    name = "Run 2";
+  else if (pass)
+    name = "Pass";
+  else if (run)
+    name = "Run";
+  std::string text(name);
+  if (pass && IsText(call.CoverageScheme, CodeView(ManCoverageCode)) && p.DefenderPicks[1] > 0)
+    text += " dbl " + name10(p.DefenderPicks[1]);
+  if (run && p.KeyedPlayer > 0) text += " key " + name10(p.KeyedPlayer);
+  if (basicDouble) {
     if (p.DefenderPicks[1] > 0) text = "Basic dbl " + name10(p.DefenderPicks[1]);
     if (call.DoubledReceiver > 0) text = "Basic dbl " + name10(call.DoubledReceiver);
   }
-  if (set == CodeView(BasicKeyDefenseCode)) text = "Basic key " + name10(p.KeyedPlayer);
+  if (basicKey) text = "Basic key " + name10(p.KeyedPlayer);
 
   if (call.BlitzCount > 0) text += " blz" + NumText(call.BlitzCount) + " ";
   if (IsOneOf(call.DefenseOption, {LeftLineCode, RightLineCode, InsideLineCode, OutsideLineCode}))
     text += " line-" + Lower(call.DefenseOption.substr(0, 1));
-  if (call.DefenderPickCode != "NORMAL"sv && !call.DefenderPickCode.empty())
-    text += "/" + call.DefenderPickCode.substr(0, 1);
+  if (!IsText(call.DefenderPickCode, "NORMAL"sv) && !call.DefenderPickCode.empty()) {
+    text += '/';
+    text += call.DefenderPickCode[0];
+  }
   return text;
 }
 
