@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/call_kinds.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/game_notices.h"
@@ -67,29 +68,8 @@ std::string Abbreviation(Long side) {
   return State().slots.TeamRec[side].Abbreviation.str();
 }
 
-// Run index of the play analysis: 1 dive, 2 draw, 3 trap, 4 off tackle, 5 sweep, 6 pitch, 7 other.
-long RunIndex(const std::string& type) {
-  if (type == CodeView(DiveCode)) return 1;
-  if (type == CodeView(DrawCode)) return 2;
-  if (type == "TRAP"sv) return 3;
-  if (type == "OFFTACKLE"sv) return 4;
-  if (type == "SWEEP"sv) return 5;
-  if (type == "PITCH"sv) return 6;
-  return 7;
-}
-
-// Pass index: 1 screen, 2 short, 3 medium, 4 long, 5 bomb, 6 other.
-long PassIndex(const std::string& type) {
-  static const char* const kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
-  for (long i = 0; i < 5; ++i) {
-    if (type == kDepths[i]) return i + 1;
-  }
-  return 6;
-}
-
 bool TwoReceiverCall() {
-  const PlayCall& c = State().call;
-  return c.OffensePlayType + c.PassModifier == CodeView(TwoReceiverCallCode);
+  return JoinedCallIs(TwoReceiverCallCode);
 }
 
 void BookRunAnalysis(PlayerAnalysisBRecord& b, long index, bool touchdown) {
@@ -115,13 +95,13 @@ void BookAnalysis(Long set) {
   };
 
   if (g.PlayKind == 1) {
-    BookRunAnalysis(b_of(p.BallCarrier), RunIndex(s.call.OffensePlayType), touchdown);
+    BookRunAnalysis(b_of(p.BallCarrier), RunKindOf(s.call.OffensePlayType), touchdown);
     return;
   }
   if (g.PlayKind != 2) return;
   // A pass is booked at its call index, and again at 7 on third down and at 8 in the fourth
   // quarter: the third-down and fourth-quarter breakdowns.
-  long indexes[3] = {PassIndex(s.call.OffensePlayType), 0, 0};
+  long indexes[3] = {PassDepthOf(s.call.OffensePlayType), 0, 0};
   int count = 1;
   if (g.Down == 3) indexes[count++] = 7;
   if (g.Quarter == 4) indexes[count++] = 8;
