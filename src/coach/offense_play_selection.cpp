@@ -628,19 +628,18 @@ double TargetWeight(const Slot& at, Long passer, const Lineup& line, PassDepth d
 
   if (R1 > 1) {
     if (tired > 0) w = 1;
-    double limit = 0;
+    // His catches of this game are held against base + D(5), the base set by his real-life catches.
+    long base = 4;
     if (Exceeds(R1, 120, 30)) {
-      limit = 12 + D(5);
+      base = 12;
     } else if (Exceeds(R1, 90, 30)) {
-      limit = 10 + D(5);
+      base = 10;
     } else if (Exceeds(R1, 60, 30)) {
-      limit = 6 + D(5);
+      base = 6;
     } else if (AtMost(R1, 0, 20)) {
-      limit = 2 + D(5);
-    } else {
-      limit = 4 + D(5);
+      base = 2;
     }
-    if (R3 > limit) w = 1;
+    if (Exceeds(R3, base, 5)) w = 1;
     if (!line.exhibition) {
       if (R2 > R1) w = 1;
       const bool enough_games = Exceeds(S().slots.TeamGamesPlayed[Off()], 3, 5);
@@ -691,8 +690,9 @@ void ChooseThrowerAndTarget(const Lineup& line) {
   S().play.Passer = line.slot[6].player;
   for (long slot = 1; slot <= 5; ++slot) {
     const Long p = line.slot[slot].player;
-    if (All({D(3) == 1, S().slots.PlayerFatigue3(p, Off()) == 0,
-             Exceeds(line.slot[slot].real->PassAttempts, 0, 100), year > 1940})) {
+    const double passes = line.slot[slot].real->PassAttempts;
+    const bool can_throw = S().slots.PlayerFatigue3(p, Off()) == 0 && passes > 1 && year > 1940;
+    if (Open(can_throw, 2) && All({D(3) == 1, Exceeds(passes, 0, 100)})) {
       S().play.Passer = p;
       call.OffensePlayType = HalfbackPassCode;
       break;
