@@ -350,7 +350,6 @@ void ByDown(const Situation& sit) {
       if (Open(togo >= 8, 1) && D(10) <= 9) Pass();
     } else if (q > 0.75) {
       if (Open(togo >= 8, 1) && D(10) <= 7) Pass();
-
     } else if (q < 0.25) {
       if (Open(togo <= 8, 2) && All({AtMost(togo, 3, 5), D(10) <= 6})) Run();
     } else if (q < 0.35) {

@@ -180,7 +180,7 @@ void SetAudibles(long m) {
   auto& biases = s.play.CoachBiases;
   const Long off = g.OffenseTeam;
   const long left = s.play.SecondsLeftInGame;
-  const bool computer = g.CoachTypes[off] == "C";
+  const bool computer = IsMark(g.CoachTypes[off], 'C');
 
   if (computer) {
     for (long k = 1; k <= 10; ++k) biases(k, off) = 0;
@@ -489,7 +489,7 @@ bool KickingDecision(long m) {
   }
   EveryDownKickingRules(dec, ks);
 
-  const bool shown = g.NoShowFlag != "Y";
+  const bool shown = !IsMark(g.NoShowFlag, 'Y');
   if (dec.Punt()) {
     g.PlayPhase = "PUNTRETURN";
     if (shown) {
@@ -549,7 +549,7 @@ void ChooseFormation(const coaching::OffenseSituation& sit) {
   } else {
     ApplyFormationCode(override_code, 1);
   }
-  if (s.play.KeepFormationFlag == "Y") s.game.OffPlatoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) s.game.OffPlatoon = sit.entry_platoon;
 }
 
 void ChooseSpecialFormation(long m) {
