@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/code_view.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/position_codes.h"
@@ -203,12 +204,12 @@ struct Fill {
 
   explicit Fill(Long slot) {
     const LeagueState& s = State();
-    in_game = s.game.GameInProgress == "Y";
-    tight = s.play.TightGameFlag == "Y";
-    blowout = s.play.BlowoutFlag == "Y";
-    exhibition = s.game.GameKind == "E";
-    league = s.game.GameKind == "L";
-    started = s.play.GameStarted == "Y";
+    in_game = IsMark(s.game.GameInProgress, 'Y');
+    tight = IsMark(s.play.TightGameFlag, 'Y');
+    blowout = IsMark(s.play.BlowoutFlag, 'Y');
+    exhibition = IsMark(s.game.GameKind, 'E');
+    league = IsMark(s.game.GameKind, 'L');
+    started = IsMark(s.play.GameStarted, 'Y');
     quarter = s.game.Quarter;
     clock = s.game.GameClock;
     quarter_seconds = s.settings.RulesRec.MinutesPerQuarter * 60L;
@@ -1183,8 +1184,8 @@ void FillTeamLineups() {
     fill.ClearRestMarks();
     fill.ClearFatigueMarks();
   }
-  if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
-    s.play.LineupChanged = "Y";
+  if (!IsMark(s.play.SkipAutofill, 'Y') && slot >= 1 && slot <= 2) {
+    SetMark(s.play.LineupChanged, 'Y');
     // Most refills find most places taken: they are looked at here, before any work a fill does.
     const TeamSlots& t = s.slots;
     for (Long platoon = 1; platoon <= 7; ++platoon) {
