@@ -81,12 +81,14 @@ OffenceSlot LookUpSlot(long k, Long player, Long side) {
 const OffenceSlots& CurrentOffenceSlots() {
   using Lineups = decltype(TeamSlots::OffenseLineups);
   using Bios = decltype(TeamSlots::PlayerBio);
-  // Kept per side and platoon, with the code each slot was read with. A side or platoon
-  // outside the tables is read afresh every time.
+  // Kept per side and platoon, with the player and code each slot was read with. A slot keeps
+  // no player (kNone, which no lineup holds) until it is read with a player inside the tables, so
+  // a player outside them, like a side or platoon outside them, is read afresh every time.
+  constexpr Long kNone = -1;
   struct Kept {
     OffenceSlots slots;
+    Long players[7] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone};
     decltype(PlayerBioRecord::OffPositionCode) codes[7];
-    bool in_tables[7] = {};  // the slot has been read, with a player inside the tables
   };
   static Kept kept[3][8];
   static Kept scratch;
@@ -98,17 +100,16 @@ const OffenceSlots& CurrentOffenceSlots() {
   Long players[7] = {};
   for (long k = 1; k <= 6; ++k) players[k] = s.slots.OffenseLineups(side, k, platoon);
   for (long k = 1; k <= 6; ++k) {
-    OffenceSlot& at = entry.slots.slot[k];
     const Long player = players[k];
-    const bool same =
-        keepable && entry.in_tables[k] && at.player == player &&
-        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0;
-    if (!same) {
-      at = LookUpSlot(k, player, side);
-      entry.codes[k] = at.bio->OffPositionCode;
-      // A player outside the tables reads as the tables make him read, every time.
-      entry.in_tables[k] = Bios::InRange(player, side);
+    OffenceSlot& at = entry.slots.slot[k];
+    // A kept player has been read, so his record is there to compare codes with.
+    if (entry.players[k] == player &&
+        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0) {
+      continue;
     }
+    at = LookUpSlot(k, player, side);
+    entry.codes[k] = at.bio->OffPositionCode;
+    entry.players[k] = keepable && Bios::InRange(player, side) ? player : kNone;
   }
   return entry.slots;
 }
@@ -179,7 +180,7 @@ void SetAudibles(long m) {
   auto& biases = s.play.CoachBiases;
   const Long off = g.OffenseTeam;
   const long left = s.play.SecondsLeftInGame;
-  const bool computer = g.CoachTypes[off] == "C";
+  const bool computer = IsMark(g.CoachTypes[off], 'C');
 
   if (computer) {
     for (long k = 1; k <= 10; ++k) biases(k, off) = 0;
@@ -488,7 +489,7 @@ bool KickingDecision(long m) {
   }
   EveryDownKickingRules(dec, ks);
 
-  const bool shown = g.NoShowFlag != "Y";
+  const bool shown = !IsMark(g.NoShowFlag, 'Y');
   if (dec.Punt()) {
     g.PlayPhase = "PUNTRETURN";
     if (shown) {
@@ -548,7 +549,7 @@ void ChooseFormation(const coaching::OffenseSituation& sit) {
   } else {
     ApplyFormationCode(override_code, 1);
   }
-  if (s.play.KeepFormationFlag == "Y") s.game.OffPlatoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) s.game.OffPlatoon = sit.entry_platoon;
 }
 
 void ChooseSpecialFormation(long m) {
@@ -651,14 +652,14 @@ void TakeOutOfLineups(Long p) {
       position = 0;
     }
   }
-  s.play.CoachRefillLineups = "Y";
+  SetMark(s.play.CoachRefillLineups, 'Y');
 }
 
 void RestAndSubstitute(Long& slot, long m) {
   LeagueState& s = State();
   const auto& g = s.game;
   const Long off = g.OffenseTeam;
-  if (s.play.KeepFormationFlag == "Y") return;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) return;
 
   s.slots.PlayerResting.clear();
   double n = 7;
@@ -675,19 +676,21 @@ void RestAndSubstitute(Long& slot, long m) {
   if (year < 1960) n *= 1.5;
   if (year < 1950) n *= 2;
   if (s.slots.PlayerFatigue3(at[6].player, off) > 0) n = 1;
-  s.play.CoachRefillLineups = "N";
+  SetMark(s.play.CoachRefillLineups, 'N');
 
   if (D(RoundHalfEven(n)) == 1) {
     for (slot = 1; slot <= 6; ++slot) {
       const Long p = coaching::OffensePlayerAt(slot);
       const auto& bio = s.slots.PlayerBio(p, off);
-      const CodeKey role = coaching::SlotRoleKey(slot, bio.OffPositionCode);
+      // The kept role, unless a rest above has emptied the slot.
+      const CodeKey role =
+          p == at[slot].player ? at[slot].role : coaching::SlotRoleKey(slot, bio.OffPositionCode);
       if (!ShouldRest(role, p, m)) continue;
       if (!(role == "QB"_code && bio.Durability == 5)) s.slots.PlayerResting(p, off) = 1;
       TakeOutOfLineups(p);
     }
   }
-  if (s.play.CoachRefillLineups == "Y") {
+  if (IsMark(s.play.CoachRefillLineups, 'Y')) {
     s.sel.TeamSlot = off;
     FillTeamLineups();
     s.play.LineupChanged = "Y";
