@@ -570,7 +570,10 @@ void Read(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> ou
               out.begin());
     return;
   }
-  ReadFromDisk(path, offset, out);
+  // What lies past the file's end reads as zeros without asking the disk, which would answer
+  // with nothing after the part it holds.
+  ReadFromDisk(path, offset,
+               out.first(static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), p.length - offset))));
   for (const auto& patch : p.patches) {
     const std::uint64_t from = std::max(offset, patch.offset);
     const std::uint64_t to = std::min(end, patch.offset + patch.bytes.size());
