@@ -127,7 +127,12 @@ namespace {
 
 using coaching::All;
 using coaching::Any;
+using coaching::AtLeast;
+using coaching::AtMost;
+using coaching::Below;
 using coaching::D;
+using coaching::Exceeds;
+using coaching::Open;
 
 std::string OtherSide(const std::string& side) {
   if (side == "L") return "R";
@@ -158,7 +163,8 @@ void SetUpCall(long& margin) {
   SetMark(play.TightGameFlag, 'N');
   SetMark(play.BlowoutFlag, 'N');
   call.RunDirection = call.StrongSide;
-  if (s.slots.CoachRec[off].OffenseOptions[6] > D(100)) call.RunDirection = OtherSide(call.StrongSide);
+  if (Exceeds(s.slots.CoachRec[off].OffenseOptions[6], 0, 100))
+    call.RunDirection = OtherSide(call.StrongSide);
   SetMark(play.TimeoutCalled[1], 'N');
   SetMark(play.TimeoutCalled[2], 'N');
   play.ScoreDifference = g.Score[off] - g.Score[def];
@@ -249,7 +255,8 @@ void ChooseRunKinds(coaching::OffenseSituation& sit) {
     sit.outside_kind = "PITCH";
   } else {
     sit.outside_kind = "SWEEP";
-    if (All({s.slots.TeamRec[s.game.OffenseTeam].BaseYear > 2000, D(5) == 1})) sit.outside_kind = StretchCode;
+    if (Open(s.slots.TeamRec[s.game.OffenseTeam].BaseYear > 2000, 1) && D(5) == 1)
+      sit.outside_kind = StretchCode;
   }
 }
 
@@ -307,7 +314,7 @@ void ThirdDownQuickKick(Decision& dec, const KickingSituation& ks) {
   const auto& g = ks.g;
   const long left = ks.left;
   const long year = ks.year;
-  if (year > 1928 + D(5)) return;
+  if (Exceeds(year, 1928, 5)) return;
   if (All({g.BallSpot > 30 + D(10), left > 120, g.YardsToGo > D(2)})) dec.SetPunt();
   if (All({g.BallSpot > 35, left > 200, g.YardsToGo > 1 + D(2)})) dec.SetPunt();
   if (All({g.BallSpot > 35, g.YardsToGo > 5 + D(5), left > 120})) dec.SetPunt();
@@ -426,27 +433,26 @@ void EveryDownKickingRules(Decision& dec, const KickingSituation& ks) {
   const long m = ks.m, left = ks.left, year = ks.year, spot = ks.spot, togo = ks.togo;
   const double G = ks.G, R = ks.R, A = ks.A;
 
-  if (All({dec.Punt(), togo <= 2 + D(4), spot <= 35 + D(4)})) dec.SetGo();
-  if (All({dec.Punt(), spot <= 29 + D(5), togo <= 5 + D(5)})) dec.SetGo();
+  if (Open(dec.Punt(), 2) && All({AtMost(togo, 2, 4), AtMost(spot, 35, 4)})) dec.SetGo();
+  if (Open(dec.Punt(), 2) && All({AtMost(spot, 29, 5), AtMost(togo, 5, 5)})) dec.SetGo();
   if (dec.Punt() && spot <= 25) dec.SetGo();
 
   if (s.play.HalfClockLeft < 20 && G < R + 3 && A > 0.25) dec.SetFieldGoal();
 
-  if (All({year > 1925 + D(20), left < 180, m < -3, spot < 80})) dec.SetGo();
-  if (All({year > 1925 + D(20), left < 240, m < -3, spot < 50})) dec.SetGo();
-  if (All({year > 1925 + D(20), m < -10, left < 180 + D(190)})) dec.SetGo();
+  if (Open(left < 180 && m < -3 && spot < 80, 1) && Exceeds(year, 1925, 20)) dec.SetGo();
+  if (Open(left < 240 && m < -3 && spot < 50, 1) && Exceeds(year, 1925, 20)) dec.SetGo();
+  if (Open(m < -10, 2) && All({Exceeds(year, 1925, 20), Below(left, 180, 190)})) dec.SetGo();
 
-  if (All({dec.Punt(), spot < 30 + D(5)})) dec.SetGo();
+  if (Open(dec.Punt(), 1) && Below(spot, 30, 5)) dec.SetGo();
 
   if (s.call.TryType == "TRYTWO"sv) dec.SetGo();
   if (left < 60 && m > 0 && g.Down < 4) dec.SetGo();
 
-  if (All({dec.Punt(), Any({left < 120 && m < 0, All({left < 120, m == 0, spot < 40 + D(10)})})}))
-    dec.SetGo();
+  if (Open(dec.Punt() && left < 120, 1) && Any({m < 0, All({m == 0, Below(spot, 40, 10)})})) dec.SetGo();
 
   if (left < 30 && g.Down == 4 && G <= R + 3 && m >= -3 && m <= 0 && A > 0.25) dec.SetFieldGoal();
 
-  if (All({left < 28 + D(7), m >= -3, m <= 0, G < R + 3})) {
+  if (Open(m >= -3 && m <= 0 && G < R + 3, 1) && Below(left, 28, 7)) {
     if (ks.no_timeouts && A > 0.25) dec.SetFieldGoal();
     if (left < 25) dec.SetFieldGoal();
   }
@@ -555,14 +561,14 @@ void ChooseSpecialFormation(long m) {
   call.SpecialPlayFlag = 0;
   call.RbWide[1] = 0;
   call.RbWide[2] = 0;
-  if (All({s.play.FormationRBCount == 2, D(7) == 1})) call.SpecialPlayFlag = 1;
-  if (All({s.play.FormationWRCount >= 2, g.YardsToGo > 8 + D(7), D(10) == 1})) {
+  if (Open(s.play.FormationRBCount == 2, 1) && D(7) == 1) call.SpecialPlayFlag = 1;
+  if (Open(s.play.FormationWRCount >= 2, 2) && All({Exceeds(g.YardsToGo, 8, 7), D(10) == 1})) {
     call.SpecialPlayFlag = 3;
     if (D(2) == 1) call.SpecialPlayFlag = 4;
   }
   const long stretch = g.Down * g.YardsToGo;
-  if (All({stretch > 20 + D(10), m < 0, D(20) == 1})) call.SpecialPlayFlag = 2;
-  if (All({stretch > 20 + D(10), m < 0, D(10) == 1})) {
+  if (Open(m < 0, 2) && All({Exceeds(stretch, 20, 10), D(20) == 1})) call.SpecialPlayFlag = 2;
+  if (Open(m < 0, 2) && All({Exceeds(stretch, 20, 10), D(10) == 1})) {
     const long k = D(2);
     const Long p = coaching::OffensePlayerAt(k);
     if (All({s.slots.PlayerBio(p, off).OffPositionCode == "RB"sv, D(20) == 1,
@@ -657,19 +663,18 @@ void RestAndSubstitute(Long& slot, long m) {
   s.slots.PlayerResting.clear();
   double n = 7;
   bool tired = false;
-  // A counter of its own: `slot` may be a shared index, which would be stored and read back at
-  // every step. It is left as this loop would leave it.
-  for (long k = 1; k <= 6; ++k) {
-    const Long p = coaching::OffensePlayerAt(k);
-    const CodeKey role = coaching::SlotRoleKey(k, s.slots.PlayerBio(p, off).OffPositionCode);
-    if (TiredByRole(role, p, off)) tired = true;
-  }
+  // The six slots' players and roles as the play call reads them: kept from snap to snap, where
+  // working the roles out here cost more than the rest of this check. A counter of its own:
+  // `slot` may be a shared index, which would be stored and read back at every step; it is left
+  // as a loop over all six would leave it.
+  const coaching::OffenceSlot* at = coaching::CurrentOffenceSlots().slot;
+  for (long k = 1; k <= 6 && !tired; ++k) tired = TiredByRole(at[k].role, at[k].player, off);
   slot = 7;
   if ((g.Quarter >= 4 && g.GameClock < 300) || std::labs(m) > 20 || tired) n = 3;
   const long year = s.slots.TeamRec[off].BaseYear;
   if (year < 1960) n *= 1.5;
   if (year < 1950) n *= 2;
-  if (s.slots.PlayerFatigue3(coaching::OffensePlayerAt(6), off) > 0) n = 1;
+  if (s.slots.PlayerFatigue3(at[6].player, off) > 0) n = 1;
   s.play.CoachRefillLineups = "N";
 
   if (D(RoundHalfEven(n)) == 1) {

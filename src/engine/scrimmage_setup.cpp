@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/call_kinds.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
@@ -650,18 +651,19 @@ std::string PassCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
   const std::string route = RouteLabel(call.PassModifier);
-  if (play == "SCREEN"sv) return "Screen";
-  if (play == CodeView(HalfbackPassCode) || play == CodeView(ReceiverPassCode)) return "Option pass";
-  if (play == CodeView(FleaFlickerCode)) return "Flea flicker";
-  if (play == "HAILMARY"sv) return "Hail Mary";
-  if (play == CodeView(TrickPlayCode)) return "Trick play";
-  if (play == CodeView(FakeFieldGoalPassCode)) return "Fake FG pass";
-  if (play == CodeView(FakeFieldGoalRunACode)) return "Fake FG kicker run";
-  if (play == CodeView(FakeFieldGoalRunBCode)) return "Fake FG holder run";
-  if (play == "SHORT"sv) return "Short " + route;
-  if (play == "MEDIUM"sv) return "Med " + route;
-  if (play == "LONG"sv) return "Long " + route;
-  if (play == "BOMB"sv) return "Bomb " + route;
+  if (IsText(play, "SCREEN"sv)) return "Screen";
+  if (IsText(play, CodeView(HalfbackPassCode)) || IsText(play, CodeView(ReceiverPassCode)))
+    return "Option pass";
+  if (IsText(play, CodeView(FleaFlickerCode))) return "Flea flicker";
+  if (IsText(play, "HAILMARY"sv)) return "Hail Mary";
+  if (IsText(play, CodeView(TrickPlayCode))) return "Trick play";
+  if (IsText(play, CodeView(FakeFieldGoalPassCode))) return "Fake FG pass";
+  if (IsText(play, CodeView(FakeFieldGoalRunACode))) return "Fake FG kicker run";
+  if (IsText(play, CodeView(FakeFieldGoalRunBCode))) return "Fake FG holder run";
+  if (IsText(play, "SHORT"sv)) return "Short " + route;
+  if (IsText(play, "MEDIUM"sv)) return "Med " + route;
+  if (IsText(play, "LONG"sv)) return "Long " + route;
+  if (IsText(play, "BOMB"sv)) return "Bomb " + route;
   std::string text = play.empty() ? std::string() : std::string(1, play[0]);
   return text + "-" + Lower(call.PassModifier);
 }
@@ -670,19 +672,19 @@ std::string RunCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
   std::string text = Lower(play);
-  if (play == CodeView(DiveCode)) text = "Dive";
-  if (play == "TRAP"sv) text = "Trap";
-  if (play == "SWEEP"sv) text = "Sweep";
-  if (play == "PITCH"sv) text = "Pitch";
-  if (play == CodeView(DrawCode)) text = "Draw";
-  if (play == CodeView(StretchCode)) text = "Stretch";
-  if (play == "OFFTACKLE"sv) text = "Off tackle";
-  if (play == CodeView(QbBootlegCode)) text = "Bootleg";
-  if (play == CodeView(ReverseCode)) text = "Reverse";
-  if (play == CodeView(EndAroundCode)) text = "End around";
-  if (play == CodeView(QbKneelCode)) text = "Kneel";
-  if (play == CodeView(OverTheTopCode)) text = "Over the top";
-  if (play == CodeView(DirectSnapPlayCode)) text = "Direct snap";
+  if (IsText(play, CodeView(DiveCode))) text = "Dive";
+  if (IsText(play, "TRAP"sv)) text = "Trap";
+  if (IsText(play, "SWEEP"sv)) text = "Sweep";
+  if (IsText(play, "PITCH"sv)) text = "Pitch";
+  if (IsText(play, CodeView(DrawCode))) text = "Draw";
+  if (IsText(play, CodeView(StretchCode))) text = "Stretch";
+  if (IsText(play, "OFFTACKLE"sv)) text = "Off tackle";
+  if (IsText(play, CodeView(QbBootlegCode))) text = "Bootleg";
+  if (IsText(play, CodeView(ReverseCode))) text = "Reverse";
+  if (IsText(play, CodeView(EndAroundCode))) text = "End around";
+  if (IsText(play, CodeView(QbKneelCode))) text = "Kneel";
+  if (IsText(play, CodeView(OverTheTopCode))) text = "Over the top";
+  if (IsText(play, CodeView(DirectSnapPlayCode))) text = "Direct snap";
   if (IsOneOf(play, {StretchCode, "TRAP", "OFFTACKLE", "SWEEP", "PITCH"}))
     text = TrimRight(text) + "-" + call.RunDirection;
   return text;
@@ -752,31 +754,12 @@ void WritePlayLogCalls() {
 
 // --- H. tallies ---
 
-long RunKindOf(std::string_view play) {
-  if (play == CodeView(DiveCode)) return 1;
-  if (play == CodeView(DrawCode)) return 2;
-  if (play == "TRAP"sv) return 3;
-  if (play == "OFFTACKLE"sv) return 4;
-  if (play == "SWEEP"sv) return 5;
-  if (play == "PITCH"sv) return 6;
-  return 7;
-}
-
-long PassDepthOf(std::string_view play) {
-  if (play == "SCREEN"sv) return 1;
-  if (play == "SHORT"sv) return 2;
-  if (play == "MEDIUM"sv) return 3;
-  if (play == "LONG"sv) return 4;
-  if (play == "BOMB"sv) return 5;
-  return 6;
-}
-
 long PassRouteOf(std::string_view route) {
-  if (route == CodeView(CrossRoute) || route == CodeView(PostRoute)) return 1;
-  if (route == "OUT"sv || route == CodeView(FlatRoute)) return 2;
-  if (route == CodeView(SlantRoute)) return 3;
-  if (route == CodeView(HitchRoute)) return 4;
-  if (route == CodeView(FlyRoute) || route == CodeView(CornerFadeRoute)) return 5;
+  if (IsText(route, CodeView(CrossRoute)) || IsText(route, CodeView(PostRoute))) return 1;
+  if (IsText(route, "OUT"sv) || IsText(route, CodeView(FlatRoute))) return 2;
+  if (IsText(route, CodeView(SlantRoute))) return 3;
+  if (IsText(route, CodeView(HitchRoute))) return 4;
+  if (IsText(route, CodeView(FlyRoute)) || IsText(route, CodeView(CornerFadeRoute))) return 5;
   return 6;
 }
 
@@ -813,34 +796,35 @@ void CountTallies() {
   const long passDepth = pass ? PassDepthOf(play) : 0;
   const long passRoute = pass ? PassRouteOf(call.PassModifier) : 0;
   // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
-  const bool lineOption = call.DefenseOption != "NORMAL"sv;
-  const bool aggressive = call.DefenderPickCode == CodeView(AggressiveStyleCode);
-  const bool conservative = call.DefenderPickCode == CodeView(ConservativeStyleCode);
+  const bool lineOption = !IsText(call.DefenseOption, "NORMAL"sv);
+  const bool aggressive = IsText(call.DefenderPickCode, CodeView(AggressiveStyleCode));
+  const bool conservative = IsText(call.DefenderPickCode, CodeView(ConservativeStyleCode));
   const std::string& set_ = call.DefenseAlignment;
-  const bool runDefence = set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode);
-  const bool passDefence = !runDefence && set_ == CodeView(PassDefenseCode);
-  const bool runDefenceProper = set_ == CodeView(RunDefenseCode);
+  const bool runDefence =
+      IsText(set_, CodeView(RunDefenseCode)) || IsText(set_, CodeView(RunDefenseVariantCode));
+  const bool passDefence = !runDefence && IsText(set_, CodeView(PassDefenseCode));
+  const bool runDefenceProper = IsText(set_, CodeView(RunDefenseCode));
   PerSet<Integer>* alignment = &def.OtherAlignmentTally;
   if (runDefence) {
     alignment = &def.RunDefenseTally;
   } else if (passDefence) {
     alignment = &def.PassDefenseTally;
-  } else if (set_ == "PREVENT"sv) {
+  } else if (IsText(set_, "PREVENT"sv)) {
     alignment = &def.PreventTally;
-  } else if (set_ == "GOALLINE"sv) {
+  } else if (IsText(set_, "GOALLINE"sv)) {
     alignment = &def.GoalLineTally;
   }
   PerSet<Integer>* coverage =
-      call.CoverageScheme == CodeView(ManCoverageCode) ? &def.ManCoverageTally : &def.ZoneCoverageTally;
+      IsText(call.CoverageScheme, CodeView(ManCoverageCode)) ? &def.ManCoverageTally : &def.ZoneCoverageTally;
   const std::string& depth = call.CoverageDepth;
   PerSet<Integer>* depthTally = &def.NormalCoverageTally;
-  if (depth == CodeView(TightCoverageCode)) {
+  if (IsText(depth, CodeView(TightCoverageCode))) {
     depthTally = &def.TightCoverageTally;
-  } else if (depth == "SHORT"sv) {
+  } else if (IsText(depth, "SHORT"sv)) {
     depthTally = &def.ShortCoverageTally;
-  } else if (depth == "DEEP"sv) {
+  } else if (IsText(depth, "DEEP"sv)) {
     depthTally = &def.DeepCoverageTally;
-  } else if (depth == CodeView(VeryDeepCoverageCode)) {
+  } else if (IsText(depth, CodeView(VeryDeepCoverageCode))) {
     depthTally = &def.VeryDeepCoverageTally;
   }
   PerSet<Integer>* blitz = nullptr;
