@@ -27,11 +27,14 @@ enum Fatigue { kReceiverFatigue = 1, kRunnerFatigue = 2, kPasserFatigue = 3 };
 // runs a pass over whole marks of bytes several players a step, and one over bool one by one.
 using RosterMarks = std::array<std::uint8_t, 256>;
 
-// Players whose whole score at some places is 1..3 by chance, and where each run of them in
-// roster order ends, so that a run's owed draws are counted in one pass.
+// Players whose whole score at some places is one draw, at most `most`, and where each run of
+// them in roster order ends, so that a run's owed draws are counted in one pass once the bar is
+// past their reach. With `plain` that score is 1..3 by chance and nothing else.
 struct ChanceOnly {
   RosterMarks marks;
   std::array<std::uint16_t, 257> run_end;  // for a marked n, the first later number not marked
+  Long most = 3;
+  bool plain = true;
 
   void EndRuns(Long roster) {
     for (Long n = roster, end = roster + 1; n >= 1; --n) {
@@ -45,6 +48,29 @@ constexpr ChanceOnly kNobody{};
 bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
 }
+
+// The line's places by the codes at home there: 7 and 11 (tackles), 8 and 10 (guards), 9.
+Long LineGroup(Long position) {
+  return position == 7 || position == 11 ? 0 : position == 8 || position == 10 ? 1 : 2;
+}
+// The groups an offensive code is at home in, one bit each: a tackle's code fits 7 and 11, a
+// guard's 8 and 10, a centre's 9, and the two-place and line-wide codes each of theirs.
+unsigned LineHomes(CodeKey off) {
+  constexpr unsigned kTackle = 1, kGuard = 2, kCentre = 4;
+  if (off == "T"_code) return kTackle;
+  if (off == "G"_code) return kGuard;
+  if (off == "C"_code) return kCentre;
+  if (off == "OL"_code) return kTackle | kGuard | kCentre;
+  if (off == "G-T"_code) return kTackle | kGuard;
+  if (off == "C-T"_code) return kTackle | kCentre;
+  if (off == "C-G"_code) return kGuard | kCentre;
+  return 0;
+}
+bool AtHomeOnLine(CodeKey off, Long position) {
+  return (LineHomes(off) >> LineGroup(position)) & 1;
+}
+// Anyone else scores one draw at a line place, at most 10 + 5 (a code one place over).
+constexpr Long kMostOffTheLine = 15;
 
 // The tests every place shares: still on the team, active, not hurt.
 bool Available(const PlayerBioRecord& bio, Long number, Long slot, bool in_game) {
@@ -92,6 +118,8 @@ struct RosterChances {
   Long roster = -1;
   bool clears = false;
   ChanceOnly at_back, in_defence;
+  // At the line's places 7 and 11, 8 and 10, and 9: those whose code is not at home there.
+  ChanceOnly on_line[3];
 };
 
 RosterChances& ChancesOf(Long slot) {
@@ -141,9 +169,12 @@ struct Fill {
   static_assert(std::is_trivially_default_constructible_v<Codes>);
   // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
   // back or receiver (unless candidates clear the marks), in the defence anyone without a
-  // defensive code.
+  // defensive code. On the line, whose score is one draw: anyone whose code is not at home
+  // there (a line place rests nobody, so once its first candidate has cleared the marks, the
+  // clears of the others undo nothing).
   const ChanceOnly* chance_at_back = &kNobody;
   const ChanceOnly* chance_in_defence = &kNobody;
+  const ChanceOnly* chance_on_line[3] = {&kNobody, &kNobody, &kNobody};
   // The roster is read at the first empty place: many refills find none and only rate the
   // units.
   bool roster_read = false;
@@ -203,18 +234,32 @@ struct Fill {
     }
     RosterChances& chances = ChancesOf(slot);
     const bool clears = clears_rest || clears_fatigue;
-    if (codes_changed || chances.roster != roster || chances.clears != clears) {
+    const bool roster_changed = codes_changed || chances.roster != roster;
+    if (roster_changed || chances.clears != clears) {
       for (Long n = 1; n <= roster; ++n) {
         chances.at_back.marks[n] = !codes[n].runner && !codes[n].receiver && !clears;
         chances.in_defence.marks[n] = codes[n].def == 0;
       }
       chances.at_back.EndRuns(roster);
       chances.in_defence.EndRuns(roster);
-      chances.roster = roster;
       chances.clears = clears;
+    }
+    // The line's marks follow from the codes alone.
+    if (roster_changed) {
+      for (Long n = 1; n <= roster; ++n) {
+        const unsigned homes = LineHomes(codes[n].off);
+        for (Long group = 0; group < 3; ++group) chances.on_line[group].marks[n] = !((homes >> group) & 1);
+      }
+      for (ChanceOnly& line : chances.on_line) {
+        line.EndRuns(roster);
+        line.most = kMostOffTheLine;
+        line.plain = false;
+      }
+      chances.roster = roster;
     }
     chance_at_back = &chances.at_back;
     chance_in_defence = &chances.in_defence;
+    for (Long group = 0; group < 3; ++group) chance_on_line[group] = &chances.on_line[group];
   }
 
   Usage UsageOf(Long n, Long slot, bool rushing) const {
@@ -322,7 +367,7 @@ Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const ChanceO
   fill.bar = 1;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
-    if (chanceOnly.marks[n] && fill.bar > 3) {
+    if (chanceOnly.marks[n] && fill.bar > chanceOnly.most) {
       // A run holds at most 255 players: a byte counts its eligible ones, in fewer steps than
       // a wider count.
       std::uint8_t owed = 0;
@@ -332,7 +377,8 @@ Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const ChanceO
       if (n > roster) break;
     }
     if (!eligible(n)) continue;
-    const Long s = chanceOnly.marks[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
+    const Long s =
+        chanceOnly.marks[n] && chanceOnly.plain ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
     if (s >= fill.bar) {
       fill.bar = lastWins ? s : s + 1;
       chosen = n;
@@ -455,19 +501,14 @@ Long QuarterbackScore(const Player& p) {
 }
 
 Long LineScore(const Player& p, CodeKey off, Long position) {
-  const Long block = p.bio().RunBlock + p.bio().PassBlock;
-  bool natural = false, nearby = false;
-  if (position == 7 || position == 11) {
-    natural = In(off, {"T"_code, "G-T"_code, "OL"_code, "C-T"_code});
+  if (AtHomeOnLine(off, position)) return p.bio().RunBlock + p.bio().PassBlock + 1000;
+  bool nearby = false;
+  if (position == 7 || position == 11)
     nearby = In(off, {"G"_code, "C"_code, "C-G"_code});
-  } else if (position == 8 || position == 10) {
-    natural = In(off, {"G"_code, "G-T"_code, "OL"_code, "C-G"_code});
+  else if (position == 8 || position == 10)
     nearby = In(off, {"T"_code, "C"_code, "C-T"_code});
-  } else {
-    natural = In(off, {"C"_code, "OL"_code, "C-T"_code, "C-G"_code});
+  else
     nearby = In(off, {"G"_code, "T"_code, "G-T"_code});
-  }
-  if (natural) return block + 1000;
   if (nearby) return p.Chance(10, 5);
   if (In(p.def(), {"DL"_code, "DE"_code, "DT"_code})) {
     if (position == 7 || position == 11) return p.Chance(3, 2);
@@ -599,7 +640,8 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
   const ChanceOnly& chanceOnly = !offence        ? *fill.chance_in_defence
                                  : position <= 5 ? *fill.chance_at_back
-                                                 : kNobody;
+                                 : position == 6 ? kNobody
+                                                 : *fill.chance_on_line[LineGroup(position)];
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return open[n]; },
       [&](const Player& p) {

@@ -651,14 +651,14 @@ void TakeOutOfLineups(Long p) {
       position = 0;
     }
   }
-  s.play.CoachRefillLineups = "Y";
+  SetMark(s.play.CoachRefillLineups, 'Y');
 }
 
 void RestAndSubstitute(Long& slot, long m) {
   LeagueState& s = State();
   const auto& g = s.game;
   const Long off = g.OffenseTeam;
-  if (s.play.KeepFormationFlag == "Y") return;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) return;
 
   s.slots.PlayerResting.clear();
   double n = 7;
@@ -675,19 +675,21 @@ void RestAndSubstitute(Long& slot, long m) {
   if (year < 1960) n *= 1.5;
   if (year < 1950) n *= 2;
   if (s.slots.PlayerFatigue3(at[6].player, off) > 0) n = 1;
-  s.play.CoachRefillLineups = "N";
+  SetMark(s.play.CoachRefillLineups, 'N');
 
   if (D(RoundHalfEven(n)) == 1) {
     for (slot = 1; slot <= 6; ++slot) {
       const Long p = coaching::OffensePlayerAt(slot);
       const auto& bio = s.slots.PlayerBio(p, off);
-      const CodeKey role = coaching::SlotRoleKey(slot, bio.OffPositionCode);
+      // The kept role, unless a rest above has emptied the slot.
+      const CodeKey role =
+          p == at[slot].player ? at[slot].role : coaching::SlotRoleKey(slot, bio.OffPositionCode);
       if (!ShouldRest(role, p, m)) continue;
       if (!(role == "QB"_code && bio.Durability == 5)) s.slots.PlayerResting(p, off) = 1;
       TakeOutOfLineups(p);
     }
   }
-  if (s.play.CoachRefillLineups == "Y") {
+  if (IsMark(s.play.CoachRefillLineups, 'Y')) {
     s.sel.TeamSlot = off;
     FillTeamLineups();
     s.play.LineupChanged = "Y";

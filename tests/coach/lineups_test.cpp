@@ -375,6 +375,33 @@ TEST_F(LineupsTest, OverUseRestsABackOnlyWhereSomeDrawCouldDoIt) {
   for (std::uint64_t n : draws) EXPECT_EQ(n, draws.front());
 }
 
+// At a line place a lineman at home there outscores everyone; anyone else scores one draw, at
+// most 10 + 5 for a code one place over. The draws of the others are all taken, and a later
+// one-over code can still win on his draw over an earlier one that drew one less.
+TEST_F(LineupsTest, ALinePlaceGoesToItsLinemanOrTheBestDrawOneOver) {
+  struct Case {
+    const char* what;
+    bool tackle_free;
+    Long chosen;
+  };
+  for (const Case& c : {Case{"no tackle free", false, 20}, Case{"a tackle free", true, 18}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(OnePlaceOpenInALeagueGame(7), 13);
+    TeamSlots& t = State().slots;
+    // The candidates in roster order: a tackle, a guard and a centre (one place over), a
+    // defensive tackle and a punter.
+    const std::set<Long> free = {18, 19, 20, 23, 39};
+    for (Long n = 1; n <= t.RosterSize[1]; ++n)
+      if (!free.count(n) || (n == 18 && !c.tackle_free)) t.PlayerBio(n, 1).InactiveMark = 99;
+    using testing_random::Face;
+    // Guard 10 + 4, centre 10 + 5, then the defensive tackle's and the punter's draws.
+    testing_random::Script({Face(4, 5), Face(5, 5), Face(1, 2), Face(1, 2)}, true);
+    FillTeamLineups();
+    EXPECT_EQ(t.OffenseLineups(1, 7, 1), c.chosen);
+    EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+  }
+}
+
 // Where candidates clear the rest marks (an exhibition here), the mark a tired tight end's score
 // leaves is cleared by the next candidate's, even one who only draws; in a league game it stays.
 TEST_F(LineupsTest, EveryLaterCandidateClearsARestMarkWhereCandidatesClearThem) {
