@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +85,9 @@ void ZeroOutside(A& tally, V lo, V hi) {
 std::string_view TrimmedView(std::string_view text) {
   auto blank = [](char c) { return c == ' ' || c == '\0'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  // A name field is mostly blank padding: eight blanks are passed over at a time.
+  while (text.size() >= 8 && std::memcmp(text.data() + text.size() - 8, "        ", 8) == 0)
+    text.remove_suffix(8);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
