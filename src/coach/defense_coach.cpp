@@ -350,7 +350,6 @@ void ByDown(const Situation& sit) {
       if (Open(togo >= 8, 1) && D(10) <= 9) Pass();
     } else if (q > 0.75) {
       if (Open(togo >= 8, 1) && D(10) <= 7) Pass();
-
     } else if (q < 0.25) {
       if (Open(togo <= 8, 2) && All({AtMost(togo, 3, 5), D(10) <= 6})) Run();
     } else if (q < 0.35) {
@@ -625,12 +624,12 @@ void KeyRound(const KeySearch& search) {
   // The candidate stays from here and every check left keys him: only the first to hold counts.
   FirstToHold checks;
   if (keyed_him || NeverKeyed(*c, a1, a2, a3, k, search.old)) checks.Settle();
-  if (All({D(10) <= 6, g.PlayKind == 1, c->player == carrier.player})) {
+  if (Open(g.PlayKind == 1 && c->player == carrier.player, 1) && D(10) <= 6) {
     checks.Exceeds(a1, 50, 200);
     checks.Exceeds(a2, 50, 200);
-    checks(1, [&] { return All({g.Quarter == 1, a3 > 3 + D(3)}); });
-    checks(1, [&] { return All({g.Quarter == 2, a3 > 5 + D(5)}); });
-    checks(1, [&] { return All({g.Quarter == 3, a3 > 10 + D(5)}); });
+    checks(1, g.Quarter == 1 && CanExceed(a3, 3), [&] { return a3 > 3 + D(3); });
+    checks(1, g.Quarter == 2 && CanExceed(a3, 5), [&] { return a3 > 5 + D(5); });
+    checks(1, g.Quarter == 3 && CanExceed(a3, 10), [&] { return a3 > 10 + D(5); });
   }
   checks.Exceeds(a3, 10, 10);
   checks.Exceeds(a3, 20, 10);
@@ -646,9 +645,10 @@ void KeyRound(const KeySearch& search) {
   });
   checks(2, CanExceed(a1, 50), [&] { return All({D(5) == 1, a1 > 50 + D(50)}); });
   checks(2, CanExceed(a2, 50), [&] { return All({D(5) == 1, a2 > 50 + D(50)}); });
-  checks(2, [&] { return All({D(10000) == 1, a1 > D(10), k<3, c->player> 0}); });
-  checks(1, [&] { return All({c->code == "RB"_code, D(10000) == 1}); });
-  checks(1, [&] { return All({search.old, D(50) == 1, k<3, c->player> 0}); });
+  const bool placed = k < 3 && c->player > 0;
+  checks(2, placed && CanExceed(a1, 0), [&] { return All({D(10000) == 1, a1 > D(10)}); });
+  checks(1, c->code == "RB"_code, [&] { return D(10000) == 1; });
+  checks(1, search.old && placed, [&] { return D(50) == 1; });
   checks.PassOver();
   if (checks.held()) keyed = c->player;
 
@@ -775,20 +775,22 @@ void DoubleRound(const DoubleSearch& search) {
   // catch in any set only the old game's blind pick could.
   FirstToHold checks;
   if (picked_him || (R1 <= 0 && R2 <= 0 && R3 <= 0 && !old)) checks.Settle();
-  checks(2, [&] { return All({R1 > 10 + D(20), w > 8 + D(5)}); });
-  checks(2, [&] { return All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}); });
-  checks(2, [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
-  checks(2, [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
+  checks(2, CanExceed(R1, 10) && CanExceed(w, 8), [&] { return All({R1 > 10 + D(20), w > 8 + D(5)}); });
+  checks(2, g.Down * g.YardsToGo > 25 && CanExceed(R1, 10) && CanExceed(w, 9), [&] {
+    return All({R1 > 10 + D(20), w > 9 + D(5)});
+  });
+  checks(2, CanExceed(R3, 0), [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
+  checks(2, CanExceed(R2, 15) && CanExceed(w, 8), [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
   checks.Exceeds(R3, late, 3);
   checks.PassOver();
-  if (All({g.PlayKind == 2, D(3) == 1})) {
+  if (Open(g.PlayKind == 2, 1) && D(3) == 1) {
     checks.Exceeds(R1, 30, 100);
-    checks(1, [&] { return All({c->player == carrier, R3 > late + D(2)}); });
+    checks(1, c->player == carrier && CanExceed(R3, late), [&] { return R3 > late + D(2); });
   }
   checks.Exceeds(R1, 25, 50);
   checks(2, CanExceed(R1, 15), [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
   checks(2, CanExceed(R1, 13), [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
-  checks(1, [&] { return All({old, D(50) == 1}); });
+  checks(1, old, [&] { return D(50) == 1; });
   checks.PassOver();
   if (checks.held()) pick = c->player;
 
@@ -1036,7 +1038,8 @@ void Blitzers(const Situation& sit) {
     if (kind == Rusher::Linebacker) {
       if (D(33) <= 3 * rush + 1) pick(p);
     } else if (kind == Rusher::Back) {
-      if (All({D(3) == 1, D(10) <= rush})) pick(p);
+      // A back without pass rush is never picked here.
+      if (Open(rush >= 1, 2) && All({D(3) == 1, D(10) <= rush})) pick(p);
     }
     // The old game's blind pick: its draw is taken in every era but decides only for an old team.
     auto blind = [&] {

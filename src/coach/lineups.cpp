@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/code_view.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/position_codes.h"
@@ -47,6 +48,10 @@ constexpr ChanceOnly kNobody{};
 
 bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
+}
+
+bool QuarterbackCode(CodeKey off) {
+  return In(off, {"QB"_code, "QB-RB"_code, "QB-WR"_code});
 }
 
 // The line's places by the codes at home there: 7 and 11 (tackles), 8 and 10 (guards), 9.
@@ -183,6 +188,14 @@ struct Fill {
   // (player, slot) marked since the last clear. Only kept where candidates clear the marks:
   // nothing else in a fill clears them.
   std::vector<std::pair<Long, Long>> rested;
+  // At the quarterback's place, worked out at the fill's first such place (a rested quarterback
+  // leaves that place in every platoon): who is rested before he is scored, by these bits, and
+  // whose score there is one draw, at most 3 + 3 (no quarterback's code, not rested, and
+  // candidates not clearing the marks). Nothing in a fill changes what they follow from.
+  enum : std::uint8_t { kRestForPassing = 1, kRestInBlowout = 2 };
+  bool at_quarterback_known = false;
+  RosterMarks rests_at_quarterback;
+  ChanceOnly chance_at_quarterback;
   // The least score the choice under way would take, and the draws owed by candidates whose
   // score was chance alone and could not reach it: their numbers decide nothing, so they are
   // skipped over just before the next draw is taken.
@@ -191,12 +204,12 @@ struct Fill {
 
   explicit Fill(Long slot) {
     const LeagueState& s = State();
-    in_game = s.game.GameInProgress == "Y";
-    tight = s.play.TightGameFlag == "Y";
-    blowout = s.play.BlowoutFlag == "Y";
-    exhibition = s.game.GameKind == "E";
-    league = s.game.GameKind == "L";
-    started = s.play.GameStarted == "Y";
+    in_game = IsMark(s.game.GameInProgress, 'Y');
+    tight = IsMark(s.play.TightGameFlag, 'Y');
+    blowout = IsMark(s.play.BlowoutFlag, 'Y');
+    exhibition = IsMark(s.game.GameKind, 'E');
+    league = IsMark(s.game.GameKind, 'L');
+    started = IsMark(s.play.GameStarted, 'Y');
     quarter = s.game.Quarter;
     clock = s.game.GameClock;
     quarter_seconds = s.settings.RulesRec.MinutesPerQuarter * 60L;
@@ -260,6 +273,31 @@ struct Fill {
     chance_at_back = &chances.at_back;
     chance_in_defence = &chances.in_defence;
     for (Long group = 0; group < 3; ++group) chance_on_line[group] = &chances.on_line[group];
+  }
+
+  const ChanceOnly& AtQuarterback(Long slot) {
+    if (at_quarterback_known) return chance_at_quarterback;
+    at_quarterback_known = true;
+    const TeamSlots& t = State().slots;
+    const Long roster = t.RosterSize[slot];
+    const bool clears = clears_rest || clears_fatigue;
+    for (Long n = 1; n <= roster; ++n) {
+      std::uint8_t rests = 0;
+      // Only those who may be placed are read: nobody else is scored.
+      if (available[n]) {
+        if (in_game && quarter > 1 &&
+            t.PlayerStats(n, slot, 2).PassAttempts + t.PlayerStats(n, slot, 3).PassAttempts >
+                t.PlayerStats(n, slot, 1).PassAttempts * real_life_scale)
+          rests |= kRestForPassing;
+        if (blowout && t.PlayerDepthRec(n, slot).DepthRanks[kQuarterback] == 10) rests |= kRestInBlowout;
+      }
+      rests_at_quarterback[n] = rests;
+      chance_at_quarterback.marks[n] = !QuarterbackCode(codes[n].off) && rests == 0 && !clears;
+    }
+    chance_at_quarterback.EndRuns(roster);
+    chance_at_quarterback.most = 6;
+    chance_at_quarterback.plain = false;
+    return chance_at_quarterback;
   }
 
   Usage UsageOf(Long n, Long slot, bool rushing) const {
@@ -534,10 +572,10 @@ void RestBeforeScoring(const Player& p, Long position) {
     }
   }
   if (position == 6) {
-    if (f.in_game && f.quarter > 1 &&
-        p.stats(2).PassAttempts + p.stats(3).PassAttempts > p.stats(1).PassAttempts * f.real_life_scale)
-      p.Rest();
-    if (f.blowout && p.grade(kQuarterback) == 10) p.Rest();
+    // For his passing this season, then in a blowout (worked out for the whole fill).
+    const std::uint8_t rests = f.rests_at_quarterback[p.number];
+    if (rests & Fill::kRestForPassing) p.Rest();
+    if (rests & Fill::kRestInBlowout) p.Rest();
   }
 }
 
@@ -597,7 +635,7 @@ Long PlaceScore(const Player& p, Long position, Long platoon) {
         return SkillScore(p, receiving_load() + 15 * bio.RunBlock + 10, kReceiverFatigue, kTightEnd);
       return p.Chance(0, 3);
     case 6:
-      if (In(off, {"QB"_code, "QB-RB"_code, "QB-WR"_code})) return QuarterbackScore(p);
+      if (QuarterbackCode(off)) return QuarterbackScore(p);
       if (In(off, {"RB"_code, "RB-WR"_code, "WR"_code})) return p.Chance(3, 3);
       return p.Chance(0, 3);
     default:
@@ -640,7 +678,7 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
   const ChanceOnly& chanceOnly = !offence        ? *fill.chance_in_defence
                                  : position <= 5 ? *fill.chance_at_back
-                                 : position == 6 ? kNobody
+                                 : position == 6 ? fill.AtQuarterback(slot)
                                                  : *fill.chance_on_line[LineGroup(position)];
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return open[n]; },
@@ -1146,8 +1184,8 @@ void FillTeamLineups() {
     fill.ClearRestMarks();
     fill.ClearFatigueMarks();
   }
-  if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
-    s.play.LineupChanged = "Y";
+  if (!IsMark(s.play.SkipAutofill, 'Y') && slot >= 1 && slot <= 2) {
+    SetMark(s.play.LineupChanged, 'Y');
     // Most refills find most places taken: they are looked at here, before any work a fill does.
     const TeamSlots& t = s.slots;
     for (Long platoon = 1; platoon <= 7; ++platoon) {

@@ -81,12 +81,14 @@ OffenceSlot LookUpSlot(long k, Long player, Long side) {
 const OffenceSlots& CurrentOffenceSlots() {
   using Lineups = decltype(TeamSlots::OffenseLineups);
   using Bios = decltype(TeamSlots::PlayerBio);
-  // Kept per side and platoon, with the code each slot was read with. A side or platoon
-  // outside the tables is read afresh every time.
+  // Kept per side and platoon, with the player and code each slot was read with. A slot keeps
+  // no player (kNone, which no lineup holds) until it is read with a player inside the tables, so
+  // a player outside them, like a side or platoon outside them, is read afresh every time.
+  constexpr Long kNone = -1;
   struct Kept {
     OffenceSlots slots;
+    Long players[7] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone};
     decltype(PlayerBioRecord::OffPositionCode) codes[7];
-    bool in_tables[7] = {};  // the slot has been read, with a player inside the tables
   };
   static Kept kept[3][8];
   static Kept scratch;
@@ -98,17 +100,16 @@ const OffenceSlots& CurrentOffenceSlots() {
   Long players[7] = {};
   for (long k = 1; k <= 6; ++k) players[k] = s.slots.OffenseLineups(side, k, platoon);
   for (long k = 1; k <= 6; ++k) {
-    OffenceSlot& at = entry.slots.slot[k];
     const Long player = players[k];
-    const bool same =
-        keepable && entry.in_tables[k] && at.player == player &&
-        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0;
-    if (!same) {
-      at = LookUpSlot(k, player, side);
-      entry.codes[k] = at.bio->OffPositionCode;
-      // A player outside the tables reads as the tables make him read, every time.
-      entry.in_tables[k] = Bios::InRange(player, side);
+    OffenceSlot& at = entry.slots.slot[k];
+    // A kept player has been read, so his record is there to compare codes with.
+    if (entry.players[k] == player &&
+        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0) {
+      continue;
     }
+    at = LookUpSlot(k, player, side);
+    entry.codes[k] = at.bio->OffPositionCode;
+    entry.players[k] = keepable && Bios::InRange(player, side) ? player : kNone;
   }
   return entry.slots;
 }
@@ -179,7 +180,7 @@ void SetAudibles(long m) {
   auto& biases = s.play.CoachBiases;
   const Long off = g.OffenseTeam;
   const long left = s.play.SecondsLeftInGame;
-  const bool computer = g.CoachTypes[off] == "C";
+  const bool computer = IsMark(g.CoachTypes[off], 'C');
 
   if (computer) {
     for (long k = 1; k <= 10; ++k) biases(k, off) = 0;
@@ -488,7 +489,7 @@ bool KickingDecision(long m) {
   }
   EveryDownKickingRules(dec, ks);
 
-  const bool shown = g.NoShowFlag != "Y";
+  const bool shown = !IsMark(g.NoShowFlag, 'Y');
   if (dec.Punt()) {
     g.PlayPhase = "PUNTRETURN";
     if (shown) {
@@ -548,7 +549,7 @@ void ChooseFormation(const coaching::OffenseSituation& sit) {
   } else {
     ApplyFormationCode(override_code, 1);
   }
-  if (s.play.KeepFormationFlag == "Y") s.game.OffPlatoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) s.game.OffPlatoon = sit.entry_platoon;
 }
 
 void ChooseSpecialFormation(long m) {

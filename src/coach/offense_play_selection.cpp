@@ -42,7 +42,7 @@ bool DefenceHasTimeouts() {
   return S().game.TimeoutsLeft[Def()] > 0;
 }
 bool Exhibition() {
-  return S().game.GameKind == "E";
+  return IsMark(S().game.GameKind, 'E');
 }
 
 const CoachRecord& Coach() {
@@ -156,7 +156,7 @@ void ApplyRunShareCode(long code, double& p) {
 
 void AgainstHumanDefence(double& p) {
   const auto& g = S().game;
-  if (g.CoachTypes[Def()] != "H") return;
+  if (!IsMark(g.CoachTypes[Def()], 'H')) return;
   const auto& tally = S().slots.TeamMiscRec[Def()].DefPlatoonTally;
   const double n = tally(3, 3) + tally(4, 3) + tally(5, 3);
   const double t = 1 + n + tally(6, 3) + tally(7, 3) + tally(1, 3) + tally(2, 3);
@@ -192,7 +192,7 @@ void FixedRunShares(double& p) {
 
 // --- run ---
 
-bool IsInsideKind(const std::string& type, const OffenseSituation& sit) {
+bool IsInsideKind(std::string_view type, const OffenseSituation& sit) {
   return type == sit.inside_kind;
 }
 
@@ -628,19 +628,18 @@ double TargetWeight(const Slot& at, Long passer, const Lineup& line, PassDepth d
 
   if (R1 > 1) {
     if (tired > 0) w = 1;
-    double limit = 0;
+    // His catches of this game are held against base + D(5), the base set by his real-life catches.
+    long base = 4;
     if (Exceeds(R1, 120, 30)) {
-      limit = 12 + D(5);
+      base = 12;
     } else if (Exceeds(R1, 90, 30)) {
-      limit = 10 + D(5);
+      base = 10;
     } else if (Exceeds(R1, 60, 30)) {
-      limit = 6 + D(5);
+      base = 6;
     } else if (AtMost(R1, 0, 20)) {
-      limit = 2 + D(5);
-    } else {
-      limit = 4 + D(5);
+      base = 2;
     }
-    if (R3 > limit) w = 1;
+    if (Exceeds(R3, base, 5)) w = 1;
     if (!line.exhibition) {
       if (R2 > R1) w = 1;
       const bool enough_games = Exceeds(S().slots.TeamGamesPlayed[Off()], 3, 5);
@@ -691,8 +690,9 @@ void ChooseThrowerAndTarget(const Lineup& line) {
   S().play.Passer = line.slot[6].player;
   for (long slot = 1; slot <= 5; ++slot) {
     const Long p = line.slot[slot].player;
-    if (All({D(3) == 1, S().slots.PlayerFatigue3(p, Off()) == 0,
-             Exceeds(line.slot[slot].real->PassAttempts, 0, 100), year > 1940})) {
+    const double passes = line.slot[slot].real->PassAttempts;
+    const bool can_throw = S().slots.PlayerFatigue3(p, Off()) == 0 && passes > 1 && year > 1940;
+    if (Open(can_throw, 2) && All({D(3) == 1, Exceeds(passes, 0, 100)})) {
       S().play.Passer = p;
       call.OffensePlayType = HalfbackPassCode;
       break;
@@ -721,7 +721,6 @@ void ChooseThrowerAndTarget(const Lineup& line) {
     const Long p = at.player;
     const bool taken =
         Any({AtLeast(at.real->Receptions, -1, 10), D(100) == 1, All({year < 1949, D(10) == 1})});
-
     // The thrower of a halfback pass is never his own target; an empty place is no thrower,
     // so a lineup without players still ends the search.
     const Long passer = S().play.Passer;
@@ -734,7 +733,7 @@ void ChooseThrowerAndTarget(const Lineup& line) {
   if (AtLeast(ShotgunPct(), 1, 100)) SetMark(call.CoachOptionA, 'Y');
   if (All({Below(g.YardsToGo, 0, 4), AtLeast(FakeHandoffPct(), 0, 100)})) SetMark(call.CoachOptionC, 'Y');
   if (All({Below(g.YardsToGo, 0, 3), D(10) == 1})) SetMark(call.CoachOptionC, 'Y');
-  if (call.CoachOptionA == "Y" || call.OffensePlayType == CodeView(FleaFlickerCode))
+  if (IsMark(call.CoachOptionA, 'Y') || call.OffensePlayType == CodeView(FleaFlickerCode))
     SetMark(call.CoachOptionC, 'N');
 }
 
@@ -759,7 +758,7 @@ void FinishCall(const OffenseSituation& sit) {
   const Long off = Off();
 
   if (AtLeast(MotionPct(), 0, 100)) SetMark(call.CoachOptionB, 'Y');
-  if (call.CoachOptionA == "Y") SetMark(play.LineupChanged, 'Y');
+  if (IsMark(call.CoachOptionA, 'Y')) SetMark(play.LineupChanged, 'Y');
   if (m > 0 && left < 120) SetMark(call.CoachOptionA, 'N');
   if (g.Quarter == 4 && m > 13) SetMark(call.CoachOptionA, 'N');
   if (g.Quarter == 4 && g.GameClock < 500 && m > 8) SetMark(call.CoachOptionA, 'N');
@@ -808,9 +807,9 @@ void FinishCall(const OffenseSituation& sit) {
   if (play.DrivePlays == 0) SetMark(play.KeepFormationFlag, 'N');
   if (g.OffPlatoon < 1 || g.OffPlatoon > 7) g.OffPlatoon = 1;
   if (g.OffPlatoon != sit.entry_platoon) SetMark(play.LineupChanged, 'Y');
-  if (play.PrevPlayStoppage == "Y") SetMark(play.KeepFormationFlag, 'N');
+  if (IsMark(play.PrevPlayStoppage, 'Y')) SetMark(play.KeepFormationFlag, 'N');
   if (S().play.BallCarrier == 0) S().play.BallCarrier = OffensePlayerAt(1);
-  if (g.CoachTypes[off] != "C") SetMark(play.TimeoutCalled[off], 'N');
+  if (!IsMark(g.CoachTypes[off], 'C')) SetMark(play.TimeoutCalled[off], 'N');
 
   if (MotionPct() == 0) SetMark(call.CoachOptionB, 'N');
   if (ShotgunPct() == 0) SetMark(call.CoachOptionA, 'N');

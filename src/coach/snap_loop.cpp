@@ -213,7 +213,7 @@ void PlatoonTips() {
 
 // The zoom's end: the seconds left in the game at which the unseen stretch stops.
 bool ZoomReached(const std::string& target, Long seconds_left) {
-  if (target == "N" || target.empty()) return false;
+  if (IsMark(target, 'N') || target.empty()) return false;
   long value = 0;
   const auto [end, error] = std::from_chars(target.data(), target.data() + target.size(), value);
   if (error != std::errc() || end != target.data() + target.size()) return false;
