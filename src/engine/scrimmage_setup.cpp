@@ -98,14 +98,15 @@ void SetFilmText(std::string& text, std::string_view value) {
 constexpr char kTimeoutEndingA[] = " calls time out.";
 constexpr char kTimeoutEndingB[] = " signals for a time out.";
 constexpr char kDefenceTimeoutText[] = "The defense";
-constexpr char kPlayFakeLabel[] = "PA ";
-constexpr char kRolloutLabel[] = "Roll ";
-constexpr char kShotgunLabel[] = "Gun ";
-constexpr char kMaxProtectLabel[] = "MaxPro ";
-constexpr char kDumpOffSuffix[] = "-dump";
-constexpr char kKeyedLabel[] = " keyed";
-constexpr char kPickedLabel[] = " picked";
-constexpr char kDoubledLabel[] = " doubled";
+// The film's labels, appended every play: as views their lengths are known, not measured.
+constexpr std::string_view kPlayFakeLabel = "PA ";
+constexpr std::string_view kRolloutLabel = "Roll ";
+constexpr std::string_view kShotgunLabel = "Gun ";
+constexpr std::string_view kMaxProtectLabel = "MaxPro ";
+constexpr std::string_view kDumpOffSuffix = "-dump";
+constexpr std::string_view kKeyedLabel = " keyed";
+constexpr std::string_view kPickedLabel = " picked";
+constexpr std::string_view kDoubledLabel = " doubled";
 constexpr char kBlitzLabel[] = " blitz";
 constexpr char kDefenceOptionLabel[] = "Line ";
 constexpr char kPreSnapFoulText[] = " penalty ";
