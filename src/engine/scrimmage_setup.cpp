@@ -672,20 +672,35 @@ std::string PassCallText() {
 std::string RunCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
-  std::string text = Lower(play);
-  if (IsText(play, CodeView(DiveCode))) text = "Dive";
-  if (IsText(play, "TRAP"sv)) text = "Trap";
-  if (IsText(play, "SWEEP"sv)) text = "Sweep";
-  if (IsText(play, "PITCH"sv)) text = "Pitch";
-  if (IsText(play, CodeView(DrawCode))) text = "Draw";
-  if (IsText(play, CodeView(StretchCode))) text = "Stretch";
-  if (IsText(play, "OFFTACKLE"sv)) text = "Off tackle";
-  if (IsText(play, CodeView(QbBootlegCode))) text = "Bootleg";
-  if (IsText(play, CodeView(ReverseCode))) text = "Reverse";
-  if (IsText(play, CodeView(EndAroundCode))) text = "End around";
-  if (IsText(play, CodeView(QbKneelCode))) text = "Kneel";
-  if (IsText(play, CodeView(OverTheTopCode))) text = "Over the top";
-  if (IsText(play, CodeView(DirectSnapPlayCode))) text = "Direct snap";
+  // A named run, or the call's own code in small letters (the codes are distinct: one name at most).
+  std::string_view name;
+  if (IsText(play, CodeView(DiveCode)))
+    name = "Dive";
+  else if (IsText(play, "TRAP"sv))
+    name = "Trap";
+  else if (IsText(play, "SWEEP"sv))
+    name = "Sweep";
+  else if (IsText(play, "PITCH"sv))
+    name = "Pitch";
+  else if (IsText(play, CodeView(DrawCode)))
+    name = "Draw";
+  else if (IsText(play, CodeView(StretchCode)))
+    name = "Stretch";
+  else if (IsText(play, "OFFTACKLE"sv))
+    name = "Off tackle";
+  else if (IsText(play, CodeView(QbBootlegCode)))
+    name = "Bootleg";
+  else if (IsText(play, CodeView(ReverseCode)))
+    name = "Reverse";
+  else if (IsText(play, CodeView(EndAroundCode)))
+    name = "End around";
+  else if (IsText(play, CodeView(QbKneelCode)))
+    name = "Kneel";
+  else if (IsText(play, CodeView(OverTheTopCode)))
+    name = "Over the top";
+  else if (IsText(play, CodeView(DirectSnapPlayCode)))
+    name = "Direct snap";
+  std::string text = name.empty() ? Lower(play) : std::string(name);
   if (IsOneOf(play, {StretchCode, "TRAP", "OFFTACKLE", "SWEEP", "PITCH"}))
     text = TrimRight(text) + "-" + call.RunDirection;
   return text;
