@@ -21,7 +21,12 @@ namespace {
 
 using coaching::All;
 using coaching::Any;
+using coaching::AtLeast;
+using coaching::AtMost;
+using coaching::Below;
 using coaching::D;
+using coaching::Exceeds;
+using coaching::Open;
 
 LeagueState& S() {
   return State();
@@ -222,22 +227,22 @@ void ChoosePlatoon(const Situation& sit) {
   switch (s.play.FormationWRCount) {
     case 0:
       if (platoon >= 3 && platoon <= 5) platoon = 1;
-      if (All({g.YardsToGo < 7 + D(10), D(2) == 1, old})) platoon = 6;
+      if (Open(old, 2) && All({Below(g.YardsToGo, 7, 10), D(2) == 1})) platoon = 6;
       break;
     case 1:
-      if (Any({platoon == 3, platoon == 4, All({platoon == 5, D(2) == 1})})) platoon = 1;
-      if (All({g.YardsToGo < 5 + D(10), D(2) == 1, old})) platoon = 6;
+      if (Any({platoon == 3, platoon == 4, Open(platoon == 5, 1) && D(2) == 1})) platoon = 1;
+      if (Open(old, 2) && All({Below(g.YardsToGo, 5, 10), D(2) == 1})) platoon = 6;
       break;
     case 3:
       if (platoon > 5) platoon = 1;
-      if (All({g.YardsToGo > 3 + D(10), D(2) == 1, old})) platoon = 3;
-      if (All({g.YardsToGo > 7 + D(10), D(2) == 1, old})) platoon = 3;
+      if (Open(old, 2) && All({Exceeds(g.YardsToGo, 3, 10), D(2) == 1})) platoon = 3;
+      if (Open(old, 2) && All({Exceeds(g.YardsToGo, 7, 10), D(2) == 1})) platoon = 3;
       break;
     case 4:
     case 5:
       if (platoon > 5) platoon = 3;
       if (D(2) == 1) platoon = 3;
-      if (All({g.YardsToGo > 3 + D(10), D(7) < 7, old})) platoon = 2 + D(3);
+      if (Open(old, 2) && All({Exceeds(g.YardsToGo, 3, 10), D(7) < 7})) platoon = 2 + D(3);
       break;
     default:
       break;
@@ -297,8 +302,8 @@ void KeyedOrDoubledBasic(const Situation& sit) {
   const long by_d3 = D(3);
   if (by_d3 == 1) SetAlignment(Align::BasicDouble);
   if (by_d3 == 2) SetAlignment(Align::BasicKey);
-  if (OptionPct(sit, kKeyRunners) > D(100)) SetAlignment(Align::BasicKey);
-  if (OptionPct(sit, kDoubleReceivers) > D(100)) SetAlignment(Align::BasicDouble);
+  if (Exceeds(OptionPct(sit, kKeyRunners), 0, 100)) SetAlignment(Align::BasicKey);
+  if (Exceeds(OptionPct(sit, kDoubleReceivers), 0, 100)) SetAlignment(Align::BasicDouble);
   if (Is(Align::BasicDouble) && m < 0 && SecondsLeft() < 240) Basic();
   if (Is(Align::BasicKey)) {
     const bool long_yardage = (g.Down >= 3 && g.YardsToGo >= 7) || (g.Down == 2 && g.YardsToGo >= 11) ||
@@ -339,48 +344,48 @@ void ByDown(const Situation& sit) {
   const double q = sit.q;
   if (g.Down == 1) {
     if (togo >= 20) Pass();
-    if (All({togo <= D(2), D(4) == 1})) Run();
+    if (Open(togo <= 2, 2) && All({AtMost(togo, 0, 2), D(4) == 1})) Run();
     if (!tendency) return;
     if (q > 0.85) {
-      if (All({togo >= 8, D(10) <= 9})) Pass();
+      if (Open(togo >= 8, 1) && D(10) <= 9) Pass();
     } else if (q > 0.75) {
-      if (All({togo >= 8, D(10) <= 7})) Pass();
+      if (Open(togo >= 8, 1) && D(10) <= 7) Pass();
     } else if (q < 0.25) {
-      if (All({togo <= 3 + D(5), D(10) <= 6})) Run();
+      if (Open(togo <= 8, 2) && All({AtMost(togo, 3, 5), D(10) <= 6})) Run();
     } else if (q < 0.35) {
-      if (All({togo <= 3 + D(5), D(10) <= 5})) Run();
+      if (Open(togo <= 8, 2) && All({AtMost(togo, 3, 5), D(10) <= 5})) Run();
     } else if (q < 0.51) {
-      if (All({togo <= 3 + D(5), D(10) <= 3})) Run();
+      if (Open(togo <= 8, 2) && All({AtMost(togo, 3, 5), D(10) <= 3})) Run();
     }
   } else if (g.Down == 2) {
-    if (togo >= 10 + D(5)) Pass();
-    if (All({togo <= D(2), D(4) == 1})) Run();
+    if (AtLeast(togo, 10, 5)) Pass();
+    if (Open(togo <= 2, 2) && All({AtMost(togo, 0, 2), D(4) == 1})) Run();
     if (!tendency) return;
     if (q > 0.85) {
-      if (togo > 3 + D(2)) Pass();
+      if (Exceeds(togo, 3, 2)) Pass();
     } else if (q > 0.75) {
-      if (togo > 4 + D(2)) Pass();
+      if (Exceeds(togo, 4, 2)) Pass();
     } else if (q < 0.25) {
-      if (togo < 4 + D(2)) Run();
+      if (Below(togo, 4, 2)) Run();
     } else if (q < 0.35) {
-      if (togo < 3 + D(2)) Run();
+      if (Below(togo, 3, 2)) Run();
     } else if (q < 0.45) {
-      if (togo < 2 + D(2)) Run();
+      if (Below(togo, 2, 2)) Run();
     }
   } else {
-    if (All({togo <= D(2), D(3) == 1})) Run();
-    if (togo >= 3 + D(4)) Pass();
+    if (Open(togo <= 2, 2) && All({AtMost(togo, 0, 2), D(3) == 1})) Run();
+    if (AtLeast(togo, 3, 4)) Pass();
     if (!tendency) return;
     if (q > 0.85) {
-      if (togo > 2 + D(2)) Pass();
+      if (Exceeds(togo, 2, 2)) Pass();
     } else if (q > 0.75) {
-      if (togo > 3 + D(2)) Pass();
+      if (Exceeds(togo, 3, 2)) Pass();
     } else if (q < 0.25) {
-      if (togo < 3 + D(2)) Run();
+      if (Below(togo, 3, 2)) Run();
     } else if (q < 0.35) {
-      if (togo < 2 + D(2)) Run();
+      if (Below(togo, 2, 2)) Run();
     } else if (q < 0.45) {
-      if (togo < 1 + D(2)) Run();
+      if (Below(togo, 1, 2)) Run();
     }
   }
 }
@@ -393,19 +398,19 @@ void ReadTheOffence(const Situation& sit) {
   Long& platoon = Platoon();
 
   if (SecondsLeft() > 500) {
-    if (All({D(5) == 1, stretch < 10, g.PlayKind == 1})) {
+    if (Open(stretch < 10 && g.PlayKind == 1, 1) && D(5) == 1) {
       Run();
       if (platoon < 6) platoon = 1;
     }
-    if (All({D(5) == 1, stretch > 30, g.PlayKind == 2, !IsPass() && !IsPrevent()})) {
+    if (Open(stretch > 30 && g.PlayKind == 2 && !IsPass() && !IsPrevent(), 1) && D(5) == 1) {
       Pass();
       if (platoon > 5) platoon = 1;
     }
   }
 
-  if (All({SecondsLeft() < 120 + D(420), g.BallSpot > 5 + D(10)})) {
+  if (All({Below(SecondsLeft(), 120, 420), Exceeds(g.BallSpot, 5, 10)})) {
     if (m > 14 && !IsPrevent()) Pass();
-    if (All({m > 8, g.YardsToGo > D(5), !IsPrevent()})) Pass();
+    if (Open(m > 8 && !IsPrevent(), 1) && Exceeds(g.YardsToGo, 0, 5)) Pass();
     if (m < -14 && stretch < 27) {
       Run();
       platoon = 1;
@@ -418,9 +423,13 @@ void ReadTheOffence(const Situation& sit) {
     if ((IsPass() || IsPrevent()) && m < 0 && SecondsLeft() < 120) Basic();
   }
 
-  if (All({g.BallSpot <= D(3), D(3) == 1, g.Down <= D(4)})) SetAlignment(Align::GoalLine);
-  if (All({g.BallSpot < D(10), g.Down <= D(3), D(3) == 1})) SetAlignment(Align::GoalLine);
-  if (All({g.YardsToGo <= 1, g.BallSpot<D(10), D(3) == 1, SecondsLeft()> 360})) SetAlignment(Align::GoalLine);
+  const long spot = g.BallSpot;
+  if (Open(spot <= 3, 3) && All({AtMost(spot, 0, 3), D(3) == 1, AtMost(g.Down, 0, 4)}))
+    SetAlignment(Align::GoalLine);
+  if (Open(spot < 10, 3) && All({Below(spot, 0, 10), AtMost(g.Down, 0, 3), D(3) == 1}))
+    SetAlignment(Align::GoalLine);
+  if (Open(g.YardsToGo <= 1 && spot < 10 && SecondsLeft() > 360, 2) && All({Below(spot, 0, 10), D(3) == 1}))
+    SetAlignment(Align::GoalLine);
 
   if (IsPrevent() && m < -14 && g.YardsToGo < 20) Pass();
   if (IsPrevent() && g.Quarter == 4 && m < -8) Pass();
@@ -615,12 +624,12 @@ void KeyRound(const KeySearch& search) {
   // The candidate stays from here and every check left keys him: only the first to hold counts.
   FirstToHold checks;
   if (keyed_him || NeverKeyed(*c, a1, a2, a3, k, search.old)) checks.Settle();
-  if (All({D(10) <= 6, g.PlayKind == 1, c->player == carrier.player})) {
+  if (Open(g.PlayKind == 1 && c->player == carrier.player, 1) && D(10) <= 6) {
     checks.Exceeds(a1, 50, 200);
     checks.Exceeds(a2, 50, 200);
-    checks(1, [&] { return All({g.Quarter == 1, a3 > 3 + D(3)}); });
-    checks(1, [&] { return All({g.Quarter == 2, a3 > 5 + D(5)}); });
-    checks(1, [&] { return All({g.Quarter == 3, a3 > 10 + D(5)}); });
+    checks(1, g.Quarter == 1 && CanExceed(a3, 3), [&] { return a3 > 3 + D(3); });
+    checks(1, g.Quarter == 2 && CanExceed(a3, 5), [&] { return a3 > 5 + D(5); });
+    checks(1, g.Quarter == 3 && CanExceed(a3, 10), [&] { return a3 > 10 + D(5); });
   }
   checks.Exceeds(a3, 10, 10);
   checks.Exceeds(a3, 20, 10);
@@ -636,9 +645,10 @@ void KeyRound(const KeySearch& search) {
   });
   checks(2, CanExceed(a1, 50), [&] { return All({D(5) == 1, a1 > 50 + D(50)}); });
   checks(2, CanExceed(a2, 50), [&] { return All({D(5) == 1, a2 > 50 + D(50)}); });
-  checks(2, [&] { return All({D(10000) == 1, a1 > D(10), k<3, c->player> 0}); });
-  checks(1, [&] { return All({c->code == "RB"_code, D(10000) == 1}); });
-  checks(1, [&] { return All({search.old, D(50) == 1, k<3, c->player> 0}); });
+  const bool placed = k < 3 && c->player > 0;
+  checks(2, placed && CanExceed(a1, 0), [&] { return All({D(10000) == 1, a1 > D(10)}); });
+  checks(1, c->code == "RB"_code, [&] { return D(10000) == 1; });
+  checks(1, search.old && placed, [&] { return D(50) == 1; });
   checks.PassOver();
   if (checks.held()) keyed = c->player;
 
@@ -654,7 +664,7 @@ void KeyRunner(const Situation& sit) {
   const KeySearch search(sit);
   while (keyed == 0) KeyRound(search);
 
-  if (All({OptionPct(sit, kKeyRunners) < D(100), keyed < 75})) {
+  if (All({Below(OptionPct(sit, kKeyRunners), 0, 100), keyed < 75})) {
     if (coaching::OffenceStats(keyed, 3).RushAttempts < 4.5 * g.Quarter + D(3)) {
       keyed = 0;
       if (Is(Align::BasicKey)) Basic();
@@ -670,12 +680,17 @@ void KeyRunner(const Situation& sit) {
     for (long k = 1; k <= 6; ++k) {
       const auto& real = *search.at[k].real;
       const auto& game = *search.at[k].game;
-      const bool heavy = real.RushAttempts > 100 + D(100);
-      const bool busy = game.RushAttempts > 10 + D(10);
-      const bool steady = real.RushAttempts > 50 + D(50);
-      const double u1 = UniformDraw();
-      const double u2 = UniformDraw();
-      if (Any({heavy, busy, steady && YardsPerCarry(real) > 4 + u1 + u2})) ++runners;
+      const bool heavy = Exceeds(real.RushAttempts, 100, 100);
+      const bool busy = Exceeds(game.RushAttempts, 10, 10);
+      const bool steady = Exceeds(real.RushAttempts, 50, 50);
+      bool counted = heavy || busy;
+      // The yards a carry decide only for a steady runner not counted already.
+      if (Open(steady && !counted, 2)) {
+        const double u1 = UniformDraw();
+        const double u2 = UniformDraw();
+        counted = YardsPerCarry(real) > 4 + u1 + u2;
+      }
+      if (counted) ++runners;
     }
     if (runners >= 2) keyed = 0;
   }
@@ -687,7 +702,7 @@ void KeyRunner(const Situation& sit) {
     keyed = 0;
     Basic();
   }
-  if (All({g.YardsToGo <= D(2), g.BallSpot < 20 + D(80), D(10) == 1})) {
+  if (Open(g.YardsToGo <= 2, 3) && All({AtMost(g.YardsToGo, 0, 2), Below(g.BallSpot, 20, 80), D(10) == 1})) {
     SetAlignment(Align::RunVariant);
     keyed = 0;
   }
@@ -742,11 +757,11 @@ void DoubleRound(const DoubleSearch& search) {
   bool picked_him = false;  // c has been picked
   const double r1 = c->real->Receptions;
   if (c->code == "WR"_code) {
-    if (All({r1 > 10 + D(10), D(100) == 1})) {
+    if (All({Exceeds(r1, 10, 10), D(100) == 1})) {
       pick = c->player;
       picked_him = true;
     }
-  } else if (r1 < D(40)) {
+  } else if (Below(r1, 0, 40)) {
     c = &search.at[0];
   }
 
@@ -760,20 +775,22 @@ void DoubleRound(const DoubleSearch& search) {
   // catch in any set only the old game's blind pick could.
   FirstToHold checks;
   if (picked_him || (R1 <= 0 && R2 <= 0 && R3 <= 0 && !old)) checks.Settle();
-  checks(2, [&] { return All({R1 > 10 + D(20), w > 8 + D(5)}); });
-  checks(2, [&] { return All({g.Down * g.YardsToGo > 25, R1 > 10 + D(20), w > 9 + D(5)}); });
-  checks(2, [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
-  checks(2, [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
+  checks(2, CanExceed(R1, 10) && CanExceed(w, 8), [&] { return All({R1 > 10 + D(20), w > 8 + D(5)}); });
+  checks(2, g.Down * g.YardsToGo > 25 && CanExceed(R1, 10) && CanExceed(w, 9), [&] {
+    return All({R1 > 10 + D(20), w > 9 + D(5)});
+  });
+  checks(2, CanExceed(R3, 0), [&] { return All({D(2) == 1, R3 > D(4 * g.Quarter)}); });
+  checks(2, CanExceed(R2, 15) && CanExceed(w, 8), [&] { return All({R2 > 15 + D(80), w > 8 + D(5)}); });
   checks.Exceeds(R3, late, 3);
   checks.PassOver();
-  if (All({g.PlayKind == 2, D(3) == 1})) {
+  if (Open(g.PlayKind == 2, 1) && D(3) == 1) {
     checks.Exceeds(R1, 30, 100);
-    checks(1, [&] { return All({c->player == carrier, R3 > late + D(2)}); });
+    checks(1, c->player == carrier && CanExceed(R3, late), [&] { return R3 > late + D(2); });
   }
   checks.Exceeds(R1, 25, 50);
   checks(2, CanExceed(R1, 15), [&] { return All({D(1000) == 1, R1 > 15 + D(100)}); });
   checks(2, CanExceed(R1, 13), [&] { return All({D(1000) == 1, R1 > 13 + D(5)}); });
-  checks(1, [&] { return All({old, D(50) == 1}); });
+  checks(1, old, [&] { return D(50) == 1; });
   checks.PassOver();
   if (checks.held()) pick = c->player;
 
@@ -814,7 +831,7 @@ void DoubleReceiver(const Situation& sit) {
   }
   if (s.play.FormationWRCount > 3) clear();
   if (D(2) == 1) clear();
-  if (OptionPct(sit, kDoubleReceivers) < D(100)) clear();
+  if (Below(OptionPct(sit, kDoubleReceivers), 0, 100)) clear();
   // The count of receivers can only clear the picks: once they are clear its draws (two a slot
   // and one for the pick) decide nothing and are passed over.
   if (picks[1] == 0 && picks[2] == 0) {
@@ -823,9 +840,9 @@ void DoubleReceiver(const Situation& sit) {
     long receivers = 0;
     for (long k = 1; k <= 6; ++k) {
       const Runner& at = search.at[k];
-      if (Any({at.real->Receptions > 30 + D(50), at.game->Receptions > 3 + D(3)})) ++receivers;
+      if (Any({Exceeds(at.real->Receptions, 30, 50), Exceeds(at.game->Receptions, 3, 3)})) ++receivers;
     }
-    if (All({receivers >= 3, coaching::OffenceStats(picks[1], 1).Receptions < 75 + D(50)})) clear();
+    if (All({receivers >= 3, Below(coaching::OffenceStats(picks[1], 1).Receptions, 75, 50)})) clear();
   }
   if (picks[1] == 0 && picks[2] == 0 && Is(Align::BasicDouble)) Basic();
 }
@@ -876,7 +893,7 @@ void CoverageDepth(const Situation& sit) {
   Depth& depth = g_call.depth;
   const long togo = g.YardsToGo;
   depth = Depth::Normal;
-  if (!(D(100) <= OptionPct(sit, kVaryDepth))) return;
+  if (!AtLeast(OptionPct(sit, kVaryDepth), 0, 100)) return;
 
   depth = Depth::Short;
   if (D(2) == 1) depth = Depth::Deep;
@@ -899,14 +916,14 @@ void CoverageDepth(const Situation& sit) {
     if (togo < 9) depth = Depth::Short;
   }
 
-  if (All({depth == Depth::Tight, togo >= 7 + D(3)})) depth = Depth::Short;
-  if (togo < 3 + D(5)) depth = Depth::Short;
-  if (All({togo < 1 + D(3), D(3) == 1})) depth = Depth::Tight;
-  if (togo >= 10 + D(5)) depth = Depth::Deep;
-  if (All({togo > 12 + D(5), D(3) == 1})) depth = Depth::VeryDeep;
-  if (All({togo < D(3), g.BallSpot < D(20)})) depth = Depth::Short;
-  if (All({togo < D(3), g.BallSpot < D(10), D(3) == 1})) depth = Depth::Tight;
-  if (All({depth == Depth::Deep, togo <= 8 + D(3)})) depth = Depth::Normal;
+  if (Open(depth == Depth::Tight, 1) && AtLeast(togo, 7, 3)) depth = Depth::Short;
+  if (Below(togo, 3, 5)) depth = Depth::Short;
+  if (All({Below(togo, 1, 3), D(3) == 1})) depth = Depth::Tight;
+  if (AtLeast(togo, 10, 5)) depth = Depth::Deep;
+  if (All({Exceeds(togo, 12, 5), D(3) == 1})) depth = Depth::VeryDeep;
+  if (All({Below(togo, 0, 3), Below(g.BallSpot, 0, 20)})) depth = Depth::Short;
+  if (All({Below(togo, 0, 3), Below(g.BallSpot, 0, 10), D(3) == 1})) depth = Depth::Tight;
+  if (Open(depth == Depth::Deep, 1) && AtMost(togo, 8, 3)) depth = Depth::Normal;
 
   if (sit.margin < 0 && SecondsLeft() < 120) {
     depth = Depth::Short;
@@ -921,9 +938,9 @@ void SpreadAndDepthFixes(const Situation& sit) {
   auto& call = s.call;
   Depth& depth = g_call.depth;
 
-  if (SecondsLeft() < 60 + D(120)) {
-    if (All({sit.margin > 0, D(3) == 1})) SetCode(call.CoverSpread, "OUT");
-    if (All({sit.margin < 0, D(3) == 1})) SetCode(call.CoverSpread, InsideSpreadCode);
+  if (Below(SecondsLeft(), 60, 120)) {
+    if (Open(sit.margin > 0, 1) && D(3) == 1) SetCode(call.CoverSpread, "OUT");
+    if (Open(sit.margin < 0, 1) && D(3) == 1) SetCode(call.CoverSpread, InsideSpreadCode);
   }
 
   if (g.YardsToGo * g.Down > 35) {
@@ -931,7 +948,7 @@ void SpreadAndDepthFixes(const Situation& sit) {
     // Long yardage mostly plays deep, whatever the depth so far.
     if (D(4) < 4) depth = Depth::Deep;
   }
-  if (All({g.BallSpot < D(10), D(2) == 1})) depth = Depth::Short;
+  if (All({Below(g.BallSpot, 0, 10), D(2) == 1})) depth = Depth::Short;
   if (IsGoalLine()) depth = Depth::Tight;
   if (IsPrevent()) {
     depth = Depth::VeryDeep;
@@ -942,7 +959,7 @@ void SpreadAndDepthFixes(const Situation& sit) {
 void LineSlant(const Situation& sit) {
   auto& call = S().call;
   SetCode(call.DefenseOption, "NORMAL");
-  if (!(D(100) <= OptionPct(sit, kLineSlants))) return;
+  if (!AtLeast(OptionPct(sit, kLineSlants), 0, 100)) return;
   const long slant = D(3);
   if (slant == 1) {
     SetCode(call.DefenseOption, LeftLineCode);
@@ -970,9 +987,9 @@ void Blitzers(const Situation& sit) {
   const Long def = Def();
   const bool old = s.slots.TeamRec[def].BaseYear < 1940;
 
-  if (OptionPct(sit, kBlitz1) >= D(100)) call.BlitzCount = 1;
-  if (OptionPct(sit, kBlitz2) >= D(100)) call.BlitzCount = 2;
-  if (OptionPct(sit, kBlitz3) >= D(100)) call.BlitzCount = 3;
+  if (AtLeast(OptionPct(sit, kBlitz1), 0, 100)) call.BlitzCount = 1;
+  if (AtLeast(OptionPct(sit, kBlitz2), 0, 100)) call.BlitzCount = 2;
+  if (AtLeast(OptionPct(sit, kBlitz3), 0, 100)) call.BlitzCount = 3;
   if (IsPrevent() || IsGoalLine()) call.BlitzCount = 0;
   if (call.BlitzCount <= 0) return;
 
@@ -1021,7 +1038,8 @@ void Blitzers(const Situation& sit) {
     if (kind == Rusher::Linebacker) {
       if (D(33) <= 3 * rush + 1) pick(p);
     } else if (kind == Rusher::Back) {
-      if (All({D(3) == 1, D(10) <= rush})) pick(p);
+      // A back without pass rush is never picked here.
+      if (Open(rush >= 1, 2) && All({D(3) == 1, D(10) <= rush})) pick(p);
     }
     // The old game's blind pick: its draw is taken in every era but decides only for an old team.
     auto blind = [&] {
@@ -1042,19 +1060,19 @@ void ChooseStyle(const Situation& sit) {
   auto& style = S().call.DefenderPickCode;
   const long m = sit.margin;
   if (g.Quarter == 4) {
-    if (SecondsLeft() < 120 + D(600)) {
-      if (All({m < -14, D(5) == 1})) SetCode(style, AggressiveStyleCode);
-      if (All({m < -7, D(5) == 1})) SetCode(style, AggressiveStyleCode);
-      if (All({m > 14, D(10) == 1})) SetCode(style, ConservativeStyleCode);
-      if (All({m > 7, D(10) == 1})) SetCode(style, ConservativeStyleCode);
+    if (Below(SecondsLeft(), 120, 600)) {
+      if (Open(m < -14, 1) && D(5) == 1) SetCode(style, AggressiveStyleCode);
+      if (Open(m < -7, 1) && D(5) == 1) SetCode(style, AggressiveStyleCode);
+      if (Open(m > 14, 1) && D(10) == 1) SetCode(style, ConservativeStyleCode);
+      if (Open(m > 7, 1) && D(10) == 1) SetCode(style, ConservativeStyleCode);
     }
     return;
   }
   if (D(250) == 1) SetCode(style, ConservativeStyleCode);
   if (D(250) == 1) SetCode(style, AggressiveStyleCode);
-  if (Any({SecondsLeft() < 100 + D(200), g.Quarter == 2 && g.GameClock < 120})) {
-    if (All({m < 7, D(50) == 1})) SetCode(style, AggressiveStyleCode);
-    if (All({m > 6, D(50) == 1})) SetCode(style, ConservativeStyleCode);
+  if (Any({Below(SecondsLeft(), 100, 200), g.Quarter == 2 && g.GameClock < 120})) {
+    if (Open(m < 7, 1) && D(50) == 1) SetCode(style, AggressiveStyleCode);
+    if (Open(m > 6, 1) && D(50) == 1) SetCode(style, ConservativeStyleCode);
   }
 }
 
@@ -1118,7 +1136,7 @@ void CallDefensivePlay(Long& /*unused*/) {
   ChoosePlatoon(sit);
 
   SetCode(call.CoverageScheme, "ZONE");
-  if (OptionPct(sit, kManCoverage) > D(100)) SetCode(call.CoverageScheme, ManCoverageCode);
+  if (Exceeds(OptionPct(sit, kManCoverage), 0, 100)) SetCode(call.CoverageScheme, ManCoverageCode);
 
   const CallWeights weights = AdjustedWeights(sit);
   ChooseCall(sit, weights);

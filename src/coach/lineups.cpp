@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/code_view.h"
 #include "model/arith.h"
 #include "model/league_state.h"
 #include "model/position_codes.h"
@@ -27,11 +28,14 @@ enum Fatigue { kReceiverFatigue = 1, kRunnerFatigue = 2, kPasserFatigue = 3 };
 // runs a pass over whole marks of bytes several players a step, and one over bool one by one.
 using RosterMarks = std::array<std::uint8_t, 256>;
 
-// Players whose whole score at some places is 1..3 by chance, and where each run of them in
-// roster order ends, so that a run's owed draws are counted in one pass.
+// Players whose whole score at some places is one draw, at most `most`, and where each run of
+// them in roster order ends, so that a run's owed draws are counted in one pass once the bar is
+// past their reach. With `plain` that score is 1..3 by chance and nothing else.
 struct ChanceOnly {
   RosterMarks marks;
   std::array<std::uint16_t, 257> run_end;  // for a marked n, the first later number not marked
+  Long most = 3;
+  bool plain = true;
 
   void EndRuns(Long roster) {
     for (Long n = roster, end = roster + 1; n >= 1; --n) {
@@ -45,6 +49,33 @@ constexpr ChanceOnly kNobody{};
 bool In(CodeKey code, std::initializer_list<CodeKey> codes) {
   return IsKeyIn(code, codes);
 }
+
+bool QuarterbackCode(CodeKey off) {
+  return In(off, {"QB"_code, "QB-RB"_code, "QB-WR"_code});
+}
+
+// The line's places by the codes at home there: 7 and 11 (tackles), 8 and 10 (guards), 9.
+Long LineGroup(Long position) {
+  return position == 7 || position == 11 ? 0 : position == 8 || position == 10 ? 1 : 2;
+}
+// The groups an offensive code is at home in, one bit each: a tackle's code fits 7 and 11, a
+// guard's 8 and 10, a centre's 9, and the two-place and line-wide codes each of theirs.
+unsigned LineHomes(CodeKey off) {
+  constexpr unsigned kTackle = 1, kGuard = 2, kCentre = 4;
+  if (off == "T"_code) return kTackle;
+  if (off == "G"_code) return kGuard;
+  if (off == "C"_code) return kCentre;
+  if (off == "OL"_code) return kTackle | kGuard | kCentre;
+  if (off == "G-T"_code) return kTackle | kGuard;
+  if (off == "C-T"_code) return kTackle | kCentre;
+  if (off == "C-G"_code) return kGuard | kCentre;
+  return 0;
+}
+bool AtHomeOnLine(CodeKey off, Long position) {
+  return (LineHomes(off) >> LineGroup(position)) & 1;
+}
+// Anyone else scores one draw at a line place, at most 10 + 5 (a code one place over).
+constexpr Long kMostOffTheLine = 15;
 
 // The tests every place shares: still on the team, active, not hurt.
 bool Available(const PlayerBioRecord& bio, Long number, Long slot, bool in_game) {
@@ -92,6 +123,8 @@ struct RosterChances {
   Long roster = -1;
   bool clears = false;
   ChanceOnly at_back, in_defence;
+  // At the line's places 7 and 11, 8 and 10, and 9: those whose code is not at home there.
+  ChanceOnly on_line[3];
 };
 
 RosterChances& ChancesOf(Long slot) {
@@ -141,9 +174,12 @@ struct Fill {
   static_assert(std::is_trivially_default_constructible_v<Codes>);
   // Whose whole score is 1..3 by chance, with nothing else done: at places 1..5 anyone but a
   // back or receiver (unless candidates clear the marks), in the defence anyone without a
-  // defensive code.
+  // defensive code. On the line, whose score is one draw: anyone whose code is not at home
+  // there (a line place rests nobody, so once its first candidate has cleared the marks, the
+  // clears of the others undo nothing).
   const ChanceOnly* chance_at_back = &kNobody;
   const ChanceOnly* chance_in_defence = &kNobody;
+  const ChanceOnly* chance_on_line[3] = {&kNobody, &kNobody, &kNobody};
   // The roster is read at the first empty place: many refills find none and only rate the
   // units.
   bool roster_read = false;
@@ -152,6 +188,14 @@ struct Fill {
   // (player, slot) marked since the last clear. Only kept where candidates clear the marks:
   // nothing else in a fill clears them.
   std::vector<std::pair<Long, Long>> rested;
+  // At the quarterback's place, worked out at the fill's first such place (a rested quarterback
+  // leaves that place in every platoon): who is rested before he is scored, by these bits, and
+  // whose score there is one draw, at most 3 + 3 (no quarterback's code, not rested, and
+  // candidates not clearing the marks). Nothing in a fill changes what they follow from.
+  enum : std::uint8_t { kRestForPassing = 1, kRestInBlowout = 2 };
+  bool at_quarterback_known = false;
+  RosterMarks rests_at_quarterback;
+  ChanceOnly chance_at_quarterback;
   // The least score the choice under way would take, and the draws owed by candidates whose
   // score was chance alone and could not reach it: their numbers decide nothing, so they are
   // skipped over just before the next draw is taken.
@@ -160,12 +204,12 @@ struct Fill {
 
   explicit Fill(Long slot) {
     const LeagueState& s = State();
-    in_game = s.game.GameInProgress == "Y";
-    tight = s.play.TightGameFlag == "Y";
-    blowout = s.play.BlowoutFlag == "Y";
-    exhibition = s.game.GameKind == "E";
-    league = s.game.GameKind == "L";
-    started = s.play.GameStarted == "Y";
+    in_game = IsMark(s.game.GameInProgress, 'Y');
+    tight = IsMark(s.play.TightGameFlag, 'Y');
+    blowout = IsMark(s.play.BlowoutFlag, 'Y');
+    exhibition = IsMark(s.game.GameKind, 'E');
+    league = IsMark(s.game.GameKind, 'L');
+    started = IsMark(s.play.GameStarted, 'Y');
     quarter = s.game.Quarter;
     clock = s.game.GameClock;
     quarter_seconds = s.settings.RulesRec.MinutesPerQuarter * 60L;
@@ -203,18 +247,57 @@ struct Fill {
     }
     RosterChances& chances = ChancesOf(slot);
     const bool clears = clears_rest || clears_fatigue;
-    if (codes_changed || chances.roster != roster || chances.clears != clears) {
+    const bool roster_changed = codes_changed || chances.roster != roster;
+    if (roster_changed || chances.clears != clears) {
       for (Long n = 1; n <= roster; ++n) {
         chances.at_back.marks[n] = !codes[n].runner && !codes[n].receiver && !clears;
         chances.in_defence.marks[n] = codes[n].def == 0;
       }
       chances.at_back.EndRuns(roster);
       chances.in_defence.EndRuns(roster);
-      chances.roster = roster;
       chances.clears = clears;
+    }
+    // The line's marks follow from the codes alone.
+    if (roster_changed) {
+      for (Long n = 1; n <= roster; ++n) {
+        const unsigned homes = LineHomes(codes[n].off);
+        for (Long group = 0; group < 3; ++group) chances.on_line[group].marks[n] = !((homes >> group) & 1);
+      }
+      for (ChanceOnly& line : chances.on_line) {
+        line.EndRuns(roster);
+        line.most = kMostOffTheLine;
+        line.plain = false;
+      }
+      chances.roster = roster;
     }
     chance_at_back = &chances.at_back;
     chance_in_defence = &chances.in_defence;
+    for (Long group = 0; group < 3; ++group) chance_on_line[group] = &chances.on_line[group];
+  }
+
+  const ChanceOnly& AtQuarterback(Long slot) {
+    if (at_quarterback_known) return chance_at_quarterback;
+    at_quarterback_known = true;
+    const TeamSlots& t = State().slots;
+    const Long roster = t.RosterSize[slot];
+    const bool clears = clears_rest || clears_fatigue;
+    for (Long n = 1; n <= roster; ++n) {
+      std::uint8_t rests = 0;
+      // Only those who may be placed are read: nobody else is scored.
+      if (available[n]) {
+        if (in_game && quarter > 1 &&
+            t.PlayerStats(n, slot, 2).PassAttempts + t.PlayerStats(n, slot, 3).PassAttempts >
+                t.PlayerStats(n, slot, 1).PassAttempts * real_life_scale)
+          rests |= kRestForPassing;
+        if (blowout && t.PlayerDepthRec(n, slot).DepthRanks[kQuarterback] == 10) rests |= kRestInBlowout;
+      }
+      rests_at_quarterback[n] = rests;
+      chance_at_quarterback.marks[n] = !QuarterbackCode(codes[n].off) && rests == 0 && !clears;
+    }
+    chance_at_quarterback.EndRuns(roster);
+    chance_at_quarterback.most = 6;
+    chance_at_quarterback.plain = false;
+    return chance_at_quarterback;
   }
 
   Usage UsageOf(Long n, Long slot, bool rushing) const {
@@ -322,7 +405,7 @@ Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const ChanceO
   fill.bar = 1;
   const Long roster = State().slots.RosterSize[slot];
   for (Long n = 1; n <= roster; ++n) {
-    if (chanceOnly.marks[n] && fill.bar > 3) {
+    if (chanceOnly.marks[n] && fill.bar > chanceOnly.most) {
       // A run holds at most 255 players: a byte counts its eligible ones, in fewer steps than
       // a wider count.
       std::uint8_t owed = 0;
@@ -332,7 +415,8 @@ Long Choose(Fill& fill, Long slot, Eligible eligible, Score score, const ChanceO
       if (n > roster) break;
     }
     if (!eligible(n)) continue;
-    const Long s = chanceOnly.marks[n] ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
+    const Long s =
+        chanceOnly.marks[n] && chanceOnly.plain ? fill.Chance(0, 3) : score(Player{n, slot, &fill});
     if (s >= fill.bar) {
       fill.bar = lastWins ? s : s + 1;
       chosen = n;
@@ -455,19 +539,14 @@ Long QuarterbackScore(const Player& p) {
 }
 
 Long LineScore(const Player& p, CodeKey off, Long position) {
-  const Long block = p.bio().RunBlock + p.bio().PassBlock;
-  bool natural = false, nearby = false;
-  if (position == 7 || position == 11) {
-    natural = In(off, {"T"_code, "G-T"_code, "OL"_code, "C-T"_code});
+  if (AtHomeOnLine(off, position)) return p.bio().RunBlock + p.bio().PassBlock + 1000;
+  bool nearby = false;
+  if (position == 7 || position == 11)
     nearby = In(off, {"G"_code, "C"_code, "C-G"_code});
-  } else if (position == 8 || position == 10) {
-    natural = In(off, {"G"_code, "G-T"_code, "OL"_code, "C-G"_code});
+  else if (position == 8 || position == 10)
     nearby = In(off, {"T"_code, "C"_code, "C-T"_code});
-  } else {
-    natural = In(off, {"C"_code, "OL"_code, "C-T"_code, "C-G"_code});
+  else
     nearby = In(off, {"G"_code, "T"_code, "G-T"_code});
-  }
-  if (natural) return block + 1000;
   if (nearby) return p.Chance(10, 5);
   if (In(p.def(), {"DL"_code, "DE"_code, "DT"_code})) {
     if (position == 7 || position == 11) return p.Chance(3, 2);
@@ -493,10 +572,10 @@ void RestBeforeScoring(const Player& p, Long position) {
     }
   }
   if (position == 6) {
-    if (f.in_game && f.quarter > 1 &&
-        p.stats(2).PassAttempts + p.stats(3).PassAttempts > p.stats(1).PassAttempts * f.real_life_scale)
-      p.Rest();
-    if (f.blowout && p.grade(kQuarterback) == 10) p.Rest();
+    // For his passing this season, then in a blowout (worked out for the whole fill).
+    const std::uint8_t rests = f.rests_at_quarterback[p.number];
+    if (rests & Fill::kRestForPassing) p.Rest();
+    if (rests & Fill::kRestInBlowout) p.Rest();
   }
 }
 
@@ -556,7 +635,7 @@ Long PlaceScore(const Player& p, Long position, Long platoon) {
         return SkillScore(p, receiving_load() + 15 * bio.RunBlock + 10, kReceiverFatigue, kTightEnd);
       return p.Chance(0, 3);
     case 6:
-      if (In(off, {"QB"_code, "QB-RB"_code, "QB-WR"_code})) return QuarterbackScore(p);
+      if (QuarterbackCode(off)) return QuarterbackScore(p);
       if (In(off, {"RB"_code, "RB-WR"_code, "WR"_code})) return p.Chance(3, 3);
       return p.Chance(0, 3);
     default:
@@ -599,7 +678,8 @@ void FillEmptyPosition(Fill& fill, bool offence, Long slot, Long position, Long 
   for (Long q = 1; q <= 11; ++q) open[lineups(slot, q, platoon)] = false;
   const ChanceOnly& chanceOnly = !offence        ? *fill.chance_in_defence
                                  : position <= 5 ? *fill.chance_at_back
-                                                 : kNobody;
+                                 : position == 6 ? fill.AtQuarterback(slot)
+                                                 : *fill.chance_on_line[LineGroup(position)];
   const Long chosen = Choose(
       fill, slot, [&](Long n) { return open[n]; },
       [&](const Player& p) {
@@ -1104,8 +1184,8 @@ void FillTeamLineups() {
     fill.ClearRestMarks();
     fill.ClearFatigueMarks();
   }
-  if (s.play.SkipAutofill != "Y" && slot >= 1 && slot <= 2) {
-    s.play.LineupChanged = "Y";
+  if (!IsMark(s.play.SkipAutofill, 'Y') && slot >= 1 && slot <= 2) {
+    SetMark(s.play.LineupChanged, 'Y');
     // Most refills find most places taken: they are looked at here, before any work a fill does.
     const TeamSlots& t = s.slots;
     for (Long platoon = 1; platoon <= 7; ++platoon) {

@@ -81,12 +81,14 @@ OffenceSlot LookUpSlot(long k, Long player, Long side) {
 const OffenceSlots& CurrentOffenceSlots() {
   using Lineups = decltype(TeamSlots::OffenseLineups);
   using Bios = decltype(TeamSlots::PlayerBio);
-  // Kept per side and platoon, with the code each slot was read with. A side or platoon
-  // outside the tables is read afresh every time.
+  // Kept per side and platoon, with the player and code each slot was read with. A slot keeps
+  // no player (kNone, which no lineup holds) until it is read with a player inside the tables, so
+  // a player outside them, like a side or platoon outside them, is read afresh every time.
+  constexpr Long kNone = -1;
   struct Kept {
     OffenceSlots slots;
+    Long players[7] = {kNone, kNone, kNone, kNone, kNone, kNone, kNone};
     decltype(PlayerBioRecord::OffPositionCode) codes[7];
-    bool in_tables[7] = {};  // the slot has been read, with a player inside the tables
   };
   static Kept kept[3][8];
   static Kept scratch;
@@ -98,17 +100,16 @@ const OffenceSlots& CurrentOffenceSlots() {
   Long players[7] = {};
   for (long k = 1; k <= 6; ++k) players[k] = s.slots.OffenseLineups(side, k, platoon);
   for (long k = 1; k <= 6; ++k) {
-    OffenceSlot& at = entry.slots.slot[k];
     const Long player = players[k];
-    const bool same =
-        keepable && entry.in_tables[k] && at.player == player &&
-        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0;
-    if (!same) {
-      at = LookUpSlot(k, player, side);
-      entry.codes[k] = at.bio->OffPositionCode;
-      // A player outside the tables reads as the tables make him read, every time.
-      entry.in_tables[k] = Bios::InRange(player, side);
+    OffenceSlot& at = entry.slots.slot[k];
+    // A kept player has been read, so his record is there to compare codes with.
+    if (entry.players[k] == player &&
+        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0) {
+      continue;
     }
+    at = LookUpSlot(k, player, side);
+    entry.codes[k] = at.bio->OffPositionCode;
+    entry.players[k] = keepable && Bios::InRange(player, side) ? player : kNone;
   }
   return entry.slots;
 }
@@ -127,7 +128,12 @@ namespace {
 
 using coaching::All;
 using coaching::Any;
+using coaching::AtLeast;
+using coaching::AtMost;
+using coaching::Below;
 using coaching::D;
+using coaching::Exceeds;
+using coaching::Open;
 
 std::string OtherSide(const std::string& side) {
   if (side == "L") return "R";
@@ -158,7 +164,8 @@ void SetUpCall(long& margin) {
   SetMark(play.TightGameFlag, 'N');
   SetMark(play.BlowoutFlag, 'N');
   call.RunDirection = call.StrongSide;
-  if (s.slots.CoachRec[off].OffenseOptions[6] > D(100)) call.RunDirection = OtherSide(call.StrongSide);
+  if (Exceeds(s.slots.CoachRec[off].OffenseOptions[6], 0, 100))
+    call.RunDirection = OtherSide(call.StrongSide);
   SetMark(play.TimeoutCalled[1], 'N');
   SetMark(play.TimeoutCalled[2], 'N');
   play.ScoreDifference = g.Score[off] - g.Score[def];
@@ -173,7 +180,7 @@ void SetAudibles(long m) {
   auto& biases = s.play.CoachBiases;
   const Long off = g.OffenseTeam;
   const long left = s.play.SecondsLeftInGame;
-  const bool computer = g.CoachTypes[off] == "C";
+  const bool computer = IsMark(g.CoachTypes[off], 'C');
 
   if (computer) {
     for (long k = 1; k <= 10; ++k) biases(k, off) = 0;
@@ -249,7 +256,8 @@ void ChooseRunKinds(coaching::OffenseSituation& sit) {
     sit.outside_kind = "PITCH";
   } else {
     sit.outside_kind = "SWEEP";
-    if (All({s.slots.TeamRec[s.game.OffenseTeam].BaseYear > 2000, D(5) == 1})) sit.outside_kind = StretchCode;
+    if (Open(s.slots.TeamRec[s.game.OffenseTeam].BaseYear > 2000, 1) && D(5) == 1)
+      sit.outside_kind = StretchCode;
   }
 }
 
@@ -307,7 +315,7 @@ void ThirdDownQuickKick(Decision& dec, const KickingSituation& ks) {
   const auto& g = ks.g;
   const long left = ks.left;
   const long year = ks.year;
-  if (year > 1928 + D(5)) return;
+  if (Exceeds(year, 1928, 5)) return;
   if (All({g.BallSpot > 30 + D(10), left > 120, g.YardsToGo > D(2)})) dec.SetPunt();
   if (All({g.BallSpot > 35, left > 200, g.YardsToGo > 1 + D(2)})) dec.SetPunt();
   if (All({g.BallSpot > 35, g.YardsToGo > 5 + D(5), left > 120})) dec.SetPunt();
@@ -426,27 +434,26 @@ void EveryDownKickingRules(Decision& dec, const KickingSituation& ks) {
   const long m = ks.m, left = ks.left, year = ks.year, spot = ks.spot, togo = ks.togo;
   const double G = ks.G, R = ks.R, A = ks.A;
 
-  if (All({dec.Punt(), togo <= 2 + D(4), spot <= 35 + D(4)})) dec.SetGo();
-  if (All({dec.Punt(), spot <= 29 + D(5), togo <= 5 + D(5)})) dec.SetGo();
+  if (Open(dec.Punt(), 2) && All({AtMost(togo, 2, 4), AtMost(spot, 35, 4)})) dec.SetGo();
+  if (Open(dec.Punt(), 2) && All({AtMost(spot, 29, 5), AtMost(togo, 5, 5)})) dec.SetGo();
   if (dec.Punt() && spot <= 25) dec.SetGo();
 
   if (s.play.HalfClockLeft < 20 && G < R + 3 && A > 0.25) dec.SetFieldGoal();
 
-  if (All({year > 1925 + D(20), left < 180, m < -3, spot < 80})) dec.SetGo();
-  if (All({year > 1925 + D(20), left < 240, m < -3, spot < 50})) dec.SetGo();
-  if (All({year > 1925 + D(20), m < -10, left < 180 + D(190)})) dec.SetGo();
+  if (Open(left < 180 && m < -3 && spot < 80, 1) && Exceeds(year, 1925, 20)) dec.SetGo();
+  if (Open(left < 240 && m < -3 && spot < 50, 1) && Exceeds(year, 1925, 20)) dec.SetGo();
+  if (Open(m < -10, 2) && All({Exceeds(year, 1925, 20), Below(left, 180, 190)})) dec.SetGo();
 
-  if (All({dec.Punt(), spot < 30 + D(5)})) dec.SetGo();
+  if (Open(dec.Punt(), 1) && Below(spot, 30, 5)) dec.SetGo();
 
   if (s.call.TryType == "TRYTWO"sv) dec.SetGo();
   if (left < 60 && m > 0 && g.Down < 4) dec.SetGo();
 
-  if (All({dec.Punt(), Any({left < 120 && m < 0, All({left < 120, m == 0, spot < 40 + D(10)})})}))
-    dec.SetGo();
+  if (Open(dec.Punt() && left < 120, 1) && Any({m < 0, All({m == 0, Below(spot, 40, 10)})})) dec.SetGo();
 
   if (left < 30 && g.Down == 4 && G <= R + 3 && m >= -3 && m <= 0 && A > 0.25) dec.SetFieldGoal();
 
-  if (All({left < 28 + D(7), m >= -3, m <= 0, G < R + 3})) {
+  if (Open(m >= -3 && m <= 0 && G < R + 3, 1) && Below(left, 28, 7)) {
     if (ks.no_timeouts && A > 0.25) dec.SetFieldGoal();
     if (left < 25) dec.SetFieldGoal();
   }
@@ -482,7 +489,7 @@ bool KickingDecision(long m) {
   }
   EveryDownKickingRules(dec, ks);
 
-  const bool shown = g.NoShowFlag != "Y";
+  const bool shown = !IsMark(g.NoShowFlag, 'Y');
   if (dec.Punt()) {
     g.PlayPhase = "PUNTRETURN";
     if (shown) {
@@ -542,7 +549,7 @@ void ChooseFormation(const coaching::OffenseSituation& sit) {
   } else {
     ApplyFormationCode(override_code, 1);
   }
-  if (s.play.KeepFormationFlag == "Y") s.game.OffPlatoon = sit.entry_platoon;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) s.game.OffPlatoon = sit.entry_platoon;
 }
 
 void ChooseSpecialFormation(long m) {
@@ -555,14 +562,14 @@ void ChooseSpecialFormation(long m) {
   call.SpecialPlayFlag = 0;
   call.RbWide[1] = 0;
   call.RbWide[2] = 0;
-  if (All({s.play.FormationRBCount == 2, D(7) == 1})) call.SpecialPlayFlag = 1;
-  if (All({s.play.FormationWRCount >= 2, g.YardsToGo > 8 + D(7), D(10) == 1})) {
+  if (Open(s.play.FormationRBCount == 2, 1) && D(7) == 1) call.SpecialPlayFlag = 1;
+  if (Open(s.play.FormationWRCount >= 2, 2) && All({Exceeds(g.YardsToGo, 8, 7), D(10) == 1})) {
     call.SpecialPlayFlag = 3;
     if (D(2) == 1) call.SpecialPlayFlag = 4;
   }
   const long stretch = g.Down * g.YardsToGo;
-  if (All({stretch > 20 + D(10), m < 0, D(20) == 1})) call.SpecialPlayFlag = 2;
-  if (All({stretch > 20 + D(10), m < 0, D(10) == 1})) {
+  if (Open(m < 0, 2) && All({Exceeds(stretch, 20, 10), D(20) == 1})) call.SpecialPlayFlag = 2;
+  if (Open(m < 0, 2) && All({Exceeds(stretch, 20, 10), D(10) == 1})) {
     const long k = D(2);
     const Long p = coaching::OffensePlayerAt(k);
     if (All({s.slots.PlayerBio(p, off).OffPositionCode == "RB"sv, D(20) == 1,
@@ -645,44 +652,45 @@ void TakeOutOfLineups(Long p) {
       position = 0;
     }
   }
-  s.play.CoachRefillLineups = "Y";
+  SetMark(s.play.CoachRefillLineups, 'Y');
 }
 
 void RestAndSubstitute(Long& slot, long m) {
   LeagueState& s = State();
   const auto& g = s.game;
   const Long off = g.OffenseTeam;
-  if (s.play.KeepFormationFlag == "Y") return;
+  if (IsMark(s.play.KeepFormationFlag, 'Y')) return;
 
   s.slots.PlayerResting.clear();
   double n = 7;
   bool tired = false;
-  // A counter of its own: `slot` may be a shared index, which would be stored and read back at
-  // every step. It is left as this loop would leave it.
-  for (long k = 1; k <= 6; ++k) {
-    const Long p = coaching::OffensePlayerAt(k);
-    const CodeKey role = coaching::SlotRoleKey(k, s.slots.PlayerBio(p, off).OffPositionCode);
-    if (TiredByRole(role, p, off)) tired = true;
-  }
+  // The six slots' players and roles as the play call reads them: kept from snap to snap, where
+  // working the roles out here cost more than the rest of this check. A counter of its own:
+  // `slot` may be a shared index, which would be stored and read back at every step; it is left
+  // as a loop over all six would leave it.
+  const coaching::OffenceSlot* at = coaching::CurrentOffenceSlots().slot;
+  for (long k = 1; k <= 6 && !tired; ++k) tired = TiredByRole(at[k].role, at[k].player, off);
   slot = 7;
   if ((g.Quarter >= 4 && g.GameClock < 300) || std::labs(m) > 20 || tired) n = 3;
   const long year = s.slots.TeamRec[off].BaseYear;
   if (year < 1960) n *= 1.5;
   if (year < 1950) n *= 2;
-  if (s.slots.PlayerFatigue3(coaching::OffensePlayerAt(6), off) > 0) n = 1;
-  s.play.CoachRefillLineups = "N";
+  if (s.slots.PlayerFatigue3(at[6].player, off) > 0) n = 1;
+  SetMark(s.play.CoachRefillLineups, 'N');
 
   if (D(RoundHalfEven(n)) == 1) {
     for (slot = 1; slot <= 6; ++slot) {
       const Long p = coaching::OffensePlayerAt(slot);
       const auto& bio = s.slots.PlayerBio(p, off);
-      const CodeKey role = coaching::SlotRoleKey(slot, bio.OffPositionCode);
+      // The kept role, unless a rest above has emptied the slot.
+      const CodeKey role =
+          p == at[slot].player ? at[slot].role : coaching::SlotRoleKey(slot, bio.OffPositionCode);
       if (!ShouldRest(role, p, m)) continue;
       if (!(role == "QB"_code && bio.Durability == 5)) s.slots.PlayerResting(p, off) = 1;
       TakeOutOfLineups(p);
     }
   }
-  if (s.play.CoachRefillLineups == "Y") {
+  if (IsMark(s.play.CoachRefillLineups, 'Y')) {
     s.sel.TeamSlot = off;
     FillTeamLineups();
     s.play.LineupChanged = "Y";

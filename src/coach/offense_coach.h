@@ -103,5 +103,45 @@ inline long D(long n) {
   return RandomNumber(n);
 }
 
+// Whether a check whose terms without draws are `can_hold` may still hold. When it cannot, the
+// `draws` draws it would take are passed over (SkipDraws), so that `Open(terms, n) && All({...})`
+// leaves the generator where the check with all its terms in one All({...}) would.
+inline bool Open(bool can_hold, long draws) {
+  if (!can_hold) SkipDraws(draws);
+  return can_hold;
+}
+
+// A figure checked against base + D(n). The draw lies in 1..n, so a figure outside that span
+// decides the check alone; its draw is then passed over (SkipDraws) instead of worked out. Each
+// takes exactly one draw, in the place of the draw of the check it stands for.
+// figure > base + D(n)
+template <class Figure>
+inline bool Exceeds(Figure figure, long base, long n) {
+  if (figure <= base + 1 || figure > base + n) {
+    SkipDraws(1);
+    return figure > base + 1;
+  }
+  return figure > base + D(n);
+}
+// figure < base + D(n)
+template <class Figure>
+inline bool Below(Figure figure, long base, long n) {
+  if (figure < base + 1 || figure >= base + n) {
+    SkipDraws(1);
+    return figure < base + 1;
+  }
+  return figure < base + D(n);
+}
+// figure <= base + D(n)
+template <class Figure>
+inline bool AtMost(Figure figure, long base, long n) {
+  return !Exceeds(figure, base, n);
+}
+// figure >= base + D(n)
+template <class Figure>
+inline bool AtLeast(Figure figure, long base, long n) {
+  return !Below(figure, base, n);
+}
+
 }  // namespace coaching
 }  // namespace zentor

@@ -42,7 +42,7 @@ bool DefenceHasTimeouts() {
   return S().game.TimeoutsLeft[Def()] > 0;
 }
 bool Exhibition() {
-  return S().game.GameKind == "E";
+  return IsMark(S().game.GameKind, 'E');
 }
 
 const CoachRecord& Coach() {
@@ -115,7 +115,7 @@ void UsageOfLineup(double& p, const Lineup& line) {
     const auto& game = *at.game;
     const bool both_played = real.GamesPlayed > 0 && season.GamesPlayed > 0;
     if (role == "RB"_code) {
-      if (All({real.RushAttempts > 10 + D(25), both_played})) {
+      if (All({Exceeds(real.RushAttempts, 10, 25), both_played})) {
         const double r1 = Rate(real.RushAttempts, real.GamesPlayed);
         const double r2 = Rate(season.RushAttempts, season.GamesPlayed);
         if (r1 > r2) p *= 1.2;
@@ -124,7 +124,7 @@ void UsageOfLineup(double& p, const Lineup& line) {
         if (g.Quarter <= 2 && game.RushAttempts > 0.5 * r1) p *= 0.9;
       }
     } else if (role == "WR"_code || role == "TE"_code) {
-      if (All({real.Receptions > 5 + D(10), both_played})) {
+      if (All({Exceeds(real.Receptions, 5, 10), both_played})) {
         const double r1 = Rate(real.Receptions, real.GamesPlayed);
         const double r2 = Rate(season.Receptions, season.GamesPlayed);
         if (r1 > r2) p *= 0.8;
@@ -135,7 +135,7 @@ void UsageOfLineup(double& p, const Lineup& line) {
     } else if (role == "QB"_code) {
       const Byte tired = S().slots.PlayerFatigue3(player, Off());
       if (tired > 0) p *= 1 + 0.1 * tired;
-      if (All({real.PassAttempts > 50 + D(50), both_played})) {
+      if (All({Exceeds(real.PassAttempts, 50, 50), both_played})) {
         const double r1 = Rate(real.PassAttempts, real.GamesPlayed);
         const double r2 = Rate(season.PassAttempts, season.GamesPlayed);
         if (r1 > r2) p *= 0.8;
@@ -156,7 +156,7 @@ void ApplyRunShareCode(long code, double& p) {
 
 void AgainstHumanDefence(double& p) {
   const auto& g = S().game;
-  if (g.CoachTypes[Def()] != "H") return;
+  if (!IsMark(g.CoachTypes[Def()], 'H')) return;
   const auto& tally = S().slots.TeamMiscRec[Def()].DefPlatoonTally;
   const double n = tally(3, 3) + tally(4, 3) + tally(5, 3);
   const double t = 1 + n + tally(6, 3) + tally(7, 3) + tally(1, 3) + tally(2, 3);
@@ -176,23 +176,23 @@ void FixedRunShares(double& p) {
   const long m = Margin();
   const long left = SecondsLeft();
   const long spot = g.BallSpot;
-  if (All({left<90 + D(90), m> 7})) p = 100;
+  if (All({Below(left, 90, 90), m > 7})) p = 100;
   if (left < 180 && m > 0 && g.Down < 3) p = 100;
   if (left < 120 && spot > 5 && m < -3) p = 0;
-  if (All({left < 120 + D(60), m < -7})) p = 0;
-  if (All({left < 240 + D(60), m < -14})) p = 0;
+  if (All({Below(left, 120, 60), m < -7})) p = 0;
+  if (All({Below(left, 240, 60), m < -14})) p = 0;
   if (left < 60 && m > 0 && !DefenceHasTimeouts()) p = 100;
   if (left < 60 && spot > 35 && m < 0) p = 0;
   if (g.Quarter >= 4 && m < -30 && p < 35) p = 35;
   if (g.Quarter == 2 && spot > 70 && g.GameClock < 30) p = 99;
   if (g.Quarter == 2 && spot > 65 && g.Down >= 3 && g.YardsToGo >= 5 && g.GameClock < 50) p = 99;
   if (left < 20 && m <= 0 && spot >= 21 && spot <= 64) p = 0;
-  if (All({g.Down == 4, g.YardsToGo >= 5 + D(5), m <= 0})) p = 0;
+  if (All({g.Down == 4, AtLeast(g.YardsToGo, 5, 5), m <= 0})) p = 0;
 }
 
 // --- run ---
 
-bool IsInsideKind(const std::string& type, const OffenseSituation& sit) {
+bool IsInsideKind(std::string_view type, const OffenseSituation& sit) {
   return type == sit.inside_kind;
 }
 
@@ -216,10 +216,10 @@ void ChooseRunKind(const OffenseSituation& sit, const ProgramWeights& weights) {
 
   const long year = S().slots.TeamRec[Off()].BaseYear;
   const long backs = S().play.FormationRBCount;
-  if (All({backs >= 1, year >= 2005, D(1000) == 1})) call.OffensePlayType = DirectSnapPlayCode;
-  if (All({backs >= 1, D(3000) == 1})) call.OffensePlayType = DirectSnapPlayCode;
-  if (All({sit.margin >= 14, g.Quarter >= 3, D(2) == 1})) call.OffensePlayType = sit.inside_kind;
-  if (All({D(2) == 1, g.YardsToGo > 15})) call.OffensePlayType = DrawCode;
+  if (Open(backs >= 1 && year >= 2005, 1) && D(1000) == 1) call.OffensePlayType = DirectSnapPlayCode;
+  if (Open(backs >= 1, 1) && D(3000) == 1) call.OffensePlayType = DirectSnapPlayCode;
+  if (Open(sit.margin >= 14 && g.Quarter >= 3, 1) && D(2) == 1) call.OffensePlayType = sit.inside_kind;
+  if (Open(g.YardsToGo > 15, 1) && D(2) == 1) call.OffensePlayType = DrawCode;
 }
 
 // The run called as the carrier weights read it: the same for every slot and round of a choice.
@@ -259,18 +259,18 @@ double CarrierWeight(const Slot& at, long slot, const Lineup& line, const RunCal
   w = std::max(w, 0.1 * a1);
   if (line.exhibition) w = a1;
 
-  if (a3 > D(10 * g.Quarter)) w *= 0.25;
-  if (a3 > 25 + D(15)) w *= 0.25;
-  if (game.RushYards > 150 + D(50)) w *= 0.25;
+  if (Exceeds(a3, 0, 10 * g.Quarter)) w *= 0.25;
+  if (Exceeds(a3, 25, 15)) w *= 0.25;
+  if (Exceeds(game.RushYards, 150, 50)) w *= 0.25;
 
-  if (All({r1 > 0, r2 > 0, season.GamesPlayed > 2 + D(3)})) {
+  if (All({r1 > 0, r2 > 0, Exceeds(season.GamesPlayed, 2, 3)})) {
     if (r2 / r1 > 1) w *= 0.5;
     if (r2 / r1 < 1) w *= 1.5;
   }
 
   if (a3 > 1.3 * r1 + 2.5 * g.Quarter) w *= 0.5;
   if (g.Quarter <= 2 && a3 > 0.7 * r1 + g.Quarter) w *= 0.5;
-  if (game.RushYards > 150 + D(100)) w *= 0.25;
+  if (Exceeds(game.RushYards, 150, 100)) w *= 0.25;
   if (S().slots.PlayerFatigue2(p, Off()) > 0) w *= 0.3;
 
   const bool inside_call = run.inside;
@@ -304,9 +304,10 @@ double CarrierWeight(const Slot& at, long slot, const Lineup& line, const RunCal
     if (run.draw) w *= 1.5;
     if (run.pitch) w = 0;
   } else if (role == "WR"_code || role == "TE"_code) {
+    // A weight of 0 stays 0 whatever the draw.
     if (run.barred_to_receivers) {
       w = 0;
-    } else if (D(3) == 1) {
+    } else if (Open(w != 0, 1) && D(3) == 1) {
       w = 0;
     }
   } else if (role == "RB"_code) {
@@ -355,13 +356,13 @@ void RunPlay(const OffenseSituation& sit, const Lineup& line, const ProgramWeigh
   } else if (IsKeyIn(code, {"WR"_code, "TE"_code, "TE-WR"_code})) {
     call.OffensePlayType = EndAroundCode;
     if (D(10) == 1) call.OffensePlayType = ReverseCode;
-    if (TrickPct() >= D(100)) call.OffensePlayType = ReverseCode;
+    if (AtLeast(TrickPct(), 0, 100)) call.OffensePlayType = ReverseCode;
   }
 
-  if (All({g.YardsToGo <= 1, D(3) == 1, IsInsideKind(call.OffensePlayType, sit)})) {
+  if (Open(g.YardsToGo <= 1 && IsInsideKind(call.OffensePlayType, sit), 1) && D(3) == 1) {
     call.OffensePlayType = OverTheTopCode;
   }
-  if (All({call.OffensePlayType == CodeView(DrawCode), ShotgunPct() >= D(100)}))
+  if (All({call.OffensePlayType == CodeView(DrawCode), AtLeast(ShotgunPct(), 0, 100)}))
     SetMark(call.CoachOptionA, 'Y');
   if (call.SpecialPlayFlag == 2) {
     call.OffensePlayType = DrawCode;
@@ -423,7 +424,7 @@ void SetPass(const char* type, const char* route) {
 
 bool FourthAndLong() {
   const auto& g = S().game;
-  return All({g.Down == 4, g.YardsToGo >= 10 + D(3)});
+  return All({g.Down == 4, AtLeast(g.YardsToGo, 10, 3)});
 }
 
 void ChoosePassKind(const ProgramWeights& weights) {
@@ -436,23 +437,23 @@ void ChoosePassKind(const ProgramWeights& weights) {
 
   if (x <= screen) {
     SetPass("SCREEN", "");
-    if (Any({spot<20 + D(10), spot> 90 + D(5)})) SetPass("MEDIUM", HitchRoute);
+    if (Any({Below(spot, 20, 10), Exceeds(spot, 90, 5)})) SetPass("MEDIUM", HitchRoute);
     if (FourthAndLong()) SetPass("LONG", HitchRoute);
   } else if (x <= screen + shorts) {
     call.OffensePlayType = "SHORT";
     ShortRoute(D(10));
-    if (All({D(2) == 1, TrickPct() >= D(100)})) call.PassModifier = ShovelRoute;
+    if (All({D(2) == 1, AtLeast(TrickPct(), 0, 100)})) call.PassModifier = ShovelRoute;
     if (FourthAndLong()) SetPass("LONG", HitchRoute);
   } else if (x <= screen + shorts + medium) {
     call.OffensePlayType = "MEDIUM";
     MediumRoute(D(10));
-    if (All({spot < D(20), D(10) == 1})) call.PassModifier = CornerFadeRoute;
-    if (All({D(10) == 1, TrickPct() >= D(100)})) call.OffensePlayType = TrickPlayCode;
+    if (All({Below(spot, 0, 20), D(10) == 1})) call.PassModifier = CornerFadeRoute;
+    if (All({D(10) == 1, AtLeast(TrickPct(), 0, 100)})) call.OffensePlayType = TrickPlayCode;
     if (FourthAndLong()) call.OffensePlayType = "LONG";
   } else if (x <= screen + shorts + medium + longs) {
     call.OffensePlayType = "LONG";
     LongRoute(D(10));
-    if (D(100) <= TrickPct()) call.OffensePlayType = FleaFlickerCode;
+    if (AtLeast(TrickPct(), 0, 100)) call.OffensePlayType = FleaFlickerCode;
     if (spot < 20) SetPass("MEDIUM", HitchRoute);
   } else {
     SetPass("BOMB", PostRoute);
@@ -473,14 +474,15 @@ void SidelineRoutes() {
   const long timeouts = g.TimeoutsLeft[Off()];
   auto& route = call.PassModifier;
 
-  if (All({m < 0, left < 180, D(4) == 1})) route = "OUT";
-  if (All({m < 0, timeouts <= 0, left < 30 + D(30)})) route = "OUT";
-  if (All({half < 120, D(3) == 1, spot < 60 + D(20), D(2) == 1})) route = "OUT";
-  if (All({spot < 60, timeouts < D(3), half < 120, D(2) == 1})) route = "OUT";
-  if (All({spot < 60, timeouts <= 0, half < 90, D(2) == 1})) route = "OUT";
-  if (All({spot < 60, timeouts <= 0, half < 45, D(2) == 1})) route = "OUT";
+  if (Open(m < 0 && left < 180, 1) && D(4) == 1) route = "OUT";
+  if (All({m < 0, timeouts <= 0, Below(left, 30, 30)})) route = "OUT";
+  if (Open(half < 120, 3) && All({D(3) == 1, Below(spot, 60, 20), D(2) == 1})) route = "OUT";
+  if (Open(spot < 60 && half < 120, 2) && All({Below(timeouts, 0, 3), D(2) == 1})) route = "OUT";
+  if (Open(spot < 60 && timeouts <= 0 && half < 90, 1) && D(2) == 1) route = "OUT";
+  if (Open(spot < 60 && timeouts <= 0 && half < 45, 1) && D(2) == 1) route = "OUT";
 
-  if (All({route == "OUT"sv, Any({All({m > D(30), g.Quarter == 4}), All({m > 0, left < 300 + D(300)})})})) {
+  if (All({route == "OUT"sv,
+           Any({All({Exceeds(m, 0, 30), g.Quarter == 4}), All({m > 0, Below(left, 300, 300)})})})) {
     route = SlantRoute;
     if (D(2) == 1) route = HitchRoute;
   }
@@ -494,7 +496,7 @@ void EndOfHalfAndGamePasses() {
   if (g.Quarter == 2 && g.GameClock < 10 && spot >= 21 && spot <= 49) {
     SetPass("LONG", SlantRoute);
     if (D(2) == 1) call.PassModifier = "OUT";
-    if (spot > 25 + D(10)) SetPass("BOMB", PostRoute);
+    if (Exceeds(spot, 25, 10)) SetPass("BOMB", PostRoute);
   }
   if (SecondsLeft() < 10 && Margin() < -3 && spot > 30) {
     SetPass("LONG", "OUT");
@@ -514,7 +516,7 @@ void AdjustDepth() {
   const bool no_timeouts = !OffenceHasTimeouts();
 
   if (All({call.OffensePlayType == "LONG"sv,
-           Any({D(10) == 1, All({g.YardsToGo < D(7), D(3) == 1, g.Quarter < 4})})})) {
+           Any({D(10) == 1, All({Below(g.YardsToGo, 0, 7), D(3) == 1, g.Quarter < 4})})})) {
     if (D(100) <= 15) {
       call.OffensePlayType = "SHORT";
       ShortRoute(D(10));
@@ -523,23 +525,24 @@ void AdjustDepth() {
   }
 
   const std::string& type = call.OffensePlayType;
-  if (All({type == "SCREEN"sv || type == "SHORT"sv, D(2) == 1, g.Down * g.YardsToGo >= 21})) {
+  if (Open((type == "SCREEN"sv || type == "SHORT"sv) && g.Down * g.YardsToGo >= 21, 1) && D(2) == 1) {
     call.OffensePlayType = "MEDIUM";
     MediumRoute(D(10));
   }
-  if (All({type == "LONG"sv || type == "BOMB"sv, D(2) == 1, g.Down >= 3, g.YardsToGo <= 9 + D(2)})) {
+  if (Open((type == "LONG"sv || type == "BOMB"sv) && g.Down >= 3, 2) &&
+      All({D(2) == 1, AtMost(g.YardsToGo, 9, 2)})) {
     call.OffensePlayType = "MEDIUM";
     MediumRoute(D(10));
   }
 
   if (D(4) == 1) {
     const long abs_margin = std::labs(m);
-    const bool go_long =
-        Any({All({m<-14, abs_margin> D(30), left < D(480)}), All({m < -7, left < D(200)}),
-             m < 0 && left < 60 && spot > 60, g.Down >= 3 && g.YardsToGo > 13 && g.Quarter < 4,
-             m < -7 && g.YardsToGo > 15 && g.Down > 2 && g.Quarter > 2,
-             All({g.Down >= 3, g.YardsToGo > 15 + D(5), m > 0}),
-             spot < 90 && g.YardsToGo > 15 && g.Down > 2 && m < 9});
+    const bool go_long = Any({All({m < -14, Exceeds(abs_margin, 0, 30), Below(left, 0, 480)}),
+                              All({m < -7, Below(left, 0, 200)}), m < 0 && left < 60 && spot > 60,
+                              g.Down >= 3 && g.YardsToGo > 13 && g.Quarter < 4,
+                              m < -7 && g.YardsToGo > 15 && g.Down > 2 && g.Quarter > 2,
+                              All({g.Down >= 3, Exceeds(g.YardsToGo, 15, 5), m > 0}),
+                              spot < 90 && g.YardsToGo > 15 && g.Down > 2 && m < 9});
     if (go_long && spot >= 20) {
       call.OffensePlayType = "LONG";
       const long r = D(10);
@@ -556,8 +559,8 @@ void AdjustDepth() {
   }
 
   const long abs_margin = std::labs(m);
-  if (Any({All({D(3) == 1, m > 14, abs_margin > D(30), left < D(240)}),
-           All({D(3) == 1, m > 7, left < D(120)})})) {
+  if (Any({All({D(3) == 1, m > 14, Exceeds(abs_margin, 0, 30), Below(left, 0, 240)}),
+           All({D(3) == 1, m > 7, Below(left, 0, 120)})})) {
     call.OffensePlayType = "SHORT";
     const long r = D(10);
     if (r <= 2) {
@@ -613,7 +616,7 @@ double TargetWeight(const Slot& at, Long passer, const Lineup& line, PassDepth d
 
   if (bio.OffensePlatoonPositions[1] == 0) w *= 2;
   if (bio.OffensePlatoonPositions[3] == 0) w *= 2;
-  if (R1 > 100 + D(50)) w *= 1.5;
+  if (Exceeds(R1, 100, 50)) w *= 1.5;
 
   if (R3 > r1) w *= 0.25;
   if (R3 > 0.5 * r1 && g.Quarter <= 2) w *= 0.25;
@@ -625,22 +628,21 @@ double TargetWeight(const Slot& at, Long passer, const Lineup& line, PassDepth d
 
   if (R1 > 1) {
     if (tired > 0) w = 1;
-    double limit = 0;
-    if (R1 > 120 + D(30)) {
-      limit = 12 + D(5);
-    } else if (R1 > 90 + D(30)) {
-      limit = 10 + D(5);
-    } else if (R1 > 60 + D(30)) {
-      limit = 6 + D(5);
-    } else if (R1 <= D(20)) {
-      limit = 2 + D(5);
-    } else {
-      limit = 4 + D(5);
+    // His catches of this game are held against base + D(5), the base set by his real-life catches.
+    long base = 4;
+    if (Exceeds(R1, 120, 30)) {
+      base = 12;
+    } else if (Exceeds(R1, 90, 30)) {
+      base = 10;
+    } else if (Exceeds(R1, 60, 30)) {
+      base = 6;
+    } else if (AtMost(R1, 0, 20)) {
+      base = 2;
     }
-    if (R3 > limit) w = 1;
+    if (Exceeds(R3, base, 5)) w = 1;
     if (!line.exhibition) {
       if (R2 > R1) w = 1;
-      const bool enough_games = S().slots.TeamGamesPlayed[Off()] > 3 + D(5);
+      const bool enough_games = Exceeds(S().slots.TeamGamesPlayed[Off()], 3, 5);
       // A real-life season without games leaves nothing to compare against.
       if (real.GamesPlayed > 0 && enough_games &&
           (R2 + R3) / (1.0 + season.GamesPlayed) > R1 / real.GamesPlayed) {
@@ -653,26 +655,26 @@ double TargetWeight(const Slot& at, Long passer, const Lineup& line, PassDepth d
   if (depth == PassDepth::Screen) {
     if (role != "RB"_code) {
       w *= 0.25;
-      if (c > 10 + D(10)) w *= 0.1;
+      if (Exceeds(c, 10, 10)) w *= 0.1;
     }
   } else if (depth == PassDepth::Short) {
-    if (c > 10 + D(10)) {
+    if (Exceeds(c, 10, 10)) {
       w *= 0.5;
-    } else if (c < 3 + D(6)) {
+    } else if (Below(c, 3, 6)) {
       w *= 0.5;
     }
   } else if (depth == PassDepth::Long || depth == PassDepth::Bomb) {
     const bool bomb = depth == PassDepth::Bomb;
     if (c < (bomb ? 10 : 9)) {
       w *= 0.05;
-    } else if (c < 9 + D(4)) {
+    } else if (Below(c, 9, 4)) {
       w *= 0.5;
-    } else if (c > 9 + D(4)) {
+    } else if (Exceeds(c, 9, 4)) {
       w *= 3;
     }
     if (role == "RB"_code) w *= bomb ? 0.5 : 0.75;
   } else {
-    if (c < 7 + D(5)) w *= 0.25;
+    if (Below(c, 7, 5)) w *= 0.25;
     if (role == "RB"_code) w *= 0.75;
   }
 
@@ -688,8 +690,9 @@ void ChooseThrowerAndTarget(const Lineup& line) {
   S().play.Passer = line.slot[6].player;
   for (long slot = 1; slot <= 5; ++slot) {
     const Long p = line.slot[slot].player;
-    if (All({D(3) == 1, S().slots.PlayerFatigue3(p, Off()) == 0, line.slot[slot].real->PassAttempts > D(100),
-             year > 1940})) {
+    const double passes = line.slot[slot].real->PassAttempts;
+    const bool can_throw = S().slots.PlayerFatigue3(p, Off()) == 0 && passes > 1 && year > 1940;
+    if (Open(can_throw, 2) && All({D(3) == 1, Exceeds(passes, 0, 100)})) {
       S().play.Passer = p;
       call.OffensePlayType = HalfbackPassCode;
       break;
@@ -716,7 +719,8 @@ void ChooseThrowerAndTarget(const Lineup& line) {
   while (!found) {
     const Slot& at = line.slot[D(5)];
     const Long p = at.player;
-    const bool taken = Any({at.real->Receptions >= D(10) - 1, D(100) == 1, All({year < 1949, D(10) == 1})});
+    const bool taken =
+        Any({AtLeast(at.real->Receptions, -1, 10), D(100) == 1, All({year < 1949, D(10) == 1})});
     // The thrower of a halfback pass is never his own target; an empty place is no thrower,
     // so a lineup without players still ends the search.
     const Long passer = S().play.Passer;
@@ -726,10 +730,10 @@ void ChooseThrowerAndTarget(const Lineup& line) {
     }
   }
 
-  if (ShotgunPct() >= 1 + D(100)) SetMark(call.CoachOptionA, 'Y');
-  if (All({g.YardsToGo < D(4), FakeHandoffPct() >= D(100)})) SetMark(call.CoachOptionC, 'Y');
-  if (All({g.YardsToGo < D(3), D(10) == 1})) SetMark(call.CoachOptionC, 'Y');
-  if (call.CoachOptionA == "Y" || call.OffensePlayType == CodeView(FleaFlickerCode))
+  if (AtLeast(ShotgunPct(), 1, 100)) SetMark(call.CoachOptionA, 'Y');
+  if (All({Below(g.YardsToGo, 0, 4), AtLeast(FakeHandoffPct(), 0, 100)})) SetMark(call.CoachOptionC, 'Y');
+  if (All({Below(g.YardsToGo, 0, 3), D(10) == 1})) SetMark(call.CoachOptionC, 'Y');
+  if (IsMark(call.CoachOptionA, 'Y') || call.OffensePlayType == CodeView(FleaFlickerCode))
     SetMark(call.CoachOptionC, 'N');
 }
 
@@ -753,8 +757,8 @@ void FinishCall(const OffenseSituation& sit) {
   const long half = play.HalfClockLeft;
   const Long off = Off();
 
-  if (MotionPct() >= D(100)) SetMark(call.CoachOptionB, 'Y');
-  if (call.CoachOptionA == "Y") SetMark(play.LineupChanged, 'Y');
+  if (AtLeast(MotionPct(), 0, 100)) SetMark(call.CoachOptionB, 'Y');
+  if (IsMark(call.CoachOptionA, 'Y')) SetMark(play.LineupChanged, 'Y');
   if (m > 0 && left < 120) SetMark(call.CoachOptionA, 'N');
   if (g.Quarter == 4 && m > 13) SetMark(call.CoachOptionA, 'N');
   if (g.Quarter == 4 && g.GameClock < 500 && m > 8) SetMark(call.CoachOptionA, 'N');
@@ -776,7 +780,7 @@ void FinishCall(const OffenseSituation& sit) {
     g.PlayKind = 2;
   }
 
-  if (All({left < 60 + D(60), m < 0})) {
+  if (All({Below(left, 60, 60), m < 0})) {
     const std::string& type = call.OffensePlayType;
     if (type == "LONG"sv || type == "BOMB"sv || type == "HAILMARY"sv) {
       SetMark(call.NoDumpOffOption, 'Y');
@@ -788,13 +792,14 @@ void FinishCall(const OffenseSituation& sit) {
     }
   }
 
-  if (Any({All({g.PlayKind == 2, D(3) < 3, half < 150, g.BallSpot < 80}),
-           All({g.PlayKind == 2, D(3) < 3, left < 240, m <= 0})})) {
+  const bool pass = g.PlayKind == 2;
+  if (Any({Open(pass && half < 150 && g.BallSpot < 80, 1) && D(3) < 3,
+           Open(pass && left < 240 && m <= 0, 1) && D(3) < 3})) {
     call.PassModifier = "OUT";
     SetMark(S().play.HeadOutOfBoundsOption, 'Y');
   }
 
-  if (All({left<120 + D(120), m> 0})) {
+  if (All({Below(left, 120, 120), m > 0})) {
     SetMark(call.StayInBoundsOption, call.OffensePlayType == CodeView(QbKneelCode) ? 'N' : 'Y');
   }
   if (m <= 0 && left < 120 && OffenceHasTimeouts()) SetMark(play.TimeoutCalled[off], 'Y');
@@ -802,9 +807,9 @@ void FinishCall(const OffenseSituation& sit) {
   if (play.DrivePlays == 0) SetMark(play.KeepFormationFlag, 'N');
   if (g.OffPlatoon < 1 || g.OffPlatoon > 7) g.OffPlatoon = 1;
   if (g.OffPlatoon != sit.entry_platoon) SetMark(play.LineupChanged, 'Y');
-  if (play.PrevPlayStoppage == "Y") SetMark(play.KeepFormationFlag, 'N');
+  if (IsMark(play.PrevPlayStoppage, 'Y')) SetMark(play.KeepFormationFlag, 'N');
   if (S().play.BallCarrier == 0) S().play.BallCarrier = OffensePlayerAt(1);
-  if (g.CoachTypes[off] != "C") SetMark(play.TimeoutCalled[off], 'N');
+  if (!IsMark(g.CoachTypes[off], 'C')) SetMark(play.TimeoutCalled[off], 'N');
 
   if (MotionPct() == 0) SetMark(call.CoachOptionB, 'N');
   if (ShotgunPct() == 0) SetMark(call.CoachOptionA, 'N');
@@ -814,7 +819,7 @@ void FinishCall(const OffenseSituation& sit) {
     const std::string& type = call.OffensePlayType;
     const bool counter_run =
         type == "TRAP"sv || type == "OFFTACKLE"sv || type == "SWEEP"sv || type == "PITCH"sv;
-    if (All({counter_run, CounterPct() > D(100)})) SetMark(call.CoachOptionD, 'Y');
+    if (All({counter_run, Exceeds(CounterPct(), 0, 100)})) SetMark(call.CoachOptionD, 'Y');
   }
 
   if (g.Quarter == 2 && g.GameClock < 20 && g.BallSpot > 70 && g.Down < 4 && !DefenceHasTimeouts()) {
@@ -861,12 +866,12 @@ double RunShareOf(const OffenseSituation& sit, const Lineup& line, const Program
   const long year = line.year;
   const long spot = g.BallSpot;
   p *= 0.985;
-  if (spot <= D(7)) p *= 1.08;
-  if (All({year <= 1965 + D(20), spot <= D(9)})) p *= 0.8;
+  if (AtMost(spot, 0, 7)) p *= 1.08;
+  if (All({AtMost(year, 1965, 20), AtMost(spot, 0, 9)})) p *= 0.8;
 
   if (year <= 1929) {
     p *= 0.98;
-    if (spot < D(10)) p *= 1.8;
+    if (Below(spot, 0, 10)) p *= 1.8;
   } else if (year <= 1939) {
     p *= 1.35;
   } else if (year <= 1949) {
@@ -885,16 +890,16 @@ double RunShareOf(const OffenseSituation& sit, const Lineup& line, const Program
   ApplyRunShareCode(coach.OffenseScoreTimeTable(sit.time_class, sit.score_class, 1), p);
   AgainstHumanDefence(p);
 
-  if (All({g.Down >= 3, g.YardsToGo >= 3 + D(3)})) p *= 0.8;
-  if (All({g.Down >= 3, g.YardsToGo >= 5 + D(3)})) p *= 0.8;
+  if (All({g.Down >= 3, AtLeast(g.YardsToGo, 3, 3)})) p *= 0.8;
+  if (All({g.Down >= 3, AtLeast(g.YardsToGo, 5, 3)})) p *= 0.8;
   if (g.Down <= 2 && g.YardsToGo >= 11) p *= 0.8;
 
   const auto& qb_real = *line.slot[6].real;
-  if (All({qb_real.PassAttempts<30 + D(30), qb_real.GamesPlayed> 2})) p *= 1.25;
-  if (All({qb_real.PassAttempts<D(30), qb_real.GamesPlayed> 2})) p *= 1.5;
+  if (All({Below(qb_real.PassAttempts, 30, 30), qb_real.GamesPlayed > 2})) p *= 1.25;
+  if (All({Below(qb_real.PassAttempts, 0, 30), qb_real.GamesPlayed > 2})) p *= 1.5;
   if (g.YardsToGo <= 1) p *= 1.05;
 
-  if (year > 1940 + D(10)) {
+  if (Exceeds(year, 1940, 10)) {
     const long stretch = g.YardsToGo * g.Down;
     if (stretch >= 27) p *= 0.5;
     if (stretch >= 37) p *= 0.5;
@@ -902,7 +907,7 @@ double RunShareOf(const OffenseSituation& sit, const Lineup& line, const Program
     if (SecondsLeft() < 60 && m == 0 && spot >= 26 && spot <= 49) p -= 40;
   }
 
-  if (spot >= 95 + D(5)) p += 5;
+  if (AtLeast(spot, 95, 5)) p += 5;
   if (g.Quarter == 3 && m >= 20) p *= 1.5;
   if (g.Quarter == 4 && m >= 14) p *= 1.3;
   if (SecondsLeft() < 400 && m > 14) p *= 1.3;

@@ -2,7 +2,7 @@
 // ball carrier or target, the options and the late-game overrides.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "model/types.h"
 
@@ -11,10 +11,11 @@ namespace zentor::coaching {
 // What the first half of the call has worked out and the second half reads.
 struct OffenseSituation {
   long down_class = 0, distance_class = 0, zone = 0, score_class = 0, time_class = 0;
-  long margin = 0;          // offence's score minus the defence's
-  Long entry_platoon = 0;   // OffPlatoon when the call began
-  std::string inside_kind;  // the inside and outside runs of this call
-  std::string outside_kind;
+  long margin = 0;         // offence's score minus the defence's
+  Long entry_platoon = 0;  // OffPlatoon when the call began
+  // The inside and outside runs of this call: codes of the play call, which live for the program.
+  std::string_view inside_kind;
+  std::string_view outside_kind;
 };
 
 // Chooses and completes the play; the call is left in the shared state.

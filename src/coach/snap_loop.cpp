@@ -213,7 +213,7 @@ void PlatoonTips() {
 
 // The zoom's end: the seconds left in the game at which the unseen stretch stops.
 bool ZoomReached(const std::string& target, Long seconds_left) {
-  if (target == "N" || target.empty()) return false;
+  if (IsMark(target, 'N') || target.empty()) return false;
   long value = 0;
   const auto [end, error] = std::from_chars(target.data(), target.data() + target.size(), value);
   if (error != std::errc() || end != target.data() + target.size()) return false;
@@ -233,7 +233,7 @@ void TopOfLoop() {
   g.OffenseTeam = OtherSide(g.DefenseTeam);  // 11
   if (IsMark(p.LineupChanged, 'Y')) {        // 12
     if (Shown()) DrawBothAndRefresh();
-    p.LineupChanged = "N";
+    SetMark(p.LineupChanged, 'N');
   }
   if (!IsMark(p.GameStarted, 'Y')) DrawBothAndRefresh();  // 13
   // 14. Seconds left in the game.
@@ -247,7 +247,7 @@ void TopOfLoop() {
     p.ZoomTarget = "N";
     DrawBothAndRefresh();
   }
-  if (UnseenMode()) SetCode(g.NoShowFlag, "Y");  // 16
+  if (UnseenMode()) SetMark(g.NoShowFlag, 'Y');  // 16
   // 17. The end of the game, booked once.
   if (IsMark(p.GameOver, 'Y') && !IsMark(p.GameDoneRun, 'Y')) {
     g.PlayPhase.clear();
@@ -559,11 +559,8 @@ Pass OffensePhase() {
     QuarterbackPhoto();
   }
   call.OffensePlayType.clear();
-  for (std::string* option :
-       {&call.CoachOptionD, &call.RolloutOption, &call.CoachOptionA, &call.QBRunPlay, &call.NoScramble,
-        &call.CoachOptionC, &call.StayInBoundsOption, &s.play.HeadOutOfBoundsOption}) {
-    SetMark(*option, 'N');
-  }
+  SetMarks('N', call.CoachOptionD, call.RolloutOption, call.CoachOptionA, call.QBRunPlay, call.NoScramble,
+           call.CoachOptionC, call.StayInBoundsOption, s.play.HeadOutOfBoundsOption);
 
   if (!Computer(g.OffenseTeam) && !IsMark(s.play.ComputerCallsOffense, 'Y')) {
     GameScreen().SetSpecialFormationList(kSpecialFormations, static_cast<int>(call.SpecialPlayFlag));
@@ -611,8 +608,9 @@ Pass DefensePhase() {
   GameState& g = s.game;
   PlayCall& call = s.call;
   PlayState& p = s.play;
-  for (std::string* option : {&call.DefenderPickCode, &call.CoverageDepth, &call.CoverSpread})
-    SetCode(*option, "NORMAL");
+  SetCode(call.DefenderPickCode, "NORMAL");
+  SetCode(call.CoverageDepth, "NORMAL");
+  SetCode(call.CoverSpread, "NORMAL");
 
   if (!Computer(g.DefenseTeam) && !IsMark(p.ComputerCallsDefense, 'Y')) {
     p.TopBlitzer = BestBlitzer(0);
@@ -698,7 +696,7 @@ void RunLoop() {
     // 21. The internet peer's view.
     if (IsMark(S().net.NetGameFlag, 'Y')) Net().IntSendPlaybox();
     if (InternetGame()) Net().IntSetCallTurn();
-    if (UnseenMode()) SetCode(S().game.NoShowFlag, "Y");  // 22
+    if (UnseenMode()) SetMark(S().game.NoShowFlag, 'Y');  // 22
     if (Shown()) ShowCallControls();                      // 23
     if (Dispatch() == Pass::Leave) break;                 // 24
     // A call of the loop made meanwhile continues from its entry steps.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ namespace zentor {
 template <std::size_t N>
 constexpr std::string_view CodeView(const char (&code)[N]) {
   return std::string_view(code, N - 1);
+}
+
+// Whether a call's text is the code. The sizes are compared, then the bytes as one equality that
+// the compiler writes out in place for a code of known length; string_view's == goes through its
+// three-way compare, which the long play rules call out of line.
+inline bool IsText(std::string_view text, std::string_view code) {
+  return text.size() == code.size() && std::memcmp(text.data(), code.data(), code.size()) == 0;
 }
 
 // Sets a code of the game state ("NORMAL", "OFFENSE" ...). The same codes are set on every

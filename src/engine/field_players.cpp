@@ -6,13 +6,23 @@
 
 namespace zentor {
 
-std::string TrimRight(std::string_view text) {
+namespace {
+std::string_view WithoutTrailingBlanks(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  return std::string(text);
+  return text;
+}
+}  // namespace
+
+std::string TrimRight(std::string_view text) {
+  return std::string(WithoutTrailingBlanks(text));
 }
 
 std::string ShortNameOf(long player, long side) {
   return TrimRight(State().slots.PlayerShortNames(player, side));
+}
+
+void SetShortName(std::string& name, long player, long side) {
+  name.assign(WithoutTrailingBlanks(State().slots.PlayerShortNames(player, side)));
 }
 
 bool IsLinemanCode(std::string_view code) {

@@ -38,6 +38,8 @@ inline PlayerStatsRecord& StatsOf(long player, long side, long set) {
 
 // The player's short name with trailing blanks removed.
 std::string ShortNameOf(long player, long side);
+// ShortNameOf written over a text in place.
+void SetShortName(std::string& name, long player, long side);
 
 // Text without trailing blanks.
 std::string TrimRight(std::string_view text);

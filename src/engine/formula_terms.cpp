@@ -5,6 +5,7 @@
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "model/arith.h"
+#include "model/position_codes.h"
 
 namespace zentor::formula {
 
@@ -29,9 +30,9 @@ void MarkBlitzingBacks() {
   for (long pos = 4; pos <= 11; ++pos) {
     const long d = s.slots.DefenseLineups(def, pos, platoon);
     if (!Blitzes(d)) continue;
-    const auto& code = Bio(d, def).DefPositionCode;
-    if (IsCode(code, "S")) safety = true;
-    if (IsCode(code, "CB")) corner = true;
+    const CodeKey code = Bio(d, def).DefPositionCode.key();
+    if (code == "S"_code) safety = true;
+    if (code == "CB"_code) corner = true;
   }
   SetMark(s.play.DefenseHasSafety, safety ? 'Y' : 'N');
   SetMark(s.play.DefenseHasCorner, corner ? 'Y' : 'N');

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "engine/code_view.h"
 #include "model/league_state.h"
 #include "model/random.h"
 #include "model/types.h"
@@ -50,20 +51,20 @@ std::string_view CodeText(const FixedText<N>& field) {
 }
 template <std::size_t N>
 bool IsCode(const FixedText<N>& field, std::string_view code) {
-  return CodeText(field) == code;
+  return IsText(CodeText(field), code);
 }
 // The field is trimmed once for the whole list.
 template <std::size_t N>
 bool IsAnyCode(const FixedText<N>& field, std::initializer_list<std::string_view> codes) {
   const std::string_view text = CodeText(field);
   for (std::string_view c : codes)
-    if (text == c) return true;
+    if (IsText(text, c)) return true;
   return false;
 }
 
 inline bool IsAny(std::string_view value, std::initializer_list<std::string_view> codes) {
   for (std::string_view c : codes)
-    if (value == c) return true;
+    if (IsText(value, c)) return true;
   return false;
 }
 

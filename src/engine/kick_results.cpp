@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/call_kinds.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/formula_terms.h"
@@ -77,14 +78,6 @@ long HoldAndSnapScore() {
     if (snapper.RunBlock + snapper.PassBlock < 3) score += 3;
   }
   return std::clamp<long>(score, 1, 15);
-}
-
-// The call's play type and route joined equal the code, without building the joined text.
-bool JoinedCallIs(std::string_view code) {
-  const std::string& type = State().call.OffensePlayType;
-  const std::string& route = State().call.PassModifier;
-  return type.size() + route.size() == code.size() && code.substr(0, type.size()) == type &&
-         code.substr(type.size()) == route;
 }
 
 }  // namespace
@@ -211,12 +204,12 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = D(2);
   }
 
-  if (call.DefenderPickCode == CodeView(AggressiveStyleCode))
+  if (IsText(call.DefenderPickCode, CodeView(AggressiveStyleCode)))
     f = 2.5 * f + 1;
-  else if (call.DefenderPickCode == CodeView(ConservativeStyleCode))
+  else if (IsText(call.DefenderPickCode, CodeView(ConservativeStyleCode)))
     f *= 0.5;
   if (st.slots.TeamRec(game.OffenseTeam).BaseYear == 1965) f *= 1.1;
-  if (type == CodeView(QbKneelCode)) {
+  if (IsText(type, CodeView(QbKneelCode))) {
     total = 20000;
     f = 1;
   }
@@ -277,12 +270,12 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f *= 0.65;
 
     const bool lost = play.PlayYards < 0;
-    if (type == "SWEEP"sv) {
+    if (IsText(type, "SWEEP"sv)) {
       if (lost) f *= 1.05;
     } else if (IsAny(type, {"PITCH", ReverseCode, EndAroundCode, DoubleReverseCode, QbBootlegCode})) {
       f = 1.2 * f + 1;
       if (lost) f *= 1.3;
-    } else if (type == CodeView(DelayedDrawCode)) {
+    } else if (IsText(type, CodeView(DelayedDrawCode))) {
       f = 1.3 * f + 1;
       if (lost) f *= 1.3;
     }
@@ -293,26 +286,26 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
       f = 1.25 * f + 1;
 
     const std::string& option = call.DefenseOption;
-    if (type == CodeView(DiveCode) || type == "TRAP"sv) {
-      if (type == CodeView(DiveCode)) f *= 0.9;
-      if (option == CodeView(InsideLineCode))
+    if (IsText(type, CodeView(DiveCode)) || IsText(type, "TRAP"sv)) {
+      if (IsText(type, CodeView(DiveCode))) f *= 0.9;
+      if (IsText(option, CodeView(InsideLineCode)))
         f *= 1.2;
-      else if (option != "NORMAL"sv)
+      else if (!IsText(option, "NORMAL"sv))
         f *= 0.7;
     }
-    if (type == "SWEEP"sv || type == "PITCH"sv) {
+    if (IsText(type, "SWEEP"sv) || IsText(type, "PITCH"sv)) {
       const bool left = IsMark(call.RunDirection, 'L');
       const bool right = IsMark(call.RunDirection, 'R');
-      if (option == CodeView(LeftLineCode))
+      if (IsText(option, CodeView(LeftLineCode)))
         f *= left ? 0.5 : right ? 1.5 : 1;
-      else if (option == CodeView(RightLineCode))
+      else if (IsText(option, CodeView(RightLineCode)))
         f *= left ? 1.5 : right ? 0.5 : 1;
     }
   }
   if (game.PlayKind == 1 || game.PlayKind == 2) {
-    if (call.CoverageScheme == CodeView(ManCoverageCode))
+    if (IsText(call.CoverageScheme, CodeView(ManCoverageCode)))
       f *= 1.02;
-    else if (call.CoverageScheme == "ZONE"sv)
+    else if (IsText(call.CoverageScheme, "ZONE"sv))
       f *= 0.98;
   }
   play.PlaySummaryFumble(k) = 100 * f / total;
@@ -333,9 +326,9 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
     if (D(1000) == 1) answer = "Y";
   }
 
-  if (type == CodeView(QbKneelCode) || type == CodeView(TakeSafetyCode))
+  if (IsText(type, CodeView(QbKneelCode)) || IsText(type, CodeView(TakeSafetyCode)))
     answer = "N";
-  else if (type == "BADSNAP"sv || type == "FUMBLEPUNT"sv)
+  else if (IsText(type, "BADSNAP"sv) || IsText(type, "FUMBLEPUNT"sv))
     answer = "Y";
   {
     const long x = D(7);
@@ -346,10 +339,10 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   if (play.PlayYards >= game.BallSpot) answer = "N";
   if (game.PlayKind < 3 && game.BallSpot - play.PlayYards > 99) answer = "N";
   if (IsMark(play.TouchdownFlag, 'Y') || IsMark(play.SafetyFlag, 'Y')) answer = "N";
-  if (play.PuntResult == "BK"sv) answer = "N";
+  if (IsText(play.PuntResult, "BK"sv)) answer = "N";
   if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) answer = "N";
 
-  if (D(3) == 1 && IsMark(answer, 'Y') && type == "PITCH"sv && play.PlayYards < 0)
+  if (D(3) == 1 && IsMark(answer, 'Y') && IsText(type, "PITCH"sv) && play.PlayYards < 0)
     SetMark(play.BadPitchFumble, 'Y');
   return answer;
 }

@@ -60,7 +60,7 @@ void SetMarks(bool first_down, bool added) {
 // --- culprit candidates ---
 
 // A lineman, more often one a pass rusher beats.
-std::string DrawOffensiveLineman() {
+Long DrawOffensiveLineman() {
   auto& s = State();
   const long off = s.game.OffenseTeam;
   const long def = s.game.DefenseTeam;
@@ -99,10 +99,10 @@ std::string DrawOffensiveLineman() {
         candidate = blocker;
     }
   }
-  return ShortNameOf(candidate, off);
+  return candidate;
 }
 
-std::string DrawDefensiveLineman() {
+Long DrawDefensiveLineman() {
   auto& s = State();
   const long def = s.game.DefenseTeam;
   long k = RandomNumber(4);
@@ -112,10 +112,10 @@ std::string DrawDefensiveLineman() {
     if (!(again && few_sacks)) break;
     k = RandomNumber(4);
   }
-  return ShortNameOf(DefensePlayerAt(k), def);
+  return DefensePlayerAt(k);
 }
 
-std::string DrawLinebacker() {
+Long DrawLinebacker() {
   auto& s = State();
   const long def = s.game.DefenseTeam;
   long k = 3 + RandomNumber(4);
@@ -126,10 +126,10 @@ std::string DrawLinebacker() {
     if (!(again && rated)) break;
     k = 3 + RandomNumber(4);
   }
-  return ShortNameOf(DefensePlayerAt(k), def);
+  return DefensePlayerAt(k);
 }
 
-std::string DrawDefensiveBack() {
+Long DrawDefensiveBack() {
   auto& s = State();
   const long def = s.game.DefenseTeam;
   auto draw = [&] {
@@ -151,11 +151,11 @@ std::string DrawDefensiveBack() {
     if (!(again && covers)) break;
     k = draw();
   }
-  return ShortNameOf(DefensePlayerAt(k), def);
+  return DefensePlayerAt(k);
 }
 
 // The defender covering the target, or a deep back when he went on the blitz.
-std::string CoveringDefenderName() {
+Long CoveringDefender() {
   auto& s = State();
   const auto& blitz = s.call.PlayerDefenderPick;
   Long d = s.play.CoveringDefender[s.play.BallCarrier];
@@ -163,21 +163,23 @@ std::string CoveringDefenderName() {
     d = DefensePlayerAt(11);
     if (blitz[DefensePlayerAt(11)] == 1 && blitz[DefensePlayerAt(10)] != 1) d = DefensePlayerAt(10);
   }
-  return ShortNameOf(d, s.game.DefenseTeam);
+  return d;
 }
 
 void DrawCulpritCandidates() {
   auto& s = State();
   auto& p = s.play;
-  p.OffLinemanText = DrawOffensiveLineman();
-  p.ReceiverText = ShortNameOf(OffensePlayerAt(RandomNumber(5)), s.game.OffenseTeam);
-  p.CarrierName = ShortNameOf(OffensePlayerAt(s.call.SpecialPlayFlag == 5 ? 1 : 6), s.game.OffenseTeam);
-  p.DefLinemanText = DrawDefensiveLineman();
-  p.LinebackerText = DrawLinebacker();
-  p.DefBackText = DrawDefensiveBack();
-  p.DefenderName = CoveringDefenderName();
+  // The names are written over the last foul's in place.
+  const long off = s.game.OffenseTeam, def = s.game.DefenseTeam;
+  SetShortName(p.OffLinemanText, DrawOffensiveLineman(), off);
+  SetShortName(p.ReceiverText, OffensePlayerAt(RandomNumber(5)), off);
+  SetShortName(p.CarrierName, OffensePlayerAt(s.call.SpecialPlayFlag == 5 ? 1 : 6), off);
+  SetShortName(p.DefLinemanText, DrawDefensiveLineman(), def);
+  SetShortName(p.LinebackerText, DrawLinebacker(), def);
+  SetShortName(p.DefBackText, DrawDefensiveBack(), def);
+  SetShortName(p.DefenderName, CoveringDefender(), def);
   if (p.Tackler != 0) {
-    p.CulpritName = ShortNameOf(p.Tackler, s.game.DefenseTeam);
+    SetShortName(p.CulpritName, p.Tackler, def);
   } else if (p.PlayYards < RandomNumber(5)) {
     p.CulpritName = p.DefLinemanText;
   } else if (p.PlayYards < 10) {

@@ -15,8 +15,9 @@ void ReplacePlayTextLine(long n, const std::string& text) {
 }
 
 void ClearPlayTextLines() {
-  // Emptied in place: the array's clear() assigns a fresh string to each of the 101 lines.
-  for (std::string& line : State().text.PlayTextLines) line.clear();
+  // The array empties its texts in place, testing their lengths four at a time: most of the
+  // 101 lines of a play are empty already.
+  State().text.PlayTextLines.clear();
 }
 
 }  // namespace zentor

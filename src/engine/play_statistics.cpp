@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/call_kinds.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/game_notices.h"
@@ -67,29 +68,8 @@ std::string Abbreviation(Long side) {
   return State().slots.TeamRec[side].Abbreviation.str();
 }
 
-// Run index of the play analysis: 1 dive, 2 draw, 3 trap, 4 off tackle, 5 sweep, 6 pitch, 7 other.
-long RunIndex(const std::string& type) {
-  if (type == CodeView(DiveCode)) return 1;
-  if (type == CodeView(DrawCode)) return 2;
-  if (type == "TRAP"sv) return 3;
-  if (type == "OFFTACKLE"sv) return 4;
-  if (type == "SWEEP"sv) return 5;
-  if (type == "PITCH"sv) return 6;
-  return 7;
-}
-
-// Pass index: 1 screen, 2 short, 3 medium, 4 long, 5 bomb, 6 other.
-long PassIndex(const std::string& type) {
-  static const char* const kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
-  for (long i = 0; i < 5; ++i) {
-    if (type == kDepths[i]) return i + 1;
-  }
-  return 6;
-}
-
 bool TwoReceiverCall() {
-  const PlayCall& c = State().call;
-  return c.OffensePlayType + c.PassModifier == CodeView(TwoReceiverCallCode);
+  return JoinedCallIs(TwoReceiverCallCode);
 }
 
 void BookRunAnalysis(PlayerAnalysisBRecord& b, long index, bool touchdown) {
@@ -115,13 +95,13 @@ void BookAnalysis(Long set) {
   };
 
   if (g.PlayKind == 1) {
-    BookRunAnalysis(b_of(p.BallCarrier), RunIndex(s.call.OffensePlayType), touchdown);
+    BookRunAnalysis(b_of(p.BallCarrier), RunKindOf(s.call.OffensePlayType), touchdown);
     return;
   }
   if (g.PlayKind != 2) return;
   // A pass is booked at its call index, and again at 7 on third down and at 8 in the fourth
   // quarter: the third-down and fourth-quarter breakdowns.
-  long indexes[3] = {PassIndex(s.call.OffensePlayType), 0, 0};
+  long indexes[3] = {PassDepthOf(s.call.OffensePlayType), 0, 0};
   int count = 1;
   if (g.Down == 3) indexes[count++] = 7;
   if (g.Quarter == 4) indexes[count++] = 8;
@@ -343,6 +323,16 @@ void BookRun() {
   RaiseUsageLevel(p.BallCarrier, offense, Usage::Rushing);
 }
 
+// A player's short name trimmed at both ends (as ShortName gives it), read in place.
+std::string_view ShortNameText(Long player, Long side) {
+  if (player == 0) return {};
+  std::string_view name = State().slots.PlayerShortNames(player, side);
+  auto blank = [](char c) { return c == ' ' || c == '\0'; };
+  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
+  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
+  return name;
+}
+
 void BookPass() {
   LeagueState& s = State();
   PlayState& p = s.play;
@@ -353,7 +343,8 @@ void BookPass() {
   const Long passer_no = s.call.OffensePlayType == "FAKEPASS"sv ? s.slots.SpecialSlot2[offense] : p.Passer;
   PlayerStatsRecord& passer = GameStats(passer_no, offense);
   PlayerStatsRecord& target = GameStats(p.BallCarrier, offense);
-  const std::string passer_name = ShortName(passer_no, offense);
+  // Read in place: only the rare notes and scoring lines take a copy.
+  const std::string_view passer_name = ShortNameText(passer_no, offense);
 
   if (!IsMark(p.PassResult, 'K')) AddTo(target.PassTargets, 1);
   if (p.PassDeflected == 1) AddTo(GameStats(p.Deflector, defense).PassesDefensed, 1);
@@ -382,7 +373,7 @@ void BookPass() {
             QuarterText() + " " + Abbreviation(defense) + kScoreBy + name + yards + kInterceptionReturn);
       s.net.LiveUpdateLine = Abbreviation(defense) + kScoreBy + name + yards + kInterceptionReturn;
     } else if (passer.InterceptionsThrown >= 3) {
-      SendNote(Abbreviation(offense) + " " + passer_name +
+      SendNote(Abbreviation(offense) + " " + std::string(passer_name) +
                Str(static_cast<long>(passer.InterceptionsThrown)) + kInterceptionsNote);
     }
   } else if (IsMark(p.PassResult, 'X')) {
@@ -439,8 +430,9 @@ void BookPass() {
 
     if (!IsMark(p.TouchdownFlag, 'Y')) {
       if (Reached(passing_before, passer.PassingYards, {200, 300, 400, 500})) {
-        std::string note = Abbreviation(offense) + " " + passer_name + " " + NumText(passer.PassAttempts) +
-                           "-" + NumText(passer.PassCompletions) + "-" + NumText(passer.PassingYards);
+        std::string note = Abbreviation(offense) + " " + std::string(passer_name) + " " +
+                           NumText(passer.PassAttempts) + "-" + NumText(passer.PassCompletions) + "-" +
+                           NumText(passer.PassingYards);
         if (passer.PassingTouchdowns > 0)
           note += " " + NumText(passer.PassingTouchdowns) + " " + kTouchdownWord;
         if (passer.InterceptionsThrown > 0)
@@ -467,8 +459,9 @@ void BookPass() {
       if (IsMark(p.PassResult, 'C')) AddTo(GameStats(scorer, offense).ReceivingTouchdowns, 1);
       const std::string text =
           Str(static_cast<long>(p.PlayYards)) + kPassTouchdown + ShortName(scorer, offense);
-      Score(offense, 6, QuarterText() + " " + Abbreviation(offense) + kScoreBy + passer_name + text);
-      s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + passer_name + text;
+      Score(offense, 6,
+            QuarterText() + " " + Abbreviation(offense) + kScoreBy + std::string(passer_name) + text);
+      s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + std::string(passer_name) + text;
     }
   }
   if (IsMark(p.PassResult, 'C')) {
@@ -477,36 +470,37 @@ void BookPass() {
   }
 }
 
-// A player's short name trimmed at both ends (as ShortName gives it), read in place.
-std::string_view ShortNameText(Long player, Long side) {
-  if (player == 0) return {};
-  std::string_view name = State().slots.PlayerShortNames(player, side);
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
-  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
-  return name;
-}
-
 void AppendNumber(std::string& text, long value) {
   char digits[24];
   text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
-// The play log's line, put together in one text: every play writes one.
-std::string PlayLogText() {
+// A side's abbreviation as Abbreviation(side) gives it, appended in place.
+void AppendAbbreviation(std::string& text, Long side) {
+  const auto& bytes = State().slots.TeamRec[side].Abbreviation.bytes;
+  std::size_t n = sizeof bytes;
+  while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
+  for (std::size_t i = 0; i < n; ++i) text += bytes[i] == '\0' ? ' ' : bytes[i];
+}
+
+// The play log's line, put together in one text: every play writes one. The text is kept from
+// play to play, so that a line longer than a short string does not take memory each time; the
+// view lasts until the next call.
+std::string_view PlayLogText() {
+  static std::string text;
   const LeagueState& s = State();
   const PlayState& p = s.play;
   const GameState& g = s.game;
   const Long offense = g.OffenseTeam;
-  std::string text;
+  text.clear();
   if (g.PlayKind == 1) {
-    text = Abbreviation(offense);
+    AppendAbbreviation(text, offense);
     text += ' ';
     text += ShortNameText(p.BallCarrier, offense);
     text += ' ';
     AppendNumber(text, p.PlayYards);
   } else if (g.PlayKind == 2) {
-    text = Abbreviation(offense);
+    AppendAbbreviation(text, offense);
     text += ' ';
     const std::string_view passer = ShortNameText(p.Passer, offense).substr(0, 7);
     if (IsMark(p.PassResult, 'K')) {
@@ -530,7 +524,8 @@ std::string PlayLogText() {
       }
     }
   } else {
-    return g.PlayLog[g.PlayNumber].PlayText.str();
+    text = g.PlayLog[g.PlayNumber].PlayText.str();
+    return text;
   }
   if (IsMark(p.TouchdownFlag, 'Y')) text = Trim(text) + kTouchdownMark;
   if (IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D')) text = Trim(text) + kFumbleMark;
@@ -608,7 +603,7 @@ void UpdatePlayStats() {
   if (p.PlayYards > g.YardsToGo) SetMark(p.FirstDownMade, 'Y');
   p.DrivePlays += 1;
   p.DriveYards += p.PlayYards;
-  if (s.settings.SeasonUsageRule != "NO"sv) s.settings.SeasonUsageRule = "YES";
+  if (!IsText(s.settings.SeasonUsageRule, "NO"sv)) SetCode(s.settings.SeasonUsageRule, "YES"sv);
 
   if (fumble) {
     Long fumbler = p.BallCarrier;

@@ -1,6 +1,7 @@
 #include "engine/player_finders.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -904,25 +905,42 @@ void PickDefender() {
   auto& p = s.play;
   const long def = s.game.DefenseTeam;
   const bool exhibition = IsMark(s.game.GameKind, 'E');
-  p.PickedDefender = 0;
-  for (long t = 0; p.PickedDefender == 0 && t < kMaxSearchTries; ++t) {
-    // Sacks still to come on his real-life pace.
-    const long k = RandomNumber(11);
+  const long quarter = s.game.Quarter;
+  // What a try reads of the eleven men; a search takes dozens of tries (backs who do not
+  // blitz weigh nothing), and nothing it reads changes during it.
+  struct Place {
+    Long player;
+    long game;  // sacks this game
+    double pace;
+    bool blitzer, lineman, back, linebacker;
+  };
+  std::array<Place, 12> places{};
+  for (long k = 1; k <= 11; ++k) {
+    Place& m = places[k];
     const Long c = DefensePlayerAt(k);
     const long real = StatsOf(c, def, 1).Sacks;
-    const long game = StatsOf(c, def, 3).Sacks;
-    const long so_far = StatsOf(c, def, 2).Sacks + game;
-    double w = so_far < real ? real - so_far : 0;
-    if (exhibition) w = real;
-    if (game > RandomNumber(s.game.Quarter + 1)) w = RoundHalfEven(0.25 * w);
-    const bool blitzer = Blitzes(c);
-    w = 25 * w + 1;
-    if (blitzer) w = 25 * w + 10;
+    m.player = c;
+    m.game = StatsOf(c, def, 3).Sacks;
+    // Sacks still to come on his real-life pace.
+    const long so_far = StatsOf(c, def, 2).Sacks + m.game;
+    m.pace = exhibition ? real : so_far < real ? real - so_far : 0;
+    m.blitzer = Blitzes(c);
     const CodeKey code = DefKey(c);
-    if (IsLineman(code)) w *= 3;
-    if (IsDefBack(code) && !blitzer) w = 0;
-    if (IsLinebacker(code) && !blitzer) w = RoundHalfEven(0.15 * w);
-    if (RandomNumber(500) <= w) p.PickedDefender = c;
+    m.lineman = IsLineman(code);
+    m.back = IsDefBack(code);
+    m.linebacker = IsLinebacker(code);
+  }
+  p.PickedDefender = 0;
+  for (long t = 0; p.PickedDefender == 0 && t < kMaxSearchTries; ++t) {
+    const Place& m = places[RandomNumber(11)];
+    double w = m.pace;
+    if (m.game > RandomNumber(quarter + 1)) w = RoundHalfEven(0.25 * w);
+    w = 25 * w + 1;
+    if (m.blitzer) w = 25 * w + 10;
+    if (m.lineman) w *= 3;
+    if (m.back && !m.blitzer) w = 0;
+    if (m.linebacker && !m.blitzer) w = RoundHalfEven(0.15 * w);
+    if (RandomNumber(500) <= w) p.PickedDefender = m.player;
     if (OneIn(1000)) p.PickedDefender = DefensePlayerAt(RandomNumber(4));
   }
   p.BattingLineman = p.PickedDefender;

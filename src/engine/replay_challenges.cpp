@@ -10,14 +10,6 @@ namespace zentor {
 
 using namespace std::string_view_literals;
 
-namespace {
-
-bool Is(const std::string& value, std::string_view code) {
-  return value == code;
-}
-
-}  // namespace
-
 void DrawReplayChallenge() {
   LeagueState& s = State();
   PlayState& p = s.play;
@@ -73,18 +65,18 @@ void DrawReplayChallenge() {
     const bool not_long = p.PlayYards < RandomNumber(33) + RandomNumber(33) + RandomNumber(33);
     if (chance && fits && not_long) offer(OneYardShortChallengeKind, g.OffenseTeam);
   }
-  if (RandomNumber(7) == 1 && Is(p.PassResult, "C") && p.DeepPassFragmentShown == 1 && no_fumble &&
+  if (RandomNumber(7) == 1 && IsMark(p.PassResult, 'C') && p.DeepPassFragmentShown == 1 && no_fumble &&
       !touchdown) {
     offer(CatchChallengeKind, g.DefenseTeam);
   }
-  if (RandomNumber(14) == 1 && Is(p.PassResult, "X") && p.DeepPassFragmentShown == 1 &&
+  if (RandomNumber(14) == 1 && IsMark(p.PassResult, 'X') && p.DeepPassFragmentShown == 1 &&
       !IsMark(p.PositionMismatch, 'Y') && !IsMark(p.BattedPass, 'Y')) {
     offer(IncompletionChallengeKind, g.OffenseTeam);
   }
-  if (RandomNumber(11) == 1 && Is(p.PassResult, "I") && p.PassAirYards > 10) {
+  if (RandomNumber(11) == 1 && IsMark(p.PassResult, 'I') && p.PassAirYards > 10) {
     offer(InterceptionChallengeKind, g.OffenseTeam);
   }
-  if (RandomNumber(150) == 1 && Is(p.PassResult, "X") && p.ShortOutcomeFragmentShown != 1) {
+  if (RandomNumber(150) == 1 && IsMark(p.PassResult, 'X') && p.ShortOutcomeFragmentShown != 1) {
     offer(RareIncompletionChallengeKind, g.DefenseTeam);
   }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/call_kinds.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
@@ -97,14 +98,15 @@ void SetFilmText(std::string& text, std::string_view value) {
 constexpr char kTimeoutEndingA[] = " calls time out.";
 constexpr char kTimeoutEndingB[] = " signals for a time out.";
 constexpr char kDefenceTimeoutText[] = "The defense";
-constexpr char kPlayFakeLabel[] = "PA ";
-constexpr char kRolloutLabel[] = "Roll ";
-constexpr char kShotgunLabel[] = "Gun ";
-constexpr char kMaxProtectLabel[] = "MaxPro ";
-constexpr char kDumpOffSuffix[] = "-dump";
-constexpr char kKeyedLabel[] = " keyed";
-constexpr char kPickedLabel[] = " picked";
-constexpr char kDoubledLabel[] = " doubled";
+// The film's labels, appended every play: as views their lengths are known, not measured.
+constexpr std::string_view kPlayFakeLabel = "PA ";
+constexpr std::string_view kRolloutLabel = "Roll ";
+constexpr std::string_view kShotgunLabel = "Gun ";
+constexpr std::string_view kMaxProtectLabel = "MaxPro ";
+constexpr std::string_view kDumpOffSuffix = "-dump";
+constexpr std::string_view kKeyedLabel = " keyed";
+constexpr std::string_view kPickedLabel = " picked";
+constexpr std::string_view kDoubledLabel = " doubled";
 constexpr char kBlitzLabel[] = " blitz";
 constexpr char kDefenceOptionLabel[] = "Line ";
 constexpr char kPreSnapFoulText[] = " penalty ";
@@ -650,18 +652,19 @@ std::string PassCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
   const std::string route = RouteLabel(call.PassModifier);
-  if (play == "SCREEN"sv) return "Screen";
-  if (play == CodeView(HalfbackPassCode) || play == CodeView(ReceiverPassCode)) return "Option pass";
-  if (play == CodeView(FleaFlickerCode)) return "Flea flicker";
-  if (play == "HAILMARY"sv) return "Hail Mary";
-  if (play == CodeView(TrickPlayCode)) return "Trick play";
-  if (play == CodeView(FakeFieldGoalPassCode)) return "Fake FG pass";
-  if (play == CodeView(FakeFieldGoalRunACode)) return "Fake FG kicker run";
-  if (play == CodeView(FakeFieldGoalRunBCode)) return "Fake FG holder run";
-  if (play == "SHORT"sv) return "Short " + route;
-  if (play == "MEDIUM"sv) return "Med " + route;
-  if (play == "LONG"sv) return "Long " + route;
-  if (play == "BOMB"sv) return "Bomb " + route;
+  if (IsText(play, "SCREEN"sv)) return "Screen";
+  if (IsText(play, CodeView(HalfbackPassCode)) || IsText(play, CodeView(ReceiverPassCode)))
+    return "Option pass";
+  if (IsText(play, CodeView(FleaFlickerCode))) return "Flea flicker";
+  if (IsText(play, "HAILMARY"sv)) return "Hail Mary";
+  if (IsText(play, CodeView(TrickPlayCode))) return "Trick play";
+  if (IsText(play, CodeView(FakeFieldGoalPassCode))) return "Fake FG pass";
+  if (IsText(play, CodeView(FakeFieldGoalRunACode))) return "Fake FG kicker run";
+  if (IsText(play, CodeView(FakeFieldGoalRunBCode))) return "Fake FG holder run";
+  if (IsText(play, "SHORT"sv)) return "Short " + route;
+  if (IsText(play, "MEDIUM"sv)) return "Med " + route;
+  if (IsText(play, "LONG"sv)) return "Long " + route;
+  if (IsText(play, "BOMB"sv)) return "Bomb " + route;
   std::string text = play.empty() ? std::string() : std::string(1, play[0]);
   return text + "-" + Lower(call.PassModifier);
 }
@@ -669,20 +672,35 @@ std::string PassCallText() {
 std::string RunCallText() {
   const PlayCall& call = State().call;
   const std::string& play = call.OffensePlayType;
-  std::string text = Lower(play);
-  if (play == CodeView(DiveCode)) text = "Dive";
-  if (play == "TRAP"sv) text = "Trap";
-  if (play == "SWEEP"sv) text = "Sweep";
-  if (play == "PITCH"sv) text = "Pitch";
-  if (play == CodeView(DrawCode)) text = "Draw";
-  if (play == CodeView(StretchCode)) text = "Stretch";
-  if (play == "OFFTACKLE"sv) text = "Off tackle";
-  if (play == CodeView(QbBootlegCode)) text = "Bootleg";
-  if (play == CodeView(ReverseCode)) text = "Reverse";
-  if (play == CodeView(EndAroundCode)) text = "End around";
-  if (play == CodeView(QbKneelCode)) text = "Kneel";
-  if (play == CodeView(OverTheTopCode)) text = "Over the top";
-  if (play == CodeView(DirectSnapPlayCode)) text = "Direct snap";
+  // A named run, or the call's own code in small letters (the codes are distinct: one name at most).
+  std::string_view name;
+  if (IsText(play, CodeView(DiveCode)))
+    name = "Dive";
+  else if (IsText(play, "TRAP"sv))
+    name = "Trap";
+  else if (IsText(play, "SWEEP"sv))
+    name = "Sweep";
+  else if (IsText(play, "PITCH"sv))
+    name = "Pitch";
+  else if (IsText(play, CodeView(DrawCode)))
+    name = "Draw";
+  else if (IsText(play, CodeView(StretchCode)))
+    name = "Stretch";
+  else if (IsText(play, "OFFTACKLE"sv))
+    name = "Off tackle";
+  else if (IsText(play, CodeView(QbBootlegCode)))
+    name = "Bootleg";
+  else if (IsText(play, CodeView(ReverseCode)))
+    name = "Reverse";
+  else if (IsText(play, CodeView(EndAroundCode)))
+    name = "End around";
+  else if (IsText(play, CodeView(QbKneelCode)))
+    name = "Kneel";
+  else if (IsText(play, CodeView(OverTheTopCode)))
+    name = "Over the top";
+  else if (IsText(play, CodeView(DirectSnapPlayCode)))
+    name = "Direct snap";
+  std::string text = name.empty() ? Lower(play) : std::string(name);
   if (IsOneOf(play, {StretchCode, "TRAP", "OFFTACKLE", "SWEEP", "PITCH"}))
     text = TrimRight(text) + "-" + call.RunDirection;
   return text;
@@ -696,32 +714,41 @@ std::string DefenceCallText() {
   auto name10 = [&](long player) {
     return TrimRight(BioOf(player, Offence()).ShortName.str().substr(0, 10));
   };
-  std::string text;
-  if (set == CodeView(BasicDefenseCode)) text = "Basic";
-  if (set == "PREVENT"sv) text = "Prevent";
-  if (set == "GOALLINE"sv) text = "Goal line";
-  if (set == CodeView(RunDefenseVariantCode)) text = "Run 2";
-  if (set == CodeView(PassDefenseCode)) {
-    text = "Pass";
-    if (call.CoverageScheme == CodeView(ManCoverageCode) && p.DefenderPicks[1] > 0)
-      text += " dbl " + name10(p.DefenderPicks[1]);
-  }
-  if (set == CodeView(RunDefenseCode)) {
-    text = "Run";
-    if (p.KeyedPlayer > 0) text += " key " + name10(p.KeyedPlayer);
-  }
-  if (set == CodeView(BasicDoubleDefenseCode)) {
-    text = "Basic";
+  // The alignment's name, the text built once from it (each set is one of these codes at most).
+  const bool basicDouble = IsText(set, CodeView(BasicDoubleDefenseCode));
+  const bool basicKey = IsText(set, CodeView(BasicKeyDefenseCode));
+  const bool pass = IsText(set, CodeView(PassDefenseCode));
+  const bool run = IsText(set, CodeView(RunDefenseCode));
+  std::string_view name;
+  if (basicDouble || basicKey || IsText(set, CodeView(BasicDefenseCode)))
+    name = "Basic";
+  else if (IsText(set, "PREVENT"sv))
+    name = "Prevent";
+  else if (IsText(set, "GOALLINE"sv))
+    name = "Goal line";
+  else if (IsText(set, CodeView(RunDefenseVariantCode)))
+    name = "Run 2";
+  else if (pass)
+    name = "Pass";
+  else if (run)
+    name = "Run";
+  std::string text(name);
+  if (pass && IsText(call.CoverageScheme, CodeView(ManCoverageCode)) && p.DefenderPicks[1] > 0)
+    text += " dbl " + name10(p.DefenderPicks[1]);
+  if (run && p.KeyedPlayer > 0) text += " key " + name10(p.KeyedPlayer);
+  if (basicDouble) {
     if (p.DefenderPicks[1] > 0) text = "Basic dbl " + name10(p.DefenderPicks[1]);
     if (call.DoubledReceiver > 0) text = "Basic dbl " + name10(call.DoubledReceiver);
   }
-  if (set == CodeView(BasicKeyDefenseCode)) text = "Basic key " + name10(p.KeyedPlayer);
+  if (basicKey) text = "Basic key " + name10(p.KeyedPlayer);
 
   if (call.BlitzCount > 0) text += " blz" + NumText(call.BlitzCount) + " ";
   if (IsOneOf(call.DefenseOption, {LeftLineCode, RightLineCode, InsideLineCode, OutsideLineCode}))
     text += " line-" + Lower(call.DefenseOption.substr(0, 1));
-  if (call.DefenderPickCode != "NORMAL"sv && !call.DefenderPickCode.empty())
-    text += "/" + call.DefenderPickCode.substr(0, 1);
+  if (!IsText(call.DefenderPickCode, "NORMAL"sv) && !call.DefenderPickCode.empty()) {
+    text += '/';
+    text += call.DefenderPickCode[0];
+  }
   return text;
 }
 
@@ -752,31 +779,12 @@ void WritePlayLogCalls() {
 
 // --- H. tallies ---
 
-long RunKindOf(std::string_view play) {
-  if (play == CodeView(DiveCode)) return 1;
-  if (play == CodeView(DrawCode)) return 2;
-  if (play == "TRAP"sv) return 3;
-  if (play == "OFFTACKLE"sv) return 4;
-  if (play == "SWEEP"sv) return 5;
-  if (play == "PITCH"sv) return 6;
-  return 7;
-}
-
-long PassDepthOf(std::string_view play) {
-  if (play == "SCREEN"sv) return 1;
-  if (play == "SHORT"sv) return 2;
-  if (play == "MEDIUM"sv) return 3;
-  if (play == "LONG"sv) return 4;
-  if (play == "BOMB"sv) return 5;
-  return 6;
-}
-
 long PassRouteOf(std::string_view route) {
-  if (route == CodeView(CrossRoute) || route == CodeView(PostRoute)) return 1;
-  if (route == "OUT"sv || route == CodeView(FlatRoute)) return 2;
-  if (route == CodeView(SlantRoute)) return 3;
-  if (route == CodeView(HitchRoute)) return 4;
-  if (route == CodeView(FlyRoute) || route == CodeView(CornerFadeRoute)) return 5;
+  if (IsText(route, CodeView(CrossRoute)) || IsText(route, CodeView(PostRoute))) return 1;
+  if (IsText(route, "OUT"sv) || IsText(route, CodeView(FlatRoute))) return 2;
+  if (IsText(route, CodeView(SlantRoute))) return 3;
+  if (IsText(route, CodeView(HitchRoute))) return 4;
+  if (IsText(route, CodeView(FlyRoute)) || IsText(route, CodeView(CornerFadeRoute))) return 5;
   return 6;
 }
 
@@ -813,34 +821,35 @@ void CountTallies() {
   const long passDepth = pass ? PassDepthOf(play) : 0;
   const long passRoute = pass ? PassRouteOf(call.PassModifier) : 0;
   // Tally 1 counts line options; 2 and 3 count the styles, which the call keeps apart.
-  const bool lineOption = call.DefenseOption != "NORMAL"sv;
-  const bool aggressive = call.DefenderPickCode == CodeView(AggressiveStyleCode);
-  const bool conservative = call.DefenderPickCode == CodeView(ConservativeStyleCode);
+  const bool lineOption = !IsText(call.DefenseOption, "NORMAL"sv);
+  const bool aggressive = IsText(call.DefenderPickCode, CodeView(AggressiveStyleCode));
+  const bool conservative = IsText(call.DefenderPickCode, CodeView(ConservativeStyleCode));
   const std::string& set_ = call.DefenseAlignment;
-  const bool runDefence = set_ == CodeView(RunDefenseCode) || set_ == CodeView(RunDefenseVariantCode);
-  const bool passDefence = !runDefence && set_ == CodeView(PassDefenseCode);
-  const bool runDefenceProper = set_ == CodeView(RunDefenseCode);
+  const bool runDefence =
+      IsText(set_, CodeView(RunDefenseCode)) || IsText(set_, CodeView(RunDefenseVariantCode));
+  const bool passDefence = !runDefence && IsText(set_, CodeView(PassDefenseCode));
+  const bool runDefenceProper = IsText(set_, CodeView(RunDefenseCode));
   PerSet<Integer>* alignment = &def.OtherAlignmentTally;
   if (runDefence) {
     alignment = &def.RunDefenseTally;
   } else if (passDefence) {
     alignment = &def.PassDefenseTally;
-  } else if (set_ == "PREVENT"sv) {
+  } else if (IsText(set_, "PREVENT"sv)) {
     alignment = &def.PreventTally;
-  } else if (set_ == "GOALLINE"sv) {
+  } else if (IsText(set_, "GOALLINE"sv)) {
     alignment = &def.GoalLineTally;
   }
   PerSet<Integer>* coverage =
-      call.CoverageScheme == CodeView(ManCoverageCode) ? &def.ManCoverageTally : &def.ZoneCoverageTally;
+      IsText(call.CoverageScheme, CodeView(ManCoverageCode)) ? &def.ManCoverageTally : &def.ZoneCoverageTally;
   const std::string& depth = call.CoverageDepth;
   PerSet<Integer>* depthTally = &def.NormalCoverageTally;
-  if (depth == CodeView(TightCoverageCode)) {
+  if (IsText(depth, CodeView(TightCoverageCode))) {
     depthTally = &def.TightCoverageTally;
-  } else if (depth == "SHORT"sv) {
+  } else if (IsText(depth, "SHORT"sv)) {
     depthTally = &def.ShortCoverageTally;
-  } else if (depth == "DEEP"sv) {
+  } else if (IsText(depth, "DEEP"sv)) {
     depthTally = &def.DeepCoverageTally;
-  } else if (depth == CodeView(VeryDeepCoverageCode)) {
+  } else if (IsText(depth, CodeView(VeryDeepCoverageCode))) {
     depthTally = &def.VeryDeepCoverageTally;
   }
   PerSet<Integer>* blitz = nullptr;

@@ -154,6 +154,7 @@ void StartPreparedGame() {
 
 void LoadBothTeams() {
   LeagueState& s = State();
+  const TeamRecordFilesKept team_files;
   for (long slot = 1; slot <= 2; ++slot) {
     s.sel.TeamSlot = slot;
     s.sel.TeamNumber = s.sel.SlotTeam[slot];

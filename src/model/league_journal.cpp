@@ -108,7 +108,7 @@ bool WriteAtOnDisk(const fs::path& path, std::uint64_t offset, std::span<const s
 }
 
 // A new file with the given content, replacing any file of that name.
-bool WriteNewFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
+bool WriteNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   PassWritePoint();
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -116,13 +116,13 @@ bool WriteNewFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
   return ::close(fd) == 0 && ok;
 }
 
-bool CreateOnDisk(const fs::path& path) {
+bool CreateOnDisk(const std::string& path) {
   PassWritePoint();
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   return fd >= 0 && ::close(fd) == 0;
 }
 
-bool RemoveOnDisk(const fs::path& path) {
+bool RemoveOnDisk(const std::string& path) {
   PassWritePoint();
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
@@ -135,7 +135,7 @@ void SyncOnDisk(const std::string& path, bool folder) {
   ::close(fd);
 }
 
-bool ExistsOnDisk(const fs::path& path, std::uint64_t* length = nullptr) {
+bool ExistsOnDisk(const std::string& path, std::uint64_t* length = nullptr) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   if (length) *length = static_cast<std::uint64_t>(info.st_size);
@@ -156,8 +156,18 @@ void ReadFromDisk(const fs::path& path, std::uint64_t offset, std::span<std::uin
   ::close(fd);
 }
 
-fs::path Staged(const fs::path& folder, const std::string& name) {
-  return folder / (name + std::string(kStagedSuffix));
+// The path of a file of the folder, spelt as `folder / name` spells it for a plain file name: a
+// booking names some fifteen files, and a path built and taken apart for each costs more than
+// the text.
+std::string PathInFolder(const fs::path& folder, std::string_view name) {
+  std::string text = folder.native();
+  if (!text.empty() && text.back() != '/') text += '/';
+  text += name;
+  return text;
+}
+
+std::string Staged(const fs::path& folder, const std::string& name) {
+  return PathInFolder(folder, name + std::string(kStagedSuffix));
 }
 
 // --- the journal's bytes ---------------------------------------------------------------------
@@ -312,7 +322,7 @@ class InPlaceFiles {
   InPlaceFiles& operator=(const InPlaceFiles&) = delete;
   ~InPlaceFiles() { CloseAll(); }
 
-  bool WriteAt(const std::string& name, const fs::path& path, std::uint64_t offset,
+  bool WriteAt(const std::string& name, const std::string& path, std::uint64_t offset,
                std::span<const std::uint8_t> bytes) {
     PassWritePoint();
     auto it = open_.find(name);
@@ -350,20 +360,20 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, PathTexts& touche
   // Each file's path is made once, and goes into `touched` once: a booking makes some twenty
   // operations on half as many files.
   struct File {
-    fs::path path;
+    std::string path;
     bool touched = false;
   };
   std::map<std::string_view, File> known;
   auto touch = [&](File& file) {
     if (file.touched) return;
-    touched.insert(file.path.native());
+    touched.insert(file.path);
     file.touched = true;
   };
   for (const Op& op : ops) {
     auto [at, added] = known.try_emplace(op.name);
     File& file = at->second;
-    if (added) file.path = folder / op.name;
-    const fs::path& path = file.path;
+    if (added) file.path = PathInFolder(folder, op.name);
+    const std::string& path = file.path;
     bool ok = true;
     switch (op.kind) {
       case OpKind::kWrite:
@@ -377,7 +387,7 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, PathTexts& touche
         break;
       case OpKind::kReplace: {
         if (!files.Close(op.name)) return false;
-        const fs::path staged = Staged(folder, op.name);
+        const std::string staged = Staged(folder, op.name);
         if (replay) {
           if (!ExistsOnDisk(staged)) continue;
           if (!StagedIsNew(staged, op)) {
@@ -386,7 +396,9 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, PathTexts& touche
             continue;
           }
         }
-        ok = MoveFileOver(staged, path);
+        // MoveFileOver, without making paths of the texts.
+        PassWritePoint();
+        ok = ::rename(staged.c_str(), path.c_str()) == 0;
         break;
       }
     }
@@ -420,7 +432,8 @@ Pending& Touch(std::string_view name, bool set_whole = false) {
   auto it = g_change->files.find(name);
   if (it != g_change->files.end()) return it->second;
   it = g_change->files.emplace(std::string(name), Pending{}).first;
-  if (!set_whole) it->second.exists = ExistsOnDisk(g_change->folder / it->first, &it->second.length);
+  if (!set_whole)
+    it->second.exists = ExistsOnDisk(PathInFolder(g_change->folder, it->first), &it->second.length);
   return it->second;
 }
 
@@ -486,10 +499,10 @@ bool CommitOpen() {
   }
 
   const bool now = c.sync == LeagueSync::kNow;
-  std::vector<fs::path> staged;
+  std::vector<std::string> staged;
   auto fail_before_apply = [&](const std::string& what) {
     std::error_code ec;
-    for (const fs::path& path : staged) fs::remove(path, ec);
+    for (const std::string& path : staged) fs::remove(path, ec);
     fs::remove(journal, ec);
     ReportFileProblem("The league files could not be changed (" + what + "); they were left as they were.");
     return false;
@@ -504,7 +517,7 @@ bool CommitOpen() {
   if (!WriteNewFile(journal, Serialise(c.ops)))
     return fail_before_apply("the journal " + std::string(kJournalFile));
   if (now) {
-    for (const fs::path& path : staged) SyncOnDisk(path.native(), false);
+    for (const std::string& path : staged) SyncOnDisk(path, false);
     SyncOnDisk(journal.native(), false);
     SyncOnDisk(c.folder.native(), true);
   }
@@ -570,7 +583,10 @@ void Read(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> ou
               out.begin());
     return;
   }
-  ReadFromDisk(path, offset, out);
+  // What lies past the file's end reads as zeros without asking the disk, which would answer
+  // with nothing after the part it holds.
+  ReadFromDisk(path, offset,
+               out.first(static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), p.length - offset))));
   for (const auto& patch : p.patches) {
     const std::uint64_t from = std::max(offset, patch.offset);
     const std::uint64_t to = std::min(end, patch.offset + patch.bytes.size());

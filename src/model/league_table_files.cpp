@@ -140,7 +140,10 @@ void SaveSchedule() {
   for (long g = 1; g <= t.ScheduleCount; ++g) {
     if (week_of(g) >= 1 && week_of(g) <= kLastScheduleWeek && kept(t.ScheduleGames[g])) order.push_back(g);
   }
-  std::stable_sort(order.begin(), order.end(), [&](long a, long b) { return week_of(a) < week_of(b); });
+  // A season is scheduled week by week, so the order is mostly sorted already and stays as it is.
+  auto by_week = [&](long a, long b) { return week_of(a) < week_of(b); };
+  if (!std::is_sorted(order.begin(), order.end(), by_week))
+    std::stable_sort(order.begin(), order.end(), by_week);
   // The file image is kept from one save to the next: some 100 KB for a large league, given
   // back to the system and taken again after every game, cost more in page faults than the
   // whole sort and write.
@@ -174,7 +177,8 @@ void SaveSchedule() {
   if (!image.empty() && image == last_saved && std::ranges::equal(ReadWholeFileInto(path, on_disk), image))
     return;
   Rewrite(path, image);
-  last_saved = image;
+  // The image is built anew at the next save: its buffer is taken for it, not a copy.
+  last_saved.swap(image);
 }
 
 ParkRecord DefaultPark() {

@@ -130,14 +130,13 @@ std::vector<std::uint8_t> RecordFile::ReadBytes(long n, std::size_t& present) {
     return out;
   }
   if (!EnsureOpen()) return out;
-  std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  present = done;
+  // One read: a record file comes back short only at its end (the record book and the coach file
+  // end inside their last slot), where asking again would read nothing.
+  ssize_t got = 0;
+  do {
+    got = ::pread(fd_, out.data(), out.size(), static_cast<off_t>(offset));
+  } while (got < 0 && errno == EINTR);
+  present = got > 0 ? static_cast<std::size_t>(got) : 0;
   return out;
 }
 

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -83,6 +85,9 @@ void ZeroOutside(A& tally, V lo, V hi) {
 std::string_view TrimmedView(std::string_view text) {
   auto blank = [](char c) { return c == ' ' || c == '\0'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  // A name field is mostly blank padding: eight blanks are passed over at a time.
+  while (text.size() >= 8 && std::memcmp(text.data() + text.size() - 8, "        ", 8) == 0)
+    text.remove_suffix(8);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
@@ -127,18 +132,29 @@ Long PaletteColour(Byte index, bool text) {
 
 // --- damaged files ---------------------------------------------------------------------------
 
-// Reads record n of a league file. A record that the file holds only in part loads what is
-// there, the rest as zeros, and is reported; the read itself tells how much was there.
+// The team record files of the loads made while a TeamRecordFilesKept lives, each opened at its
+// first read.
+struct KeptTeamFiles {
+  bool on = false;
+  std::optional<RecordFile> misc, coaches, teams;
+};
+KeptTeamFiles g_kept_team_files;
+
+// Reads record n of a league file (through `kept` while the team files are kept open). A record
+// that the file holds only in part loads what is there, the rest as zeros, and is reported; the
+// read itself tells how much was there.
 template <class R>
-void ReadTeamRecord(std::string_view name, std::size_t length, std::size_t used, long n, R& rec) {
-  const fs::path path = LeagueFile(name);
-  RecordFile file(path, length);
+void ReadTeamRecord(std::optional<RecordFile> KeptTeamFiles::*kept, std::string_view name, std::size_t length,
+                    std::size_t used, long n, R& rec) {
+  std::optional<RecordFile> own;
+  std::optional<RecordFile>& file = g_kept_team_files.on ? g_kept_team_files.*kept : own;
+  if (!file) file.emplace(LeagueFile(name), length);
   std::size_t present = 0;
-  const std::vector<std::uint8_t> bytes = file.ReadBytes(n, present);
+  const std::vector<std::uint8_t> bytes = file->ReadBytes(n, present);
   rec = R{};
   Unpack(bytes, rec);
   if (n < 1 || present == 0 || present >= used) return;
-  ReportFileProblem("The league file " + path.filename().string() + " is damaged: record " +
+  ReportFileProblem("The league file " + LeagueFile(name).filename().string() + " is damaged: record " +
                     std::to_string(n) +
                     " is cut short. What it holds was loaded and the rest read as empty.");
 }
@@ -823,6 +839,14 @@ void LoadPlayerFlags() {
   }
 }
 
+TeamRecordFilesKept::TeamRecordFilesKept() : owner_(!g_kept_team_files.on) {
+  g_kept_team_files.on = true;
+}
+
+TeamRecordFilesKept::~TeamRecordFilesKept() {
+  if (owner_) g_kept_team_files = {};
+}
+
 void LoadTeam() {
   auto& st = State();
   const long slot = st.sel.TeamSlot;
@@ -832,7 +856,8 @@ void LoadTeam() {
   ClearSlotPlaces(slots, slot);
 
   TeamMiscRecord& misc = slots.TeamMiscRec[slot];
-  ReadTeamRecord(kTeamMiscFile, kTeamMiscRecordLength, kTeamMiscRecordLength, team, misc);
+  ReadTeamRecord(&KeptTeamFiles::misc, kTeamMiscFile, kTeamMiscRecordLength, kTeamMiscRecordLength, team,
+                 misc);
   ClearTeamGameCounters();
   if (misc.ImagesInitialised != 1) {
     for (long i = 1; i <= 3; ++i) misc.FieldImages[i] = "";
@@ -851,10 +876,10 @@ void LoadTeam() {
   }
   RepairPictureNames(misc);
 
-  ReadTeamRecord(kCoachFile, kCoachRecordLength, codec::PackedSize<CoachRecord>(), team,
-                 slots.CoachRec[slot]);
+  ReadTeamRecord(&KeptTeamFiles::coaches, kCoachFile, kCoachRecordLength, codec::PackedSize<CoachRecord>(),
+                 team, slots.CoachRec[slot]);
   TeamRecord& rec = slots.TeamRec[slot];
-  ReadTeamRecord(kTeamsFile, kTeamRecordLength, kTeamRecordLength, team, rec);
+  ReadTeamRecord(&KeptTeamFiles::teams, kTeamsFile, kTeamRecordLength, kTeamRecordLength, team, rec);
   RepairTeamRecord();
   if (misc.HomeParkConverted != 99) {
     misc.HomeParkConverted = 99;

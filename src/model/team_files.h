@@ -25,6 +25,19 @@ long PlayersInPlayerFile(std::uint64_t bytes, bool new_format);
 
 // Loads team `TeamNumber` into slot `TeamSlot`.
 void LoadTeam();
+// While one lives, LoadTeam reads the team, miscellany and coach records through files opened
+// once (a game loads both its teams); they are closed when the outermost one ends. Nothing may
+// write those files meanwhile.
+class TeamRecordFilesKept {
+ public:
+  TeamRecordFilesKept();
+  ~TeamRecordFilesKept();
+  TeamRecordFilesKept(const TeamRecordFilesKept&) = delete;
+  TeamRecordFilesKept& operator=(const TeamRecordFilesKept&) = delete;
+
+ private:
+  bool owner_;
+};
 // Writes slot `TeamSlot` back as team `TeamNumber`; nothing when `TeamNumber` is 0.
 void SaveTeam();
 // Rebuilds the slot's lineups and special-team roles from the players' stored places and marks.

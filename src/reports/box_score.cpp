@@ -1,6 +1,7 @@
 #include "reports/box_score.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -79,20 +80,38 @@ bool OfTeam(long player, long slot, long team) {
   return team != 0 && State().slots.PlayerBio(player, slot).TeamByte == team;
 }
 
+// The players of a slot's team in roster order, each with his statistics set: found once for
+// the fourteen lists of a box score.
+struct TeamLines {
+  long count = 0;
+  std::array<long, 75> players{};
+  std::array<const PlayerStatsRecord*, 75> stats{};
+};
+
+TeamLines LinesOfTeam(long slot, long team, long set) {
+  auto& st = State();
+  TeamLines lines;
+  for (long p = 1; p <= 75; ++p) {
+    if (!OfTeam(p, slot, team)) continue;
+    lines.players[static_cast<std::size_t>(lines.count)] = p;
+    lines.stats[static_cast<std::size_t>(lines.count)] = &st.slots.PlayerStats(p, slot, set);
+    ++lines.count;
+  }
+  return lines;
+}
+
 // Keeps the players whose statistic lies in 1..limit, then orders them by the key, largest
 // first, by the system's exchange over every pair of places.
 template <class Statistic, class Key>
-void FillList(BoxList& list, long slot, long team, long set, long limit, Statistic statistic, Key key) {
-  auto& st = State();
+void FillList(BoxList& list, const TeamLines& lines, long limit, Statistic statistic, Key key) {
   list = BoxList{};
   Vb<double, 0, 75> keys;
-  for (long p = 1; p <= 75; ++p) {
-    if (!OfTeam(p, slot, team)) continue;
-    const PlayerStatsRecord& s = st.slots.PlayerStats(p, slot, set);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(lines.count); ++i) {
+    const PlayerStatsRecord& s = *lines.stats[i];
     const long value = statistic(s);
     if (value < 1 || value > limit) continue;
     ++list.Count;
-    list.Players[list.Count] = p;
+    list.Players[list.Count] = lines.players[i];
     keys[list.Count] = key(s);
   }
   for (long i = 1; i <= list.Count; ++i) {
@@ -263,56 +282,56 @@ void SumTeamGameStats() {
   const long set = st.sel.StatSet;
   const bool game = set == 3;
   using S = const PlayerStatsRecord&;
+  const TeamLines lines = LinesOfTeam(slot, team, set);
 
   FillList(
-      p.BoxRushers, slot, team, set, game ? 99 : 999, [](S s) { return long{s.RushAttempts}; },
+      p.BoxRushers, lines, game ? 99 : 999, [](S s) { return long{s.RushAttempts}; },
       [](S s) { return static_cast<double>(s.RushYards); });
   FillList(
-      p.BoxReceivers, slot, team, set, game ? 50 : 255, [](S s) { return long{s.Receptions}; },
+      p.BoxReceivers, lines, game ? 50 : 255, [](S s) { return long{s.Receptions}; },
       [](S s) { return static_cast<double>(s.Receptions); });
   FillList(
-      p.BoxPassers, slot, team, set, game ? 99 : 2000, [](S s) { return long{s.PassAttempts}; },
+      p.BoxPassers, lines, game ? 99 : 2000, [](S s) { return long{s.PassAttempts}; },
       [](S s) { return PasserRatingOf(s); });
   FillList(
-      p.BoxKickReturners, slot, team, set, game ? 30 : 255, [](S s) { return long{s.KickReturns}; },
+      p.BoxKickReturners, lines, game ? 30 : 255, [](S s) { return long{s.KickReturns}; },
       [](S s) { return Ratio(s.KickReturnYardsTotal, s.KickReturns); });
   FillList(
-      p.BoxPuntReturners, slot, team, set, game ? 20 : 255, [](S s) { return long{s.PuntReturns}; },
+      p.BoxPuntReturners, lines, game ? 20 : 255, [](S s) { return long{s.PuntReturns}; },
       [](S s) { return Ratio(s.PuntReturnYardsTotal, s.PuntReturns); });
   FillList(
-      p.BoxTacklers, slot, team, set, game ? 50 : 255,
+      p.BoxTacklers, lines, game ? 50 : 255,
       [](S s) { return std::min<long>(255, long{s.Tackles} + s.Sacks + s.PassesDefensed + s.Hurries); },
       [](S s) { return static_cast<double>(s.Tackles); });
   FillList(
-      p.BoxInterceptors, slot, team, set, game ? 15 : 99, [](S s) { return long{s.Interceptions}; },
+      p.BoxInterceptors, lines, game ? 15 : 99, [](S s) { return long{s.Interceptions}; },
       [](S s) { return static_cast<double>(s.Interceptions); });
   FillList(
-      p.BoxFumblers, slot, team, set, game ? 15 : 99, [](S s) { return long{s.Fumbles}; },
+      p.BoxFumblers, lines, game ? 15 : 99, [](S s) { return long{s.Fumbles}; },
       [](S s) { return static_cast<double>(s.Fumbles); });
   FillList(
-      p.BoxSackers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.Sacks}; },
+      p.BoxSackers, lines, game ? 30 : 255, [](S s) { return long{s.Sacks}; },
       [](S s) { return static_cast<double>(s.Sacks); });
   FillList(
-      p.BoxHurriers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.Hurries}; },
+      p.BoxHurriers, lines, game ? 30 : 255, [](S s) { return long{s.Hurries}; },
       [](S s) { return static_cast<double>(s.Hurries); });
   FillList(
-      p.BoxStuffers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.TacklesForLoss}; },
+      p.BoxStuffers, lines, game ? 30 : 255, [](S s) { return long{s.TacklesForLoss}; },
       [](S s) { return static_cast<double>(s.TacklesForLoss); });
   FillList(
-      p.BoxDeflectors, slot, team, set, game ? 30 : 255, [](S s) { return long{s.PassesDefensed}; },
+      p.BoxDeflectors, lines, game ? 30 : 255, [](S s) { return long{s.PassesDefensed}; },
       [](S s) { return static_cast<double>(s.PassesDefensed); });
   FillList(
-      p.BoxCoverage, slot, team, set, game ? 30 : 255, [](S s) { return long{s.ForcedFumbles}; },
+      p.BoxCoverage, lines, game ? 30 : 255, [](S s) { return long{s.ForcedFumbles}; },
       [](S s) { return static_cast<double>(s.ForcedFumbles); });
   FillList(
-      p.BoxFumbleRecoverers, slot, team, set, game ? 30 : 255, [](S s) { return long{s.FumblesRecovered}; },
+      p.BoxFumbleRecoverers, lines, game ? 30 : 255, [](S s) { return long{s.FumblesRecovered}; },
       [](S s) { return static_cast<double>(s.FumblesRecovered); });
 
   BoxTotals& t = p.BoxTeamTotals;
   t = BoxTotals{};
-  for (long pl = 1; pl <= 75; ++pl) {
-    if (!OfTeam(pl, slot, team)) continue;
-    const PlayerStatsRecord& s = st.slots.PlayerStats(pl, slot, set);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(lines.count); ++i) {
+    const PlayerStatsRecord& s = *lines.stats[i];
     if (LeftOutOfSums(s, set)) continue;
     AddPlayer(t, s);
     if (set == 1) AddPlayerCounts(t, s);

@@ -375,6 +375,64 @@ TEST_F(LineupsTest, OverUseRestsABackOnlyWhereSomeDrawCouldDoIt) {
   for (std::uint64_t n : draws) EXPECT_EQ(n, draws.front());
 }
 
+// At a line place a lineman at home there outscores everyone; anyone else scores one draw, at
+// most 10 + 5 for a code one place over. The draws of the others are all taken, and a later
+// one-over code can still win on his draw over an earlier one that drew one less.
+TEST_F(LineupsTest, ALinePlaceGoesToItsLinemanOrTheBestDrawOneOver) {
+  struct Case {
+    const char* what;
+    bool tackle_free;
+    Long chosen;
+  };
+  for (const Case& c : {Case{"no tackle free", false, 20}, Case{"a tackle free", true, 18}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(OnePlaceOpenInALeagueGame(7), 13);
+    TeamSlots& t = State().slots;
+    // The candidates in roster order: a tackle, a guard and a centre (one place over), a
+    // defensive tackle and a punter.
+    const std::set<Long> free = {18, 19, 20, 23, 39};
+    for (Long n = 1; n <= t.RosterSize[1]; ++n)
+      if (!free.count(n) || (n == 18 && !c.tackle_free)) t.PlayerBio(n, 1).InactiveMark = 99;
+    using testing_random::Face;
+    // Guard 10 + 4, centre 10 + 5, then the defensive tackle's and the punter's draws.
+    testing_random::Script({Face(4, 5), Face(5, 5), Face(1, 2), Face(1, 2)}, true);
+    FillTeamLineups();
+    EXPECT_EQ(t.OffenseLineups(1, 7, 1), c.chosen);
+    EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+  }
+}
+
+// At the quarterback's place anyone without a quarterback's code scores one draw, at most 3 + 3,
+// so a later receiver can still win on his draw; a passer over his season's use is rested
+// before he is scored, even where his draw is only owed.
+TEST_F(LineupsTest, TheQuarterbacksPlaceGoesToAPasserOrTheBestDraw) {
+  struct Case {
+    const char* what;
+    bool backup_free;
+    Long chosen;
+  };
+  for (const Case& c : {Case{"no quarterback free", false, 10}, Case{"the backup free", true, 2}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(OnePlaceOpenInALeagueGame(6), 1);
+    TeamSlots& t = State().slots;
+    // The candidates in roster order: the backup quarterback, a back, a receiver and a guard.
+    const std::set<Long> free = {2, 5, 10, 19};
+    for (Long n = 1; n <= t.RosterSize[1]; ++n)
+      if (!free.count(n) || (n == 2 && !c.backup_free)) t.PlayerBio(n, 1).InactiveMark = 99;
+    for (Long n : free) ASSERT_EQ(t.OffensePlatoonFlags(n, 1, 1), 0) << n;
+    t.PlayerStats(19, 1, 2).PassAttempts = 3;  // the guard has passed this season
+    using testing_random::Face;
+    // The back 3 + 2, the receiver 3 + 3, the guard 0 + 3; the backup's draw comes first.
+    std::vector<double> draws = {Face(2, 3), Face(3, 3), Face(3, 3)};
+    if (c.backup_free) draws.insert(draws.begin(), Face(1, 3));
+    testing_random::Script(draws, true);
+    FillTeamLineups();
+    EXPECT_EQ(t.OffenseLineups(1, 6, 1), c.chosen);
+    EXPECT_EQ(t.PlayerResting(19, 1), 1);
+    EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+  }
+}
+
 // Where candidates clear the rest marks (an exhibition here), the mark a tired tight end's score
 // leaves is cleared by the next candidate's, even one who only draws; in a league game it stays.
 TEST_F(LineupsTest, EveryLaterCandidateClearsARestMarkWhereCandidatesClearThem) {

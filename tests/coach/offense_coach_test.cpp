@@ -411,6 +411,44 @@ TEST_F(OffenseCoachTest, SlotRolesOfTwoWayCodes) {
   }
 }
 
+// The figure checks pass their draw over where the figure alone decides: for every face the
+// draw can show they must answer as the plain check does and take exactly its one draw, also
+// at the edges of the span and for a die of one face.
+TEST_F(OffenseCoachTest, FigureChecksAnswerAsTheDrawAndTakeOneDraw) {
+  struct Case {
+    long base, n;
+  };
+  for (const Case& c : {Case{0, 1}, Case{0, 2}, Case{10, 5}, Case{-1, 10}, Case{1928, 5}}) {
+    for (long figure = c.base - 1; figure <= c.base + c.n + 2; ++figure) {
+      for (long face = 1; face <= c.n; ++face) {
+        SCOPED_TRACE(testing::Message()
+                     << "base " << c.base << " n " << c.n << " figure " << figure << " face " << face);
+        const long drawn = c.base + face;
+        auto one_draw = [&](auto check) {
+          testing_random::Script({testing_random::Face(face, c.n)}, true);
+          const bool got = check();
+          EXPECT_EQ(testing_random::ScriptConsumed(), 1u);
+          return got;
+        };
+        EXPECT_EQ(one_draw([&] { return coaching::Exceeds(figure, c.base, c.n); }), figure > drawn);
+        EXPECT_EQ(one_draw([&] { return coaching::Below(figure, c.base, c.n); }), figure < drawn);
+        EXPECT_EQ(one_draw([&] { return coaching::AtMost(figure, c.base, c.n); }), figure <= drawn);
+        EXPECT_EQ(one_draw([&] { return coaching::AtLeast(figure, c.base, c.n); }), figure >= drawn);
+        // A fraction between two whole numbers, as rates are.
+        const double rate = figure + 0.5;
+        EXPECT_EQ(one_draw([&] { return coaching::Exceeds(rate, c.base, c.n); }), rate > drawn);
+        EXPECT_EQ(one_draw([&] { return coaching::Below(rate, c.base, c.n); }), rate < drawn);
+      }
+    }
+  }
+  // A closed check passes its draws over; an open one leaves them to the check.
+  testing_random::Script({0.5, 0.5, 0.5}, true);
+  EXPECT_FALSE(coaching::Open(false, 2));
+  EXPECT_EQ(testing_random::ScriptConsumed(), 2u);
+  EXPECT_TRUE(coaching::Open(true, 1));
+  EXPECT_EQ(testing_random::ScriptConsumed(), 2u);
+}
+
 // The offence's slots are kept between calls: every change of a slot's player, of his code, of
 // the platoon or of the side must show at the next read, as a fresh look-up would have it.
 TEST_F(OffenseCoachTest, KeptSlotsFollowPlayersCodesPlatoonsAndSides) {

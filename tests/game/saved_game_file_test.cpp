@@ -451,6 +451,28 @@ TEST(SavedGameFile, TheOlderLayoutIsRead) {
   EXPECT_EQ(State().slots.PlayerAnalysisA(1, 2, 3).PassAttemptsByCall[2], 0);
 }
 
+// A player's check is taken from his full name as its text reads: blanks and zero bytes at
+// either end do not count, a zero byte inside reads as a blank.
+TEST(SavedGameFile, APlayersCheckFollowsTheTextOfHisName) {
+  auto check = [](std::string_view field) {
+    PlayerBioRecord bio;
+    std::fill(std::begin(bio.FullName.bytes), std::end(bio.FullName.bytes), ' ');
+    std::copy(field.begin(), field.end(), bio.FullName.bytes);
+    return PlayerCheck(bio);
+  };
+  const long doe = check("Doe, John");
+  EXPECT_EQ(doe, 2020);  // FNV-1a of the name's bytes, folded into 1..4095
+  for (std::string_view same : {std::string_view("  Doe, John"), std::string_view("\0\0Doe, John\0 \0", 15),
+                                std::string_view("Doe,\0John", 9)})
+    EXPECT_EQ(check(same), doe) << same.size();
+  for (std::string_view other : {std::string_view("Doe,  John"), std::string_view("Doe, Joh"),
+                                 std::string_view("doe, John"), std::string_view("\0", 1)})
+    EXPECT_NE(check(other), doe) << other;
+  PlayerBioRecord nameless;
+  std::fill(std::begin(nameless.FullName.bytes), std::end(nameless.FullName.bytes), '\0');
+  EXPECT_EQ(PlayerCheck(nameless), check(""));
+}
+
 // A game file tells whose line a roster place holds, so that a reader never takes another
 // player's line for his; files without checks and the older layout are read by place, each at
 // its own record numbers.

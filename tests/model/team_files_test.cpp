@@ -743,6 +743,74 @@ TEST_F(TeamFilesTest, PhotoFieldsAreJudgedAsTheirTextReads) {
   }
 }
 
+// Loads made while the team files are kept open read each team's own records; the kept files
+// are closed with the outermost keeper, so a later load sees files replaced in between.
+TEST_F(TeamFilesTest, TeamFilesKeptOpenServeEachTeamAndCloseWithTheirKeeper) {
+  BuildTeam(5);
+  SaveTeam();
+  BuildTeam(6);
+  State().slots.TeamRec[1].City = "Sixburg";
+  State().slots.TeamMiscRec[1].FightSong = "six";
+  State().slots.CoachRec[1].CoachPassword = "sixes";
+  SaveTeam();
+  auto load = [](long slot, long team) {
+    State().sel.TeamSlot = slot;
+    State().sel.TeamNumber = team;
+    LoadTeam();
+  };
+  auto& s = State().slots;
+  Restart();
+  {
+    const TeamRecordFilesKept outer;
+    {
+      const TeamRecordFilesKept inner;
+      load(1, 6);
+    }
+    load(2, 5);
+    load(1, 6);
+  }
+  EXPECT_EQ(s.TeamRec[1].City.str(), "Sixburg");
+  EXPECT_EQ(s.TeamMiscRec[1].FightSong.str(), "six");
+  EXPECT_EQ(s.CoachRec[1].CoachPassword.str(), "sixes");
+  EXPECT_EQ(s.TeamRec[2].City.str(), "Testville");
+  EXPECT_EQ(s.TeamMiscRec[2].FightSong.str(), "fight");
+  EXPECT_EQ(s.CoachRec[2].CoachPassword.str(), "secret");
+
+  // Each file replaced whole by a rename, with team 5's record changed.
+  auto replace = [&](std::string_view name, std::size_t length, auto edit) {
+    const fs::path path = LeagueFile(name);
+    std::vector<std::uint8_t> bytes = Bytes(path);
+    const fs::path copy = path.string() + ".new";
+    std::ofstream(copy, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    edit(RecordFile(copy, length));
+    fs::rename(copy, path);
+  };
+  replace(kTeamsFile, kTeamRecordLength, [](RecordFile&& f) {
+    auto r = f.Read<TeamRecord>(5);
+    r.City = "Newton";
+    f.Write(5, r);
+  });
+  replace(kTeamMiscFile, kTeamMiscRecordLength, [](RecordFile&& f) {
+    auto m = f.Read<TeamMiscRecord>(5);
+    m.FightSong = "new";
+    f.Write(5, m);
+  });
+  replace(kCoachFile, kCoachRecordLength, [](RecordFile&& f) {
+    auto c = f.Read<CoachRecord>(5);
+    c.CoachPassword = "renewed";
+    f.Write(5, c);
+  });
+  {
+    const TeamRecordFilesKept again;
+    load(2, 5);
+  }
+  EXPECT_EQ(s.TeamRec[2].City.str(), "Newton");
+  EXPECT_EQ(s.TeamMiscRec[2].FightSong.str(), "new");
+  EXPECT_EQ(s.CoachRec[2].CoachPassword.str(), "renewed");
+  EXPECT_TRUE(TakeFileProblems().empty());
+}
+
 TEST(PictureNames, OnlyPicturesInsideTheirFolderAreKept) {
   struct Case {
     const char* name;
