@@ -89,8 +89,9 @@ class TackleSearch {
     // is mostly one of the eleven already.
     Describe(who_[kNobody], 0);
     long cover_place = 0;
+    const long platoon = s.game.DefPlatoon;
     for (long k = 1; k <= 11; ++k) {
-      Describe(who_[k], DefensePlayerAt(k));
+      Describe(who_[k], s.slots.DefenseLineups(def_, k, platoon));
       if (who_[k].player == cover_) cover_place = k;
     }
     if (cover_place != 0)
@@ -114,6 +115,9 @@ class TackleSearch {
   }
 
  private:
+  // The drops by position a candidate goes through, by his code.
+  enum class Drops { Lineman, Linebacker, Other };
+
   // What a try reads of a candidate; his records do not change during the search. Describe
   // sets every field (a search fills 13 of them, so they are not cleared first).
   struct Candidate {
@@ -125,17 +129,31 @@ class TackleSearch {
     bool by_tackles;  // a modern defence weighs him by his real-life tackles instead
     double tackles_weight;
     CodeKey code;
+    Drops drops;
+    // The draws left after the early drop when a try has ruled him out by then.
+    long draws_after_early_drop;
     long tackles_for_loss;
-    // On the field: a pass rusher up front, and the tackle-rate try's die and rate.
+    // On the field: a pass rusher up front, and the tackle-rate try's die and the highest face
+    // of it his rate beats (the rate is a real, the face a whole number).
     bool front;
     long rate_die;
-    double rate;
+    long rate_beats;
   };
   // Candidate indexes besides the field places 1..11.
   static constexpr long kNobody = 0;
   static constexpr long kCoverer = 12;
 
-  void Describe(Candidate& m, Long player) const {
+  // The position groups the die, the weight and the drops by position tell apart.
+  enum class Group { Lineman, EndLinebacker, Linebacker, Other };
+  static Group GroupOf(CodeKey code) {
+    if (IsLineman(code)) return Group::Lineman;
+    if (code == "DE-LB"_code) return Group::EndLinebacker;
+    if (IsLinebacker(code)) return Group::Linebacker;
+    return Group::Other;
+  }
+
+  // Inline: a search describes thirteen men, and the calls cost more than the work they save.
+  [[gnu::always_inline]] void Describe(Candidate& m, Long player) const {
     const auto& bio = BioOf(player, def_);
     const auto& real = StatsOf(player, def_, 1);
     m.player = player;
@@ -143,24 +161,32 @@ class TackleSearch {
     m.inactive = bio.InactiveMark != 0;
     m.blitzer = Blitzes(player);
     m.rating_weight = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
-    // His position and platoon are looked up once: the die and the weight read them again.
+    // His position and platoon are looked up once: the die, the weight and the drops read them.
     const CodeKey code = bio.DefPositionCode.key();
-    const bool front = IsFront(code), linebacker = IsLinebacker(code);
+    const Group group = GroupOf(code);
+    const bool front = group == Group::Lineman || group == Group::EndLinebacker;
+    const bool linebacker = group == Group::Linebacker;
     const bool off_first_platoon = bio.DefensePlatoonPositions[1] == 0;
     m.code = code;
+    m.drops = group == Group::Lineman ? Drops::Lineman : group == Group::Other ? Drops::Other : Drops::Linebacker;
+    m.draws_after_early_drop = DropDraws(m.drops) + TailDraws();
     m.tackles_for_loss = real.TacklesForLoss;
     m.front = front;
-    // The die: by position, halved off the first platoon.
-    double v = 12;
-    if (front) v = 9;
-    if (linebacker) v = 20;
-    if (off_first_platoon) v = v / 2;
-    m.rate_die = RoundHalfEven(v);
-    m.rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
+    // The die: 12, 9 up front, 20 for a linebacker, halved off the first platoon (to the even
+    // whole number: 4 of 9).
+    m.rate_die = front ? 9 : linebacker ? 20 : 12;
+    if (off_first_platoon) m.rate_die = front ? 4 : m.rate_die / 2;
+    // A whole face is below the rate exactly when it is at most the rate rounded up, less one
+    // (the rate is small: his tackles a game).
+    const double rate = static_cast<double>(real.Tackles) / (real.GamesPlayed + 1);
+    long rate_up = static_cast<long>(rate);
+    if (rate_up < rate) ++rate_up;
+    m.rate_beats = rate_up - 1;
     m.by_tackles = false;
     m.tackles_weight = 0;
     if (modern_ && real.Tackles > 0) {
-      double w = 2.0 * real.Tackles / (real.GamesPlayed + 1);
+      // Twice the rate: doubling is exact, as 2 x tackles over the games is.
+      double w = 2.0 * rate;
       if (tackler_role_) {
         if (off_first_platoon) w *= 3;
         if (front)
@@ -231,7 +257,7 @@ class TackleSearch {
     if (tackler_role && yards >= 0) {
       for (int t = 0; t < 3; ++t) {
         k = RandomNumber(11);
-        if (who_[k].rate > RandomNumber(who_[k].rate_die)) {
+        if (RandomNumber(who_[k].rate_die) <= who_[k].rate_beats) {
           c = k;
           break;
         }
@@ -323,12 +349,17 @@ class TackleSearch {
     // An assistant is never the tackler himself.
     if (!tackler_role && who_[c].player == tackler_) c = kNobody;
 
-    // Early drop.
+    // Early drop. Unless its one-in-n comes up, the weight's two draws decide nothing.
     pass_over();
     {
       const bool drawn = tackler_role ? OneIn(4) : OneIn(3);
-      const bool beaten = RandomNumber(1000) > DrawUpTo(w);
-      if (drawn && beaten) c = kNobody;
+      if (drawn || take_every_draw) {
+        const long roll = RandomNumber(1000);
+        const bool beaten = roll > DrawUpTo(w);
+        if (drawn && beaten) c = kNobody;
+      } else {
+        passed_over += kEarlyDropWeightDraws;
+      }
     }
 
     // Runs: the side of the run decides who gets there.
@@ -336,8 +367,10 @@ class TackleSearch {
 
     // Drops by position and play.
     last_looked_at_ = who_[c].player;
-    const Drops drops = DropsOf(who_[c].code);
-    if (RuledOut(c, DropDraws(drops) + TailDraws())) return Found(kNobody);
+    const Drops drops = who_[c].drops;
+    if (RuledOut(c, passed_over + who_[c].draws_after_early_drop)) return Found(kNobody);
+    // The tackler's drops by position pass over first what they skip; an assistant's draw at once.
+    if (!tackler_role) pass_over();
     const long tackles_for_loss = who_[c].tackles_for_loss;
     const bool blitzer = who_[c].blitzer;
     // A check that cannot hold for the play's yards (the smallest number drawn is 1) has its
@@ -471,13 +504,6 @@ class TackleSearch {
     return found;
   }
 
-  // The drops by position a candidate goes through, by his code.
-  enum class Drops { Lineman, Linebacker, Other };
-  static Drops DropsOf(CodeKey code) {
-    if (IsLineman(code)) return Drops::Lineman;
-    if (IsKeyIn(code, {"OLB"_code, "ILB"_code, "LB"_code, "DE-LB"_code})) return Drops::Linebacker;
-    return Drops::Other;
-  }
   // The draws each part of a try takes from the drops by position on; the checks take them
   // whatever their outcome.
   long DropDraws(Drops drops) const {
@@ -499,6 +525,8 @@ class TackleSearch {
   long WeightDraws() const { return tackler_role_ ? 2 : 1; }
   // The tackler's first four checks after the drops.
   static constexpr long kFirstTailDraws = 6;
+  // The early drop's draws against the weight.
+  static constexpr long kEarlyDropWeightDraws = 2;
 
   // Once the candidate is ruled out, the draws of the checks left decide nothing: they are
   // skipped over, and the try ends as it would with nobody standing.
