@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "coach/lineups.h"
+#include "engine/code_view.h"
 #include "engine/field_players.h"
 #include "engine/penalties.h"
 #include "engine/play_lines.h"
@@ -353,7 +354,7 @@ void FindOffensivePlayer() {
     }
   }
   // The role of the last skill place is left in OffPosition, as the play reads it.
-  p.OffPosition = role == "RB"_code ? "RB" : role == "TE"_code ? "TE" : "WR";
+  SetCode(p.OffPosition, role == "RB"_code ? "RB"sv : role == "TE"_code ? "TE"sv : "WR"sv);
   // A lone back, or a back who cannot block, leads nobody.
   if (p.FormationRBCount <= 1 || best_block < 2) {
     p.LeadBlocker = 0;

@@ -106,7 +106,9 @@ class TackleSearch {
     tackle_at_4_ = pos4 == "DT"_code || pos4 == "DL"_code;
   }
 
-  Long Find() {
+  // Out of line with its tries inside: a search takes over a dozen, and each try entering and
+  // leaving a function of its own saved and restored every register it uses.
+  [[gnu::noinline]] Long Find() {
     Long found = 0;
     for (long t = 0; found == 0 && t < kMaxSearchTries; ++t) found = Try();
     // The search leaves the last code it looked at.
@@ -232,7 +234,7 @@ class TackleSearch {
   }
 
   // One try; returns the player found, or 0. The candidate is followed by his index in who_.
-  Long Try() {
+  [[gnu::always_inline]] Long Try() {
     const bool tackler_role = tackler_role_;
     const bool pass = pass_, complete = complete_;
     const long yards = yards_;
