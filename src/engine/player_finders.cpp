@@ -246,17 +246,21 @@ class TackleSearch {
       passed_over = 0;
     };
 
-    // A pass rush lineman seldom makes the tackle on a pass.
+    // A pass rush lineman seldom makes the tackle on a pass; on a run, or for a man not up
+    // front, its draw decides nothing.
     long k = RandomNumber(11);
-    {
+    if ((pass && who_[k].front) || take_every_draw) {
       const bool front = who_[k].front;
       const bool seldom = RandomNumber(10) <= 9;
       if (pass && front && seldom) k = 3 + RandomNumber(8);
+    } else {
+      passed_over = 1;
     }
     long c = k;
 
     // Tackle-rate tries (the tackler only).
     if (tackler_role && yards >= 0) {
+      pass_over();
       for (int t = 0; t < 3; ++t) {
         k = RandomNumber(11);
         if (RandomNumber(who_[k].rate_die) <= who_[k].rate_beats) {
@@ -268,6 +272,7 @@ class TackleSearch {
 
     // Completed passes: the target's covering defender is often the one.
     if (complete) {
+      pass_over();
       const long cover = kCoverer;
       const bool target_picked = target_picked_;
       if (tackler_role) {
