@@ -1,6 +1,7 @@
 #include "engine/formation_roles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -382,6 +383,26 @@ void AddMilestoneComment() {
 constexpr long kLastMarkedPlayer = 100;
 static_assert(decltype(TeamSlots::PlayerGameInjury)::size() == (kLastMarkedPlayer + 1) * 3);
 
+namespace {
+
+// The first mark from `from` on that holds 1 (sitting out), or `end`. The marks are searched as
+// bytes, which the library does many at a time; a byte 1 is only a candidate until its whole
+// mark is read.
+const Long* NextSittingOut(const Long* from, const Long* end) {
+  while (from != end) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(from);
+    const void* hit = std::memchr(bytes, 1, static_cast<std::size_t>(end - from) * sizeof(Long));
+    if (hit == nullptr) return end;
+    const Long* mark =
+        from + (static_cast<const unsigned char*>(hit) - bytes) / static_cast<long>(sizeof(Long));
+    if (*mark == 1) return mark;
+    from = mark + 1;
+  }
+  return end;
+}
+
+}  // namespace
+
 void RecoverTiredPlayers() {
   auto& s = State();
   if (s.play.InjuryOnPlay == "Y"sv || s.play.KeepFormationFlag == "Y"sv) return;
@@ -393,7 +414,7 @@ void RecoverTiredPlayers() {
     const long roster = std::min<long>(s.slots.RosterSize[side], kLastMarkedPlayer);
     const Long* marks = &s.slots.PlayerGameInjury(1, side);
     const Long* end = marks + roster;
-    for (const Long* mark = std::find(marks, end, 1); mark != end; mark = std::find(mark + 1, end, 1)) {
+    for (const Long* mark = NextSittingOut(marks, end); mark != end; mark = NextSittingOut(mark + 1, end)) {
       const long player = mark - marks + 1;
       const bool ready = RandomNumber(100) <= ReturnChance(BioOf(player, side).Durability);
       const auto& real = StatsOf(player, side, 1);

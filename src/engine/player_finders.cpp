@@ -170,7 +170,9 @@ class TackleSearch {
     const bool linebacker = group == Group::Linebacker;
     const bool off_first_platoon = bio.DefensePlatoonPositions[1] == 0;
     m.code = code;
-    m.drops = group == Group::Lineman ? Drops::Lineman : group == Group::Other ? Drops::Other : Drops::Linebacker;
+    m.drops = group == Group::Lineman ? Drops::Lineman
+              : group == Group::Other ? Drops::Other
+                                      : Drops::Linebacker;
     m.draws_after_early_drop = DropDraws(m.drops) + TailDraws();
     m.tackles_for_loss = real.TacklesForLoss;
     m.front = front;

@@ -201,6 +201,36 @@ TEST_F(FormationRolesTest, SittingPlayersAreFoundToTheEndOfTheRoster) {
   EXPECT_GT(returned, 30);
 }
 
+// A mark is read whole: a value holding a byte of 1 elsewhere than a mark of 1 does (256,
+// 65536 ...) never brings its player back, and a player sitting out right after it is still
+// found, also as the side's last.
+TEST_F(FormationRolesTest, OnlyAWholeMarkOfOneIsSittingOut) {
+  auto& s = State();
+  auto& sl = s.slots;
+  const long last = sl.RosterSize[1];
+  for (long player : {5L, 6L, last - 1, last}) {
+    sl.PlayerBio(player, 1).Durability = 5;
+    sl.PlayerStats(player, 1, 1).RushAttempts = 50;  // a regular, never held back
+  }
+  for (Long other : {Long{256}, Long{257}, Long{65536}, Long{16777216}, Long{0x01010100}, Long{-255}}) {
+    long returned = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+      sl.PlayerGameInjury(5, 1) = other;
+      sl.PlayerGameInjury(6, 1) = 1;
+      sl.PlayerGameInjury(last - 1, 1) = other;
+      sl.PlayerGameInjury(last, 1) = 1;
+      s.text.PlayTextCount = 0;
+      testing_random::Seed(seed);
+      RecoverTiredPlayers();
+      EXPECT_EQ(sl.PlayerGameInjury(5, 1), other) << other;
+      EXPECT_EQ(sl.PlayerGameInjury(last - 1, 1), other) << other;
+      if (sl.PlayerGameInjury(6, 1) == 0 && sl.PlayerGameInjury(last, 1) == 0) ++returned;
+    }
+    // Both come back 95 times in 100 each.
+    EXPECT_GT(returned, 13) << other;
+  }
+}
+
 TEST_F(FormationRolesTest, PenaltyFlagLine) {
   auto& s = State();
   auto& p = s.play;
