@@ -235,13 +235,14 @@ struct Fill {
       const PlayerBioRecord& bio = t.PlayerBio(n, slot);
       available[n] = Available(bio, n, slot, in_game);
       const KnownCodes& known = CodesOf(bio, slot, n, codes_changed);
+      // Only what a place reads of him is set: his use only for a runner or receiver.
       Codes& c = codes[n];
-      c = {};
       c.bio = &bio;
       c.off = known.off;
       c.def = known.def;
       c.runner = known.runner;
       c.receiver = known.receiver;
+      c.rushing_load.known = c.receiving_load.known = false;
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
     }
