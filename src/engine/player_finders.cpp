@@ -265,7 +265,11 @@ class TackleSearch {
       pass_over();
       for (int t = 0; t < 3; ++t) {
         k = RandomNumber(11);
-        if (RandomNumber(who_[k].rate_die) <= who_[k].rate_beats) {
+        // The die is one of 4 to 20 (see Describe): told so, the draw leaves out its check for
+        // dice it cannot take inline.
+        const long die = who_[k].rate_die;
+        if (die < 4 || die > 20) __builtin_unreachable();
+        if (RandomNumber(die) <= who_[k].rate_beats) {
           c = k;
           break;
         }
