@@ -38,9 +38,9 @@ const PlayerStatsRecord& RealOf(long player) {
 }
 
 // The fumble chance of a ball handler of the offence, from his real-life figures.
-std::string FumbleChanceOf(long handler) {
+char FumbleChanceOf(long handler) {
   const PlayerStatsRecord& r = RealOf(handler);
-  return FumbleChance(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+  return FumbleMark(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
 }
 
 bool Below(long range, long limit) {
@@ -340,14 +340,14 @@ void AfterThePassLetter() {
       p.FumbleReturnYards = 0;
       SetMark(p.TouchdownFlag, 'Y');
     } else if (!IsMark(p.SafetyFlag, 'Y') && !IsMark(p.TouchdownFlag, 'Y')) {
-      p.FumbleResult = FumbleChanceOf(p.Passer);
+      SetMark(p.FumbleResult, FumbleChanceOf(p.Passer));
     }
   } else if (IsMark(result, 'C')) {
     if (p.PlayYards >= g.BallSpot) {
       SetMark(p.FumbleResult, 'N');
       SetMark(p.TouchdownFlag, 'Y');
     } else {
-      p.FumbleResult = FumbleChanceOf(p.BallCarrier);
+      SetMark(p.FumbleResult, FumbleChanceOf(p.BallCarrier));
     }
   }
 
@@ -397,7 +397,7 @@ void ResolveRunPlay() {
   PlayState& p = s.play;
   SetMark(p.FumbleResult, 'N');
   const long handler = p.BallCarrier;
-  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y')) p.FumbleResult = FumbleChanceOf(handler);
+  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y')) SetMark(p.FumbleResult, FumbleChanceOf(handler));
   if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
       IsMark(p.SafetyFlag, 'Y'))
     SetMark(p.FumbleResult, 'N');
