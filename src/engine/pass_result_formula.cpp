@@ -949,8 +949,8 @@ std::string Pass::afterTheDraw(std::string letter) {
     SetMark(play.SafetyFlag, 'N');
   }
   if (IsAny(type, {BattedPassPlayCode, BattedPassQbCode})) {
-    letter = "X";
-    if (D(2) == 1) letter = "C";
+    SetMark(letter, 'X');
+    if (D(2) == 1) SetMark(letter, 'C');
   }
 
   const long spot = game.BallSpot;
@@ -994,11 +994,11 @@ std::string Pass::afterTheDraw(std::string letter) {
     const double ratio = realRate != 0 ? seasonRate / realRate : 1;
     if (IsMark(letter, 'I')) {
       if (ratio > 1.25) {
-        if (D(10) <= 8) letter = "X";
+        if (D(10) <= 8) SetMark(letter, 'X');
       } else if (ratio > 1.15) {
-        if (D(10) <= 5) letter = "X";
+        if (D(10) <= 5) SetMark(letter, 'X');
       } else if (ratio > 1.05) {
-        if (D(10) <= 2) letter = "X";
+        if (D(10) <= 2) SetMark(letter, 'X');
       }
     }
   }

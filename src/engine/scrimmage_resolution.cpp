@@ -219,7 +219,7 @@ void HandleIncompletion() {
   if (r >= 3 && r <= 8 && RandomNumber(100) > target.Receptions) SetMark(p.DroppedPass, 'Y');
   if (r >= 9 && r <= 12 && w < 0) SetMark(p.DroppedPass, 'Y');
   if (r >= 13 && r <= 17 && w < -0.5) SetMark(p.DroppedPass, 'Y');
-  if (target.Drops > 0) p.DroppedPass = RandomNumber(target.Receptions) < 1.5 * target.Drops ? "Y" : "N";
+  if (target.Drops > 0) SetMark(p.DroppedPass, RandomNumber(target.Receptions) < 1.5 * target.Drops ? 'Y' : 'N');
 
   if (Below(100, 25)) SetMark(p.PositionMismatch, 'Y');
   if (OneIn(10) && w < -0.5) SetMark(p.PositionMismatch, 'Y');
