@@ -182,8 +182,8 @@ std::string ExtraPointResult(double accuracy) {
   return result;
 }
 
-char FumbleMark(double fumbles, double rushes, double receptions, double puntReturns,
-                double kickReturns, double timesSacked) {
+char FumbleMark(double fumbles, double rushes, double receptions, double puntReturns, double kickReturns,
+                double timesSacked) {
   auto& st = State();
   auto& game = st.game;
   auto& play = st.play;

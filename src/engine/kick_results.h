@@ -22,8 +22,8 @@ std::string ExtraPointResult(double accuracy);
 // receptions, punt returns, kick returns and sacks, shaped by the weather, the defence, the
 // play, fatigue and the game so far. Sets the fumble figure of the kept play, and LineupChanged
 // and BadPitchFumble on a fumble.
-char FumbleMark(double fumbles, double rushes, double receptions, double puntReturns,
-                double kickReturns, double timesSacked);
+char FumbleMark(double fumbles, double rushes, double receptions, double puntReturns, double kickReturns,
+                double timesSacked);
 // FumbleMark as a one-letter text.
 inline std::string FumbleChance(double fumbles, double rushes, double receptions, double puntReturns,
                                 double kickReturns, double timesSacked) {

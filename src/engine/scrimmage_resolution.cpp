@@ -159,7 +159,7 @@ void DrawPassResult(const PassSetting& setting) {
   if (k < 0.01 * a) k = 0.01 * a;
   double r = passer.RushAttempts;
 
-  p.PassResult = PassPlayFormula(a, c, i, r, k, s.call.OffensePlayType);
+  SetMark(p.PassResult, PassResultLetter(a, c, i, r, k, s.call.OffensePlayType));
 }
 
 // The second receiver of a dump-off, sought until one is found.
@@ -219,7 +219,8 @@ void HandleIncompletion() {
   if (r >= 3 && r <= 8 && RandomNumber(100) > target.Receptions) SetMark(p.DroppedPass, 'Y');
   if (r >= 9 && r <= 12 && w < 0) SetMark(p.DroppedPass, 'Y');
   if (r >= 13 && r <= 17 && w < -0.5) SetMark(p.DroppedPass, 'Y');
-  if (target.Drops > 0) SetMark(p.DroppedPass, RandomNumber(target.Receptions) < 1.5 * target.Drops ? 'Y' : 'N');
+  if (target.Drops > 0)
+    SetMark(p.DroppedPass, RandomNumber(target.Receptions) < 1.5 * target.Drops ? 'Y' : 'N');
 
   if (Below(100, 25)) SetMark(p.PositionMismatch, 'Y');
   if (OneIn(10) && w < -0.5) SetMark(p.PositionMismatch, 'Y');
@@ -397,7 +398,8 @@ void ResolveRunPlay() {
   PlayState& p = s.play;
   SetMark(p.FumbleResult, 'N');
   const long handler = p.BallCarrier;
-  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y')) SetMark(p.FumbleResult, FumbleChanceOf(handler));
+  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y'))
+    SetMark(p.FumbleResult, FumbleChanceOf(handler));
   if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
       IsMark(p.SafetyFlag, 'Y'))
     SetMark(p.FumbleResult, 'N');
