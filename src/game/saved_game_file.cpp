@@ -624,12 +624,20 @@ bool UnpackGameState(std::span<const std::uint8_t> records) {
   return true;
 }
 
+// The blocks written whole follow one another without a gap from the start to the misc records.
+static_assert(kCurrent.scoring_at == 4 * kLine && kCurrent.scoring_at + kScoringLines * kLine == 34 * kLine &&
+              (34 + kBoxTextLines) * kLine == kCurrent.log_at &&
+              kCurrent.log_at + kPlayLogLines * kLine == kCurrent.misc_at);
+
 std::vector<std::uint8_t> BuildGameFileImage() {
   auto& st = State();
-  // Zeros up to the analysis records, blanks from there: nothing before them reaches that far.
+  // A spare buffer keeps its old bytes: only the blocks that are not written whole below are
+  // filled, zeros for the packed records' gaps and blanks from the analysis records on. The state
+  // records, the scoring lines, the box text and the play log cover every byte up to misc_at.
   std::vector<std::uint8_t> image = TakeImageBuffer(kSavedGameLayoutLength);
-  image.assign(kCurrent.analysis_at, 0);
-  image.resize(kSavedGameLayoutLength, ' ');
+  image.resize(kSavedGameLayoutLength);
+  std::memset(image.data() + kCurrent.misc_at, 0, kCurrent.analysis_at - kCurrent.misc_at);
+  std::memset(image.data() + kCurrent.analysis_at, ' ', kSavedGameLayoutLength - kCurrent.analysis_at);
   Put(image, 0, PackGameState());
 
   for (long i = 1; i <= kScoringLines; ++i) {
@@ -658,7 +666,11 @@ std::vector<std::uint8_t> BuildGameFileImage() {
       if (s.RushAttempts <= 0 && s.PassAttempts <= 0 && s.Receptions <= 0) continue;
       // The 60th and later players share the last record.
       record = std::min(record + 1, kLastAnalysisRecord);
-      Put(image, static_cast<std::size_t>(record - 1) * kAnalysisLength, Pack(AnalysisImage(side, p)));
+      // Packed in place, its gaps zero as in a packed copy: a game writes some twenty of these.
+      const auto place = std::span<std::uint8_t>(image).subspan(
+          static_cast<std::size_t>(record - 1) * kAnalysisLength, codec::PackedSize<PlayerFlagsRecord>());
+      std::fill(place.begin(), place.end(), std::uint8_t{0});
+      PackInto(place, AnalysisImage(side, p));
     }
   }
   return image;
