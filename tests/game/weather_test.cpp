@@ -140,9 +140,9 @@ TEST_F(WeatherTest, MonthFollowsTheHomeSidesGamesPlayed) {
   EXPECT_EQ(MonthOfGame(), 6);
 }
 
-// The game's stadium by the length of the file: a file of one stadium (or of less than two
-// places' worth of bytes) always gives stadium 1; past the file's end a stadium reads empty; far
-// numbers read the same as near ones.
+// The game's stadium by the length of the file: a file no longer than one stadium always gives
+// stadium 1, a byte more makes a second; past the file's end a stadium reads empty; far numbers
+// read the same as near ones.
 TEST_F(WeatherTest, TheStadiumIsReadByItsNumberAndTheFilesLength) {
   auto named = [](const char* name) {
     ParkRecord p = Park(2, 0, 0);
