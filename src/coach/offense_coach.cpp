@@ -97,12 +97,24 @@ const OffenceSlots& CurrentOffenceSlots() {
   const Long platoon = s.game.OffPlatoon;
   const bool keepable = Lineups::InRange(side, 1, platoon);
   Kept& entry = keepable ? kept[side][platoon] : scratch;
+  // The usual snap finds every slot as kept: it only reads, so the lineup is read slot by slot
+  // as it is checked. From the first slot to be read again on, the rest are read first, as a
+  // slot's record written meanwhile could be anywhere as far as the compiler knows.
+  long k = 1;
+  for (; keepable && k <= 6; ++k) {
+    const OffenceSlot& at = entry.slots.slot[k];
+    // A kept player has been read, so his record is there to compare codes with.
+    if (entry.players[k] != s.slots.OffenseLineups(side, k, platoon) ||
+        std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) != 0) {
+      break;
+    }
+  }
+  if (k > 6) return entry.slots;
   Long players[7] = {};
-  for (long k = 1; k <= 6; ++k) players[k] = s.slots.OffenseLineups(side, k, platoon);
-  for (long k = 1; k <= 6; ++k) {
+  for (long j = k; j <= 6; ++j) players[j] = s.slots.OffenseLineups(side, j, platoon);
+  for (; k <= 6; ++k) {
     const Long player = players[k];
     OffenceSlot& at = entry.slots.slot[k];
-    // A kept player has been read, so his record is there to compare codes with.
     if (entry.players[k] == player &&
         std::memcmp(at.bio->OffPositionCode.bytes, entry.codes[k].bytes, sizeof entry.codes[k]) == 0) {
       continue;
