@@ -263,6 +263,8 @@ TeamMiscRecord MiscWithInjuries(long side) {
 // places 1..75 first. The mark's first byte is no side, so the analysis readers pass it over.
 constexpr std::string_view kRosterCheckMark = "ROSTER";
 constexpr long kRosterChecks = 150;
+// The bytes of record 237 the mark and the checks fill; the rest of it is blank.
+constexpr std::size_t kRosterCheckBytes = kRosterCheckMark.size() + kRosterChecks / 2 * 3;
 
 void PutRosterChecks(std::vector<std::uint8_t>& image) {
   auto& st = State();
@@ -631,13 +633,13 @@ static_assert(kCurrent.scoring_at == 4 * kLine && kCurrent.scoring_at + kScoring
 
 std::vector<std::uint8_t> BuildGameFileImage() {
   auto& st = State();
-  // A spare buffer keeps its old bytes: only the blocks that are not written whole below are
-  // filled, zeros for the packed records' gaps and blanks from the analysis records on. The state
-  // records, the scoring lines, the box text and the play log cover every byte up to misc_at.
+  // A spare buffer keeps its old bytes: every byte is written below. The state records, the
+  // scoring lines, the box text and the play log are written whole; the misc and statistics
+  // records are packed over zeros (their gaps), and the analysis records are blank where no
+  // record reaches.
   std::vector<std::uint8_t> image = TakeImageBuffer(kSavedGameLayoutLength);
   image.resize(kSavedGameLayoutLength);
   std::memset(image.data() + kCurrent.misc_at, 0, kCurrent.analysis_at - kCurrent.misc_at);
-  std::memset(image.data() + kCurrent.analysis_at, ' ', kSavedGameLayoutLength - kCurrent.analysis_at);
   Put(image, 0, PackGameState());
 
   for (long i = 1; i <= kScoringLines; ++i) {
@@ -659,6 +661,9 @@ std::vector<std::uint8_t> BuildGameFileImage() {
   }
 
   PutRosterChecks(image);
+  auto blank = [&](std::size_t from, std::size_t to) { std::memset(image.data() + from, ' ', to - from); };
+  constexpr std::size_t kFlagsUsed = codec::PackedSize<PlayerFlagsRecord>();
+  blank(kCurrent.analysis_at + kRosterCheckBytes, kCurrent.analysis_at + kAnalysisLength);
   long record = kFirstAnalysisRecord;
   for (long side = 1; side <= 2; ++side) {
     for (long p = 1; p <= 75; ++p) {
@@ -667,12 +672,15 @@ std::vector<std::uint8_t> BuildGameFileImage() {
       // The 60th and later players share the last record.
       record = std::min(record + 1, kLastAnalysisRecord);
       // Packed in place, its gaps zero as in a packed copy: a game writes some twenty of these.
-      const auto place = std::span<std::uint8_t>(image).subspan(
-          static_cast<std::size_t>(record - 1) * kAnalysisLength, codec::PackedSize<PlayerFlagsRecord>());
+      const std::size_t at = static_cast<std::size_t>(record - 1) * kAnalysisLength;
+      const auto place = std::span<std::uint8_t>(image).subspan(at, kFlagsUsed);
       std::fill(place.begin(), place.end(), std::uint8_t{0});
       PackInto(place, AnalysisImage(side, p));
+      blank(at + kFlagsUsed, at + kAnalysisLength);
     }
   }
+  // The records are taken in order from the first after the roster checks.
+  blank(static_cast<std::size_t>(record) * kAnalysisLength, kSavedGameLayoutLength);
   return image;
 }
 
