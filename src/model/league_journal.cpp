@@ -216,7 +216,12 @@ void PutNumber(std::vector<std::uint8_t>& out, std::uint64_t v, int width) {
 }
 
 std::vector<std::uint8_t> Serialise(const std::vector<Op>& ops) {
-  std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
+  // Sized once: a booking's journal of some 12 KB otherwise grows through a dozen copies.
+  std::size_t size = sizeof kMagic + 4 + sizeof kDone + 8;
+  for (const Op& op : ops) size += 1 + 2 + op.name.size() + 8 + 4 + op.bytes.size();
+  std::vector<std::uint8_t> out;
+  out.reserve(size);
+  out.assign(std::begin(kMagic), std::end(kMagic));
   PutNumber(out, ops.size(), 4);
   for (const Op& op : ops) {
     out.push_back(static_cast<std::uint8_t>(op.kind));
