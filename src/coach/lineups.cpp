@@ -235,13 +235,14 @@ struct Fill {
       const PlayerBioRecord& bio = t.PlayerBio(n, slot);
       available[n] = Available(bio, n, slot, in_game);
       const KnownCodes& known = CodesOf(bio, slot, n, codes_changed);
+      // Only what a place reads of him is set: his use only for a runner or receiver.
       Codes& c = codes[n];
-      c = {};
       c.bio = &bio;
       c.off = known.off;
       c.def = known.def;
       c.runner = known.runner;
       c.receiver = known.receiver;
+      c.rushing_load.known = c.receiving_load.known = false;
       if (c.runner) c.rushing = UsageOf(n, slot, true);
       if (c.receiver) c.receiving = UsageOf(n, slot, false);
     }
@@ -888,11 +889,12 @@ bool DefenceWeights(Long position, Long platoon, CodeKey code, DirectionWeights&
   }
 }
 
-// What the rating of one place reads: the player there, his code and three ratings (blocking
+// What the rating of one place reads: the code of the player there and three ratings (blocking
 // for the offence, run defence, pass defence and pass rush for the defence). The code is kept
-// as it stands in the record: its key is worked out only when the platoon is rated again.
+// as it stands in the record: its key is worked out only when the platoon is rated again. An
+// empty place reads as zeros, as a player with no code and no ratings would: the rating reads
+// nothing else of him.
 struct PlaceInputs {
-  Byte player;
   FixedText<5> code;
   Byte a, b, c;
 };
@@ -990,29 +992,45 @@ struct UnitRatings {
   DefenceUnits defence[8];
 };
 
-PlatoonInputs OffenceInputs(Long slot, Long platoon) {
+// The places of a platoon. A team slot's are read straight from the tables, where its places
+// lie three bytes apart and its players' records together: the platoons are read at every
+// refill. Another slot, or a number past the records, goes through the checked reads.
+template <class Lineups, class Place>
+PlatoonInputs InputsOf(const Lineups& lineups, Long slot, Long platoon, Long unread, Place place) {
   const TeamSlots& t = State().slots;
+  constexpr Long kLastBio = 76;
+  static_assert(std::remove_cvref_t<decltype(t.PlayerBio)>::size() == (kLastBio + 1) * 3);
+  static_assert(Lineups::size() == 3 * 12 * 8);
   PlatoonInputs in{};
+  if (slot == 1 || slot == 2) {
+    const Byte* row = &lineups(slot, 0, platoon);
+    const PlayerBioRecord* bios = &t.PlayerBio(0, slot);
+    for (Long position = 1; position <= 11; ++position) {
+      const Byte n = row[3 * position];
+      if (n == 0 || position == unread) continue;
+      in[position] = place(n <= kLastBio ? bios[n] : t.PlayerBio(n, slot));
+    }
+    return in;
+  }
   for (Long position = 1; position <= 11; ++position) {
-    // The quarterback's place adds nothing to the offence's units.
-    const Byte o = position == 6 ? 0 : t.OffenseLineups(slot, position, platoon);
-    if (o == 0) continue;
-    const PlayerBioRecord& bio = t.PlayerBio(o, slot);
-    in[position] = {o, bio.OffPositionCode, bio.RunBlock, bio.PassBlock, 0};
+    if (position == unread) continue;
+    const Byte n = lineups(slot, position, platoon);
+    if (n != 0) in[position] = place(t.PlayerBio(n, slot));
   }
   return in;
 }
 
+PlatoonInputs OffenceInputs(Long slot, Long platoon) {
+  // The quarterback's place adds nothing to the offence's units.
+  return InputsOf(State().slots.OffenseLineups, slot, platoon, 6, [](const PlayerBioRecord& bio) {
+    return PlaceInputs{bio.OffPositionCode, bio.RunBlock, bio.PassBlock, 0};
+  });
+}
+
 PlatoonInputs DefenceInputs(Long slot, Long platoon) {
-  const TeamSlots& t = State().slots;
-  PlatoonInputs in{};
-  for (Long position = 1; position <= 11; ++position) {
-    const Byte d = t.DefenseLineups(slot, position, platoon);
-    if (d == 0) continue;
-    const PlayerBioRecord& bio = t.PlayerBio(d, slot);
-    in[position] = {d, bio.DefPositionCode, bio.RunDefense, bio.PassDefense, bio.PassRush};
-  }
-  return in;
+  return InputsOf(State().slots.DefenseLineups, slot, platoon, 0, [](const PlayerBioRecord& bio) {
+    return PlaceInputs{bio.DefPositionCode, bio.RunDefense, bio.PassDefense, bio.PassRush};
+  });
 }
 
 // The latest ratings of each platoon of a slot with what they were rated from: a platoon a

@@ -585,5 +585,47 @@ TEST_F(LineupsTest, APlatoonPutBackAsItWasGetsItsOwnRatings) {
   }
 }
 
+// Each platoon of each team slot is rated from its own places and its own slot's records: the
+// same three linemen and end, placed in one platoon of one slot at a time, rate that platoon
+// alone (a tackle at 7 and 11, a guard at 8; an end at 1, at home there in every platoon). In
+// slot 2 the tackle at 7 blocks 9 and the end defends the run at 6.
+TEST_F(LineupsTest, EachSlotAndPlatoonIsRatedFromItsOwnPlaces) {
+  struct Case {
+    Long slot, platoon;
+  };
+  const Case cases[] = {{1, 1}, {2, 1}, {1, 7}, {2, 7}, {2, 4}, {1, 5}};
+  struct Units {
+    Long run_block, pass_block, run_defence, pass_rush, run_right;
+  };
+  const Units rated[] = {{}, {8 + 8 + 7, 8 + 6 + 8, 8, 8, 12}, {9 + 8 + 7, 8 + 6 + 8, 6, 8, 9}};
+  TeamSlots& t = State().slots;
+  const PlayState& u = State().play;
+  for (Long n = 1; n <= t.RosterSize[1]; ++n) t.PlayerBio(n, 2) = t.PlayerBio(n, 1);
+  t.PlayerBio(13, 2).RunBlock = 9;
+  t.PlayerBio(21, 2).RunDefense = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << " platoon " << c.platoon);
+    t.OffenseLineups.clear();
+    t.DefenseLineups.clear();
+    t.OffenseLineups(c.slot, 7, c.platoon) = 13;
+    t.OffenseLineups(c.slot, 8, c.platoon) = 15;
+    t.OffenseLineups(c.slot, 11, c.platoon) = 14;
+    t.DefenseLineups(c.slot, 1, c.platoon) = 21;
+    for (Long slot = 1; slot <= 2; ++slot) {
+      State().sel.TeamSlot = slot;
+      RateLineupUnits();
+    }
+    for (Long slot = 1; slot <= 2; ++slot) {
+      for (Long platoon = 1; platoon <= 7; ++platoon) {
+        const Units want = slot == c.slot && platoon == c.platoon ? rated[slot] : Units{};
+        EXPECT_EQ(u.PlatoonRunBlock(slot, platoon), want.run_block) << slot << " " << platoon;
+        EXPECT_EQ(u.PlatoonPassBlock(slot, platoon), want.pass_block) << slot << " " << platoon;
+        EXPECT_EQ(u.PlatoonRunDefense(slot, platoon), want.run_defence) << slot << " " << platoon;
+        EXPECT_EQ(u.PlatoonPassRush(slot, platoon), want.pass_rush) << slot << " " << platoon;
+        EXPECT_EQ(u.PlatoonRunDefRight(slot, platoon), want.run_right) << slot << " " << platoon;
+      }
+    }
+  }
+}
 }  // namespace
 }  // namespace zentor
