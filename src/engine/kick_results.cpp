@@ -182,14 +182,14 @@ std::string ExtraPointResult(double accuracy) {
   return result;
 }
 
-std::string FumbleChance(double fumbles, double rushes, double receptions, double puntReturns,
-                         double kickReturns, double timesSacked) {
+char FumbleMark(double fumbles, double rushes, double receptions, double puntReturns, double kickReturns,
+                double timesSacked) {
   auto& st = State();
   auto& game = st.game;
   auto& play = st.play;
   const auto& call = st.call;
   const std::string& type = call.OffensePlayType;
-  if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) return "N";
+  if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) return 'N';
 
   const double touches = rushes + receptions + puntReturns + kickReturns + timesSacked;
   double total = 10 * touches + 1;
@@ -254,10 +254,10 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
     f = f * recovered / 11;
 
   const bool reached = play.PlayYards >= game.BallSpot || IsMark(play.TouchdownFlag, 'Y');
-  if (game.PlayKind == 1 && reached) return "N";
+  if (game.PlayKind == 1 && reached) return 'N';
   if (game.PlayKind == 2 && (reached || IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')))
-    return "N";
-  if (game.PlayKind != 1 && game.PlayKind != 2 && IsMark(play.TouchdownFlag, 'Y')) return "N";
+    return 'N';
+  if (game.PlayKind != 1 && game.PlayKind != 2 && IsMark(play.TouchdownFlag, 'Y')) return 'N';
 
   if (IsBallHawkDefence(game.DefenseTeam)) f *= 1.5;
 
@@ -317,32 +317,32 @@ std::string FumbleChance(double fumbles, double rushes, double receptions, doubl
   if (st.settings.RulesRec.ChallengesPerTeam > 0) f *= 1.07;
   f = std::max(f, 1.0);
 
-  std::string answer;
+  char answer;
   if (D(3000) <= RoundHalfEven(3000 * f / total)) {
-    answer = "Y";
+    answer = 'Y';
     SetMark(play.LineupChanged, 'Y');
   } else {
-    answer = "N";
-    if (D(1000) == 1) answer = "Y";
+    answer = 'N';
+    if (D(1000) == 1) answer = 'Y';
   }
 
   if (IsText(type, CodeView(QbKneelCode)) || IsText(type, CodeView(TakeSafetyCode)))
-    answer = "N";
+    answer = 'N';
   else if (IsText(type, "BADSNAP"sv) || IsText(type, "FUMBLEPUNT"sv))
-    answer = "Y";
+    answer = 'Y';
   {
     const long x = D(7);
     const bool chance = D(5) == 1;
-    if (JoinedCallIs(TwoReceiverCallCode) && play.PlayYards < 10 + x && chance) answer = "Y";
+    if (JoinedCallIs(TwoReceiverCallCode) && play.PlayYards < 10 + x && chance) answer = 'Y';
   }
 
-  if (play.PlayYards >= game.BallSpot) answer = "N";
-  if (game.PlayKind < 3 && game.BallSpot - play.PlayYards > 99) answer = "N";
-  if (IsMark(play.TouchdownFlag, 'Y') || IsMark(play.SafetyFlag, 'Y')) answer = "N";
-  if (IsText(play.PuntResult, "BK"sv)) answer = "N";
-  if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) answer = "N";
+  if (play.PlayYards >= game.BallSpot) answer = 'N';
+  if (game.PlayKind < 3 && game.BallSpot - play.PlayYards > 99) answer = 'N';
+  if (IsMark(play.TouchdownFlag, 'Y') || IsMark(play.SafetyFlag, 'Y')) answer = 'N';
+  if (IsText(play.PuntResult, "BK"sv)) answer = 'N';
+  if (IsMark(play.PassResult, 'X') || IsMark(play.PassResult, 'I')) answer = 'N';
 
-  if (D(3) == 1 && IsMark(answer, 'Y') && IsText(type, "PITCH"sv) && play.PlayYards < 0)
+  if (D(3) == 1 && answer == 'Y' && IsText(type, "PITCH"sv) && play.PlayYards < 0)
     SetMark(play.BadPitchFumble, 'Y');
   return answer;
 }

@@ -18,12 +18,17 @@ std::string FieldGoalResult(double accuracy, double longest);
 // attempts): "G", "M", "BK" or "F" as above.
 std::string ExtraPointResult(double accuracy);
 
-// Whether BallCarrier fumbles on this play ("Y"/"N"), from his real-life fumbles, rushes,
+// Whether BallCarrier fumbles on this play ('Y'/'N'), from his real-life fumbles, rushes,
 // receptions, punt returns, kick returns and sacks, shaped by the weather, the defence, the
 // play, fatigue and the game so far. Sets the fumble figure of the kept play, and LineupChanged
 // and BadPitchFumble on a fumble.
-std::string FumbleChance(double fumbles, double rushes, double receptions, double puntReturns,
-                         double kickReturns, double timesSacked);
+char FumbleMark(double fumbles, double rushes, double receptions, double puntReturns, double kickReturns,
+                double timesSacked);
+// FumbleMark as a one-letter text.
+inline std::string FumbleChance(double fumbles, double rushes, double receptions, double puntReturns,
+                                double kickReturns, double timesSacked) {
+  return std::string(1, FumbleMark(fumbles, rushes, receptions, puntReturns, kickReturns, timesSacked));
+}
 
 // Yards (0 or more) that FumbleRecoverer of FumbleRecoverySide runs with the loose ball, for
 // FumbleResult "O" (the fumbling side kept it) or "D".

@@ -486,8 +486,8 @@ void ReturnAndFoul() {
   }
 
   if (!IsMark(p.TouchdownFlag, 'Y')) {
-    p.FumbleResult = FumbleChance(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
-                                  real.KickReturns, real.TimesSacked);
+    SetMark(p.FumbleResult, FumbleMark(real.Fumbles, real.RushAttempts, real.Receptions, real.PuntReturns,
+                                       real.KickReturns, real.TimesSacked));
   } else {
     SetMark(p.FumbleResult, 'N');
   }

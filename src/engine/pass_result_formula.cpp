@@ -95,8 +95,8 @@ struct Pass {
   void doubleCoverage();
   void summaryFigures();
   void finalAdjustments();
-  std::string drawLetter();
-  std::string afterTheDraw(std::string letter);
+  char drawLetter();
+  char afterTheDraw(char letter);
 };
 
 void Pass::fieldEraAndCoverage() {
@@ -900,7 +900,7 @@ void Pass::finalAdjustments() {
 // Each category is tried with chance 1 in 6 and kept in proportion to its weight. A weight under
 // 1.2 is never kept, so a pool whose every weight is that small would never end: after
 // kMaxDrawTries tries the pass falls incomplete.
-std::string Pass::drawLetter() {
+char Pass::drawLetter() {
   const bool noDumpOff =
       IsAny(type, {LinemanDumpOffCode, DumpOffCode, "HAILMARY", HalfbackPassCode, ReceiverPassCode});
   const bool noRun =
@@ -909,48 +909,48 @@ std::string Pass::drawLetter() {
     const double r = D(Int(T + 0.5)) * 1.2;
     switch (D(6)) {
       case 1:
-        if (r <= C) return "C";
+        if (r <= C) return 'C';
         break;
       case 2:
-        if (r <= S && !noDumpOff) return "S";
+        if (r <= S && !noDumpOff) return 'S';
         break;
       case 3:
         if (call.TryType == "TRYTWO"sv) {
           play.PlayYards = 0;
-          return "X";
+          return 'X';
         }
         if (r <= I) {
           play.PlayYards = 0;
-          return "I";
+          return 'I';
         }
         break;
       case 4:
-        if (r <= K && !dumpOff()) return "K";
+        if (r <= K && !dumpOff()) return 'K';
         break;
       case 5:
-        if (r <= R && !noRun) return "R";
+        if (r <= R && !noRun) return 'R';
         break;
       default:
         if (r <= X) {
           play.PlayYards = 0;
-          return "X";
+          return 'X';
         }
         break;
     }
   }
   play.PlayYards = 0;
-  return "X";
+  return 'X';
 }
 
-std::string Pass::afterTheDraw(std::string letter) {
-  if (IsMark(letter, 'S')) type = DumpOffCode;
-  if (IsMark(letter, 'X') || IsMark(letter, 'I')) {
+char Pass::afterTheDraw(char letter) {
+  if (letter == 'S') type = DumpOffCode;
+  if (letter == 'X' || letter == 'I') {
     SetMark(play.ClockStopped, 'Y');
     SetMark(play.SafetyFlag, 'N');
   }
   if (IsAny(type, {BattedPassPlayCode, BattedPassQbCode})) {
-    letter = "X";
-    if (D(2) == 1) letter = "C";
+    letter = 'X';
+    if (D(2) == 1) letter = 'C';
   }
 
   const long spot = game.BallSpot;
@@ -981,7 +981,7 @@ std::string Pass::afterTheDraw(std::string letter) {
   }
   if (air > spot + 5) air = spot + 3 + D(3);
   play.PassAirYards = air;
-  if (IsMark(letter, 'X')) play.PlayYards = 0;
+  if (letter == 'X') play.PlayYards = 0;
 
   // Interceptions drift back towards the cover man's real-life rate.
   if (st.slots.TeamGamesPlayed(off) > 3 + D(5)) {
@@ -992,13 +992,13 @@ std::string Pass::afterTheDraw(std::string letter) {
     const double seasonRate =
         season.GamesPlayed > 0 ? static_cast<double>(season.Interceptions) / season.GamesPlayed : 0;
     const double ratio = realRate != 0 ? seasonRate / realRate : 1;
-    if (IsMark(letter, 'I')) {
+    if (letter == 'I') {
       if (ratio > 1.25) {
-        if (D(10) <= 8) letter = "X";
+        if (D(10) <= 8) letter = 'X';
       } else if (ratio > 1.15) {
-        if (D(10) <= 5) letter = "X";
+        if (D(10) <= 5) letter = 'X';
       } else if (ratio > 1.05) {
-        if (D(10) <= 2) letter = "X";
+        if (D(10) <= 2) letter = 'X';
       }
     }
   }
@@ -1007,8 +1007,8 @@ std::string Pass::afterTheDraw(std::string letter) {
 
 }  // namespace
 
-std::string PassPlayFormula(double& attemptPool, double& completionWeight, double& interceptionWeight,
-                            double& scrambleWeight, double& sackWeight, std::string& playType) {
+char PassResultLetter(double& attemptPool, double& completionWeight, double& interceptionWeight,
+                      double& scrambleWeight, double& sackWeight, std::string& playType) {
   Pass pass(attemptPool, completionWeight, interceptionWeight, scrambleWeight, sackWeight, playType);
   pass.fieldEraAndCoverage();
   pass.outcomePool();

@@ -53,8 +53,8 @@ bool Declined() {
 
 void SetMarks(bool first_down, bool added) {
   auto& p = State().play;
-  p.PenaltyAutoFirstDown = first_down ? "Y" : "N";
-  p.PenaltyAddedToPlay = added ? "Y" : "N";
+  SetMark(p.PenaltyAutoFirstDown, first_down ? 'Y' : 'N');
+  SetMark(p.PenaltyAddedToPlay, added ? 'Y' : 'N');
 }
 
 // --- culprit candidates ---

@@ -469,7 +469,7 @@ void RunConversionTry() {
                  0.007 * (p.PlatoonPassBlock(side, offPlatoon) + 32) * a;
       double none = 0;
       double scrambles = 0;
-      p.PassResult = PassPlayFormula(a, c, none, scrambles, i, call.OffensePlayType);
+      SetMark(p.PassResult, PassResultLetter(a, c, none, scrambles, i, call.OffensePlayType));
       if (IsMark(p.PassResult, 'K')) {
         p.PlayYards = -7;
         PickDefender();

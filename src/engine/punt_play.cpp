@@ -262,9 +262,9 @@ void DecideResult(const Sides& sides, bool freeKick) {
     p.PuntResult = "RET";
 }
 
-std::string ReturnerFumbleChance(const Sides& sides) {
+char ReturnerFumbleChance(const Sides& sides) {
   const PlayerStatsRecord& r = StatsOf(Returner(sides), sides.receiving, 1);
-  return FumbleChance(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+  return FumbleMark(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
 }
 
 void Return(const Sides& sides) {
@@ -287,7 +287,7 @@ void Return(const Sides& sides) {
   p.BallCarrier = returner;
   p.PuntReturnYardage = 0;
   if (p.PuntResult == "RET"sv) {
-    p.FumbleResult = ReturnerFumbleChance(sides);
+    SetMark(p.FumbleResult, ReturnerFumbleChance(sides));
     p.PuntReturnYardage =
         PuntReturnYards(average, ret.PuntReturns, ret.PuntReturnTouchdowns, ret.LongestPuntReturn);
     // A return to the punting side's goal line scores.
@@ -299,7 +299,7 @@ void Return(const Sides& sides) {
     if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.FumbleResult, 'N');
   } else if (Is(p.PuntResult, PuntResultCodeC)) {
     if (OneIn(7)) {
-      p.FumbleResult = ReturnerFumbleChance(sides);
+      SetMark(p.FumbleResult, ReturnerFumbleChance(sides));
       if (IsMark(p.TouchdownFlag, 'Y')) SetMark(p.FumbleResult, 'N');
     }
   }

@@ -82,7 +82,7 @@ void DrawReplayChallenge() {
 
   if (IsMark(p.SafetyFlag, 'Y') || IsMark(p.PenaltyOnPlay, 'Y')) p.ChallengeKind.clear();
 
-  p.BoothReview = ((g.Quarter == 2 && g.GameClock <= 120) || g.Quarter >= 4) ? "Y" : "N";
+  SetMark(p.BoothReview, ((g.Quarter == 2 && g.GameClock <= 120) || g.Quarter >= 4) ? 'Y' : 'N');
 
   if (s.settings.RulesRec.ChallengesPerTeam == 0 || IsMark(p.PlayStands, 'N')) p.ChallengeKind.clear();
   if (!IsMark(p.BoothReview, 'Y') &&

@@ -544,7 +544,7 @@ void ChooseSideOfFoul() {
 void CallThePenalty() {
   LeagueState& s = State();
   PlayState& p = s.play;
-  p.RestReturnCheck = IsMark(p.InjuryOccurred, 'Y') ? "Y" : "N";
+  SetMark(p.RestReturnCheck, IsMark(p.InjuryOccurred, 'Y') ? 'Y' : 'N');
   if (Touchdown() || !IsMark(p.FumbleResult, 'N') || Safety() || IsMark(p.PassResult, 'I') ||
       s.game.PlayKind >= 3)
     SetMark(p.RestReturnCheck, 'N');
@@ -655,8 +655,8 @@ void ReviewAndBook() {
   PlayState& p = s.play;
 
   DrawReplayChallenge();
-  p.BoothReview =
-      !p.ChallengeKind.empty() && g.GameClock <= 120 && (g.Quarter == 2 || g.Quarter >= 4) ? "Y" : "N";
+  SetMark(p.BoothReview,
+          !p.ChallengeKind.empty() && g.GameClock <= 120 && (g.Quarter == 2 || g.Quarter >= 4) ? 'Y' : 'N');
   if (g.GameClock < 45 || g.Quarter >= 5) p.ChallengeKind.clear();
 
   if (p.ChallengeKind.empty()) BookAndMoveChains();

@@ -38,9 +38,9 @@ const PlayerStatsRecord& RealOf(long player) {
 }
 
 // The fumble chance of a ball handler of the offence, from his real-life figures.
-std::string FumbleChanceOf(long handler) {
+char FumbleChanceOf(long handler) {
   const PlayerStatsRecord& r = RealOf(handler);
-  return FumbleChance(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
+  return FumbleMark(r.Fumbles, r.RushAttempts, r.Receptions, r.PuntReturns, r.KickReturns, r.TimesSacked);
 }
 
 bool Below(long range, long limit) {
@@ -159,7 +159,7 @@ void DrawPassResult(const PassSetting& setting) {
   if (k < 0.01 * a) k = 0.01 * a;
   double r = passer.RushAttempts;
 
-  p.PassResult = PassPlayFormula(a, c, i, r, k, s.call.OffensePlayType);
+  SetMark(p.PassResult, PassResultLetter(a, c, i, r, k, s.call.OffensePlayType));
 }
 
 // The second receiver of a dump-off, sought until one is found.
@@ -219,7 +219,8 @@ void HandleIncompletion() {
   if (r >= 3 && r <= 8 && RandomNumber(100) > target.Receptions) SetMark(p.DroppedPass, 'Y');
   if (r >= 9 && r <= 12 && w < 0) SetMark(p.DroppedPass, 'Y');
   if (r >= 13 && r <= 17 && w < -0.5) SetMark(p.DroppedPass, 'Y');
-  if (target.Drops > 0) p.DroppedPass = RandomNumber(target.Receptions) < 1.5 * target.Drops ? "Y" : "N";
+  if (target.Drops > 0)
+    SetMark(p.DroppedPass, RandomNumber(target.Receptions) < 1.5 * target.Drops ? 'Y' : 'N');
 
   if (Below(100, 25)) SetMark(p.PositionMismatch, 'Y');
   if (OneIn(10) && w < -0.5) SetMark(p.PositionMismatch, 'Y');
@@ -340,14 +341,14 @@ void AfterThePassLetter() {
       p.FumbleReturnYards = 0;
       SetMark(p.TouchdownFlag, 'Y');
     } else if (!IsMark(p.SafetyFlag, 'Y') && !IsMark(p.TouchdownFlag, 'Y')) {
-      p.FumbleResult = FumbleChanceOf(p.Passer);
+      SetMark(p.FumbleResult, FumbleChanceOf(p.Passer));
     }
   } else if (IsMark(result, 'C')) {
     if (p.PlayYards >= g.BallSpot) {
       SetMark(p.FumbleResult, 'N');
       SetMark(p.TouchdownFlag, 'Y');
     } else {
-      p.FumbleResult = FumbleChanceOf(p.BallCarrier);
+      SetMark(p.FumbleResult, FumbleChanceOf(p.BallCarrier));
     }
   }
 
@@ -397,7 +398,8 @@ void ResolveRunPlay() {
   PlayState& p = s.play;
   SetMark(p.FumbleResult, 'N');
   const long handler = p.BallCarrier;
-  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y')) p.FumbleResult = FumbleChanceOf(handler);
+  if (!IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.SafetyFlag, 'Y'))
+    SetMark(p.FumbleResult, FumbleChanceOf(handler));
   if (s.call.OffensePlayType == CodeView(TakeSafetyCode) || p.PlayYards >= g.BallSpot ||
       IsMark(p.SafetyFlag, 'Y'))
     SetMark(p.FumbleResult, 'N');

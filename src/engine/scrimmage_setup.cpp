@@ -288,7 +288,7 @@ void SendAndShowTimeout() {
   GameScreen().ShowMessage();
   GameScreen().RefreshGameDisplay();
   if (Shown()) SaveGameInProgress();
-  State().game.PlayPhase = "OFFENSE";
+  SetCode(State().game.PlayPhase, "OFFENSE"sv);
 }
 
 std::string TimeoutEnding() {
@@ -425,7 +425,7 @@ void ApplyAudible(long kind) {
   GameState& g = s.game;
   PlayCall& call = s.call;
   const long k = s.play.KeptPlayCount + 1;
-  auto direction = [&] { call.RunDirection = OneIn(2) ? "R" : "L"; };
+  auto direction = [&] { SetMark(call.RunDirection, OneIn(2) ? 'R' : 'L'); };
   switch (kind) {
     case 0:
       return;

@@ -263,6 +263,8 @@ TeamMiscRecord MiscWithInjuries(long side) {
 // places 1..75 first. The mark's first byte is no side, so the analysis readers pass it over.
 constexpr std::string_view kRosterCheckMark = "ROSTER";
 constexpr long kRosterChecks = 150;
+// The bytes of record 237 the mark and the checks fill; the rest of it is blank.
+constexpr std::size_t kRosterCheckBytes = kRosterCheckMark.size() + kRosterChecks / 2 * 3;
 
 void PutRosterChecks(std::vector<std::uint8_t>& image) {
   auto& st = State();
@@ -624,12 +626,20 @@ bool UnpackGameState(std::span<const std::uint8_t> records) {
   return true;
 }
 
+// The blocks written whole follow one another without a gap from the start to the misc records.
+static_assert(kCurrent.scoring_at == 4 * kLine && kCurrent.scoring_at + kScoringLines * kLine == 34 * kLine &&
+              (34 + kBoxTextLines) * kLine == kCurrent.log_at &&
+              kCurrent.log_at + kPlayLogLines * kLine == kCurrent.misc_at);
+
 std::vector<std::uint8_t> BuildGameFileImage() {
   auto& st = State();
-  // Zeros up to the analysis records, blanks from there: nothing before them reaches that far.
+  // A spare buffer keeps its old bytes: every byte is written below. The state records, the
+  // scoring lines, the box text and the play log are written whole; the misc and statistics
+  // records are packed over zeros (their gaps), and the analysis records are blank where no
+  // record reaches.
   std::vector<std::uint8_t> image = TakeImageBuffer(kSavedGameLayoutLength);
-  image.assign(kCurrent.analysis_at, 0);
-  image.resize(kSavedGameLayoutLength, ' ');
+  image.resize(kSavedGameLayoutLength);
+  std::memset(image.data() + kCurrent.misc_at, 0, kCurrent.analysis_at - kCurrent.misc_at);
   Put(image, 0, PackGameState());
 
   for (long i = 1; i <= kScoringLines; ++i) {
@@ -651,6 +661,9 @@ std::vector<std::uint8_t> BuildGameFileImage() {
   }
 
   PutRosterChecks(image);
+  auto blank = [&](std::size_t from, std::size_t to) { std::memset(image.data() + from, ' ', to - from); };
+  constexpr std::size_t kFlagsUsed = codec::PackedSize<PlayerFlagsRecord>();
+  blank(kCurrent.analysis_at + kRosterCheckBytes, kCurrent.analysis_at + kAnalysisLength);
   long record = kFirstAnalysisRecord;
   for (long side = 1; side <= 2; ++side) {
     for (long p = 1; p <= 75; ++p) {
@@ -658,9 +671,16 @@ std::vector<std::uint8_t> BuildGameFileImage() {
       if (s.RushAttempts <= 0 && s.PassAttempts <= 0 && s.Receptions <= 0) continue;
       // The 60th and later players share the last record.
       record = std::min(record + 1, kLastAnalysisRecord);
-      Put(image, static_cast<std::size_t>(record - 1) * kAnalysisLength, Pack(AnalysisImage(side, p)));
+      // Packed in place, its gaps zero as in a packed copy: a game writes some twenty of these.
+      const std::size_t at = static_cast<std::size_t>(record - 1) * kAnalysisLength;
+      const auto place = std::span<std::uint8_t>(image).subspan(at, kFlagsUsed);
+      std::fill(place.begin(), place.end(), std::uint8_t{0});
+      PackInto(place, AnalysisImage(side, p));
+      blank(at + kFlagsUsed, at + kAnalysisLength);
     }
   }
+  // The records are taken in order from the first after the roster checks.
+  blank(static_cast<std::size_t>(record) * kAnalysisLength, kSavedGameLayoutLength);
   return image;
 }
 

@@ -1,6 +1,9 @@
 #include "game/weather.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "model/league_paths.h"
 #include "model/league_state.h"
@@ -40,6 +43,33 @@ std::string WindBand(Long speed) {
   return "40+";
 }
 
+// The game's stadium, the first when the file holds at most one. A game draws its weather twice:
+// a stadium among the first few is read with the places before it in one call, whose length tells
+// whether there is a second, rather than asking the file's length first.
+void ReadGamePark() {
+  LeagueState& s = State();
+  Long& number = s.tables.GameParkNumber;
+  constexpr Long kReadTogether = 64;
+  const Long wanted = std::max<Long>(number, 1);
+  if (wanted <= kReadTogether) {
+    const auto places = static_cast<std::size_t>(std::max<Long>(wanted, 2));
+    RecordFile parks(ProgramFile(kParksFile), places * kParkRecordLength, false);
+    std::size_t present = 0;
+    const std::vector<std::uint8_t> bytes = parks.ReadBytes(1, present);
+    // A file that cannot be opened may still tell its length.
+    const std::uint64_t length = parks.ok() ? present : parks.ByteLength();
+    number = length <= kParkRecordLength ? 1 : wanted;
+    s.tables.GamePark = ParkRecord{};
+    Unpack(std::span<const std::uint8_t>(bytes).subspan(
+               static_cast<std::size_t>(number - 1) * kParkRecordLength, kParkRecordLength),
+           s.tables.GamePark);
+    return;
+  }
+  RecordFile parks(ProgramFile(kParksFile), kParkRecordLength, false);
+  if (parks.RecordCount() < 2) number = 1;
+  s.tables.GamePark = parks.Read<ParkRecord>(number);
+}
+
 }  // namespace
 
 Long MonthOfGame() {
@@ -63,10 +93,7 @@ void SetWeather() {
   play.Raining = 0;
   play.Snowing = 0;
 
-  RecordFile parks(ProgramFile(kParksFile), kParkRecordLength, false);
-  if (parks.RecordCount() < 2) s.tables.GameParkNumber = 1;
-  if (s.tables.GameParkNumber < 1) s.tables.GameParkNumber = 1;
-  s.tables.GamePark = parks.Read<ParkRecord>(s.tables.GameParkNumber);
+  ReadGamePark();
   const ParkRecord& park = s.tables.GamePark;
   const bool dome = park.ParkSurface == 1;
   if (dome) {

@@ -142,18 +142,19 @@ bool ExistsOnDisk(const std::string& path, std::uint64_t* length = nullptr) {
   return true;
 }
 
-// Reads what the disk holds at [offset, offset + out.size()); the rest of `out` is left as is.
+// Reads what the disk holds at [offset, offset + out.size()); what it does not hold reads as zeros.
 void ReadFromDisk(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
   std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
+  if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    while (done < out.size()) {
+      const ssize_t n = ::pread(fd, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
   }
-  ::close(fd);
+  std::fill(out.begin() + static_cast<long>(done), out.end(), 0);
 }
 
 // The path of a file of the folder, spelt as `folder / name` spells it for a plain file name: a
@@ -215,7 +216,12 @@ void PutNumber(std::vector<std::uint8_t>& out, std::uint64_t v, int width) {
 }
 
 std::vector<std::uint8_t> Serialise(const std::vector<Op>& ops) {
-  std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
+  // Sized once: a booking's journal of some 12 KB otherwise grows through a dozen copies.
+  std::size_t size = sizeof kMagic + 4 + sizeof kDone + 8;
+  for (const Op& op : ops) size += 1 + 2 + op.name.size() + 8 + 4 + op.bytes.size();
+  std::vector<std::uint8_t> out;
+  out.reserve(size);
+  out.assign(std::begin(kMagic), std::end(kMagic));
   PutNumber(out, ops.size(), 4);
   for (const Op& op : ops) {
     out.push_back(static_cast<std::uint8_t>(op.kind));
@@ -573,25 +579,29 @@ std::uint64_t Length(const fs::path& path) {
 }
 
 void Read(const fs::path& path, std::uint64_t offset, std::span<std::uint8_t> out) {
-  std::fill(out.begin(), out.end(), 0);
   const Pending& p = Touch(NameOf(path));
-  if (!p.exists || offset >= p.length) return;
-  const std::uint64_t end = offset + out.size();
-  if (!p.from_disk) {
-    const auto stop = std::min<std::uint64_t>(end, p.image.size());
-    std::copy(p.image.begin() + static_cast<long>(offset), p.image.begin() + static_cast<long>(stop),
-              out.begin());
-    return;
+  // Only the part past what the file holds is cleared: the rest is read over whole, and a
+  // booking reads files of 6 to 20 KB this way.
+  std::size_t held = 0;
+  if (p.exists && offset < p.length) {
+    const std::uint64_t end = offset + out.size();
+    if (!p.from_disk) {
+      const auto stop = std::min<std::uint64_t>(end, p.image.size());
+      held = stop > offset ? static_cast<std::size_t>(stop - offset) : 0;
+      std::copy_n(p.image.begin() + static_cast<long>(offset), held, out.begin());
+    } else {
+      // What lies past the file's end reads as zeros without asking the disk, which would answer
+      // with nothing after the part it holds.
+      held = static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), p.length - offset));
+      ReadFromDisk(path, offset, out.first(held));
+      for (const auto& patch : p.patches) {
+        const std::uint64_t from = std::max(offset, patch.offset);
+        const std::uint64_t to = std::min(end, patch.offset + patch.bytes.size());
+        for (std::uint64_t i = from; i < to; ++i) out[i - offset] = patch.bytes[i - patch.offset];
+      }
+    }
   }
-  // What lies past the file's end reads as zeros without asking the disk, which would answer
-  // with nothing after the part it holds.
-  ReadFromDisk(path, offset,
-               out.first(static_cast<std::size_t>(std::min<std::uint64_t>(out.size(), p.length - offset))));
-  for (const auto& patch : p.patches) {
-    const std::uint64_t from = std::max(offset, patch.offset);
-    const std::uint64_t to = std::min(end, patch.offset + patch.bytes.size());
-    for (std::uint64_t i = from; i < to; ++i) out[i - offset] = patch.bytes[i - patch.offset];
-  }
+  std::fill(out.begin() + static_cast<long>(held), out.end(), 0);
 }
 
 void Create(const fs::path& path) {

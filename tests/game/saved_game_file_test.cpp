@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/record_book.h"
 #include "model/file_problems.h"
 #include "model/game_records.h"
+#include "model/league_journal.h"
 #include "model/league_paths.h"
 #include "model/record_file.h"
 
@@ -146,6 +148,27 @@ TEST(SavedGameFile, BlocksSitAtTheirPlaces) {
   EXPECT_EQ(b[59750], 2);
   EXPECT_EQ(b[59751], 2);
   EXPECT_EQ(Text(b, 60000, 250), std::string(250, ' '));
+}
+
+// The image is built in a buffer kept from earlier files: bytes left in it never reach the file,
+// whether the buffer held a longer file or a shorter one.
+TEST(SavedGameFile, AReusedBufferLeavesNothingInTheFile) {
+  MidGame();
+  ASSERT_TRUE(SaveGameAndBoxScore());
+  const auto clean = ReadWholeFile(GameFilePath("BOS @ DEN.VUV"));
+  for (const std::size_t length : {kSavedGameLayoutLength + 5000, kSavedGameLayoutLength / 2}) {
+    // Every kept buffer is scribbled over and left holding `length` bytes.
+    std::vector<std::vector<std::uint8_t>> spares;
+    for (int i = 0; i < 8; ++i) {
+      std::vector<std::uint8_t> spare = TakeImageBuffer(length);
+      spare.assign(std::max(spare.capacity(), length), '#');
+      spare.resize(length);
+      spares.push_back(std::move(spare));
+    }
+    for (auto& spare : spares) GiveBackImageBuffer(std::move(spare));
+    ASSERT_TRUE(SaveGameAndBoxScore());
+    EXPECT_EQ(ReadWholeFile(GameFilePath("BOS @ DEN.VUV")), clean) << length;
+  }
 }
 
 // The play log as the game log prints it: at most 24 characters of the play text and 20 of each

@@ -140,6 +140,52 @@ TEST_F(WeatherTest, MonthFollowsTheHomeSidesGamesPlayed) {
   EXPECT_EQ(MonthOfGame(), 6);
 }
 
+// The game's stadium by the length of the file: a file no longer than one stadium always gives
+// stadium 1, a byte more makes a second; past the file's end a stadium reads empty; far numbers
+// read the same as near ones.
+TEST_F(WeatherTest, TheStadiumIsReadByItsNumberAndTheFilesLength) {
+  auto named = [](const char* name) {
+    ParkRecord p = Park(2, 0, 0);
+    p.ParkName = name;
+    return p;
+  };
+  struct Case {
+    std::uint64_t file_length;
+    Long number;
+    Long expected_number;
+    const char* expected_name;
+  };
+  const Case cases[] = {
+      {kParkRecordLength, 3, 1, "One"},
+      {kParkRecordLength + 1, 2, 2, "T"},
+      {3 * kParkRecordLength, 0, 1, "One"},
+      {3 * kParkRecordLength, 3, 3, "Three"},
+      {3 * kParkRecordLength, 4, 4, ""},
+      {3 * kParkRecordLength, 2, 2, "Two"},
+      {80 * kParkRecordLength, 70, 70, "Seventy"},
+      {80 * kParkRecordLength, 64, 64, "Sixty-four"},
+      {0, 5, 1, ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove(ProgramFile(kParksFile));
+    if (c.file_length > 0) {
+      RecordFile parks(ProgramFile(kParksFile), kParkRecordLength);
+      parks.Write(1, named("One"));
+      parks.Write(2, named("Two"));
+      parks.Write(3, named("Three"));
+      parks.Write(64, named("Sixty-four"));
+      parks.Write(70, named("Seventy"));
+      fs::resize_file(ProgramFile(kParksFile), c.file_length);
+    }
+    State().play.WeatherDrawn = 0;
+    State().play.GameStarted = "N";
+    State().tables.GameParkNumber = c.number;
+    SetWeather();
+    EXPECT_EQ(State().tables.GameParkNumber, c.expected_number) << c.file_length << " " << c.number;
+    EXPECT_EQ(State().tables.GamePark.ParkName.str(), c.expected_name) << c.file_length << " " << c.number;
+  }
+}
+
 TEST_F(WeatherTest, AMissingStadiumFileLeavesStadiumOne) {
   fs::remove(ProgramFile(kParksFile));
   State().tables.GameParkNumber = 7;

@@ -119,6 +119,42 @@ TEST_F(LeagueJournalTest, ReadsInsideTheChangeSeeItsWrites) {
   EXPECT_FALSE(fs::exists(File("G")));
 }
 
+// A read inside the change fills a kept buffer whole: the gaps between writes past the disk's
+// end, a file cut short on disk after the change first looked at it and a file of the change's
+// own image all read as zeros where they hold nothing, never as what the buffer held before.
+TEST_F(LeagueJournalTest, ReadsIntoAKeptBufferLeaveNothingOfItsOldBytes) {
+  WriteFileAtomically(File("A"), std::string_view("0123456789"));
+  WriteFileAtomically(File("S"), std::string_view("0123456789"));
+  LeagueChange change;
+  JournalWriteAt(File("A"), 12, B("xy"));
+  JournalWriteAt(File("S"), 10, B("!"));
+  {
+    std::ofstream cut(File("S"), std::ios::binary | std::ios::trunc);
+    cut << "0123";
+  }
+  JournalWholeFile(File("W"), B("whole"));
+  JournalWriteAt(File("W"), 7, B("z"));
+  const struct {
+    const char* name;
+    Bytes expected;
+  } cases[] = {
+      {"A", Bytes{'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 0, 0, 'x', 'y'}},
+      {"S", Bytes{'0', '1', '2', '3', 0, 0, 0, 0, 0, 0, '!'}},
+      {"W", Bytes{'w', 'h', 'o', 'l', 'e', 0, 0, 'z'}},
+  };
+  for (const auto& c : cases) {
+    Bytes buffer(64, '#');
+    const auto read = ReadWholeFileInto(File(c.name), buffer);
+    EXPECT_EQ(Bytes(read.begin(), read.end()), c.expected) << c.name;
+    EXPECT_EQ(RecordFile(File(c.name), 16).ReadBytes(1), [&] {
+      Bytes record = c.expected;
+      record.resize(16, 0);
+      return record;
+    }()) << c.name;
+  }
+  change.Abandon();
+}
+
 // An image handed over with its buffer is the file's content until the change lands: buffers
 // taken and filled afterwards, also those the change gave back, never alter a held image.
 TEST_F(LeagueJournalTest, HandedOverImagesStayAsHandedOver) {
