@@ -169,10 +169,30 @@ void DrawPenaltyChance() {
   if (RandomNumber(1000) < total) SetMark(p.PenaltyOnPlay, 'Y');
 }
 
+}  // namespace
+
+namespace {
+bool take_every_draw = false;
+}  // namespace
+
+namespace testing_after {
+void TakeEveryDraw(bool on) {
+  take_every_draw = on;
+}
+}  // namespace testing_after
+
 void FirstSuppression() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
+  // Without a flag every check below can only clear it again: their draws (eleven, the personal
+  // foul's kind is drawn only for a flag) decide nothing.
+  if (IsMark(p.PenaltyOnPlay, 'N') && !take_every_draw) {
+    SkipDraws(11);
+    SetMark(p.OffsettingFlag, 'N');
+    p.PenaltyYards = 0;
+    return;
+  }
   const std::string& play = s.call.OffensePlayType;
   auto clear = [&] { SetMark(p.PenaltyOnPlay, 'N'); };
   const long q = g.Quarter;
@@ -234,6 +254,8 @@ void FirstSuppression() {
     }
   }
 }
+
+namespace {
 
 // --- B. out of bounds ---
 

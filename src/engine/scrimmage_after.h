@@ -12,11 +12,20 @@ void FinishScrimmagePlay();
 // is considered, every item of its list is drawn; FatigueCheck 1 runs the pass.
 void DrawFatigue();
 
+// The first look at the flag drawn for the play (a step of FinishScrimmagePlay): the checks that
+// clear it, an offsetting foul, a defence that jumped and a personal foul.
+void FirstSuppression();
+
 // The next phase and the common exit (also straight after a foul before the snap).
 void ChooseNextPhaseAndExit();
 
 // The common exit alone (also after a timeout before the snap): OffenseTeam follows
 // DefenseTeam, the play state is reset and a shown game is saved and redrawn.
 void LeaveScrimmagePlay();
+
+namespace testing_after {
+// The steps above skip the draws of checks that cannot change the play; on, they take every one.
+void TakeEveryDraw(bool on);
+}  // namespace testing_after
 
 }  // namespace zentor

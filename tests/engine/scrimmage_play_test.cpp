@@ -151,5 +151,73 @@ TEST_F(ScrimmagePlayTest, EveryPassLetterTakesTheSameDrawsAfterIt) {
   }
 }
 
+// The first look at the flag passes over the draws of checks that cannot change the play; it
+// must leave the play and the generator as taking every draw would, with a flag or without.
+TEST_F(ScrimmagePlayTest, FirstLookAtTheFlagSkipsOnlyDrawsThatDecideNothing) {
+  struct Case {
+    const char* flag;
+    long quarter, clock;
+    const char* touchdown;
+    long yards;
+  };
+  const Case cases[] = {
+      {"N", 1, 600, "N", 4},  {"N", 2, 40, "N", 25}, {"Y", 1, 600, "N", 4}, {"Y", 2, 40, "N", 25},
+      {"Y", 4, 300, "Y", 30}, {"Y", 3, 500, "N", 2}, {"", 2, 35, "N", 6},   {"Y", 5, 600, "N", 10},
+  };
+  struct Outcome {
+    std::string flag, offsetting, code, text;
+    long yards, jumped;
+    std::uint64_t draws;
+    long next;
+    bool operator==(const Outcome&) const = default;
+  };
+  LeagueState& s = State();
+  auto look = [&](const Case& c, std::uint32_t seed, bool every_draw) {
+    s.game.Quarter = c.quarter;
+    s.game.GameClock = c.clock;
+    s.game.YardsToGo = 5;
+    s.game.TeamPenalties[1] = s.game.TeamPenalties[2] = 4;
+    s.game.Score[1] = 21;
+    s.game.Score[2] = 3;
+    PlayState& p = s.play;
+    p.PenaltyOnPlay = c.flag;
+    p.TouchdownFlag = c.touchdown;
+    p.PlayYards = c.yards;
+    p.OffsettingFlag = "Y";
+    p.PenaltyYards = 7;
+    p.DefenseJumped = 0;
+    p.PenaltyCode = "HOLDING";
+    p.PenaltyText.clear();
+    p.CulpritName = "CULPRIT";
+    testing_random::Seed(seed);
+    const std::uint64_t before = testing_random::DrawCount();
+    testing_after::TakeEveryDraw(every_draw);
+    FirstSuppression();
+    testing_after::TakeEveryDraw(false);
+    return Outcome{p.PenaltyOnPlay,
+                   p.OffsettingFlag,
+                   p.PenaltyCode,
+                   p.PenaltyText,
+                   p.PenaltyYards,
+                   p.DefenseJumped,
+                   testing_random::DrawCount() - before,
+                   RandomNumber(1000000)};
+  };
+  long flags_kept = 0;
+  for (const Case& c : cases) {
+    for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+      const Outcome skipped = look(c, seed, false);
+      const Outcome every = look(c, seed, true);
+      EXPECT_TRUE(skipped == every) << "flag '" << c.flag << "', quarter " << c.quarter << ", seed " << seed
+                                    << ": flag " << skipped.flag << " / " << every.flag << ", draws "
+                                    << skipped.draws << " / " << every.draws;
+      if (every.flag == "Y") ++flags_kept;
+    }
+  }
+  // The cases reach both ends: some flags stand, some are cleared.
+  EXPECT_GT(flags_kept, 0);
+  testing_random::Release();
+}
+
 }  // namespace
 }  // namespace zentor
