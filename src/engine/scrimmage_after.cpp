@@ -504,14 +504,19 @@ void DrawFatigue() {
   }
 }
 
-namespace {
-
 // --- G. resting players and the penalty call ---
 
 void SecondSuppression() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
+  // As in the first look: without a flag its four draws decide nothing.
+  if (IsMark(p.PenaltyOnPlay, 'N') && !take_every_draw) {
+    SkipDraws(4);
+    SetMark(p.OffsettingFlag, 'N');
+    if (p.PuntResult == "BK"sv || s.call.TryType == "TRYTWO"sv) p.PenaltyTextLine = 0;
+    return;
+  }
   auto clear = [&] { SetMark(p.PenaltyOnPlay, 'N'); };
   {
     const bool chance = RandomNumber(3) <= 2;
@@ -540,6 +545,8 @@ void SecondSuppression() {
   if (p.PuntResult == "BK"sv || s.call.TryType == "TRYTWO"sv) p.PenaltyTextLine = 0;
   if (!p.MeasurementResult.empty()) clear();
 }
+
+namespace {
 
 // Four checks of the side's foul count against the other's; a cleared flag may come back on
 // the other side.

@@ -15,6 +15,8 @@ void DrawFatigue();
 // The first look at the flag drawn for the play (a step of FinishScrimmagePlay): the checks that
 // clear it, an offsetting foul, a defence that jumped and a personal foul.
 void FirstSuppression();
+// The second look, once the play is measured (a step of the penalty call).
+void SecondSuppression();
 
 // The next phase and the common exit (also straight after a foul before the snap).
 void ChooseNextPhaseAndExit();

@@ -151,28 +151,30 @@ TEST_F(ScrimmagePlayTest, EveryPassLetterTakesTheSameDrawsAfterIt) {
   }
 }
 
-// The first look at the flag passes over the draws of checks that cannot change the play; it
-// must leave the play and the generator as taking every draw would, with a flag or without.
-TEST_F(ScrimmagePlayTest, FirstLookAtTheFlagSkipsOnlyDrawsThatDecideNothing) {
+// Both looks at the flag pass over the draws of checks that cannot change the play; they must
+// leave the play and the generator as taking every draw would, with a flag or without.
+TEST_F(ScrimmagePlayTest, LooksAtTheFlagSkipOnlyDrawsThatDecideNothing) {
   struct Case {
     const char* flag;
     long quarter, clock;
     const char* touchdown;
     long yards;
+    const char* punt;
   };
   const Case cases[] = {
-      {"N", 1, 600, "N", 4},  {"N", 2, 40, "N", 25}, {"Y", 1, 600, "N", 4}, {"Y", 2, 40, "N", 25},
-      {"Y", 4, 300, "Y", 30}, {"Y", 3, 500, "N", 2}, {"", 2, 35, "N", 6},   {"Y", 5, 600, "N", 10},
+      {"N", 1, 600, "N", 4, ""}, {"N", 2, 40, "N", 25, "BK"}, {"Y", 1, 600, "N", 4, ""},
+      {"Y", 2, 40, "N", 25, ""}, {"Y", 4, 300, "Y", 30, ""},  {"Y", 3, 500, "N", 2, "BK"},
+      {"", 2, 35, "N", 6, ""},   {"Y", 5, 600, "N", 10, ""},  {"N", 3, 200, "N", 70, "BK"},
   };
   struct Outcome {
     std::string flag, offsetting, code, text;
-    long yards, jumped;
+    long yards, jumped, text_line;
     std::uint64_t draws;
     long next;
     bool operator==(const Outcome&) const = default;
   };
   LeagueState& s = State();
-  auto look = [&](const Case& c, std::uint32_t seed, bool every_draw) {
+  auto look = [&](void (*step)(), const Case& c, std::uint32_t seed, bool every_draw) {
     s.game.Quarter = c.quarter;
     s.game.GameClock = c.clock;
     s.game.YardsToGo = 5;
@@ -189,29 +191,30 @@ TEST_F(ScrimmagePlayTest, FirstLookAtTheFlagSkipsOnlyDrawsThatDecideNothing) {
     p.PenaltyCode = "HOLDING";
     p.PenaltyText.clear();
     p.CulpritName = "CULPRIT";
+    p.PuntResult = c.punt;
+    p.PenaltyTextLine = 3;
     testing_random::Seed(seed);
     const std::uint64_t before = testing_random::DrawCount();
     testing_after::TakeEveryDraw(every_draw);
-    FirstSuppression();
+    step();
     testing_after::TakeEveryDraw(false);
-    return Outcome{p.PenaltyOnPlay,
-                   p.OffsettingFlag,
-                   p.PenaltyCode,
-                   p.PenaltyText,
-                   p.PenaltyYards,
-                   p.DefenseJumped,
-                   testing_random::DrawCount() - before,
-                   RandomNumber(1000000)};
+    return Outcome{
+        p.PenaltyOnPlay,      p.OffsettingFlag, p.PenaltyCode,     p.PenaltyText,
+        p.PenaltyYards,       p.DefenseJumped,  p.PenaltyTextLine, testing_random::DrawCount() - before,
+        RandomNumber(1000000)};
   };
   long flags_kept = 0;
-  for (const Case& c : cases) {
-    for (std::uint32_t seed = 1; seed <= 80; ++seed) {
-      const Outcome skipped = look(c, seed, false);
-      const Outcome every = look(c, seed, true);
-      EXPECT_TRUE(skipped == every) << "flag '" << c.flag << "', quarter " << c.quarter << ", seed " << seed
-                                    << ": flag " << skipped.flag << " / " << every.flag << ", draws "
-                                    << skipped.draws << " / " << every.draws;
-      if (every.flag == "Y") ++flags_kept;
+  for (auto step : {&FirstSuppression, &SecondSuppression}) {
+    for (const Case& c : cases) {
+      for (std::uint32_t seed = 1; seed <= 80; ++seed) {
+        const Outcome skipped = look(step, c, seed, false);
+        const Outcome every = look(step, c, seed, true);
+        EXPECT_TRUE(skipped == every)
+            << (step == &FirstSuppression ? "first" : "second") << " look, flag '" << c.flag << "', quarter "
+            << c.quarter << ", seed " << seed << ": flag " << skipped.flag << " / " << every.flag
+            << ", draws " << skipped.draws << " / " << every.draws;
+        if (every.flag == "Y") ++flags_kept;
+      }
     }
   }
   // The cases reach both ends: some flags stand, some are cleared.
