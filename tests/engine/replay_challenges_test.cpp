@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
 #include "model/league_state.h"
+#include "model/random.h"
 #include "scripted_draws.h"
 
 namespace zentor {
@@ -187,6 +191,73 @@ TEST_F(ReplayChallengeTest, ReviewIsShorterAfterATouchdownOnHalfTheDraws) {
   DrawReplayChallenge();
   EXPECT_EQ(State().play.ReviewDuration, 7);
   EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+}
+
+// A check that cannot offer its challenge passes its draws over; every kind of play must leave
+// the offer, the review and the generator as taking every draw would.
+TEST_F(ReplayChallengeTest, SkippedDrawsLeaveEveryPlayAsTakingThemWould) {
+  struct Case {
+    const char* what;
+    long kind, yards, spot, air, deep, short_shown;
+    const char *letter, *fumble, *touchdown, *measure;
+  };
+  const Case cases[] = {
+      {"a plain run", 1, 4, 50, 0, 0, 0, "", "N", "N", ""},
+      {"a run to the goal line", 1, 12, 12, 0, 0, 0, "", "N", "Y", ""},
+      {"a run a yard short", 1, 11, 12, 0, 0, 0, "", "N", "N", "SHORT"},
+      {"a run fumbled away", 1, 3, 40, 0, 0, 0, "", "D", "N", ""},
+      {"a measured run", 1, 9, 50, 0, 0, 0, "", "N", "N", "LONG"},
+      {"a deep catch", 2, 30, 60, 30, 1, 0, "C", "N", "N", ""},
+      {"a deep miss", 2, 0, 60, 30, 1, 0, "X", "N", "N", ""},
+      {"a short miss shown", 2, 0, 60, 5, 0, 1, "X", "N", "N", ""},
+      {"a long interception", 2, 0, 60, 20, 0, 0, "I", "N", "N", ""},
+      {"a sack fumble", 2, -7, 60, 0, 0, 0, "K", "D", "N", ""},
+  };
+  struct Outcome {
+    std::string kind, booth;
+    long team, review;
+    std::uint64_t draws;
+    long next;
+    bool operator==(const Outcome&) const = default;
+  };
+  LeagueState& s = State();
+  auto draw = [&](const Case& c, std::uint32_t seed, bool every_draw) {
+    PlayState& p = s.play;
+    s.game.PlayKind = c.kind;
+    s.game.BallSpot = c.spot;
+    p.PlayYards = c.yards;
+    p.PassAirYards = c.air;
+    p.DeepPassFragmentShown = c.deep;
+    p.ShortOutcomeFragmentShown = c.short_shown;
+    p.PassResult = c.letter;
+    p.FumbleResult = c.fumble;
+    p.TouchdownFlag = c.touchdown;
+    p.MeasurementResult = c.measure;
+    p.ChallengeTeam = 0;
+    testing_random::Seed(seed);
+    const std::uint64_t before = testing_random::DrawCount();
+    testing_challenges::TakeEveryDraw(every_draw);
+    DrawReplayChallenge();
+    testing_challenges::TakeEveryDraw(false);
+    return Outcome{p.ChallengeKind,
+                   p.BoothReview,
+                   p.ChallengeTeam,
+                   p.ReviewDuration,
+                   testing_random::DrawCount() - before,
+                   RandomNumber(1000000)};
+  };
+  long offered = 0;
+  for (const Case& c : cases) {
+    for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+      const Outcome skipped = draw(c, seed, false);
+      const Outcome every = draw(c, seed, true);
+      EXPECT_TRUE(skipped == every) << c.what << ", seed " << seed << ": '" << skipped.kind << "' / '"
+                                    << every.kind << "', draws " << skipped.draws << " / " << every.draws;
+      if (!every.kind.empty()) ++offered;
+    }
+  }
+  // The cases reach offers, not only plays without one.
+  EXPECT_GT(offered, 0);
 }
 
 }  // namespace
