@@ -402,6 +402,36 @@ TEST_F(LineupsTest, ALinePlaceGoesToItsLinemanOrTheBestDrawOneOver) {
   }
 }
 
+// Off the line a defensive lineman draws by the place: 3 + 1..2 at a tackle's, 1 + 1..2 at a
+// guard's, 1 + 1..3 at the centre's; a receiver draws 0 + 1..2 at each. The candidates in roster
+// order: a receiver and two defensive tackles.
+TEST_F(LineupsTest, ADefensiveLinemanOffTheLineDrawsByThePlace) {
+  using testing_random::Face;
+  struct Case {
+    Long position;
+    std::vector<double> draws;  // in roster order, taken or owed
+    Long chosen;
+  };
+  const Case cases[] = {
+      {7, {Face(2, 2), Face(1, 2), Face(1, 2)}, 23}, {11, {Face(2, 2), Face(1, 2), Face(1, 2)}, 23},
+      {8, {Face(2, 2), Face(1, 2), Face(1, 2)}, 10}, {10, {Face(2, 2), Face(1, 2), Face(1, 2)}, 10},
+      {9, {Face(2, 2), Face(2, 3), Face(3, 3)}, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.position);
+    OnePlaceOpenInALeagueGame(c.position);
+    TeamSlots& t = State().slots;
+    const std::set<Long> free = {10, 23, 24};
+    for (Long n = 1; n <= t.RosterSize[1]; ++n)
+      if (!free.count(n)) t.PlayerBio(n, 1).InactiveMark = 99;
+    for (Long n : free) ASSERT_EQ(t.OffensePlatoonFlags(n, 1, 1), 0) << n;
+    testing_random::Script(c.draws, true);
+    FillTeamLineups();
+    EXPECT_EQ(t.OffenseLineups(1, c.position, 1), c.chosen);
+    EXPECT_EQ(testing_random::ScriptRemaining(), 0u);
+  }
+}
+
 // At the quarterback's place anyone without a quarterback's code scores one draw, at most 3 + 3,
 // so a later receiver can still win on his draw; a passer over his season's use is rested
 // before he is scored, even where his draw is only owed.
