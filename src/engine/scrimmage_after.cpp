@@ -173,6 +173,14 @@ void DrawPenaltyChance() {
 
 namespace {
 bool take_every_draw = false;
+
+// Whether a check of `draws` draws whose terms without draws are `can_hold` may still hold; when
+// it cannot, its draws decide nothing and are passed over.
+bool Open(bool can_hold, long draws) {
+  if (can_hold || take_every_draw) return true;
+  SkipDraws(draws);
+  return false;
+}
 }  // namespace
 
 namespace testing_after {
@@ -255,8 +263,6 @@ void FirstSuppression() {
   }
 }
 
-namespace {
-
 // --- B. out of bounds ---
 
 void DecideOutOfBounds() {
@@ -267,35 +273,39 @@ void DecideOutOfBounds() {
   const bool headOut = IsMark(p.HeadOutOfBoundsOption, 'Y');
   const bool complete = IsMark(p.PassResult, 'C');
   auto headOutRule = [&] {
-    if (OneIn(2) && headOut) SetMark(p.WentOutOfBounds, 'Y');
+    if (Open(headOut, 1) && OneIn(2) && headOut) SetMark(p.WentOutOfBounds, 'Y');
   };
 
-  const long r = RandomNumber(100);
+  // The share of plays of this kind that end out of bounds (none: the draw decides nothing).
+  long edge = 0;
   if (complete && route == "OUT"sv) {
-    if (r < 85) SetMark(p.WentOutOfBounds, 'Y');
-    headOutRule();
+    edge = 85;
   } else if (complete && IsOneOf(route, {FlyRoute, FlatRoute})) {
-    if (r < 35) SetMark(p.WentOutOfBounds, 'Y');
-    headOutRule();
+    edge = 35;
   } else if (IsOneOf(play,
                      {"PITCH", ReverseCode, DoubleReverseCode, "SWEEP", StretchCode, kFurtherOutsideRun})) {
-    if (r < 35) SetMark(p.WentOutOfBounds, 'Y');
-    headOutRule();
+    edge = 35;
   }
-  {
+  if (Open(edge > 0, 1)) {
+    if (RandomNumber(100) < edge) SetMark(p.WentOutOfBounds, 'Y');
+  }
+  if (edge > 0) headOutRule();
+  // A gain of 31 yards or fewer is never long, of 11 or fewer never a gain, whatever the draw.
+  if (Open(p.PlayYards > 31, 2)) {
     const bool long_ = p.PlayYards > 30 + RandomNumber(20);
     const bool chance = OneIn(3);
     if (long_ && chance) SetMark(p.WentOutOfBounds, 'Y');
   }
-  {
+  if (Open(p.PlayYards > 11 && headOut, 2)) {
     const bool gain = p.PlayYards > 10 + RandomNumber(10);
     const bool chance = RandomNumber(3) <= 2;
     if (gain && headOut && chance) SetMark(p.WentOutOfBounds, 'Y');
   }
 
   if (play == CodeView(DiveCode)) SetMark(p.WentOutOfBounds, 'N');
-  if (RandomNumber(3) <= 2 && play == "TRAP"sv) SetMark(p.WentOutOfBounds, 'N');
-  if (RandomNumber(3) <= 2 && IsMark(s.call.StayInBoundsOption, 'Y')) SetMark(p.WentOutOfBounds, 'N');
+  if (Open(play == "TRAP"sv, 1) && RandomNumber(3) <= 2 && play == "TRAP"sv) SetMark(p.WentOutOfBounds, 'N');
+  if (const bool stay = IsMark(s.call.StayInBoundsOption, 'Y'); Open(stay, 1) && RandomNumber(3) <= 2 && stay)
+    SetMark(p.WentOutOfBounds, 'N');
   if (Safety()) {
     SetMark(p.WentOutOfBounds, 'N');
     SetMark(p.FumbleResult, 'N');
@@ -310,6 +320,8 @@ void DecideOutOfBounds() {
     SetMark(p.FumbleResult, 'N');
   }
 }
+
+namespace {
 
 // --- C. narrative and loose ball ---
 

@@ -17,6 +17,8 @@ void DrawFatigue();
 void FirstSuppression();
 // The second look, once the play is measured (a step of the penalty call).
 void SecondSuppression();
+// Whether the play ended out of bounds (a step of FinishScrimmagePlay).
+void DecideOutOfBounds();
 
 // The next phase and the common exit (also straight after a foul before the snap).
 void ChooseNextPhaseAndExit();

@@ -222,5 +222,63 @@ TEST_F(ScrimmagePlayTest, LooksAtTheFlagSkipOnlyDrawsThatDecideNothing) {
   testing_random::Release();
 }
 
+// Out of bounds passes over the draws of checks that cannot change the mark; every kind of play
+// must end as taking every draw would.
+TEST_F(ScrimmagePlayTest, OutOfBoundsSkipsOnlyDrawsThatDecideNothing) {
+  struct Case {
+    const char *letter, *route, *play;
+    long yards;
+    const char *head_out, *stay, *touchdown;
+  };
+  const Case cases[] = {
+      {"C", "OUT", "MEDIUM", 8, "N", "N", "N"},  {"C", "OUT", "MEDIUM", 35, "Y", "N", "N"},
+      {"", "", "PITCH", 14, "Y", "Y", "N"},      {"", "", "TRAP", 3, "N", "N", "N"},
+      {"", "", "TRAP", 40, "Y", "N", "N"},       {"I", "OUT", "SHORT", 0, "Y", "N", "N"},
+      {"C", "OUT", "MEDIUM", 32, "Y", "Y", "Y"}, {"", "", "SWEEP", 12, "Y", "N", "N"},
+      {"", "", "MEDIUM", 32, "N", "N", "N"},     {"", "", "MEDIUM", 12, "Y", "N", "N"},
+  };
+  struct Outcome {
+    std::string out, fumble;
+    std::uint64_t draws;
+    long next;
+    bool operator==(const Outcome&) const = default;
+  };
+  LeagueState& s = State();
+  auto decide = [&](const Case& c, std::uint32_t seed, bool every_draw) {
+    PlayState& p = s.play;
+    s.call.OffensePlayType = c.play;
+    s.call.PassModifier = c.route;
+    s.call.StayInBoundsOption = c.stay;
+    p.PassResult = c.letter;
+    p.PlayYards = c.yards;
+    p.HeadOutOfBoundsOption = c.head_out;
+    p.TouchdownFlag = c.touchdown;
+    p.SafetyFlag = "N";
+    p.FumbleResult = "N";
+    p.WentOutOfBounds = "N";
+    testing_random::Seed(seed * 7919);  // seeds spread apart: the 1-in-60 long gain of 32 yards comes up
+    const std::uint64_t before = testing_random::DrawCount();
+    testing_after::TakeEveryDraw(every_draw);
+    DecideOutOfBounds();
+    testing_after::TakeEveryDraw(false);
+    return Outcome{p.WentOutOfBounds, p.FumbleResult, testing_random::DrawCount() - before,
+                   RandomNumber(1000000)};
+  };
+  long out = 0;
+  for (const Case& c : cases) {
+    for (std::uint32_t seed = 1; seed <= 240; ++seed) {
+      const Outcome skipped = decide(c, seed, false);
+      const Outcome every = decide(c, seed, true);
+      EXPECT_TRUE(skipped == every) << c.play << " for " << c.yards << ", seed " << seed << ": "
+                                    << skipped.out << " / " << every.out << ", draws " << skipped.draws
+                                    << " / " << every.draws;
+      if (every.out == "Y") ++out;
+    }
+  }
+  // The cases reach both marks.
+  EXPECT_GT(out, 0);
+  testing_random::Release();
+}
+
 }  // namespace
 }  // namespace zentor
