@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/check_draws.h"
 #include "engine/code_view.h"
 #include "model/league_state.h"
 #include "model/random.h"
@@ -9,24 +10,6 @@
 namespace zentor {
 
 using namespace std::string_view_literals;
-
-namespace {
-bool take_every_draw = false;
-
-// Whether a check of `draws` draws whose terms without draws are `can_hold` may still offer a
-// challenge; when it cannot, its draws decide nothing and are passed over.
-bool Open(bool can_hold, long draws) {
-  if (can_hold || take_every_draw) return true;
-  SkipDraws(draws);
-  return false;
-}
-}  // namespace
-
-namespace testing_challenges {
-void TakeEveryDraw(bool on) {
-  take_every_draw = on;
-}
-}  // namespace testing_challenges
 
 void DrawReplayChallenge() {
   LeagueState& s = State();
@@ -51,13 +34,13 @@ void DrawReplayChallenge() {
 
   // Spot of the ball after a measurement.
   const bool spot = !p.MeasurementResult.empty() && !touchdown && no_fumble;
-  if (Open(spot, 1) && RandomNumber(4) == 1 && spot) {
+  if (CheckMayHold(spot, 1) && RandomNumber(4) == 1 && spot) {
     offer(SpotChallengeKind, p.MeasurementResult == "SHORT"sv ? g.OffenseTeam : g.DefenseTeam);
     if (g.Quarter == 1 && g.BallSpot > 30) p.ChallengeKind.clear();
   }
   // A fumble the defense recovered.
   const bool lost = IsMark(p.FumbleResult, 'D') && g.PlayKind <= 2 && !touchdown;
-  if (Open(lost, 1) && RandomNumber(3) == 1 && lost) {
+  if (CheckMayHold(lost, 1) && RandomNumber(3) == 1 && lost) {
     offer(LostFumbleChallengeKind, g.OffenseTeam);
     p.ReviewDuration = RandomNumber(25) + RandomNumber(25) + RandomNumber(25);
     if (RandomNumber(5) == 1) p.ReviewDuration = RandomNumber(99);
@@ -65,7 +48,7 @@ void DrawReplayChallenge() {
   }
   // A sack fumble that may have been a throw.
   const bool sack = g.PlayKind == 2 && IsMark(p.PassResult, 'K') && IsMark(p.FumbleResult, 'D') && !touchdown;
-  if (Open(sack, 1) && RandomNumber(3) == 1 && sack) {
+  if (CheckMayHold(sack, 1) && RandomNumber(3) == 1 && sack) {
     offer(SackFumbleChallengeKind, g.OffenseTeam);
     p.ReviewDuration = RandomNumber(25) + RandomNumber(25) + RandomNumber(25);
     if (RandomNumber(3) == 1) p.ReviewDuration = RandomNumber(99);
@@ -73,32 +56,33 @@ void DrawReplayChallenge() {
   // A short touchdown run: did he cross?
   if (const bool fits =
           g.PlayKind == 1 && IsMark(p.BigRunLineShown, 'N') && p.PlayYards >= g.BallSpot && no_fumble;
-      Open(fits, 2)) {
+      CheckMayHold(fits, 2)) {
     const bool chance = RandomNumber(4) == 1;
     const bool short_run = p.PlayYards <= RandomNumber(10);
     if (chance && fits && short_run) offer(ShortTouchdownRunChallengeKind, g.DefenseTeam);
   }
   // A run stopped a yard short of the goal line.
-  if (const bool fits = g.PlayKind == 1 && p.PlayYards + 1 == g.BallSpot && no_fumble; Open(fits, 4)) {
+  if (const bool fits = g.PlayKind == 1 && p.PlayYards + 1 == g.BallSpot && no_fumble;
+      CheckMayHold(fits, 4)) {
     const bool chance = RandomNumber(4) == 1;
     const bool not_long = p.PlayYards < RandomNumber(33) + RandomNumber(33) + RandomNumber(33);
     if (chance && fits && not_long) offer(OneYardShortChallengeKind, g.OffenseTeam);
   }
   const bool caught = IsMark(p.PassResult, 'C') && p.DeepPassFragmentShown == 1 && no_fumble && !touchdown;
-  if (Open(caught, 1) && RandomNumber(7) == 1 && caught) {
+  if (CheckMayHold(caught, 1) && RandomNumber(7) == 1 && caught) {
     offer(CatchChallengeKind, g.DefenseTeam);
   }
   const bool missed = IsMark(p.PassResult, 'X') && p.DeepPassFragmentShown == 1 &&
                       !IsMark(p.PositionMismatch, 'Y') && !IsMark(p.BattedPass, 'Y');
-  if (Open(missed, 1) && RandomNumber(14) == 1 && missed) {
+  if (CheckMayHold(missed, 1) && RandomNumber(14) == 1 && missed) {
     offer(IncompletionChallengeKind, g.OffenseTeam);
   }
   const bool picked = IsMark(p.PassResult, 'I') && p.PassAirYards > 10;
-  if (Open(picked, 1) && RandomNumber(11) == 1 && picked) {
+  if (CheckMayHold(picked, 1) && RandomNumber(11) == 1 && picked) {
     offer(InterceptionChallengeKind, g.OffenseTeam);
   }
   const bool rare = IsMark(p.PassResult, 'X') && p.ShortOutcomeFragmentShown != 1;
-  if (Open(rare, 1) && RandomNumber(150) == 1 && rare) {
+  if (CheckMayHold(rare, 1) && RandomNumber(150) == 1 && rare) {
     offer(RareIncompletionChallengeKind, g.DefenseTeam);
   }
 

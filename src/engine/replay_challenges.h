@@ -24,9 +24,4 @@ inline constexpr std::string_view CallStandsRuling = "STANDS";
 // Sets ChallengeKind (empty: none), ChallengeTeam, ReviewDuration and BoothReview.
 void DrawReplayChallenge();
 
-namespace testing_challenges {
-// The draws of a check that cannot offer a challenge are passed over; on, every one is taken.
-void TakeEveryDraw(bool on);
-}  // namespace testing_challenges
-
 }  // namespace zentor

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "coach/play_call.h"
+#include "engine/check_draws.h"
 #include "engine/code_view.h"
 #include "engine/down_distance.h"
 #include "engine/engine_codes.h"
@@ -171,31 +172,13 @@ void DrawPenaltyChance() {
 
 }  // namespace
 
-namespace {
-bool take_every_draw = false;
-
-// Whether a check of `draws` draws whose terms without draws are `can_hold` may still hold; when
-// it cannot, its draws decide nothing and are passed over.
-bool Open(bool can_hold, long draws) {
-  if (can_hold || take_every_draw) return true;
-  SkipDraws(draws);
-  return false;
-}
-}  // namespace
-
-namespace testing_after {
-void TakeEveryDraw(bool on) {
-  take_every_draw = on;
-}
-}  // namespace testing_after
-
 void FirstSuppression() {
   LeagueState& s = State();
   GameState& g = s.game;
   PlayState& p = s.play;
   // Without a flag every check below can only clear it again: their draws (eleven, the personal
   // foul's kind is drawn only for a flag) decide nothing.
-  if (IsMark(p.PenaltyOnPlay, 'N') && !take_every_draw) {
+  if (IsMark(p.PenaltyOnPlay, 'N') && !TakingEveryDraw()) {
     SkipDraws(11);
     SetMark(p.OffsettingFlag, 'N');
     p.PenaltyYards = 0;
@@ -273,7 +256,7 @@ void DecideOutOfBounds() {
   const bool headOut = IsMark(p.HeadOutOfBoundsOption, 'Y');
   const bool complete = IsMark(p.PassResult, 'C');
   auto headOutRule = [&] {
-    if (Open(headOut, 1) && OneIn(2) && headOut) SetMark(p.WentOutOfBounds, 'Y');
+    if (CheckMayHold(headOut, 1) && OneIn(2) && headOut) SetMark(p.WentOutOfBounds, 'Y');
   };
 
   // The share of plays of this kind that end out of bounds (none: the draw decides nothing).
@@ -286,25 +269,27 @@ void DecideOutOfBounds() {
                      {"PITCH", ReverseCode, DoubleReverseCode, "SWEEP", StretchCode, kFurtherOutsideRun})) {
     edge = 35;
   }
-  if (Open(edge > 0, 1)) {
+  if (CheckMayHold(edge > 0, 1)) {
     if (RandomNumber(100) < edge) SetMark(p.WentOutOfBounds, 'Y');
   }
   if (edge > 0) headOutRule();
   // A gain of 31 yards or fewer is never long, of 11 or fewer never a gain, whatever the draw.
-  if (Open(p.PlayYards > 31, 2)) {
+  if (CheckMayHold(p.PlayYards > 31, 2)) {
     const bool long_ = p.PlayYards > 30 + RandomNumber(20);
     const bool chance = OneIn(3);
     if (long_ && chance) SetMark(p.WentOutOfBounds, 'Y');
   }
-  if (Open(p.PlayYards > 11 && headOut, 2)) {
+  if (CheckMayHold(p.PlayYards > 11 && headOut, 2)) {
     const bool gain = p.PlayYards > 10 + RandomNumber(10);
     const bool chance = RandomNumber(3) <= 2;
     if (gain && headOut && chance) SetMark(p.WentOutOfBounds, 'Y');
   }
 
   if (play == CodeView(DiveCode)) SetMark(p.WentOutOfBounds, 'N');
-  if (Open(play == "TRAP"sv, 1) && RandomNumber(3) <= 2 && play == "TRAP"sv) SetMark(p.WentOutOfBounds, 'N');
-  if (const bool stay = IsMark(s.call.StayInBoundsOption, 'Y'); Open(stay, 1) && RandomNumber(3) <= 2 && stay)
+  if (CheckMayHold(play == "TRAP"sv, 1) && RandomNumber(3) <= 2 && play == "TRAP"sv)
+    SetMark(p.WentOutOfBounds, 'N');
+  if (const bool stay = IsMark(s.call.StayInBoundsOption, 'Y');
+      CheckMayHold(stay, 1) && RandomNumber(3) <= 2 && stay)
     SetMark(p.WentOutOfBounds, 'N');
   if (Safety()) {
     SetMark(p.WentOutOfBounds, 'N');
@@ -523,7 +508,7 @@ void SecondSuppression() {
   GameState& g = s.game;
   PlayState& p = s.play;
   // As in the first look: without a flag its four draws decide nothing.
-  if (IsMark(p.PenaltyOnPlay, 'N') && !take_every_draw) {
+  if (IsMark(p.PenaltyOnPlay, 'N') && !TakingEveryDraw()) {
     SkipDraws(4);
     SetMark(p.OffsettingFlag, 'N');
     if (p.PuntResult == "BK"sv || s.call.TryType == "TRYTWO"sv) p.PenaltyTextLine = 0;

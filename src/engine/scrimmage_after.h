@@ -27,9 +27,4 @@ void ChooseNextPhaseAndExit();
 // DefenseTeam, the play state is reset and a shown game is saved and redrawn.
 void LeaveScrimmagePlay();
 
-namespace testing_after {
-// The steps above skip the draws of checks that cannot change the play; on, they take every one.
-void TakeEveryDraw(bool on);
-}  // namespace testing_after
-
 }  // namespace zentor

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/check_draws.h"
 #include "model/league_state.h"
 #include "model/random.h"
 #include "scripted_draws.h"
@@ -236,9 +237,9 @@ TEST_F(ReplayChallengeTest, SkippedDrawsLeaveEveryPlayAsTakingThemWould) {
     p.ChallengeTeam = 0;
     testing_random::Seed(seed);
     const std::uint64_t before = testing_random::DrawCount();
-    testing_challenges::TakeEveryDraw(every_draw);
+    testing_check_draws::TakeEveryDraw(every_draw);
     DrawReplayChallenge();
-    testing_challenges::TakeEveryDraw(false);
+    testing_check_draws::TakeEveryDraw(false);
     return Outcome{p.ChallengeKind,
                    p.BoothReview,
                    p.ChallengeTeam,

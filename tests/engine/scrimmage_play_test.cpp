@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coach/play_call.h"
+#include "engine/check_draws.h"
 #include "engine/scrimmage_after.h"
 #include "engine/scrimmage_resolution.h"
 #include "engine/scrimmage_setup.h"
@@ -195,9 +196,9 @@ TEST_F(ScrimmagePlayTest, LooksAtTheFlagSkipOnlyDrawsThatDecideNothing) {
     p.PenaltyTextLine = 3;
     testing_random::Seed(seed);
     const std::uint64_t before = testing_random::DrawCount();
-    testing_after::TakeEveryDraw(every_draw);
+    testing_check_draws::TakeEveryDraw(every_draw);
     step();
-    testing_after::TakeEveryDraw(false);
+    testing_check_draws::TakeEveryDraw(false);
     return Outcome{
         p.PenaltyOnPlay,      p.OffsettingFlag, p.PenaltyCode,     p.PenaltyText,
         p.PenaltyYards,       p.DefenseJumped,  p.PenaltyTextLine, testing_random::DrawCount() - before,
@@ -258,9 +259,9 @@ TEST_F(ScrimmagePlayTest, OutOfBoundsSkipsOnlyDrawsThatDecideNothing) {
     p.WentOutOfBounds = "N";
     testing_random::Seed(seed * 7919);  // seeds spread apart: the 1-in-60 long gain of 32 yards comes up
     const std::uint64_t before = testing_random::DrawCount();
-    testing_after::TakeEveryDraw(every_draw);
+    testing_check_draws::TakeEveryDraw(every_draw);
     DecideOutOfBounds();
-    testing_after::TakeEveryDraw(false);
+    testing_check_draws::TakeEveryDraw(false);
     return Outcome{p.WentOutOfBounds, p.FumbleResult, testing_random::DrawCount() - before,
                    RandomNumber(1000000)};
   };
