@@ -103,12 +103,10 @@ inline long D(long n) {
   return RandomNumber(n);
 }
 
-// Whether a check whose terms without draws are `can_hold` may still hold. When it cannot, the
-// `draws` draws it would take are passed over (SkipDraws), so that `Open(terms, n) && All({...})`
-// leaves the generator where the check with all its terms in one All({...}) would.
+// PassOverUnless in the play rules' shorthand: `Open(terms, n) && All({...})` leaves the generator
+// where the check with all its terms in one All({...}) would.
 inline bool Open(bool can_hold, long draws) {
-  if (!can_hold) SkipDraws(draws);
-  return can_hold;
+  return PassOverUnless(can_hold, draws);
 }
 
 // A figure checked against base + D(n). The draw lies in 1..n, so a figure outside that span

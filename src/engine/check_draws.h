@@ -18,13 +18,12 @@ inline bool TakingEveryDraw() {
 // Whether a check of `draws` draws whose terms without draws are `can_hold` may still hold;
 // when it cannot, its draws are passed over.
 inline bool CheckMayHold(bool can_hold, long draws) {
-  if (can_hold || TakingEveryDraw()) return true;
-  SkipDraws(draws);
-  return false;
+  return TakingEveryDraw() || PassOverUnless(can_hold, draws);
 }
 
 namespace testing_check_draws {
-// On, checks that cannot hold take their draws as they would.
+// On, checks that cannot hold take their draws as they would, and the tackle searches take every
+// draw of a try, also those of checks that can no longer change it.
 void TakeEveryDraw(bool on);
 }  // namespace testing_check_draws
 

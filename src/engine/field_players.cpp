@@ -6,15 +6,8 @@
 
 namespace zentor {
 
-namespace {
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
-  return text;
-}
-}  // namespace
-
 std::string TrimRight(std::string_view text) {
-  return std::string(WithoutTrailingBlanks(text));
+  return std::string(TrimRightView(text));
 }
 
 std::string ShortNameOf(long player, long side) {
@@ -22,7 +15,7 @@ std::string ShortNameOf(long player, long side) {
 }
 
 void SetShortName(std::string& name, long player, long side) {
-  name.assign(WithoutTrailingBlanks(State().slots.PlayerShortNames(player, side)));
+  name.assign(TrimRightView(State().slots.PlayerShortNames(player, side)));
 }
 
 bool IsLinemanCode(std::string_view code) {

@@ -326,11 +326,7 @@ void BookRun() {
 // A player's short name trimmed at both ends (as ShortName gives it), read in place.
 std::string_view ShortNameText(Long player, Long side) {
   if (player == 0) return {};
-  std::string_view name = State().slots.PlayerShortNames(player, side);
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
-  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
-  return name;
+  return TrimView(State().slots.PlayerShortNames(player, side));
 }
 
 void BookPass() {
@@ -478,9 +474,7 @@ void AppendNumber(std::string& text, long value) {
 // A side's abbreviation as Abbreviation(side) gives it, appended in place.
 void AppendAbbreviation(std::string& text, Long side) {
   const auto& bytes = State().slots.TeamRec[side].Abbreviation.bytes;
-  std::size_t n = sizeof bytes;
-  while (n > 0 && (bytes[n - 1] == ' ' || bytes[n - 1] == '\0')) --n;
-  for (std::size_t i = 0; i < n; ++i) text += bytes[i] == '\0' ? ' ' : bytes[i];
+  for (const char c : TrimRightView({bytes, sizeof bytes})) text += c == '\0' ? ' ' : c;
 }
 
 // The play log's line, put together in one text: every play writes one. The text is kept from

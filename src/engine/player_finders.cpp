@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "coach/play_call.h"
+#include "engine/check_draws.h"
 #include "engine/code_view.h"
 #include "engine/engine_codes.h"
 #include "engine/field_players.h"
@@ -18,10 +19,6 @@ namespace zentor {
 
 using namespace std::string_view_literals;
 namespace {
-
-// Set by tests: the searches take every draw of a try, also those of checks that can no longer
-// change it.
-bool take_every_draw = false;
 
 // Who a run-or-pass tackle search is looking for.
 enum class TackleRole { Tackler, Assist1, Assist2 };
@@ -251,7 +248,7 @@ class TackleSearch {
     // A pass rush lineman seldom makes the tackle on a pass; on a run, or for a man not up
     // front, its draw decides nothing.
     long k = RandomNumber(11);
-    if ((pass && who_[k].front) || take_every_draw) {
+    if ((pass && who_[k].front) || TakingEveryDraw()) {
       const bool front = who_[k].front;
       const bool seldom = RandomNumber(10) <= 9;
       if (pass && front && seldom) k = 3 + RandomNumber(8);
@@ -284,7 +281,7 @@ class TackleSearch {
       if (tackler_role) {
         // Each check but the first and the fifth applies only in man coverage, to a long gain
         // by the picked target or to a deep ball; otherwise its draw is passed over.
-        const bool every = take_every_draw;
+        const bool every = TakingEveryDraw();
         if (RandomNumber(10) <= 3) c = cover;
         if (man_ || every) {
           pass_over();
@@ -343,7 +340,7 @@ class TackleSearch {
 
     // Weight; a modern defence weighs a man by his tackles whatever its draws say.
     double w = who_[c].rating_weight;
-    if (who_[c].by_tackles && !take_every_draw) {
+    if (who_[c].by_tackles && !TakingEveryDraw()) {
       passed_over += WeightDraws();
     } else {
       pass_over();
@@ -366,7 +363,7 @@ class TackleSearch {
     pass_over();
     {
       const bool drawn = tackler_role ? OneIn(4) : OneIn(3);
-      if (drawn || take_every_draw) {
+      if (drawn || TakingEveryDraw()) {
         const long roll = RandomNumber(1000);
         const bool beaten = roll > DrawUpTo(w);
         if (drawn && beaten) c = kNobody;
@@ -388,7 +385,7 @@ class TackleSearch {
     const bool blitzer = who_[c].blitzer;
     // A check that cannot hold for the play's yards (the smallest number drawn is 1) has its
     // draws passed over.
-    const bool every = take_every_draw;
+    const bool every = TakingEveryDraw();
     auto check = [&](bool can_hold, long draws) {
       if (can_hold || every) {
         pass_over();
@@ -461,7 +458,7 @@ class TackleSearch {
     if (tackler_role) {
       // Only a loss, a blitz or a spy on a pass lets the first four checks drop him.
       const bool can_drop = yards < 0 || blitzer || (pass && who_[c].player == spy_);
-      if (can_drop || take_every_draw) {
+      if (can_drop || TakingEveryDraw()) {
         pass_over();
         {
           const bool a = RandomNumber(10) <= 9;
@@ -544,7 +541,7 @@ class TackleSearch {
   // Once the candidate is ruled out, the draws of the checks left decide nothing: they are
   // skipped over, and the try ends as it would with nobody standing.
   static bool RuledOut(long c, long draws_left) {
-    if (c != kNobody || take_every_draw) return false;
+    if (c != kNobody || TakingEveryDraw()) return false;
     SkipDraws(draws_left);
     return true;
   }
@@ -611,9 +608,9 @@ class KickTackleSearch {
     const bool coverage_man = c == cover1_ || c == cover2_;
     if (!coverage_man && modern_) {
       const bool has_off_code = !BioOf(c, side_).OffPositionCode.empty();
-      if (has_off_code || take_every_draw) {
+      if (has_off_code || TakingEveryDraw()) {
         long place = 0;
-        for (; place < kPlaces && (c != 0 || take_every_draw); ++place) PlaceDraws(place, c, has_off_code);
+        for (; place < kPlaces && (c != 0 || TakingEveryDraw()); ++place) PlaceDraws(place, c, has_off_code);
         SkipDraws(kPlaceDraws * (kPlaces - place));
       } else {
         long done = 0;  // the places whose draws are taken or skipped
@@ -988,11 +985,5 @@ void PickDefender() {
   p.PickedDefenderName = ShortNameOf(p.PickedDefender, def);
   p.PassTextDefender = p.PickedDefenderName;
 }
-
-namespace testing_finders {
-void TakeEveryDraw(bool on) {
-  take_every_draw = on;
-}
-}  // namespace testing_finders
 
 }  // namespace zentor

@@ -27,10 +27,4 @@ void FindPassRusher();
 // Sets PickedDefender, PickedDefenderName, BattingLineman and PassTextDefender.
 void PickDefender();
 
-namespace testing_finders {
-// The tackle searches skip the draws of checks that cannot change a try (its candidate is ruled
-// out already, or the check cannot drop him); on, they take every one, as the checks would.
-void TakeEveryDraw(bool on);
-}  // namespace testing_finders
-
 }  // namespace zentor

@@ -745,12 +745,8 @@ bool ReadGameFileOfLayout(int layout_byte, std::string* problem) {
 long PlayerCheck(const PlayerBioRecord& bio) {
   // FNV-1a over the full name as its trimmed text reads (a zero byte inside as a blank), folded
   // into 1..4095. Taken from the field's bytes: a game file checks 150 players.
-  std::string_view name(bio.FullName.bytes, sizeof bio.FullName.bytes);
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (!name.empty() && blank(name.front())) name.remove_prefix(1);
-  while (!name.empty() && blank(name.back())) name.remove_suffix(1);
   std::uint32_t hash = 2166136261u;
-  for (const char c : name) {
+  for (const char c : TrimView({bio.FullName.bytes, sizeof bio.FullName.bytes})) {
     hash ^= static_cast<std::uint8_t>(c == '\0' ? ' ' : c);
     hash *= 16777619u;
   }

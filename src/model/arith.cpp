@@ -112,10 +112,7 @@ std::string PadRight(std::string_view text, std::size_t width) {
 }
 
 std::string Trim(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return std::string(text);
+  return std::string(TrimView(text));
 }
 
 std::string ToUpper(std::string_view text) {

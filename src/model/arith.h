@@ -63,6 +63,16 @@ std::string PadRight(std::string_view text, std::size_t width);
 
 // Trims blanks (and zero bytes) at both ends, as comparisons of record text do.
 std::string Trim(std::string_view text);
+// The same, and at the end only, as views of the text: record fields read in place, inline as
+// names are read so every play.
+inline std::string_view TrimRightView(std::string_view text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
+  return text;
+}
+inline std::string_view TrimView(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\0')) text.remove_prefix(1);
+  return TrimRightView(text);
+}
 std::string ToUpper(std::string_view text);
 
 // Saturating stores into the record widths.

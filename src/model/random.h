@@ -94,6 +94,14 @@ inline void SkipDraws(long n) {
   random_detail::SlowSkipDraws(n);
 }
 
+// Whether a check whose terms without draws are `can_hold` may still hold. When it cannot, the
+// `draws` draws it would take decide nothing and are passed over (SkipDraws), so the generator ends
+// where the check would have left it.
+inline bool PassOverUnless(bool can_hold, long draws) {
+  if (!can_hold) SkipDraws(draws);
+  return can_hold;
+}
+
 // Reseeds from the clock, where the system reseeds (main menu, coin toss, kickoff ...).
 void RandomizeFromClock();
 

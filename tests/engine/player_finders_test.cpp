@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "engine/check_draws.h"
 #include "engine/snap_fixture.h"
 #include "model/random.h"
 
@@ -218,9 +219,9 @@ TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
       SetPass(c.result, c.yards, c.air);
       s.game.PlayKind = c.kind;
     }
-    testing_finders::TakeEveryDraw(every_draw);
+    testing_check_draws::TakeEveryDraw(every_draw);
     FindTackler("");
-    testing_finders::TakeEveryDraw(false);
+    testing_check_draws::TakeEveryDraw(false);
     const auto& p = s.play;
     return Outcome{p.Tackler,
                    p.AssistTackler1,
