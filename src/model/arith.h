@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ std::string Trim(std::string_view text);
 // The same, and at the end only, as views of the text: record fields read in place, inline as
 // names are read so every play.
 inline std::string_view TrimRightView(std::string_view text) {
+  // A name field is mostly blank padding: eight blanks are passed over at a time.
+  while (text.size() >= 8 && std::memcmp(text.data() + text.size() - 8, "        ", 8) == 0)
+    text.remove_suffix(8);
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.remove_suffix(1);
   return text;
 }

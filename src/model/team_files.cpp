@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -80,21 +79,9 @@ void ZeroOutside(A& tally, V lo, V hi) {
 
 // --- names and pictures ----------------------------------------------------------------------
 
-// The text without blanks or zero bytes at either end, as Trim has it. A game start looks at
-// some 150 picture names, so no copy is made.
-std::string_view TrimmedView(std::string_view text) {
-  auto blank = [](char c) { return c == ' ' || c == '\0'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  // A name field is mostly blank padding: eight blanks are passed over at a time.
-  while (text.size() >= 8 && std::memcmp(text.data() + text.size() - 8, "        ", 8) == 0)
-    text.remove_suffix(8);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // Whether the trimmed name ends in one of the endings (written in capitals), in either case.
 bool EndsInOneOf(std::string_view name, std::initializer_list<std::string_view> endings) {
-  const std::string_view text = TrimmedView(name);
+  const std::string_view text = TrimView(name);
   auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
   for (std::string_view ending : endings) {
     if (text.size() < ending.size()) continue;
@@ -529,7 +516,7 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
 }  // namespace
 
 bool IsPictureName(std::string_view name) {
-  return HasPictureEnding(name) && IsPlainFileName(TrimmedView(name));
+  return HasPictureEnding(name) && IsPlainFileName(TrimView(name));
 }
 
 namespace {
@@ -539,7 +526,7 @@ namespace {
 // on the built text.
 template <std::size_t N>
 bool IsPictureField(const FixedText<N>& field) {
-  const std::string_view name = TrimmedView(std::string_view(field.bytes, N));
+  const std::string_view name = TrimView(std::string_view(field.bytes, N));
   if (name.find('\0') != std::string_view::npos) return IsPictureName(field.str());
   return IsPictureName(name);
 }
@@ -771,7 +758,7 @@ void SplitPlayerNames() {
     // Every comma is dropped; the first one switches to the first name. The names are put into
     // the strings the slot holds, which keep their room from one team to the next.
     const auto& full_name = slots.PlayerBio(p, slot).FullName.bytes;
-    const std::string_view full = TrimmedView(std::string_view(full_name, sizeof full_name));
+    const std::string_view full = TrimView(std::string_view(full_name, sizeof full_name));
     const std::size_t comma = full.find(',');
     std::string& short_name = slots.PlayerShortNames(p, slot);
     std::string& first_name = slots.PlayerFirstNames(p, slot);
