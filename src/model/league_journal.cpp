@@ -402,9 +402,7 @@ bool Apply(const fs::path& folder, const std::vector<Op>& ops, PathTexts& touche
             continue;
           }
         }
-        // MoveFileOver, without making paths of the texts.
-        PassWritePoint();
-        ok = ::rename(staged.c_str(), path.c_str()) == 0;
+        ok = MoveFileOver(staged.c_str(), path.c_str());
         break;
       }
     }

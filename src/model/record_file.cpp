@@ -246,9 +246,13 @@ std::vector<std::uint8_t> ReadFileStart(const fs::path& path, std::size_t count,
 // A rename over the old file, not an exchange of names: over an existing file ext4 writes the new
 // data out before the rename is committed, so a power cut leaves the old file or the new one; an
 // exchange leaves a new file that may still be empty on disk until the next sync.
-bool MoveFileOver(const fs::path& from, const fs::path& to) {
+bool MoveFileOver(const char* from, const char* to) {
   PassWritePoint();
-  return ::rename(from.c_str(), to.c_str()) == 0;
+  return ::rename(from, to) == 0;
+}
+
+bool MoveFileOver(const fs::path& from, const fs::path& to) {
+  return MoveFileOver(from.c_str(), to.c_str());
 }
 
 bool WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {

@@ -106,6 +106,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::vector<std::uin
 
 // Puts a finished temporary file in place of `to` in one step (a rename); a write point.
 bool MoveFileOver(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same for paths held as texts, which need not be made into paths first.
+bool MoveFileOver(const char* from, const char* to);
 
 // Every change made to a file on disk first passes a write point: a test can stop the process
 // at a chosen one to see what a crash there leaves.
