@@ -394,7 +394,12 @@ void AssignFieldPersonnel() {
 
   // The defenders considered.
   static constexpr Long kFront[] = {0, 4, 4, 5, 6, 7, 3, 2};
-  const Long front = platoon >= 1 && platoon <= 7 ? kFront[platoon] : 0;
+  // The two places nearest the backs by platoon (none outside 1..5), read once, not tested
+  // for every man.
+  static constexpr std::array<Long, 2> kNearBack[] = {{0, 0}, {8, 9}, {8, 9}, {7, 8}, {6, 7}, {5, 6}};
+  const bool known = platoon >= 1 && platoon <= 7;
+  const Long front = known ? kFront[platoon] : 0;
+  const std::array<Long, 2> nearPlaces = known && platoon <= 5 ? kNearBack[platoon] : kNearBack[0];
   const Long n = std::min<Long>(10, std::max<Long>(8, 11 - front + play.FormationWRCount));
   std::array<Long, 12> defenders{}, defenderKeys{};
   for (Long p = 1; p <= n; ++p) {
@@ -406,10 +411,7 @@ void AssignFieldPersonnel() {
     if (role == "DB"_code) key += 300;
     if (role == "S"_code) key += 200;
     if (IsKeyIn(role, {"OLB"_code, "ILB"_code, "LB"_code})) key += 100;
-    const bool nearBack = ((platoon == 1 || platoon == 2) && (p == 8 || p == 9)) ||
-                          (platoon == 3 && (p == 7 || p == 8)) || (platoon == 4 && (p == 6 || p == 7)) ||
-                          (platoon == 5 && (p == 5 || p == 6));
-    if (nearBack) key += 20;
+    if (p == nearPlaces[0] || p == nearPlaces[1]) key += 20;
     defenders[p] = player;
     defenderKeys[p] = key;
   }
@@ -474,23 +476,29 @@ void BuildSituationText() {
   entry.OffensePlatoonText = PlatoonAbbreviation(kOffenceAbbreviations, game.OffPlatoon);
 
   const PlayCall& call = s.call;
+  // Put together in a buffer: at most three letters of platoon, two blanks and three initials.
+  char set[8];
+  std::size_t length = 0;
   // The first letter of a call text, lowered when asked; none for an empty text.
-  auto initial = [](std::string& set, const std::string& text, bool lower) {
+  auto initial = [&](const std::string& text, bool lower) {
     if (text.empty()) return;
     const char c = text[0];
-    set += lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    set[length++] = lower && c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   };
-  std::string set(PlatoonAbbreviation(kDefenceAbbreviations, game.DefPlatoon));
+  const std::string_view platoon = PlatoonAbbreviation(kDefenceAbbreviations, game.DefPlatoon);
+  std::memcpy(set, platoon.data(), platoon.size());
+  length = platoon.size();
   if (call.CoverageDepth == "NORMAL"sv) {
-    set += "  ";
-    initial(set, call.CoverageScheme, false);
+    set[length++] = ' ';
+    set[length++] = ' ';
+    initial(call.CoverageScheme, false);
   } else {
-    set += ' ';
-    initial(set, call.CoverageDepth, true);
-    initial(set, call.CoverageScheme, false);
+    set[length++] = ' ';
+    initial(call.CoverageDepth, true);
+    initial(call.CoverageScheme, false);
   }
-  if (call.CoverSpread != "NORMAL"sv) initial(set, call.CoverSpread, true);
-  entry.DefenseSetText = set;
+  if (call.CoverSpread != "NORMAL"sv) initial(call.CoverSpread, true);
+  entry.DefenseSetText = std::string_view(set, length);
 }
 
 }  // namespace zentor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -105,10 +106,11 @@ void BookAnalysis(Long set) {
   int count = 1;
   if (g.Down == 3) indexes[count++] = 7;
   if (g.Quarter == 4) indexes[count++] = 8;
+  // Each man's line is found once: the breakdowns book into the same two lines.
+  PlayerAnalysisARecord& passer = a_of(p.Passer);
+  PlayerAnalysisBRecord& target = b_of(p.BallCarrier);
   for (int i = 0; i < count; ++i) {
     const long k = indexes[i];
-    PlayerAnalysisARecord& passer = a_of(p.Passer);
-    PlayerAnalysisBRecord& target = b_of(p.BallCarrier);
     if (IsMark(p.PassResult, 'R')) {
       // The passer who ran has his run figures at run index 7, whichever breakdown is booked.
       BookRunAnalysis(target, 7, touchdown);
@@ -274,6 +276,12 @@ void RaiseUsageLevel(Long player, Long side, Usage usage) {
 
 // --- the play kinds ---
 
+// A player's short name trimmed at both ends (as ShortName gives it), read in place.
+std::string_view ShortNameText(Long player, Long side) {
+  if (player == 0) return {};
+  return TrimView(State().slots.PlayerShortNames(player, side));
+}
+
 void BookRun() {
   LeagueState& s = State();
   PlayState& p = s.play;
@@ -301,11 +309,12 @@ void BookRun() {
   KeepLongest(st.LongestRun, p.PlayYards);
   if (p.PlayYards >= 10) AddTo(st.Runs10Plus, 1);
 
-  const std::string name = ShortName(runner, offense);
+  // Read in place: only the rare notes and scoring lines take a copy.
+  const std::string_view name = ShortNameText(runner, offense);
   if (!IsMark(p.TouchdownFlag, 'Y')) {
     if (Reached(yards_before, st.RushYards, {100, 200, 300})) {
-      std::string note =
-          Abbreviation(offense) + " " + name + " " + NumText(st.RushAttempts) + "-" + NumText(st.RushYards);
+      std::string note = Abbreviation(offense) + " " + std::string(name) + " " + NumText(st.RushAttempts) +
+                         "-" + NumText(st.RushYards);
       if (st.RushTouchdowns >= 1) note += " " + NumText(st.RushTouchdowns) + " " + kTouchdownWord;
       SendNote(note + kRushingClose);
     }
@@ -315,18 +324,12 @@ void BookRun() {
     AddTo(GameStats(p.BallCarrier, offense).RushTouchdowns, 1);
     g.TeamRushTouchdowns[offense] += 1;
     Score(offense, 6,
-          QuarterText() + " " + Abbreviation(offense) + kScoreBy + name +
+          QuarterText() + " " + Abbreviation(offense) + kScoreBy + std::string(name) +
               Str(static_cast<long>(p.PlayYards)) + kRunTouchdown);
-    s.net.LiveUpdateLine =
-        Abbreviation(offense) + kScoreBy + name + Str(static_cast<long>(p.PlayYards)) + kRunTouchdown;
+    s.net.LiveUpdateLine = Abbreviation(offense) + kScoreBy + std::string(name) +
+                           Str(static_cast<long>(p.PlayYards)) + kRunTouchdown;
   }
   RaiseUsageLevel(p.BallCarrier, offense, Usage::Rushing);
-}
-
-// A player's short name trimmed at both ends (as ShortName gives it), read in place.
-std::string_view ShortNameText(Long player, Long side) {
-  if (player == 0) return {};
-  return TrimView(State().slots.PlayerShortNames(player, side));
 }
 
 void BookPass() {
@@ -474,7 +477,9 @@ void AppendNumber(std::string& text, long value) {
 // A side's abbreviation as Abbreviation(side) gives it, appended in place.
 void AppendAbbreviation(std::string& text, Long side) {
   const auto& bytes = State().slots.TeamRec[side].Abbreviation.bytes;
-  for (const char c : TrimRightView({bytes, sizeof bytes})) text += c == '\0' ? ' ' : c;
+  const std::size_t from = text.size();
+  text += TrimRightView({bytes, sizeof bytes});
+  std::replace(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), '\0', ' ');
 }
 
 // The play log's line, put together in one text: every play writes one. The text is kept from

@@ -344,6 +344,32 @@ TEST_F(PlayStateTest, DefendersConsideredStayBetweenEightAndTen) {
     EXPECT_NE(State().play.CoveringDefender[receiver], 31) << receiver;
 }
 
+// Each platoon gives its own two places near the backs a bonus, and the pass-defence platoons
+// put their extra defensive back first. Distinct ratings (the position number) and receptions
+// fix the order: receivers 3, 4, 5 face the first three defenders.
+TEST_F(PlayStateTest, PlacesNearTheBacksByPlatoon) {
+  struct Case {
+    Long platoon;
+    Long first, second, third;
+  };
+  const Case cases[] = {
+      {1, 29, 28, 30}, {2, 29, 28, 30}, {3, 31, 28, 27}, {4, 30, 27, 26},
+      {5, 29, 26, 25}, {6, 30, 29, 28}, {7, 30, 29, 28},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    for (Long p = 1; p <= 11; ++p) SetDefence(p, 20 + p, "DT", static_cast<Byte>(p));
+    const Long receptions[] = {0, 30, 20, 50, 40, 0, 0};
+    for (Long p = 1; p <= 6; ++p) State().slots.PlayerStats(p, 1, 1).Receptions = receptions[p];
+    State().game.DefPlatoon = c.platoon;
+    AssignFieldPersonnel();
+    const PlayState& play = State().play;
+    EXPECT_EQ(play.CoveringDefender[3], c.first) << "platoon " << c.platoon;
+    EXPECT_EQ(play.CoveringDefender[4], c.second) << "platoon " << c.platoon;
+    EXPECT_EQ(play.CoveringDefender[5], c.third) << "platoon " << c.platoon;
+  }
+}
+
 // The coverage sort must leave keys and players exactly as the plain exchange sort over all
 // pairs does, ties included (tied players end in an order of their own): every array of up to
 // seven keys from 0..2, and a few of eleven.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "coach/play_call.h"
 #include "game_test_support.h"
 #include "game_watchers.h"
@@ -74,6 +76,33 @@ TEST_F(PlayStatisticsTest, RunIsBookedFieldByField) {
   EXPECT_EQ(s.settings.SeasonUsageRule, "YES");
   EXPECT_EQ(PlayText(), "BOS Runner 12");
   EXPECT_EQ(s.play.PlayClockStamp, " 9:05");
+}
+
+// The log line opens with the offence's abbreviation as its record holds it: trailing blanks and
+// zero bytes dropped, a zero byte inside read as a blank.
+TEST_F(PlayStatisticsTest, LogLineReadsTheAbbreviationAsItsRecordHoldsIt) {
+  struct Case {
+    const char bytes[3];
+    const char* line;
+  };
+  const Case cases[] = {
+      {{'B', 'O', 'S'}, "BOS Runner 12"},
+      {{'N', 'Y', ' '}, "NY Runner 12"},
+      {{'N', 'Y', '\0'}, "NY Runner 12"},
+      {{'N', '\0', 'Y'}, "N Y Runner 12"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    LeagueState& s = State();
+    std::copy(c.bytes, c.bytes + 3, s.slots.TeamRec[1].Abbreviation.bytes);
+    s.game.PlayKind = 1;
+    s.call.OffensePlayType = "SWEEP";
+    s.play.BallCarrier = kRunner;
+    s.play.PlayYards = 12;
+    s.play.Tackler = kBacker;
+    UpdatePlayStats();
+    EXPECT_EQ(PlayText(), c.line) << c.line;
+  }
 }
 
 TEST_F(PlayStatisticsTest, LossOnARunIsTheTacklersAndCountsAgainstTheRunner) {
