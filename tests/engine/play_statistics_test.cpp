@@ -39,16 +39,21 @@ class PlayStatisticsTest : public ::testing::Test {
     return State().slots.PlayerStats(player, side, 3);
   }
   static std::string PlayText() { return State().game.PlayLog[State().game.PlayNumber].PlayText.str(); }
+  // A sweep by the runner for the yards, tackled by the linebacker, booked.
+  static void BookSweep(Long yards) {
+    LeagueState& s = State();
+    s.game.PlayKind = 1;
+    s.call.OffensePlayType = "SWEEP";
+    s.play.BallCarrier = kRunner;
+    s.play.PlayYards = yards;
+    s.play.Tackler = kBacker;
+    UpdatePlayStats();
+  }
 };
 
 TEST_F(PlayStatisticsTest, RunIsBookedFieldByField) {
   LeagueState& s = State();
-  s.game.PlayKind = 1;
-  s.call.OffensePlayType = "SWEEP";
-  s.play.BallCarrier = kRunner;
-  s.play.PlayYards = 12;
-  s.play.Tackler = kBacker;
-  UpdatePlayStats();
+  BookSweep(12);
 
   const PlayerStatsRecord& runner = Game(kRunner, 1);
   EXPECT_EQ(runner.RushAttempts, 1);
@@ -95,12 +100,7 @@ TEST_F(PlayStatisticsTest, LogLineReadsTheAbbreviationAsItsRecordHoldsIt) {
     SetUp();
     LeagueState& s = State();
     std::copy(c.bytes, c.bytes + 3, s.slots.TeamRec[1].Abbreviation.bytes);
-    s.game.PlayKind = 1;
-    s.call.OffensePlayType = "SWEEP";
-    s.play.BallCarrier = kRunner;
-    s.play.PlayYards = 12;
-    s.play.Tackler = kBacker;
-    UpdatePlayStats();
+    BookSweep(12);
     EXPECT_EQ(PlayText(), c.line) << c.line;
   }
 }
@@ -478,16 +478,10 @@ TEST_F(PlayStatisticsTest, PenaltyAddedToThePlayIsWrittenIntoItsText) {
 }
 
 TEST_F(PlayStatisticsTest, CountersSaturateAtTheirLimits) {
-  LeagueState& s = State();
   Game(kBacker, 2).Tackles = 250;
   Game(kRunner, 1).Runs10Plus = 255;
   Game(kRunner, 1).RushYards = 32760;
-  s.game.PlayKind = 1;
-  s.call.OffensePlayType = "SWEEP";
-  s.play.BallCarrier = kRunner;
-  s.play.PlayYards = 40;
-  s.play.Tackler = kBacker;
-  UpdatePlayStats();
+  BookSweep(40);
   EXPECT_EQ(Game(kBacker, 2).Tackles, 250);
   EXPECT_EQ(Game(kRunner, 1).Runs10Plus, 255);
   EXPECT_EQ(Game(kRunner, 1).RushYards, 32767);
