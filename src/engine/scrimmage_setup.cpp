@@ -83,16 +83,23 @@ void AppendTo(FixedText<N>& field, std::string_view addition) {
 
 // --- texts of the film summary and the play log ---
 
+// A film text longer than the one there: the string's general replace, kept out of the film
+// summary's line, which takes the short path almost always.
+[[gnu::noinline]] void AssignFilmText(std::string& text, std::string_view value) {
+  text.assign(value);
+}
+
 // Writes a film text over the one there. An unseen game keeps no film and writes the same line
 // every play: a text no longer than the one there is copied over it and the rest cut off, which
-// costs far less than the string's general replace.
-void SetFilmText(std::string& text, std::string_view value) {
+// costs far less than the string's general replace. Inline at each of the summary's ten texts:
+// the call cost as much as the copy.
+[[gnu::always_inline]] inline void SetFilmText(std::string& text, std::string_view value) {
   if (value.size() > text.size()) {
-    text.assign(value);
+    AssignFilmText(text, value);
     return;
   }
   std::char_traits<char>::move(text.data(), value.data(), value.size());
-  text.resize(value.size());
+  text.erase(value.size());
 }
 
 constexpr char kTimeoutEndingA[] = " calls time out.";

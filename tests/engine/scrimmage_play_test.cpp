@@ -55,6 +55,28 @@ TEST_F(ScrimmagePlayTest, FilmNamesTheDefensivePlatoon) {
   }
 }
 
+// The film keeps one line that every snap writes over: a label shorter than the one there is cut
+// to its length, a longer one replaces it whole.
+TEST_F(ScrimmagePlayTest, FilmLabelsAreWrittenOverTheLastSnaps) {
+  LeagueState& s = State();
+  s.call.OffensePlayType = "DELAY";
+  s.call.DefenseAlignment = BasicDefenseCode;
+  s.call.CoverageDepth = "NORMAL";
+  s.call.CoachOptionA = "N";
+  const long k = s.play.KeptPlayCount + 1;
+  struct Snap {
+    long platoon;
+    std::string label;
+  };
+  const Snap snaps[] = {{5, "Quarter"}, {4, "Dime"}, {3, "Nickel"}, {4, "Dime"}, {5, "Quarter"}};
+  testing_random::Seed(7);
+  for (const Snap& snap : snaps) {
+    s.game.DefPlatoon = snap.platoon;
+    RunScrimmagePlay();
+    EXPECT_EQ(s.play.PlaySummaryDefenseCall(k, 1), snap.label) << "platoon " << snap.platoon;
+  }
+}
+
 // The defence's option tallies: 1 counts a line option, 2 and 3 the aggressive and the
 // conservative style of the call (the scouting report's "Aggress" and "Conserv").
 TEST_F(ScrimmagePlayTest, OptionTalliesCountLineOptionsAndStyles) {
