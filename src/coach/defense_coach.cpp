@@ -24,6 +24,7 @@ using coaching::Any;
 using coaching::AtLeast;
 using coaching::AtMost;
 using coaching::Below;
+using coaching::CanExceed;
 using coaching::D;
 using coaching::Exceeds;
 using coaching::Open;
@@ -465,11 +466,6 @@ Runner RunnerOf(Long p) {
 void ReadRunners(Runner (&at)[7], const coaching::OffenceSlots& slots) {
   for (long k = 1; k <= 6; ++k) at[k] = slots.slot[k];
   at[0] = RunnerOf(0);
-}
-
-// Whether figure > base + D(n) can hold for some draw (the least draw is 1).
-bool CanExceed(double figure, long base) {
-  return figure > base + 1;
 }
 
 // What every round of the key search reads, looked up once a call: a search takes ten rounds on

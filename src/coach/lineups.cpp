@@ -97,9 +97,10 @@ struct KnownCodes {
 };
 
 std::uint64_t BytesOf(const FixedText<5>& code) {
-  std::uint64_t bytes = 0;
-  std::memcpy(&bytes, code.bytes, sizeof code.bytes);
-  return bytes;
+  // Four bytes and one: a copy of all five goes through memory.
+  std::uint32_t first;
+  std::memcpy(&first, code.bytes, sizeof first);
+  return first | std::uint64_t{static_cast<unsigned char>(code.bytes[4])} << 32;
 }
 
 // `changed` is set when the player is worked out again.

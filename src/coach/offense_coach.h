@@ -109,24 +109,32 @@ inline bool Open(bool can_hold, long draws) {
   return PassOverUnless(can_hold, draws);
 }
 
+// Whether figure > base + D(n) can hold for some draw (the least draw is 1).
+template <class Figure>
+inline bool CanExceed(Figure figure, long base) {
+  return figure > base + 1;
+}
+
 // A figure checked against base + D(n). The draw lies in 1..n, so a figure outside that span
 // decides the check alone; its draw is then passed over (SkipDraws) instead of worked out. Each
 // takes exactly one draw, in the place of the draw of the check it stands for.
 // figure > base + D(n)
 template <class Figure>
 inline bool Exceeds(Figure figure, long base, long n) {
-  if (figure <= base + 1 || figure > base + n) {
+  const bool can = CanExceed(figure, base);
+  if (!can || figure > base + n) {
     SkipDraws(1);
-    return figure > base + 1;
+    return can;
   }
   return figure > base + D(n);
 }
 // figure < base + D(n)
 template <class Figure>
 inline bool Below(Figure figure, long base, long n) {
-  if (figure < base + 1 || figure >= base + n) {
+  const bool sure = figure < base + 1;
+  if (sure || figure >= base + n) {
     SkipDraws(1);
-    return figure < base + 1;
+    return sure;
   }
   return figure < base + D(n);
 }

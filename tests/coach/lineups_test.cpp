@@ -334,6 +334,24 @@ TEST_F(LineupsTest, ACodeChangedBetweenRefillsCountsAtTheNext) {
   EXPECT_EQ(s.slots.OffenseLineups(1, 1, 1), 37);
 }
 
+// Codes are kept between refills by their bytes: one changed in its fifth letter alone is a
+// different code (here no longer a runner's) at the next refill.
+TEST_F(LineupsTest, ACodeChangedInItsLastLetterCountsAtTheNext) {
+  OnePlaceOpenInALeagueGame(1);
+  LeagueState& s = State();
+  s.slots.PlayerBio(37, 1).OffPositionCode = "RB-WR";
+  s.slots.PlayerStats(37, 1, 1).RushAttempts = 500;
+  FillTeamLineups();
+  ASSERT_EQ(s.slots.OffenseLineups(1, 1, 1), 37);
+
+  s.slots.OffenseLineups(1, 1, 1) = 0;
+  s.slots.OffensePlatoonFlags(37, 1, 1) = 0;
+  s.slots.PlayerBio(37, 1).OffPositionCode = "RB-WX";
+  FillTeamLineups();
+  EXPECT_NE(s.slots.OffenseLineups(1, 1, 1), 0);
+  EXPECT_NE(s.slots.OffenseLineups(1, 1, 1), 37);
+}
+
 // A back is rested for over-use only from his fourth game on, in regulation, after two carries
 // today and over his real-life use (here at the lowest draws that can do it); whichever case,
 // the refill takes the same draws.
