@@ -1,6 +1,8 @@
 #include "engine/end_of_game.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "engine/code_view.h"
@@ -402,6 +404,20 @@ long PlayerOfGamePoints(const PlayerStatsRecord& s) {
 
 void AddGameToSeason(const PlayerStatsRecord& g, PlayerStatsRecord& s) {
   if (g.GamesPlayed >= 1) Add(s.GamesPlayed, 1);
+  // Most of a roster has nothing more in its line after a game. Adding the rest then keeps the
+  // season's figures as they are, but for the longest plays, raised to no less than nothing, and
+  // the forced fumbles.
+  static const PlayerStatsRecord kEmpty{};
+  constexpr std::size_t kRest = offsetof(PlayerStatsRecord, Fumbles);
+  const auto* line = reinterpret_cast<const unsigned char*>(&g);
+  const auto* empty = reinterpret_cast<const unsigned char*>(&kEmpty);
+  if (std::memcmp(line + kRest, empty + kRest, sizeof g - kRest) == 0) {
+    for (Integer* longest : {&s.LongestRun, &s.LongestReception, &s.LongestPass, &s.LongestInterceptionReturn,
+                             &s.LongestKickReturn, &s.LongestPuntReturn, &s.LongestPunt})
+      Longest(*longest, Integer{0});
+    if (s.ForcedFumbles > 30) s.ForcedFumbles = 0;
+    return;
+  }
   Add(s.Fumbles, g.Fumbles);
   Add(s.FumblesRecovered, g.FumblesRecovered);
   Add(s.FumbleTouchdowns, g.FumbleTouchdowns);

@@ -180,6 +180,22 @@ std::size_t ReadStartInto(const fs::path& path, std::size_t count, std::vector<s
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
+  // A kept buffer is read into whole first: a file that ends before the buffer does (a player
+  // file, the schedule, read every game into the buffer of the last one) is read without asking
+  // its length. A read that fills the buffer, or fails, goes on as below.
+  std::size_t done = 0;
+  if (const std::size_t first = std::min(count, buffer.size()); first > 0) {
+    ssize_t n;
+    do {
+      n = ::pread(fd, buffer.data(), first, 0);
+    } while (n < 0 && errno == EINTR);
+    if (n >= 0 && static_cast<std::size_t>(n) < first) {
+      ::close(fd);
+      length = static_cast<std::uint64_t>(n);
+      return static_cast<std::size_t>(n);
+    }
+    if (n > 0) done = static_cast<std::size_t>(n);
+  }
   // A folder where a file should be is as unreadable as a missing file.
   struct stat info {};
   if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -191,7 +207,10 @@ std::size_t ReadStartInto(const fs::path& path, std::size_t count, std::vector<s
   const bool sized = S_ISREG(info.st_mode);
   const std::uint64_t want = sized ? std::min<std::uint64_t>(count, static_cast<std::uint64_t>(info.st_size))
                                    : (count == SIZE_MAX ? count : count + 1);
-  std::size_t done = 0;
+  // A stream is read from its start: the first read above could not take from it.
+  done = sized ? static_cast<std::size_t>(std::min<std::uint64_t>(done, want)) : 0;
+  // One byte of room past a file read whole lets the next read of it end short.
+  if (sized && want < count && buffer.size() <= want) buffer.resize(want + 1);
   while (done < want) {
     const std::size_t step =
         static_cast<std::size_t>(std::min<std::uint64_t>(want - done, sized ? want : 65536));

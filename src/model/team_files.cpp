@@ -469,14 +469,15 @@ void LoadPlayers(LeagueState& st, long slot, long team, bool new_format) {
     st.sel.LoopIndex = p;
     const long first = block_records * (p - 1) + 1;
     PlayerBioRecord& bio = slots.PlayerBio(p, slot);
-    bio = Unpacked<PlayerBioRecord>(RecordOf(image, first));
-    slots.PlayerStats(p, slot, 1) = Unpacked<PlayerStatsRecord>(RecordOf(image, first + 1));
-    slots.PlayerStats(p, slot, 2) = Unpacked<PlayerStatsRecord>(RecordOf(image, first + 2));
+    // Unpacked straight into the slot: every field is set, past the file's end to zero.
+    Unpack(RecordOf(image, first), bio);
+    Unpack(RecordOf(image, first + 1), slots.PlayerStats(p, slot, 1));
+    Unpack(RecordOf(image, first + 2), slots.PlayerStats(p, slot, 2));
     if (new_format) {
-      slots.PlayerAnalysisA(p, slot, 2) = Unpacked<PlayerAnalysisARecord>(RecordOf(image, first + 3));
-      slots.PlayerAnalysisB(p, slot, 2) = Unpacked<PlayerAnalysisBRecord>(RecordOf(image, first + 4));
-      slots.PlayerPhotoRec(p, slot) = Unpacked<PlayerPhotoRecord>(RecordOf(image, first + 5));
-      slots.PlayerDepthRec(p, slot) = Unpacked<PlayerDepthRecord>(RecordOf(image, first + 6));
+      Unpack(RecordOf(image, first + 3), slots.PlayerAnalysisA(p, slot, 2));
+      Unpack(RecordOf(image, first + 4), slots.PlayerAnalysisB(p, slot, 2));
+      Unpack(RecordOf(image, first + 5), slots.PlayerPhotoRec(p, slot));
+      Unpack(RecordOf(image, first + 6), slots.PlayerDepthRec(p, slot));
     } else {
       // The older file has no such records: they start empty, not as the slot's last team had them.
       slots.PlayerAnalysisA(p, slot, 2) = {};

@@ -272,6 +272,64 @@ TEST(SeasonRules, AGameIsAddedIntoTheSeason) {
   EXPECT_EQ(bench.GamesPlayed, 0);
 }
 
+// Sets the n-th number of a record (an array's elements one by one) to a value as its width takes
+// it, and counts the record's numbers.
+struct NthNumber {
+  long n = -1, value = 0, at = 0;
+  template <class T>
+  void Set(T& v) {
+    if (at++ == n) v = static_cast<T>(value);
+  }
+  void operator()(Byte& v) { Set(v); }
+  void operator()(Integer& v) { Set(v); }
+  void operator()(Long& v) { Set(v); }
+  void operator()(double& v) { Set(v); }
+  template <std::size_t N>
+  void operator()(FixedText<N>&) {}
+  template <class T, class... D>
+  void operator()(VbArray<T, D...>& a) {
+    for (T& e : a) (*this)(e);
+  }
+};
+
+// A game line empty but for the game played adds to a season line as any other line does:
+// compared with a line that differs only in what the adding does not read, for each figure of the season at
+// the edges of its width and of the season's rules, and for a season line of such figures throughout.
+TEST(SeasonRules, AnEmptyGameLineAddsAsAnyOtherLine) {
+  // Played or not, the line holds nothing else.
+  auto both_ways = [&](const PlayerStatsRecord& season, const std::string& what) {
+    for (const Byte played : {0, 1}) {
+      PlayerStatsRecord empty, other;
+      empty.GamesPlayed = other.GamesPlayed = played;
+      other.GameInjuryGames = 2;
+      other.StatsYear = 150;
+      PlayerStatsRecord empty_added = season, other_added = season;
+      AddGameToSeason(empty, empty_added);
+      AddGameToSeason(other, other_added);
+      EXPECT_EQ(Pack(empty_added), Pack(other_added)) << what << (played ? ", played" : "");
+    }
+  };
+  NthNumber count;
+  PlayerStatsRecord probe;
+  PlayerStatsRecord::Fields(count, probe);
+  const long values[] = {-1, -300, 1, 31, 239, 240, 255, 256, 32767, -32768};
+  for (const long value : values) {
+    for (long n = 0; n < count.at; ++n) {
+      PlayerStatsRecord season;
+      NthNumber set{n, value};
+      PlayerStatsRecord::Fields(set, season);
+      both_ways(season, "number " + std::to_string(n) + " at " + std::to_string(value));
+    }
+    PlayerStatsRecord season;
+    NthNumber set_all{0, value};
+    for (long n = 0; n < count.at; ++n) {
+      set_all.n = n, set_all.at = 0;
+      PlayerStatsRecord::Fields(set_all, season);
+    }
+    both_ways(season, "every number at " + std::to_string(value));
+  }
+}
+
 TEST(LeagueGeography, DivisionsAndConferencesFollowTheTeamNumbers) {
   struct Case {
     long team, division, conference;

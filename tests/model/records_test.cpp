@@ -3,6 +3,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
 
 #include "model/game_analysis.h"
 #include "model/position_codes.h"
@@ -415,6 +418,97 @@ TEST(RecordFile, AtomicRewriteReplacesWholeFile) {
   auto bytes = ReadWholeFile(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "second");
   EXPECT_FALSE(fs::exists(dir / "whole.txt.tmp~"));
+  fs::remove_all(dir);
+}
+
+// Reads into one kept buffer, one after another: whatever the buffer held and however long it
+// is, each read gives the file's first bytes and the file's whole length, also when the file ends
+// exactly where the buffer does, runs past it, or runs past the bytes asked for.
+TEST(RecordFile, ReadsIntoAKeptBufferGiveTheFileAndItsWholeLength) {
+  auto dir = TempDir();
+  auto path = dir / "FB3.7";
+  const auto content = [](std::size_t length) {
+    std::vector<std::uint8_t> bytes(length);
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    return bytes;
+  };
+  struct Case {
+    std::size_t length;  // of the file; SIZE_MAX for no file
+    std::size_t count;   // bytes asked for
+  };
+  // In this order: the buffer keeps the room of the longest read so far.
+  const Case cases[] = {
+      // Shorter than the buffer, as long as it, one and two bytes longer, far past the count.
+      {300, 1000},
+      {200, 1000},
+      {300, 1000},
+      {301, 1000},
+      {302, 1000},
+      {5000, 1000},
+      // The count exactly, one byte short of it, empty, short, no file.
+      {1000, 1000},
+      {999, 1000},
+      {0, 1000},
+      {40, 1000},
+      {SIZE_MAX, 1000},
+      // A count below the buffer's room.
+      {700, 500},
+      {500, 500},
+      {499, 500},
+      // A count past any file: the reads stop at the file's end.
+      {800, 100000},
+      {800, 100000},
+      {801, 100000},
+      {10, 100000},
+  };
+  std::vector<std::uint8_t> buffer(64, '#');
+  for (const Case& c : cases) {
+    fs::remove(path);
+    if (c.length != SIZE_MAX) {
+      std::ofstream out(path, std::ios::binary);
+      const auto bytes = content(c.length);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::uint64_t length = 12345;
+    const auto read = ReadFileStartInto(path, c.count, buffer, &length);
+    const std::size_t whole = c.length == SIZE_MAX ? 0 : c.length;
+    auto expected = content(std::min(whole, c.count));
+    EXPECT_EQ(std::vector<std::uint8_t>(read.begin(), read.end()), expected) << c.length << " of " << c.count;
+    EXPECT_EQ(length, whole) << c.length << " of " << c.count;
+    // Whole-file reads take the same kept buffer.
+    const auto all = ReadWholeFileInto(path, buffer);
+    EXPECT_EQ(std::vector<std::uint8_t>(all.begin(), all.end()), content(whole)) << c.length;
+    // Scribbled over between reads, as a caller's buffer may be.
+    std::fill(buffer.begin(), buffer.end(), std::uint8_t{'#'});
+  }
+
+  // A folder in the file's place reads as nothing, through a kept buffer or a new one.
+  fs::remove(path);
+  fs::create_directories(path);
+  for (std::size_t kept : {std::size_t{0}, std::size_t{4096}}) {
+    std::vector<std::uint8_t> held(kept, '#');
+    std::uint64_t length = 12345;
+    EXPECT_TRUE(ReadFileStartInto(path, 1000, held, &length).empty()) << kept;
+    EXPECT_EQ(length, 0u) << kept;
+  }
+
+  // A stream has no length to ask for and cannot be read at a place: it is read from its start
+  // to its end, into a kept buffer as into a new one.
+  const auto fifo = dir / "stream";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (std::size_t kept : {std::size_t{0}, std::size_t{4096}}) {
+    std::thread writer([&] {
+      std::ofstream out(fifo, std::ios::binary);
+      const auto bytes = content(300);
+      out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    });
+    std::vector<std::uint8_t> held(kept, '#');
+    std::uint64_t length = 12345;
+    const auto read = ReadFileStartInto(fifo, 1000, held, &length);
+    writer.join();
+    EXPECT_EQ(std::vector<std::uint8_t>(read.begin(), read.end()), content(300)) << kept;
+    EXPECT_EQ(length, 300u) << kept;
+  }
   fs::remove_all(dir);
 }
 

@@ -338,6 +338,47 @@ TEST_F(TeamFilesTest, DamagedPlayerFileIsReportedKeptAndTheOtherFilesStayUntouch
   EXPECT_EQ(State().slots.TeamRec[1].City.str(), "Testville");
 }
 
+// A player's records are read into the slot over what its last team left there: the part of a
+// cut-short player the file does not hold loads as zeros, never as the slot held it.
+TEST_F(TeamFilesTest, ACutShortPlayerLoadsZerosPastTheCutWhateverTheSlotHeld) {
+  BuildTeam(5);
+  SaveTeam();
+  // The third player's bio, statistics and first analysis record whole, half his second.
+  constexpr std::size_t kCut = 2 * 700 + 400 + 50;
+  fs::resize_file(PlayerFilePath(5), kCut);
+  const auto file = Bytes(PlayerFilePath(5));
+
+  auto& s = State().slots;
+  const std::vector<std::uint8_t> scribble(100, 0x5A);
+  Unpack(scribble, s.PlayerAnalysisA(3, 1, 2));
+  Unpack(scribble, s.PlayerAnalysisB(3, 1, 2));
+  Unpack(scribble, s.PlayerPhotoRec(3, 1));
+  Unpack(scribble, s.PlayerDepthRec(3, 1));
+  LoadTeam();
+  TakeFileProblems();
+  ASSERT_EQ(s.RosterSize[1], 3);
+  ASSERT_EQ(s.PlayerBio(3, 1).ShortName.str(), "Kicker");
+
+  const auto record = [&](long n) {
+    return std::vector<std::uint8_t>(
+        file.begin() + static_cast<long>(2 * 700 + (n - 1) * 100),
+        file.begin() + static_cast<long>(std::min<std::size_t>(kCut, 2 * 700 + n * 100)));
+  };
+  const auto a = record(4);  // 90 bytes used of the 100
+  EXPECT_EQ(Packed(s.PlayerAnalysisA(3, 1, 2)), std::vector<std::uint8_t>(a.begin(), a.begin() + 90));
+  std::vector<std::uint8_t> b(100, 0);
+  const auto held = record(5);
+  std::copy(held.begin(), held.end(), b.begin());
+  EXPECT_EQ(Packed(s.PlayerAnalysisB(3, 1, 2)), b);
+  EXPECT_EQ(Packed(s.PlayerDepthRec(3, 1)), std::vector<std::uint8_t>(95, 0));
+  const PlayerPhotoRecord& photo = s.PlayerPhotoRec(3, 1);
+  EXPECT_EQ(photo.PhotoFile.str(), "Kicker_Karl.jpg");
+  EXPECT_EQ(photo.TeamAbbreviation.str(), "TST");
+  const auto photo_bytes = Packed(photo);
+  EXPECT_EQ(std::vector<std::uint8_t>(photo_bytes.begin() + 43, photo_bytes.end()),
+            std::vector<std::uint8_t>(12, 0));
+}
+
 TEST_F(TeamFilesTest, LoadingRepairsOutOfRangeValues) {
   BuildTeam(3);
   auto& s = State().slots;
