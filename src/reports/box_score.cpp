@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -124,6 +126,24 @@ void FillList(BoxList& list, const TeamLines& lines, long limit, Statistic stati
   }
 }
 
+// The four lists the compact player lines read.
+void FillLineLists(BoxList& rushers, BoxList& receivers, BoxList& passers, BoxList& interceptors,
+                   const TeamLines& lines, bool game) {
+  using S = const PlayerStatsRecord&;
+  FillList(
+      rushers, lines, game ? 99 : 999, [](S s) { return long{s.RushAttempts}; },
+      [](S s) { return static_cast<double>(s.RushYards); });
+  FillList(
+      receivers, lines, game ? 50 : 255, [](S s) { return long{s.Receptions}; },
+      [](S s) { return static_cast<double>(s.Receptions); });
+  FillList(
+      passers, lines, game ? 99 : 2000, [](S s) { return long{s.PassAttempts}; },
+      [](S s) { return PasserRatingOf(s); });
+  FillList(
+      interceptors, lines, game ? 15 : 99, [](S s) { return long{s.Interceptions}; },
+      [](S s) { return static_cast<double>(s.Interceptions); });
+}
+
 double Ratio(double a, double b) {
   return b == 0 ? 0 : a / b;
 }
@@ -232,44 +252,66 @@ std::string ClockText(long seconds) {
   return T(seconds / 60) + ":" + (s < 10 ? "0" : "") + T(s);
 }
 
-// One category of the compact player lines for one slot: the abbreviation, then the entries,
-// each followed by two blanks. A list breaks either before an entry (new line and four blanks)
-// or after one (new line at once, four blanks before the next), so a list that ends on a break
-// after its last entry leaves an empty line.
-void EntryLine(ReportText& out, long slot, const std::vector<std::string>& entries,
-               std::initializer_list<std::size_t> breaks_before,
-               std::initializer_list<std::size_t> breaks_after = {}) {
-  auto listed = [](std::initializer_list<std::size_t> numbers, std::size_t number) {
-    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-  };
-  out.Print(State().slots.TeamRec[slot].Abbreviation.str()).Print(" ");
-  bool line_broken = false;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::size_t number = i + 1;
-    if (listed(breaks_before, number)) {
-      out.EndLine();
-      line_broken = true;
+// One category of the compact player lines for one slot, written straight into the report:
+// the abbreviation, then the entries, each followed by two blanks. A list breaks either before
+// an entry (new line and four blanks) or after one (new line at once, four blanks before the
+// next), so a list that ends on a break after its last entry leaves an empty line.
+class EntryLine {
+ public:
+  EntryLine(ReportText& out, long slot, std::initializer_list<std::size_t> breaks_before,
+            std::initializer_list<std::size_t> breaks_after = {})
+      : out_(out), slot_(slot), before_(Bits(breaks_before)), after_(Bits(breaks_after)) {
+    out_.Print(State().slots.TeamRec[slot].Abbreviation.str()).Print(" ");
+  }
+
+  // Starts the next entry with the player's name and a blank; the caller prints its figures,
+  // then calls End.
+  ReportText& Begin(long player) {
+    ++number_;
+    if (Listed(before_)) {
+      out_.EndLine();
+      broken_ = true;
     }
-    if (line_broken) out.Print("    ");
-    line_broken = false;
-    out.Print(entries[i]).Print("  ");
-    if (listed(breaks_after, number)) {
-      out.EndLine();
-      line_broken = true;
+    if (broken_) out_.Print("    ");
+    broken_ = false;
+    return out_.Print(State().slots.PlayerBio(player, slot_).ShortName.str()).Print(" ");
+  }
+  void End() {
+    out_.Print("  ");
+    if (Listed(after_)) {
+      out_.EndLine();
+      broken_ = true;
     }
   }
-  out.EndLine();
+  // Ends the category's last line.
+  void Close() { out_.EndLine(); }
+
+ private:
+  // Entry numbers as bits: the lists hold only a few, all below 64.
+  static std::uint64_t Bits(std::initializer_list<std::size_t> numbers) {
+    std::uint64_t bits = 0;
+    for (const std::size_t n : numbers) bits |= std::uint64_t{1} << n;
+    return bits;
+  }
+  bool Listed(std::uint64_t numbers) const { return number_ < 64 && (numbers >> number_ & 1) != 0; }
+
+  ReportText& out_;
+  long slot_;
+  std::uint64_t before_, after_;
+  std::size_t number_ = 0;
+  bool broken_ = false;
+};
+
+// A whole number as NumText writes it, printed without a text of its own.
+ReportText& PrintNumber(ReportText& out, long x) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
+  return out.Print(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-std::string EntryName(long player, long slot) {
-  return State().slots.PlayerBio(player, slot).ShortName.str();
-}
-
-void SumSlot(long slot) {
-  auto& st = State();
-  st.sel.TeamSlot = slot;
-  st.sel.TeamNumber = st.sel.SlotTeam[slot];
-  SumTeamGameStats();
+// "a-b", as most entries give their figures.
+ReportText& PrintPair(ReportText& out, long a, long b) {
+  return PrintNumber(PrintNumber(out, a).Print("-"), b);
 }
 
 }  // namespace
@@ -284,15 +326,7 @@ void SumTeamGameStats() {
   using S = const PlayerStatsRecord&;
   const TeamLines lines = LinesOfTeam(slot, team, set);
 
-  FillList(
-      p.BoxRushers, lines, game ? 99 : 999, [](S s) { return long{s.RushAttempts}; },
-      [](S s) { return static_cast<double>(s.RushYards); });
-  FillList(
-      p.BoxReceivers, lines, game ? 50 : 255, [](S s) { return long{s.Receptions}; },
-      [](S s) { return static_cast<double>(s.Receptions); });
-  FillList(
-      p.BoxPassers, lines, game ? 99 : 2000, [](S s) { return long{s.PassAttempts}; },
-      [](S s) { return PasserRatingOf(s); });
+  FillLineLists(p.BoxRushers, p.BoxReceivers, p.BoxPassers, p.BoxInterceptors, lines, game);
   FillList(
       p.BoxKickReturners, lines, game ? 30 : 255, [](S s) { return long{s.KickReturns}; },
       [](S s) { return Ratio(s.KickReturnYardsTotal, s.KickReturns); });
@@ -303,9 +337,6 @@ void SumTeamGameStats() {
       p.BoxTacklers, lines, game ? 50 : 255,
       [](S s) { return std::min<long>(255, long{s.Tackles} + s.Sacks + s.PassesDefensed + s.Hurries); },
       [](S s) { return static_cast<double>(s.Tackles); });
-  FillList(
-      p.BoxInterceptors, lines, game ? 15 : 99, [](S s) { return long{s.Interceptions}; },
-      [](S s) { return static_cast<double>(s.Interceptions); });
   FillList(
       p.BoxFumblers, lines, game ? 15 : 99, [](S s) { return long{s.Fumbles}; },
       [](S s) { return static_cast<double>(s.Fumbles); });
@@ -427,92 +458,74 @@ void DiskPrintPlayerLines(ReportText& out) {
   auto stats = [&](long player, long slot) -> const PlayerStatsRecord& {
     return st.slots.PlayerStats(player, slot, 3);
   };
-  auto from_list = [&](long slot, const BoxList& list,
-                       const std::function<std::string(const PlayerStatsRecord&)>& f) {
-    std::vector<std::string> entries;
-    for (long i = 1; i <= list.Count; ++i) {
-      const long pl = list.Players[i];
-      entries.push_back(EntryName(pl, slot) + " " + f(stats(pl, slot)));
-    }
-    return entries;
-  };
-  auto in_roster = [&](long slot, const std::function<long(const PlayerStatsRecord&)>& count) {
-    std::vector<std::string> entries;
-    for (long pl = 1; pl <= st.slots.RosterSize[slot]; ++pl) {
-      if (!OfTeam(pl, slot, st.sel.SlotTeam[slot])) continue;
-      const long n = count(stats(pl, slot));
-      if (n > 0) entries.push_back(EntryName(pl, slot) + " " + T(n));
-    }
-    return entries;
-  };
-  using S = const PlayerStatsRecord&;
 
-  // Each slot is summed once, not once a section: the sections read only these lists, and the
-  // state is left as the last sum (slot 2) leaves it.
+  // The sections read only these four lists. Slot 1's are filled on their own; slot 2 is
+  // summed whole, as the last sum leaves the box lists and totals behind.
   struct Lists {
     BoxList rushers, receivers, passers, interceptors;
   };
   Lists lists[3];
-  for (long slot = 1; slot <= 2; ++slot) {
-    SumSlot(slot);
-    lists[slot] = {p.BoxRushers, p.BoxReceivers, p.BoxPassers, p.BoxInterceptors};
-  }
+  FillLineLists(lists[1].rushers, lists[1].receivers, lists[1].passers, lists[1].interceptors,
+                LinesOfTeam(1, st.sel.SlotTeam[1], 3), true);
+  st.sel.TeamSlot = 2;
+  st.sel.TeamNumber = st.sel.SlotTeam[2];
+  SumTeamGameStats();
+  lists[2] = {p.BoxRushers, p.BoxReceivers, p.BoxPassers, p.BoxInterceptors};
 
-  out.Line("Rushing");
-  for (long slot = 1; slot <= 2; ++slot) {
-    EntryLine(
-        out, slot,
-        from_list(slot, lists[slot].rushers, [](S s) { return T(s.RushAttempts) + "-" + T(s.RushYards); }),
-        {6, 12, 17});
-  }
-  out.Line();
-  out.Line("Receiving");
-  for (long slot = 1; slot <= 2; ++slot) {
-    EntryLine(out, slot,
-              from_list(slot, lists[slot].receivers,
-                        [](S s) { return T(s.Receptions) + "-" + T(s.ReceivingYards); }),
-              {6, 12, 17});
-  }
-  out.Line();
-  out.Line("Passing");
-  for (long slot = 1; slot <= 2; ++slot) {
-    EntryLine(out, slot,
-              from_list(slot, lists[slot].passers,
-                        [](S s) {
-                          std::string e =
-                              T(s.PassAttempts) + "-" + T(s.PassCompletions) + "-" + T(s.PassingYards);
-                          if (s.InterceptionsThrown > 0)
-                            e += " " + T(s.InterceptionsThrown) + std::string(kInterceptionsWord);
-                          if (s.PassingTouchdowns > 0)
-                            e += " " + T(s.PassingTouchdowns) + std::string(kTouchdownsWord);
-                          return e;
-                        }),
-              {4, 7});
-  }
-  out.Line();
-  out.Line("Fumbles");
-  for (long slot = 1; slot <= 2; ++slot) {
-    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Fumbles}; }), {}, {7, 14});
-  }
-  out.Line();
-  out.Line("Fumbles Recovered");
-  for (long slot = 1; slot <= 2; ++slot) {
-    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.FumblesRecovered}; }), {}, {7, 14});
-  }
-  out.Line();
-  out.Line("Interceptions");
-  for (long slot = 1; slot <= 2; ++slot) {
-    EntryLine(out, slot,
-              from_list(slot, lists[slot].interceptors,
-                        [](S s) { return T(s.Interceptions) + "-" + T(s.InterceptionReturnYardsTotal); }),
-              {}, {5, 11, 16});
-  }
-  out.Line();
-  out.Line("Sacks");
-  for (long slot = 1; slot <= 2; ++slot) {
-    EntryLine(out, slot, in_roster(slot, [](S s) { return long{s.Sacks}; }), {}, {7, 14});
-  }
-  out.Line();
+  // Each entry of a listed section: the player's name, then his figures.
+  auto from_list = [&](const char* heading, BoxList Lists::*list, auto figures,
+                       std::initializer_list<std::size_t> breaks_before,
+                       std::initializer_list<std::size_t> breaks_after) {
+    out.Line(heading);
+    for (long slot = 1; slot <= 2; ++slot) {
+      EntryLine line(out, slot, breaks_before, breaks_after);
+      const BoxList& l = lists[slot].*list;
+      for (long i = 1; i <= l.Count; ++i) {
+        const long pl = l.Players[i];
+        figures(line.Begin(pl), stats(pl, slot));
+        line.End();
+      }
+      line.Close();
+    }
+    out.Line();
+  };
+  // A count section: every player of the team in roster order whose count is above zero.
+  auto in_roster = [&](const char* heading, auto count) {
+    out.Line(heading);
+    for (long slot = 1; slot <= 2; ++slot) {
+      EntryLine line(out, slot, {}, {7, 14});
+      for (long pl = 1; pl <= st.slots.RosterSize[slot]; ++pl) {
+        if (!OfTeam(pl, slot, st.sel.SlotTeam[slot])) continue;
+        const long n = count(stats(pl, slot));
+        if (n <= 0) continue;
+        PrintNumber(line.Begin(pl), n);
+        line.End();
+      }
+      line.Close();
+    }
+    out.Line();
+  };
+  using S = const PlayerStatsRecord&;
+
+  from_list("Rushing", &Lists::rushers, [](ReportText& o, S s) { PrintPair(o, s.RushAttempts, s.RushYards); },
+            {6, 12, 17}, {});
+  from_list("Receiving", &Lists::receivers,
+            [](ReportText& o, S s) { PrintPair(o, s.Receptions, s.ReceivingYards); }, {6, 12, 17}, {});
+  from_list("Passing", &Lists::passers,
+            [](ReportText& o, S s) {
+              PrintNumber(PrintPair(o, s.PassAttempts, s.PassCompletions).Print("-"), s.PassingYards);
+              if (s.InterceptionsThrown > 0)
+                PrintNumber(o.Print(" "), s.InterceptionsThrown).Print(kInterceptionsWord);
+              if (s.PassingTouchdowns > 0)
+                PrintNumber(o.Print(" "), s.PassingTouchdowns).Print(kTouchdownsWord);
+            },
+            {4, 7}, {});
+  in_roster("Fumbles", [](S s) { return long{s.Fumbles}; });
+  in_roster("Fumbles Recovered", [](S s) { return long{s.FumblesRecovered}; });
+  from_list("Interceptions", &Lists::interceptors,
+            [](ReportText& o, S s) { PrintPair(o, s.Interceptions, s.InterceptionReturnYardsTotal); }, {},
+            {5, 11, 16});
+  in_roster("Sacks", [](S s) { return long{s.Sacks}; });
   st.sel.TeamSlot = kept_slot;
   st.sel.TeamNumber = kept_team;
   st.sel.StatSet = 3;

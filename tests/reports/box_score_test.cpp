@@ -128,6 +128,48 @@ TEST_F(BoxScoreTest, CompactLinesBreakLongListsAndKeepAnEmptyTeam) {
   EXPECT_EQ(st.sel.StatSet, 3);
 }
 
+// Both slots are listed from their own players, each list in its order; the box lists left
+// behind are those of the home slot, and the selection is put back.
+TEST_F(BoxScoreTest, CompactLinesListBothSlotsAndLeaveTheHomeSums) {
+  auto& st = State();
+  Game(2, 1).PassAttempts = 30, Game(2, 1).PassCompletions = 20, Game(2, 1).PassingYards = 250;
+  Game(2, 1).InterceptionsThrown = 2, Game(2, 1).PassingTouchdowns = 1;
+  Game(3, 1).PassAttempts = 1, Game(3, 1).PassingYards = -3;
+  Game(1, 2).PassAttempts = 12, Game(1, 2).PassCompletions = 7, Game(1, 2).PassingYards = 90;
+  Game(1, 2).PassingTouchdowns = 3;
+  Game(4, 2).RushAttempts = 3, Game(4, 2).RushYards = -4;
+  Game(5, 2).RushAttempts = 9, Game(5, 2).RushYards = 41;
+  Game(6, 2).Interceptions = 2, Game(6, 2).InterceptionReturnYardsTotal = 17;
+  Game(7, 2).Sacks = 2, Game(7, 2).Tackles = 6;
+  Game(8, 1).Tackles = 4;
+  st.sel.TeamSlot = 1, st.sel.TeamNumber = 7;
+  const auto lines = Print(DiskPrintPlayerLines);
+
+  const struct {
+    const char* heading;
+    const char* visitor;
+    const char* home;
+  } sections[] = {
+      {"Rushing", "BOS ", "DEN H5 9-41  H4 3--4  "},
+      {"Passing", "BOS V2 30-20-250 2 int 1 td  V3 1-0--3  ", "DEN H1 12-7-90 3 td  "},
+      {"Interceptions", "BOS ", "DEN H6 2-17  "},
+      {"Sacks", "BOS ", "DEN H7 2  "},
+  };
+  for (const auto& c : sections) {
+    const long at = IndexOf(lines, c.heading);
+    ASSERT_GE(at, 0) << c.heading;
+    EXPECT_EQ(lines[at + 1], c.visitor) << c.heading;
+    EXPECT_EQ(lines[at + 2], c.home) << c.heading;
+  }
+  EXPECT_EQ(st.sel.TeamSlot, 1);
+  EXPECT_EQ(st.sel.TeamNumber, 7);
+  // The home slot's tacklers, not the visitor's, are what the last sum left.
+  ASSERT_EQ(st.play.BoxTacklers.Count, 1);
+  EXPECT_EQ(st.play.BoxTacklers.Players[1], 7);
+  EXPECT_EQ(st.play.BoxPassers.Count, 1);
+  EXPECT_EQ(st.play.BoxTeamTotals.Sacks, 2);
+}
+
 // Fumbles break after the 7th entry: a list of exactly seven leaves an empty line, an eighth
 // entry goes on the next line after four blanks. Interceptions break after the 5th.
 TEST_F(BoxScoreTest, CountListsBreakAfterTheirFullLine) {
