@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 
 #include "engine/record_book.h"
 #include "model/arith.h"
@@ -240,6 +239,23 @@ void TakeGameCounts(BoxTotals& t, long side) {
   t.PuntReturnYardsTotal = g.TeamPuntReturnYards[side];
 }
 
+// Whole numbers joined by '-', as the team comparison gives a figure, held without a text of
+// its own.
+class Figure {
+ public:
+  Figure(std::initializer_list<long> numbers) {
+    for (const long n : numbers) {
+      if (size_ != 0) text_[size_++] = '-';
+      size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, text_ + sizeof text_, n).ptr - text_);
+    }
+  }
+  operator std::string_view() const { return {text_, size_}; }
+
+ private:
+  char text_[3 * 21];
+  std::size_t size_ = 0;
+};
+
 std::string Trimmed(std::string_view s) {
   while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.remove_suffix(1);
   return std::string(s);
@@ -304,14 +320,12 @@ class EntryLine {
 
 // A whole number as NumText writes it, printed without a text of its own.
 ReportText& PrintNumber(ReportText& out, long x) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, x).ptr;
-  return out.Print(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  return out.Print(Figure{x});
 }
 
 // "a-b", as most entries give their figures.
 ReportText& PrintPair(ReportText& out, long a, long b) {
-  return PrintNumber(PrintNumber(out, a).Print("-"), b);
+  return out.Print(Figure{a, b});
 }
 
 }  // namespace
@@ -412,37 +426,36 @@ void DiskPrintGameNotes(ReportText& out) {
   out.Line();
 
   // Team comparison: each value ends in column 22 (visitor) and 33 (home).
-  auto pair = [&](std::string_view label, const std::string& a, const std::string& b) {
+  auto pair = [&](std::string_view label, std::string_view a, std::string_view b) {
     out.Print(label);
     out.Tab(23 - static_cast<long>(a.size())).Print(a);
     out.Tab(34 - static_cast<long>(b.size())).Print(b).EndLine();
   };
   auto misc = [&](long side) -> const TeamMiscRecord& { return st.slots.TeamMiscRec[side]; };
   pair("", st.slots.TeamRec[1].Abbreviation.str(), st.slots.TeamRec[2].Abbreviation.str());
-  auto both = [&](std::string_view label, const std::function<std::string(long)>& value) {
-    pair(label, value(1), value(2));
-  };
-  both("First Downs", [&](long s) { return T(g.TeamFirstDowns[s]); });
-  both("Rushing", [&](long s) { return T(g.TeamRushAttempts[s]) + "-" + T(g.TeamRushYards[s]); });
+  auto both = [&](std::string_view label, auto value) { pair(label, value(1), value(2)); };
+  both("First Downs", [&](long s) { return Figure{g.TeamFirstDowns[s]}; });
+  both("Rushing", [&](long s) { return Figure{g.TeamRushAttempts[s], g.TeamRushYards[s]}; });
   both("Passing", [&](long s) {
-    return T(g.TeamPassAttempts[s]) + "-" + T(g.TeamPassCompletions[s]) + "-" + T(g.TeamPassYards[s]);
+    return Figure{g.TeamPassAttempts[s], g.TeamPassCompletions[s], g.TeamPassYards[s]};
   });
-  both("Sacked-Yds", [&](long s) { return T(g.TeamTimesSacked[s]) + "-" + T(g.TeamSackYardsLost[s]); });
-  both("Fumbles", [&](long s) { return T(g.TeamFumbles[s]); });
-  both("Penalties", [&](long s) { return T(g.TeamPenalties[s]) + "-" + T(g.TeamPenaltyYards[s]); });
-  both("Turnovers", [&](long s) { return T(g.TeamTurnovers[s]); });
+  both("Sacked-Yds", [&](long s) { return Figure{g.TeamTimesSacked[s], g.TeamSackYardsLost[s]}; });
+  both("Fumbles", [&](long s) { return Figure{g.TeamFumbles[s]}; });
+  both("Penalties", [&](long s) { return Figure{g.TeamPenalties[s], g.TeamPenaltyYards[s]}; });
+  both("Turnovers", [&](long s) { return Figure{g.TeamTurnovers[s]}; });
   if (misc(1).ChallengesMade[3] > 0 || misc(2).ChallengesMade[3] > 0) {
-    both("Challenges",
-         [&](long s) { return T(misc(s).ChallengesMade[3]) + "-" + T(misc(s).ChallengesWon[3]); });
+    both("Challenges", [&](long s) { return Figure{misc(s).ChallengesMade[3], misc(s).ChallengesWon[3]}; });
   }
   both("Possession", [&](long s) { return ClockText(RoundHalfEven(misc(s).TimeOfPossession[3])); });
-  both("Third Downs",
-       [&](long s) { return T(g.TeamThirdDownConversions[s]) + "-" + T(g.TeamThirdDownAttempts[s]); });
-  both("Fourth Downs",
-       [&](long s) { return T(g.TeamFourthDownConversions[s]) + "-" + T(g.TeamFourthDownAttempts[s]); });
+  both("Third Downs", [&](long s) {
+    return Figure{g.TeamThirdDownConversions[s], g.TeamThirdDownAttempts[s]};
+  });
+  both("Fourth Downs", [&](long s) {
+    return Figure{g.TeamFourthDownConversions[s], g.TeamFourthDownAttempts[s]};
+  });
   for (long s = 1; s <= 2; ++s)
     g.TeamNetYards[s] = g.TeamRushYards[s] + g.TeamPassYards[s] - g.TeamSackYardsLost[s];
-  both("Net Yards", [&](long s) { return T(g.TeamNetYards[s]); });
+  both("Net Yards", [&](long s) { return Figure{g.TeamNetYards[s]}; });
 
   out.Line();
   if (p.GameOver == "Y" && Trim(p.InjuryText).empty()) p.InjuryText = std::string(kNoInjuries);
