@@ -249,6 +249,70 @@ TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
   }
 }
 
+// A defender numbered at the end of the record tables, or past them, is weighed as his records
+// say: standing in for a defender with the same records (the checked tables read past their end
+// as empty) leaves the search's draws and the man it finds the same.
+TEST_F(PlayerFindersTest, DefenderAtTheEndOfTheTablesIsReadLikeAnyOther) {
+  auto& s = State();
+  struct Case {
+    const char* what;
+    long place;
+    Long number;
+    bool blitzer;
+  };
+  const Case cases[] = {
+      {"last of every table, blitzing", 5, 75, true},
+      {"last of the records, past the blitz picks", 8, 76, false},
+      {"past every table", 2, 200, false},
+  };
+  struct Outcome {
+    long place;  // the tackler's lineup place, 0 for nobody
+    std::string position;
+    std::uint64_t draws;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto search = [&](bool pass, std::uint32_t seed) {
+    testing_random::Seed(seed);
+    if (pass)
+      SetPass("C", 14, 9);
+    else
+      SetRun(2);
+    FindTackler("");
+    long place = 0;
+    for (long k = 1; k <= 11; ++k)
+      if (s.slots.DefenseLineups(2, k, 1) == s.play.Tackler) place = k;
+    return Outcome{place, s.play.DefPosition, testing_random::DrawCount()};
+  };
+  s.game.NoShowFlag = "Y";
+  for (const Case& c : cases) {
+    const Long was = DefencePlayer(c.place);
+    s.call.PlayerDefenderPick[was] = c.blitzer ? 1 : 0;
+    const bool past = c.number > 76;
+    if (past) {
+      // Past the tables he reads as nobody's records.
+      s.slots.PlayerBio(was, 2) = PlayerBioRecord{};
+      s.slots.PlayerStats(was, 2, 1) = PlayerStatsRecord{};
+    } else {
+      s.slots.PlayerBio(c.number, 2) = s.slots.PlayerBio(was, 2);
+      s.slots.PlayerStats(c.number, 2, 1) = s.slots.PlayerStats(was, 2, 1);
+      if (c.number <= 75) s.call.PlayerDefenderPick[c.number] = c.blitzer ? 1 : 0;
+    }
+    for (bool pass : {false, true}) {
+      for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        s.slots.DefenseLineups(2, c.place, 1) = static_cast<Byte>(was);
+        const Outcome before = search(pass, seed);
+        s.slots.DefenseLineups(2, c.place, 1) = static_cast<Byte>(c.number);
+        testing_types::AbsorbOutOfRange absorb;
+        const Outcome after = search(pass, seed);
+        EXPECT_TRUE(before == after) << c.what << (pass ? ", pass" : ", run") << ", seed " << seed
+                                     << ": place " << before.place << " / " << after.place << ", draws "
+                                     << before.draws << " / " << after.draws;
+      }
+    }
+    s.slots.DefenseLineups(2, c.place, 1) = static_cast<Byte>(was);
+  }
+}
+
 // With nobody on the field a search gives up instead of running for ever.
 TEST_F(PlayerFindersTest, SearchWithNobodyOnTheFieldEnds) {
   auto& s = State();
