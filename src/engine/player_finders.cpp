@@ -33,8 +33,14 @@ CodeKey DefKey(long player) {
   return BioOf(player, State().game.DefenseTeam).DefPositionCode.key();
 }
 
-std::string DefCode(long player) {
-  return BioOf(player, State().game.DefenseTeam).DefPositionCode.str();
+// The defender's code (as str() gives it) written over a text in place: a search leaves it in
+// the play's state every time, mostly over a code of the same length.
+void SetDefCode(std::string& text, long player) {
+  const auto& code = BioOf(player, State().game.DefenseTeam).DefPositionCode;
+  std::size_t n = code.kLength;
+  while (n > 0 && (code.bytes[n - 1] == ' ' || code.bytes[n - 1] == '\0')) --n;
+  SetCode(text, std::string_view(code.bytes, n));
+  std::replace(text.begin(), text.end(), '\0', ' ');
 }
 
 bool Blitzes(long player) {
@@ -133,7 +139,7 @@ class TackleSearch {
     Long found = 0;
     for (long t = 0; found == 0 && t < kMaxSearchTries; ++t) found = Try();
     // The search leaves the last code it looked at.
-    State().play.DefPosition = DefCode(last_looked_at_);
+    SetDefCode(State().play.DefPosition, last_looked_at_);
     return found;
   }
 
@@ -875,7 +881,7 @@ void FindPassDefender() {
     }
   }
   // The search leaves the code of the last defender it weighed.
-  if (looked_at >= 0) p.DefPosition = DefCode(looked_at);
+  if (looked_at >= 0) SetDefCode(p.DefPosition, looked_at);
 }
 
 void FindDeflector() {

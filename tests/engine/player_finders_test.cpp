@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -310,6 +311,38 @@ TEST_F(PlayerFindersTest, DefenderAtTheEndOfTheTablesIsReadLikeAnyOther) {
       }
     }
     s.slots.DefenseLineups(2, c.place, 1) = static_cast<Byte>(was);
+  }
+}
+
+// A search leaves the code of the man it looked at last, without its padding, whatever code the
+// play held before (longer, shorter or as long).
+TEST_F(PlayerFindersTest, SearchLeavesTheLastCodeItLookedAt) {
+  auto& s = State();
+  struct Case {
+    const char* before;
+    const char* code;  // every man's code, as stored
+    std::size_t length;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"OLB", "S    ", 5, "S"},    {"S", "DE-LB", 5, "DE-LB"}, {"DT", "CB   ", 5, "CB"},
+      {"DB", "\0\0\0\0\0", 5, ""}, {"", "LB\0\0\0", 5, "LB"},
+  };
+  for (const Case& c : cases) {
+    for (long k = 0; k <= 11; ++k) {
+      auto& code = s.slots.PlayerBio(k == 0 ? 0 : DefencePlayer(k), 2).DefPositionCode;
+      std::memcpy(code.bytes, c.code, c.length);
+    }
+    for (bool pass : {false, true}) {
+      testing_random::Seed(3);
+      if (pass)
+        SetPass("C", 9, 4);
+      else
+        SetRun(3);
+      s.play.DefPosition = c.before;
+      FindTackler("");
+      EXPECT_EQ(s.play.DefPosition, c.left) << c.code << (pass ? ", pass" : ", run");
+    }
   }
 }
 
