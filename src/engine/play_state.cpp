@@ -452,8 +452,9 @@ void BuildSituationText() {
   ++game.PlayNumber;
   PlayLogRecord& entry = game.PlayLog[game.PlayNumber];
 
-  entry.DownText = DownTextOf(game.Down, game.YardsToGo);
-  entry.ClockText = ClockTextOf(game.GameClock);
+  char text[kClockTextSize];
+  entry.DownText = DownTextIn(game.Down, game.YardsToGo, text);
+  entry.ClockText = ClockTextIn(game.GameClock, text);
 
   // The texts are put together in place: the log takes a line every play.
   s.play.YardLine = game.BallSpot > 50 ? 100 - game.BallSpot : game.BallSpot;

@@ -585,7 +585,8 @@ void UpdatePlayStats() {
   if (fumble || IsMark(p.PassResult, 'I')) SetMark(p.LineupChanged, 'Y');
 
   g.PlayLog[g.PlayNumber].PlayText = PlayLogText();
-  p.PlayClockStamp = ClockStamp(g.GameClock);
+  char stamp[kClockTextSize];
+  p.PlayClockStamp = ClockStampIn(g.GameClock, stamp);
 
   if (IsMark(p.SafetyFlag, 'Y')) BookSafety();
 
