@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,45 @@ TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
   State().net.InternetClient = "Y";
   BuildSituationText();
   EXPECT_EQ(State().game.PlayNumber, number + 2);
+}
+
+// The log's fields are written as whole records: every byte after the text must be a blank,
+// as assigning the text leaves it, never a byte of the field left from before.
+TEST_F(PlayStateTest, SituationFieldsAreBlankPaddedToTheirWidth) {
+  struct Case {
+    Long down, toGo, clock;
+    const char *depth, *spread, *downText, *clockText, *setText;
+  };
+  const Case cases[] = {
+      {1, 10, 900, "NORMAL", "NORMAL", "1 10", "15:00", "Nkl  Z"},
+      {3, 7, 545, "DEEP", "OUT", "3  7", " 9:05", "Nkl dZo"},
+      {4, 100, 6000, "NORMAL", "OUT", "4 100", "100:00", "Nkl  Zo"},
+  };
+  State().game.DefPlatoon = 3;
+  PlayCall& call = State().call;
+  call.CoverageScheme = "ZONE";
+  for (const Case& c : cases) {
+    GameState& g = State().game;
+    g.Down = c.down;
+    g.YardsToGo = c.toGo;
+    g.GameClock = c.clock;
+    g.BallSpot = 40;
+    call.CoverageDepth = c.depth;
+    call.CoverSpread = c.spread;
+    PlayLogRecord& entry = g.PlayLog[g.PlayNumber + 1];
+    // Left from an earlier game: none of it may show through.
+    auto soil = [](auto& field) { std::memset(field.bytes, 'x', sizeof field.bytes); };
+    soil(entry.DownText), soil(entry.ClockText), soil(entry.DefenseSetText);
+    BuildSituationText();
+    PlayLogRecord expected = entry;
+    expected.DownText = c.downText;
+    expected.ClockText = c.clockText;
+    expected.DefenseSetText = c.setText;
+    auto bytes = [](const auto& field) { return std::string(field.bytes, sizeof field.bytes); };
+    EXPECT_EQ(bytes(entry.DownText), bytes(expected.DownText)) << c.downText;
+    EXPECT_EQ(bytes(entry.ClockText), bytes(expected.ClockText)) << c.clockText;
+    EXPECT_EQ(bytes(entry.DefenseSetText), bytes(expected.DefenseSetText)) << c.setText;
+  }
 }
 
 }  // namespace
