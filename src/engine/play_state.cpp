@@ -474,21 +474,21 @@ void BuildSituationText() {
 
   // The texts are put together in place: the log takes a line every play.
   s.play.YardLine = game.BallSpot > 50 ? 100 - game.BallSpot : game.BallSpot;
+  // Right-aligned in five characters; a longer text runs on into the field's sixth.
+  char spot[24];
+  std::memset(spot, ' ', sizeof spot);
   if (game.BallSpot == 50) {
-    entry.SpotText = "   50";
+    std::memcpy(spot + 3, "50", 2);
   } else {
-    char spot[24];
     std::memcpy(spot, game.BallSpot < 50 ? "opp" : "own", 3);
-    const char* end = std::to_chars(spot + 3, spot + sizeof spot, s.play.YardLine).ptr;
-    const std::string_view text(spot, static_cast<std::size_t>(end - spot));
-    if (text.size() < 5) {
-      char padded[5] = {' ', ' ', ' ', ' ', ' '};
-      std::memcpy(padded + 5 - text.size(), text.data(), text.size());
-      entry.SpotText = std::string_view(padded, 5);
-    } else {
-      entry.SpotText = text;
+    const auto length =
+        static_cast<std::size_t>(std::to_chars(spot + 3, spot + sizeof spot, s.play.YardLine).ptr - spot);
+    if (length < 5) {
+      std::memmove(spot + 5 - length, spot, length);
+      std::memset(spot, ' ', 5 - length);
     }
   }
+  PutWhole(entry.SpotText, spot);
 
   entry.OffensePlatoonText = PlatoonAbbreviation(kOffenceAbbreviations, game.OffPlatoon);
 

@@ -458,13 +458,14 @@ TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
 // as assigning the text leaves it, never a byte of the field left from before.
 TEST_F(PlayStateTest, SituationFieldsAreBlankPaddedToTheirWidth) {
   struct Case {
-    Long down, toGo, clock;
-    const char *depth, *spread, *downText, *clockText, *setText;
+    Long down, toGo, clock, spot;
+    const char *depth, *spread, *downText, *clockText, *setText, *spotText;
   };
   const Case cases[] = {
-      {1, 10, 900, "NORMAL", "NORMAL", "1 10", "15:00", "Nkl  Z"},
-      {3, 7, 545, "DEEP", "OUT", "3  7", " 9:05", "Nkl dZo"},
-      {4, 100, 6000, "NORMAL", "OUT", "4 100", "100:00", "Nkl  Zo"},
+      {1, 10, 900, 50, "NORMAL", "NORMAL", "1 10", "15:00", "Nkl  Z", "   50"},
+      {3, 7, 545, 95, "DEEP", "OUT", "3  7", " 9:05", "Nkl dZo", " own5"},
+      {4, 100, 6000, 140, "NORMAL", "OUT", "4 100", "100:00", "Nkl  Zo", "own-40"},
+      {2, 3, 30, 20, "NORMAL", "NORMAL", "2  3", " 0:30", "Nkl  Z", "opp20"},
   };
   State().game.DefPlatoon = 3;
   PlayCall& call = State().call;
@@ -474,22 +475,24 @@ TEST_F(PlayStateTest, SituationFieldsAreBlankPaddedToTheirWidth) {
     g.Down = c.down;
     g.YardsToGo = c.toGo;
     g.GameClock = c.clock;
-    g.BallSpot = 40;
+    g.BallSpot = c.spot;
     call.CoverageDepth = c.depth;
     call.CoverSpread = c.spread;
     PlayLogRecord& entry = g.PlayLog[g.PlayNumber + 1];
     // Left from an earlier game: none of it may show through.
     auto soil = [](auto& field) { std::memset(field.bytes, 'x', sizeof field.bytes); };
-    soil(entry.DownText), soil(entry.ClockText), soil(entry.DefenseSetText);
+    soil(entry.DownText), soil(entry.ClockText), soil(entry.DefenseSetText), soil(entry.SpotText);
     BuildSituationText();
     PlayLogRecord expected = entry;
     expected.DownText = c.downText;
     expected.ClockText = c.clockText;
     expected.DefenseSetText = c.setText;
+    expected.SpotText = c.spotText;
     auto bytes = [](const auto& field) { return std::string(field.bytes, sizeof field.bytes); };
     EXPECT_EQ(bytes(entry.DownText), bytes(expected.DownText)) << c.downText;
     EXPECT_EQ(bytes(entry.ClockText), bytes(expected.ClockText)) << c.clockText;
     EXPECT_EQ(bytes(entry.DefenseSetText), bytes(expected.DefenseSetText)) << c.setText;
+    EXPECT_EQ(bytes(entry.SpotText), bytes(expected.SpotText)) << c.spotText;
   }
 }
 
