@@ -407,6 +407,16 @@ TEST(SortHighestFirstTest, MatchesTheExchangeSortOverAllPairs) {
   check(11, {0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1});
 }
 
+// The down, distance, clock and spot of the next play.
+GameState& PlaceBall(Long down, Long toGo, Long clock, Long spot) {
+  GameState& g = State().game;
+  g.Down = down;
+  g.YardsToGo = toGo;
+  g.GameClock = clock;
+  g.BallSpot = spot;
+  return g;
+}
+
 TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
   struct Case {
     Long down, toGo, clock, spot;
@@ -420,11 +430,7 @@ TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
   };
   Long number = 0;
   for (const Case& c : cases) {
-    GameState& g = State().game;
-    g.Down = c.down;
-    g.YardsToGo = c.toGo;
-    g.GameClock = c.clock;
-    g.BallSpot = c.spot;
+    GameState& g = PlaceBall(c.down, c.toGo, c.clock, c.spot);
     BuildSituationText();
     ++number;
     ASSERT_EQ(g.PlayNumber, number);
@@ -471,11 +477,7 @@ TEST_F(PlayStateTest, SituationFieldsAreBlankPaddedToTheirWidth) {
   PlayCall& call = State().call;
   call.CoverageScheme = "ZONE";
   for (const Case& c : cases) {
-    GameState& g = State().game;
-    g.Down = c.down;
-    g.YardsToGo = c.toGo;
-    g.GameClock = c.clock;
-    g.BallSpot = c.spot;
+    GameState& g = PlaceBall(c.down, c.toGo, c.clock, c.spot);
     call.CoverageDepth = c.depth;
     call.CoverSpread = c.spread;
     PlayLogRecord& entry = g.PlayLog[g.PlayNumber + 1];
