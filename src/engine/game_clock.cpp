@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -341,26 +342,36 @@ double PaceEraFactor(Long year) {
 }
 
 std::string DownTextOf(Long down, Long yards_to_go) {
-  // Written in place: every play's log line carries it.
-  char text[32];
-  char* end = std::to_chars(text, text + 12, down).ptr;
-  *end++ = ' ';
-  if (yards_to_go < 10) *end++ = ' ';
-  end = std::to_chars(end, text + sizeof text, yards_to_go).ptr;
-  return std::string(text, end);
+  char text[kClockTextSize];
+  return std::string(DownTextIn(down, yards_to_go, text));
 }
 
 std::string ClockTextOf(Long seconds) {
-  std::string text = ClockStamp(seconds);
+  char text[kClockTextSize];
+  return std::string(ClockTextIn(seconds, text));
+}
+
+std::string_view DownTextIn(Long down, Long yards_to_go, char* out) {
+  char* end = std::to_chars(out, out + 12, down).ptr;
+  *end++ = ' ';
+  if (yards_to_go < 10) *end++ = ' ';
+  end = std::to_chars(end, out + kClockTextSize, yards_to_go).ptr;
+  return {out, static_cast<std::size_t>(end - out)};
+}
+
+std::string_view ClockTextIn(Long seconds, char* out) {
+  std::string_view text = ClockStampIn(seconds, out);
   if (seconds >= 0) {
     // The stamp is " m:ss": trimmed, a four-character text gets its blank back, so only a stamp
     // of ten minutes or more loses it.
-    if (text.size() > 5) text.erase(0, 1);
+    if (text.size() > 5) text.remove_prefix(1);
     return text;
   }
-  text = Trim(text);
-  if (text.size() == 4) text = " " + text;
-  return text;
+  text = TrimView(text);
+  if (text.size() != 4) return text;
+  std::memmove(out + 1, text.data(), 4);
+  out[0] = ' ';
+  return {out, 5};
 }
 
 void RunGameClock() {

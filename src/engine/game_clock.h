@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "engine/game_notices.h"
 #include "model/types.h"
 
 namespace zentor {
@@ -19,5 +21,9 @@ double PaceEraFactor(Long team_year);
 std::string DownTextOf(Long down, Long yards_to_go);
 // The play log's clock: m:ss, with a leading blank when four characters long.
 std::string ClockTextOf(Long seconds);
+// Both written into `out` (kClockTextSize characters), for the log line every play takes; the
+// view points into `out`.
+std::string_view DownTextIn(Long down, Long yards_to_go, char* out);
+std::string_view ClockTextIn(Long seconds, char* out);
 
 }  // namespace zentor

@@ -1,6 +1,7 @@
 #include "engine/game_notices.h"
 
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 #include "engine/code_view.h"
@@ -33,16 +34,26 @@ std::string ShortName(Long player, Long side) {
 }
 
 std::string ClockStamp(Long seconds) {
+  char text[kClockTextSize];
+  return std::string(ClockStampIn(seconds, text));
+}
+
+std::string_view ClockStampIn(Long seconds, char* out) {
   const Long minutes = seconds / 60;
   const Long rest = seconds % 60;
-  if (seconds < 0) return Str(static_cast<long>(minutes)) + ":" + (rest < 10 ? "0" : "") + NumText(rest);
-  // Written in place: the play log and the statistics stamp every play with it.
-  char text[16] = {' '};
-  char* end = std::to_chars(text + 1, text + sizeof text, minutes).ptr;
+  if (seconds < 0) {
+    // Never on a running clock: the rare stamp may take strings.
+    const std::string text =
+        Str(static_cast<long>(minutes)) + ":" + (rest < 10 ? "0" : "") + NumText(rest);
+    std::memcpy(out, text.data(), text.size());
+    return {out, text.size()};
+  }
+  out[0] = ' ';
+  char* end = std::to_chars(out + 1, out + kClockTextSize, minutes).ptr;
   *end++ = ':';
   *end++ = static_cast<char>('0' + rest / 10);
   *end++ = static_cast<char>('0' + rest % 10);
-  return std::string(text, end);
+  return {out, static_cast<std::size_t>(end - out)};
 }
 
 }  // namespace zentor

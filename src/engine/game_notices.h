@@ -2,6 +2,7 @@
 // watched, the in-game message, record counters and player names as the play's lines use them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,9 @@ inline void AddTo(Integer& counter, long amount) {
 
 // The game clock as minutes, ":" and two-digit seconds.
 std::string ClockStamp(Long seconds);
+// The same written into `out` (kClockTextSize characters): the play log and the statistics stamp
+// every play, so the stamp takes no string of its own. The view points into `out`.
+inline constexpr std::size_t kClockTextSize = 32;
+std::string_view ClockStampIn(Long seconds, char* out);
 
 }  // namespace zentor

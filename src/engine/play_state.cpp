@@ -134,6 +134,12 @@ class KeptSorts {
 KeptSorts<7> kept_receiver_sorts;
 KeptSorts<12> kept_defender_sorts;
 
+// Copies a field's whole width from a buffer holding its text at the start and blanks after it.
+template <std::size_t N>
+void PutWhole(FixedText<N>& field, const char* padded) {
+  std::memcpy(field.bytes, padded, N);
+}
+
 // A platoon's abbreviation, none outside 1..7. The abbreviations hold no blanks.
 std::string_view PlatoonAbbreviation(const std::array<std::string_view, 8>& names, Long platoon) {
   if (platoon < 1 || platoon > 7) return {};
@@ -452,32 +458,44 @@ void BuildSituationText() {
   ++game.PlayNumber;
   PlayLogRecord& entry = game.PlayLog[game.PlayNumber];
 
-  entry.DownText = DownTextOf(game.Down, game.YardsToGo);
-  entry.ClockText = ClockTextOf(game.GameClock);
+  // The texts are laid into blank-filled buffers and their fields copied whole: the same bytes
+  // as an assignment gives (cut or blank-padded), in copies of known size.
+  char text[kClockTextSize];
+  std::memset(text, ' ', sizeof text);
+  PutWhole(entry.DownText, DownTextIn(game.Down, game.YardsToGo, text).data());
+  std::memset(text, ' ', sizeof text);
+  const std::string_view clock = ClockTextIn(game.GameClock, text);
+  // A running clock's text is the stamp's tail: only blanks follow it in the buffer.
+  if (game.GameClock >= 0) {
+    PutWhole(entry.ClockText, clock.data());
+  } else {
+    entry.ClockText = clock;
+  }
 
   // The texts are put together in place: the log takes a line every play.
   s.play.YardLine = game.BallSpot > 50 ? 100 - game.BallSpot : game.BallSpot;
+  // Right-aligned in five characters; a longer text runs on into the field's sixth.
+  char spot[24];
+  std::memset(spot, ' ', sizeof spot);
   if (game.BallSpot == 50) {
-    entry.SpotText = "   50";
+    std::memcpy(spot + 3, "50", 2);
   } else {
-    char spot[24];
     std::memcpy(spot, game.BallSpot < 50 ? "opp" : "own", 3);
-    const char* end = std::to_chars(spot + 3, spot + sizeof spot, s.play.YardLine).ptr;
-    const std::string_view text(spot, static_cast<std::size_t>(end - spot));
-    if (text.size() < 5) {
-      char padded[5] = {' ', ' ', ' ', ' ', ' '};
-      std::memcpy(padded + 5 - text.size(), text.data(), text.size());
-      entry.SpotText = std::string_view(padded, 5);
-    } else {
-      entry.SpotText = text;
+    const auto length =
+        static_cast<std::size_t>(std::to_chars(spot + 3, spot + sizeof spot, s.play.YardLine).ptr - spot);
+    if (length < 5) {
+      std::memmove(spot + 5 - length, spot, length);
+      std::memset(spot, ' ', 5 - length);
     }
   }
+  PutWhole(entry.SpotText, spot);
 
   entry.OffensePlatoonText = PlatoonAbbreviation(kOffenceAbbreviations, game.OffPlatoon);
 
   const PlayCall& call = s.call;
   // Put together in a buffer: at most three letters of platoon, two blanks and three initials.
   char set[8];
+  std::memset(set, ' ', sizeof set);
   std::size_t length = 0;
   // The first letter of a call text, lowered when asked; none for an empty text.
   auto initial = [&](const std::string& text, bool lower) {
@@ -498,7 +516,7 @@ void BuildSituationText() {
     initial(call.CoverageScheme, false);
   }
   if (call.CoverSpread != "NORMAL"sv) initial(call.CoverSpread, true);
-  entry.DefenseSetText = std::string_view(set, length);
+  PutWhole(entry.DefenseSetText, set);
 }
 
 }  // namespace zentor

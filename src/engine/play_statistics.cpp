@@ -81,22 +81,19 @@ void BookRunAnalysis(PlayerAnalysisBRecord& b, long index, bool touchdown) {
   if (touchdown) AddTo(b.RushTouchdownsByCall[index], 1);
 }
 
-void BookAnalysis(Long set) {
+// Books the play into both analysis sets (2 and 3): what the play was is worked out once.
+void BookAnalysis() {
   LeagueState& s = State();
   const PlayState& p = s.play;
   const GameState& g = s.game;
   const Long side = g.OffenseTeam;
   const bool touchdown =
       IsMark(p.TouchdownFlag, 'Y') && !IsMark(p.FumbleResult, 'O') && !IsMark(p.FumbleResult, 'D');
-  auto a_of = [&](Long player) -> PlayerAnalysisARecord& {
-    return s.slots.PlayerAnalysisA(player, side, set);
-  };
-  auto b_of = [&](Long player) -> PlayerAnalysisBRecord& {
-    return s.slots.PlayerAnalysisB(player, side, set);
-  };
 
   if (g.PlayKind == 1) {
-    BookRunAnalysis(b_of(p.BallCarrier), RunKindOf(s.call.OffensePlayType), touchdown);
+    const long kind = RunKindOf(s.call.OffensePlayType);
+    for (Long set = 2; set <= 3; ++set)
+      BookRunAnalysis(s.slots.PlayerAnalysisB(p.BallCarrier, side, set), kind, touchdown);
     return;
   }
   if (g.PlayKind != 2) return;
@@ -106,31 +103,35 @@ void BookAnalysis(Long set) {
   int count = 1;
   if (g.Down == 3) indexes[count++] = 7;
   if (g.Quarter == 4) indexes[count++] = 8;
-  // Each man's line is found once: the breakdowns book into the same two lines.
-  PlayerAnalysisARecord& passer = a_of(p.Passer);
-  PlayerAnalysisBRecord& target = b_of(p.BallCarrier);
-  for (int i = 0; i < count; ++i) {
-    const long k = indexes[i];
-    if (IsMark(p.PassResult, 'R')) {
-      // The passer who ran has his run figures at run index 7, whichever breakdown is booked.
-      BookRunAnalysis(target, 7, touchdown);
-    } else if (IsMark(p.PassResult, 'K')) {
-      AddTo(passer.SacksByCall[k], 1);
-    } else if (IsMark(p.PassResult, 'X')) {
-      AddTo(passer.PassAttemptsByCall[k], 1);
-      AddTo(target.TargetsByCall[k], 1);
-    } else if (IsMark(p.PassResult, 'C')) {
-      AddTo(passer.PassAttemptsByCall[k], 1);
-      AddTo(passer.CompletionsByCall[k], 1);
-      AddTo(passer.PassYardsByCall[k], p.PlayYards);
-      if (touchdown) AddTo(passer.PassTouchdownsByCall[k], 1);
-      AddTo(target.TargetsByCall[k], 1);
-      AddTo(target.ReceptionsByCall[k], 1);
-      AddTo(target.ReceivingYardsByCall[k], p.PlayYards);
-      if (touchdown) AddTo(target.ReceivingTouchdownsByCall[k], 1);
-    } else if (IsMark(p.PassResult, 'I')) {
-      AddTo(passer.PassAttemptsByCall[k], 1);
-      AddTo(passer.InterceptionsByCall[k], 1);
+  // A one-letter mark, as IsMark reads it.
+  const char result = p.PassResult.size() == 1 ? p.PassResult[0] : '\0';
+  for (Long set = 2; set <= 3; ++set) {
+    // Each man's line is found once a set: the breakdowns book into the same two lines.
+    PlayerAnalysisARecord& passer = s.slots.PlayerAnalysisA(p.Passer, side, set);
+    PlayerAnalysisBRecord& target = s.slots.PlayerAnalysisB(p.BallCarrier, side, set);
+    for (int i = 0; i < count; ++i) {
+      const long k = indexes[i];
+      if (result == 'R') {
+        // The passer who ran has his run figures at run index 7, whichever breakdown is booked.
+        BookRunAnalysis(target, 7, touchdown);
+      } else if (result == 'K') {
+        AddTo(passer.SacksByCall[k], 1);
+      } else if (result == 'X') {
+        AddTo(passer.PassAttemptsByCall[k], 1);
+        AddTo(target.TargetsByCall[k], 1);
+      } else if (result == 'C') {
+        AddTo(passer.PassAttemptsByCall[k], 1);
+        AddTo(passer.CompletionsByCall[k], 1);
+        AddTo(passer.PassYardsByCall[k], p.PlayYards);
+        if (touchdown) AddTo(passer.PassTouchdownsByCall[k], 1);
+        AddTo(target.TargetsByCall[k], 1);
+        AddTo(target.ReceptionsByCall[k], 1);
+        AddTo(target.ReceivingYardsByCall[k], p.PlayYards);
+        if (touchdown) AddTo(target.ReceivingTouchdownsByCall[k], 1);
+      } else if (result == 'I') {
+        AddTo(passer.PassAttemptsByCall[k], 1);
+        AddTo(passer.InterceptionsByCall[k], 1);
+      }
     }
   }
 }
@@ -577,15 +578,15 @@ void UpdatePlayStats() {
     }
   }
 
-  BookAnalysis(2);
-  BookAnalysis(3);
+  BookAnalysis();
 
   if (p.PlayYards >= g.BallSpot) SetMark(p.FumbleResult, 'N');
   const bool fumble = IsMark(p.FumbleResult, 'O') || IsMark(p.FumbleResult, 'D');
   if (fumble || IsMark(p.PassResult, 'I')) SetMark(p.LineupChanged, 'Y');
 
   g.PlayLog[g.PlayNumber].PlayText = PlayLogText();
-  p.PlayClockStamp = ClockStamp(g.GameClock);
+  char stamp[kClockTextSize];
+  p.PlayClockStamp = ClockStampIn(g.GameClock, stamp);
 
   if (IsMark(p.SafetyFlag, 'Y')) BookSafety();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 #include "coach/play_call.h"
 #include "engine/check_draws.h"
@@ -31,8 +33,14 @@ CodeKey DefKey(long player) {
   return BioOf(player, State().game.DefenseTeam).DefPositionCode.key();
 }
 
-std::string DefCode(long player) {
-  return BioOf(player, State().game.DefenseTeam).DefPositionCode.str();
+// The defender's code (as str() gives it) written over a text in place: a search leaves it in
+// the play's state every time, mostly over a code of the same length.
+void SetDefCode(std::string& text, long player) {
+  const auto& code = BioOf(player, State().game.DefenseTeam).DefPositionCode;
+  std::size_t n = code.kLength;
+  while (n > 0 && (code.bytes[n - 1] == ' ' || code.bytes[n - 1] == '\0')) --n;
+  SetCode(text, std::string_view(code.bytes, n));
+  std::replace(text.begin(), text.end(), '\0', ' ');
 }
 
 bool Blitzes(long player) {
@@ -82,13 +90,35 @@ class TackleSearch {
     modern_ = s.slots.TeamRec[def_].BaseYear >= 1995;
     tackler_ = p.Tackler;
     spy_ = p.QBSpy[def_];
+    // The defence's records of players 0..75 are read straight from their tables when the
+    // tables hold them in a row: the checked reads cost more than the rest of a description.
+    using Bios = std::remove_cvref_t<decltype(s.slots.PlayerBio)>;
+    using Stats = std::remove_cvref_t<decltype(s.slots.PlayerStats)>;
+    if (Bios::InRange(kDirectLast, def_) && Stats::InRange(kDirectLast, def_, 1)) {
+      bios_ = &s.slots.PlayerBio(0, def_);
+      stats_ = &s.slots.PlayerStats(0, def_, 1);
+      picks_ = &s.call.PlayerDefenderPick[0];
+      const bool in_a_row = &s.slots.PlayerBio(kDirectLast, def_) == bios_ + kDirectLast &&
+                            &s.slots.PlayerStats(kDirectLast, def_, 1) == stats_ + kDirectLast &&
+                            &s.call.PlayerDefenderPick[kDirectLast] == picks_ + kDirectLast;
+      if (!in_a_row) bios_ = nullptr;
+    }
     // Every man a try can end on: nobody (player 0), the eleven on the field, the coverer, who
     // is mostly one of the eleven already.
     Describe(who_[kNobody], 0);
     long cover_place = 0;
     const long platoon = s.game.DefPlatoon;
+    // The eleven places sit a fixed step apart in the lineup table; read so when they are in it.
+    using Lineups = std::remove_cvref_t<decltype(s.slots.DefenseLineups)>;
+    const Byte* place = nullptr;
+    std::ptrdiff_t step = 0;
+    if (Lineups::InRange(def_, 1, platoon) && Lineups::InRange(def_, 11, platoon)) {
+      place = &s.slots.DefenseLineups(def_, 1, platoon);
+      step = &s.slots.DefenseLineups(def_, 2, platoon) - place;
+      if (&s.slots.DefenseLineups(def_, 11, platoon) != place + 10 * step) place = nullptr;
+    }
     for (long k = 1; k <= 11; ++k) {
-      Describe(who_[k], s.slots.DefenseLineups(def_, k, platoon));
+      Describe(who_[k], place != nullptr ? place[(k - 1) * step] : s.slots.DefenseLineups(def_, k, platoon));
       if (who_[k].player == cover_) cover_place = k;
     }
     if (cover_place != 0)
@@ -109,7 +139,7 @@ class TackleSearch {
     Long found = 0;
     for (long t = 0; found == 0 && t < kMaxSearchTries; ++t) found = Try();
     // The search leaves the last code it looked at.
-    State().play.DefPosition = DefCode(last_looked_at_);
+    SetDefCode(State().play.DefPosition, last_looked_at_);
     return found;
   }
 
@@ -153,12 +183,14 @@ class TackleSearch {
 
   // Inline: a search describes thirteen men, and the calls cost more than the work they save.
   [[gnu::always_inline]] void Describe(Candidate& m, Long player) const {
-    const auto& bio = BioOf(player, def_);
-    const auto& real = StatsOf(player, def_, 1);
+    // Anyone else (a number past the tables counts as out of range) goes through the checked reads.
+    const bool direct = bios_ != nullptr && player >= 0 && player <= kDirectLast;
+    const auto& bio = direct ? bios_[player] : BioOf(player, def_);
+    const auto& real = direct ? stats_[player] : StatsOf(player, def_, 1);
+    m.blitzer = direct ? picks_[player] == 1 : Blitzes(player);
     m.player = player;
     m.eligible = !(bio.InactiveMark != 0 || bio.TeamByte == 0 || bio.TeamByte == 255);
     m.inactive = bio.InactiveMark != 0;
-    m.blitzer = Blitzes(player);
     m.rating_weight = 10.0 * (bio.RunDefense + bio.PassDefense + bio.PassRush);
     // His position and platoon are looked up once: the die, the weight and the drops read them.
     const CodeKey code = bio.DefPositionCode.key();
@@ -556,6 +588,12 @@ class TackleSearch {
   bool left_ = false, right_ = false, loss_ = false, tackle_at_4_ = false;
   Candidate who_[13];
   Long last_looked_at_ = 0;
+  // The last player every table a description reads holds.
+  static constexpr long kDirectLast = 75;
+  // The defence's records of player 0 when read directly, else null.
+  const PlayerBioRecord* bios_ = nullptr;
+  const PlayerStatsRecord* stats_ = nullptr;
+  const Long* picks_ = nullptr;
 };
 
 // The covering side's tackler on a kick; the covering side's lineups and the tests that take no
@@ -843,7 +881,7 @@ void FindPassDefender() {
     }
   }
   // The search leaves the code of the last defender it weighed.
-  if (looked_at >= 0) p.DefPosition = DefCode(looked_at);
+  if (looked_at >= 0) SetDefCode(p.DefPosition, looked_at);
 }
 
 void FindDeflector() {

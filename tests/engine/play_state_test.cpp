@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -406,6 +407,16 @@ TEST(SortHighestFirstTest, MatchesTheExchangeSortOverAllPairs) {
   check(11, {0, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, -1});
 }
 
+// The down, distance, clock and spot of the next play.
+GameState& PlaceBall(Long down, Long toGo, Long clock, Long spot) {
+  GameState& g = State().game;
+  g.Down = down;
+  g.YardsToGo = toGo;
+  g.GameClock = clock;
+  g.BallSpot = spot;
+  return g;
+}
+
 TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
   struct Case {
     Long down, toGo, clock, spot;
@@ -419,11 +430,7 @@ TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
   };
   Long number = 0;
   for (const Case& c : cases) {
-    GameState& g = State().game;
-    g.Down = c.down;
-    g.YardsToGo = c.toGo;
-    g.GameClock = c.clock;
-    g.BallSpot = c.spot;
+    GameState& g = PlaceBall(c.down, c.toGo, c.clock, c.spot);
     BuildSituationText();
     ++number;
     ASSERT_EQ(g.PlayNumber, number);
@@ -451,6 +458,44 @@ TEST_F(PlayStateTest, SituationTextOfTheNextPlay) {
   State().net.InternetClient = "Y";
   BuildSituationText();
   EXPECT_EQ(State().game.PlayNumber, number + 2);
+}
+
+// The log's fields are written as whole records: every byte after the text must be a blank,
+// as assigning the text leaves it, never a byte of the field left from before.
+TEST_F(PlayStateTest, SituationFieldsAreBlankPaddedToTheirWidth) {
+  struct Case {
+    Long down, toGo, clock, spot;
+    const char *depth, *spread, *downText, *clockText, *setText, *spotText;
+  };
+  const Case cases[] = {
+      {1, 10, 900, 50, "NORMAL", "NORMAL", "1 10", "15:00", "Nkl  Z", "   50"},
+      {3, 7, 545, 95, "DEEP", "OUT", "3  7", " 9:05", "Nkl dZo", " own5"},
+      {4, 100, 6000, 140, "NORMAL", "OUT", "4 100", "100:00", "Nkl  Zo", "own-40"},
+      {2, 3, 30, 20, "NORMAL", "NORMAL", "2  3", " 0:30", "Nkl  Z", "opp20"},
+  };
+  State().game.DefPlatoon = 3;
+  PlayCall& call = State().call;
+  call.CoverageScheme = "ZONE";
+  for (const Case& c : cases) {
+    GameState& g = PlaceBall(c.down, c.toGo, c.clock, c.spot);
+    call.CoverageDepth = c.depth;
+    call.CoverSpread = c.spread;
+    PlayLogRecord& entry = g.PlayLog[g.PlayNumber + 1];
+    // Left from an earlier game: none of it may show through.
+    auto soil = [](auto& field) { std::memset(field.bytes, 'x', sizeof field.bytes); };
+    soil(entry.DownText), soil(entry.ClockText), soil(entry.DefenseSetText), soil(entry.SpotText);
+    BuildSituationText();
+    PlayLogRecord expected = entry;
+    expected.DownText = c.downText;
+    expected.ClockText = c.clockText;
+    expected.DefenseSetText = c.setText;
+    expected.SpotText = c.spotText;
+    auto bytes = [](const auto& field) { return std::string(field.bytes, sizeof field.bytes); };
+    EXPECT_EQ(bytes(entry.DownText), bytes(expected.DownText)) << c.downText;
+    EXPECT_EQ(bytes(entry.ClockText), bytes(expected.ClockText)) << c.clockText;
+    EXPECT_EQ(bytes(entry.DefenseSetText), bytes(expected.DefenseSetText)) << c.setText;
+    EXPECT_EQ(bytes(entry.SpotText), bytes(expected.SpotText)) << c.spotText;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -245,6 +246,102 @@ TEST_F(PlayerFindersTest, SkippedDrawsNameTheSamePlayersAsTakingEveryDraw) {
               << " / " << every.draws;
         }
       }
+    }
+  }
+}
+
+// A defender numbered at the end of the record tables, or past them, is weighed as his records
+// say: standing in for a defender with the same records (the checked tables read past their end
+// as empty) leaves the search's draws and the man it finds the same.
+TEST_F(PlayerFindersTest, DefenderAtTheEndOfTheTablesIsReadLikeAnyOther) {
+  auto& s = State();
+  struct Case {
+    const char* what;
+    long place;
+    Long number;
+    bool blitzer;
+  };
+  const Case cases[] = {
+      {"last of every table, blitzing", 5, 75, true},
+      {"last of the records, past the blitz picks", 8, 76, false},
+      {"past every table", 2, 200, false},
+  };
+  struct Outcome {
+    long place;  // the tackler's lineup place, 0 for nobody
+    std::string position;
+    std::uint64_t draws;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto search = [&](bool pass, std::uint32_t seed) {
+    testing_random::Seed(seed);
+    if (pass)
+      SetPass("C", 14, 9);
+    else
+      SetRun(2);
+    FindTackler("");
+    long place = 0;
+    for (long k = 1; k <= 11; ++k)
+      if (s.slots.DefenseLineups(2, k, 1) == s.play.Tackler) place = k;
+    return Outcome{place, s.play.DefPosition, testing_random::DrawCount()};
+  };
+  s.game.NoShowFlag = "Y";
+  for (const Case& c : cases) {
+    const Long was = DefencePlayer(c.place);
+    s.call.PlayerDefenderPick[was] = c.blitzer ? 1 : 0;
+    const bool past = c.number > 76;
+    if (past) {
+      // Past the tables he reads as nobody's records.
+      s.slots.PlayerBio(was, 2) = PlayerBioRecord{};
+      s.slots.PlayerStats(was, 2, 1) = PlayerStatsRecord{};
+    } else {
+      s.slots.PlayerBio(c.number, 2) = s.slots.PlayerBio(was, 2);
+      s.slots.PlayerStats(c.number, 2, 1) = s.slots.PlayerStats(was, 2, 1);
+      if (c.number <= 75) s.call.PlayerDefenderPick[c.number] = c.blitzer ? 1 : 0;
+    }
+    for (bool pass : {false, true}) {
+      for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        s.slots.DefenseLineups(2, c.place, 1) = static_cast<Byte>(was);
+        const Outcome before = search(pass, seed);
+        s.slots.DefenseLineups(2, c.place, 1) = static_cast<Byte>(c.number);
+        testing_types::AbsorbOutOfRange absorb;
+        const Outcome after = search(pass, seed);
+        EXPECT_TRUE(before == after) << c.what << (pass ? ", pass" : ", run") << ", seed " << seed
+                                     << ": place " << before.place << " / " << after.place << ", draws "
+                                     << before.draws << " / " << after.draws;
+      }
+    }
+    s.slots.DefenseLineups(2, c.place, 1) = static_cast<Byte>(was);
+  }
+}
+
+// A search leaves the code of the man it looked at last, without its padding, whatever code the
+// play held before (longer, shorter or as long).
+TEST_F(PlayerFindersTest, SearchLeavesTheLastCodeItLookedAt) {
+  auto& s = State();
+  struct Case {
+    const char* before;
+    const char* code;  // every man's code, as stored
+    std::size_t length;
+    const char* left;
+  };
+  const Case cases[] = {
+      {"OLB", "S    ", 5, "S"},    {"S", "DE-LB", 5, "DE-LB"}, {"DT", "CB   ", 5, "CB"},
+      {"DB", "\0\0\0\0\0", 5, ""}, {"", "LB\0\0\0", 5, "LB"},
+  };
+  for (const Case& c : cases) {
+    for (long k = 0; k <= 11; ++k) {
+      auto& code = s.slots.PlayerBio(k == 0 ? 0 : DefencePlayer(k), 2).DefPositionCode;
+      std::memcpy(code.bytes, c.code, c.length);
+    }
+    for (bool pass : {false, true}) {
+      testing_random::Seed(3);
+      if (pass)
+        SetPass("C", 9, 4);
+      else
+        SetRun(3);
+      s.play.DefPosition = c.before;
+      FindTackler("");
+      EXPECT_EQ(s.play.DefPosition, c.left) << c.code << (pass ? ", pass" : ", run");
     }
   }
 }
