@@ -37,9 +37,7 @@ CodeKey DefKey(long player) {
 // the play's state every time, mostly over a code of the same length.
 void SetDefCode(std::string& text, long player) {
   const auto& code = BioOf(player, State().game.DefenseTeam).DefPositionCode;
-  std::size_t n = code.kLength;
-  while (n > 0 && (code.bytes[n - 1] == ' ' || code.bytes[n - 1] == '\0')) --n;
-  SetCode(text, std::string_view(code.bytes, n));
+  SetCode(text, TrimRightView(std::string_view(code.bytes, code.kLength)));
   std::replace(text.begin(), text.end(), '\0', ' ');
 }
 

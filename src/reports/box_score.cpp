@@ -526,7 +526,7 @@ void DiskPrintPlayerLines(ReportText& out) {
             [](ReportText& o, S s) { PrintPair(o, s.Receptions, s.ReceivingYards); }, {6, 12, 17}, {});
   from_list("Passing", &Lists::passers,
             [](ReportText& o, S s) {
-              PrintNumber(PrintPair(o, s.PassAttempts, s.PassCompletions).Print("-"), s.PassingYards);
+              o.Print(Figure{s.PassAttempts, s.PassCompletions, s.PassingYards});
               if (s.InterceptionsThrown > 0)
                 PrintNumber(o.Print(" "), s.InterceptionsThrown).Print(kInterceptionsWord);
               if (s.PassingTouchdowns > 0)
